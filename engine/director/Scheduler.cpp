@@ -1,0 +1,113 @@
+#include "engine/director/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+// Sums of 0.03 s frames drift; a run that is due within this is taken as due.
+constexpr double kEpsilon = 1e-6;
+}
+
+void Scheduler::schedule(Callback fn, Node* owner, float interval, unsigned repeat, float delay,
+                         const std::string& key) {
+    unschedule(key, owner);
+    auto e = std::make_shared<Entry>();
+    e->fn = std::move(fn);
+    e->ownerId = owner;
+    if (owner) {
+        e->owner = owner->weak_from_this();
+        e->bound = true;
+    }
+    e->key = key;
+    e->interval = std::max(0.0f, interval);
+    e->repeat = repeat;
+    e->delay = std::max(0.0f, delay);
+    e->delayDone = e->delay <= 0;
+    entries_.push_back(std::move(e));
+}
+
+void Scheduler::unschedule(const std::string& key, const Node* owner) {
+    for (auto& e : entries_)
+        if (!e->dead && e->ownerId == owner && e->key == key) e->dead = true;
+    if (!updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
+}
+
+void Scheduler::unscheduleAllFor(const Node* owner) {
+    for (auto& e : entries_)
+        if (e->ownerId == owner) e->dead = true;
+    if (!updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Node* owner) const {
+    for (auto& e : entries_)
+        if (!e->dead && e->ownerId == owner && e->key == key) return true;
+    return false;
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& e : entries_) e->dead = true;
+    if (!updating_) entries_.clear();
+}
+
+size_t Scheduler::size() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead; });
+}
+
+void Scheduler::update(float dt) {
+    bool outer = !updating_;
+    updating_ = true;
+    // Entries added during this pass start on the next frame.
+    size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Entry> e = entries_[i];
+        if (e->dead) continue;
+        std::shared_ptr<Node> hold;
+        if (e->bound) {
+            hold = e->owner.lock();
+            if (!hold) {
+                e->dead = true;
+                continue;
+            }
+            if (!hold->isRunning() || hold->isPaused()) continue;
+        }
+        if (!e->delayDone) {
+            e->elapsed += dt;
+            if (e->elapsed + kEpsilon < e->delay) continue;
+            e->elapsed -= e->delay;
+            e->delayDone = true;
+            e->fn(e->interval > 0 ? float(e->interval) : dt);
+            if (e->dead) continue;
+            if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) {
+                e->dead = true;
+                continue;
+            }
+            // The delayed run starts the interval count afresh.
+            e->elapsed = 0;
+            continue;
+        }
+        if (e->interval <= 0) {
+            e->fn(dt);
+        } else {
+            e->elapsed += dt;
+            // A long frame catches up on every run it covered.
+            while (!e->dead && e->elapsed + kEpsilon >= e->interval) {
+                e->elapsed -= e->interval;
+                e->fn(float(e->interval));
+                if (e->dead) break;
+                if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) e->dead = true;
+            }
+            continue;
+        }
+        if (e->dead) continue;
+        if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) e->dead = true;
+    }
+    if (outer) {
+        updating_ = false;
+        std::erase_if(entries_, [](auto& e) { return e->dead; });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Dispatches touches to listeners: fixed negative priorities first, then scene-graph listeners
+// from the top-most drawn node down, then fixed positive priorities.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class EventDispatcher {
+public:
+    // The listener lives while the node does and waits while the node is off stage.
+    void addListenerWithSceneGraphPriority(const TouchListenerPtr& l, Node* node);
+    // priority must not be 0; such listeners receive touches whatever their node's visibility.
+    void addListenerWithFixedPriority(const TouchListenerPtr& l, int priority);
+    void removeListener(const TouchListenerPtr& l);
+    void removeListenersForNode(const Node* node);
+
+    void addKeyListener(const KeyListenerPtr& l, Node* node);
+    void addKeyListenerWithFixedPriority(const KeyListenerPtr& l, int priority);
+    void removeKeyListener(const KeyListenerPtr& l);
+
+    void dispatchTouch(TouchPhase phase, Touch& touch);
+    // Delivers the back key to the first listener in priority order.
+    void dispatchBack();
+
+    // Touch bookkeeping for the platform: one call per SDL or injected event, in design points.
+    void touchDown(int id, Vec2 p);
+    void touchMove(int id, Vec2 p);
+    void touchUp(int id, Vec2 p);
+    void touchCancel(int id);
+
+    void setTextInputTarget(TextInputTarget* t) { textTarget_ = t; }
+    TextInputTarget* textInputTarget() const { return textTarget_; }
+
+    void removeAll();
+    size_t listenerCount() const { return touch_.size(); }
+
+private:
+    std::vector<TouchListenerPtr> ordered(Node* root);
+    std::vector<TouchListenerPtr> touch_;
+    std::vector<KeyListenerPtr> keys_;
+    std::vector<Touch> active_;
+    unsigned nextOrder_ = 0;
+    TextInputTarget* textTarget_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// A picture in memory. The pixels are kept on the CPU side and uploaded to the renderer on first
+// draw, so nodes can be built (and measured) before any renderer exists.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture {
+public:
+    // Takes ownership of the surface (converted to ARGB8888).
+    explicit Texture(SDL_Surface* surface, std::string key = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& key() const { return key_; }
+    SDL_Surface* surface() const { return surface_; }
+    // The renderer-side texture, created on first use for that renderer.
+    SDL_Texture* upload(SDL_Renderer* r);
+    // Pinned textures survive the cache's clean-ups.
+    bool pinned = false;
+    // The renderer is going away: forget every texture made for it (it frees them itself).
+    static void forgetRenderer(SDL_Renderer* r);
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::string key_;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,408 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/action/Action.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+long gLiveNodes = 0;
+unsigned gArrival = 0;
+constexpr float kPi = 3.14159265358979f;
+
+std::string fmt(float v) {
+    char buf[32];
+    if (std::fabs(v - std::round(v)) < 0.005f)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+}  // namespace
+
+std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+
+Node::Node() { ++gLiveNodes; }
+
+Node::~Node() {
+    --gLiveNodes;
+    Director& d = Director::instance();
+    d.scheduler().unscheduleAllFor(this);
+    d.actionManager().removeAllActionsFromTarget(this);
+    d.eventDispatcher().removeListenersForNode(this);
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+long Node::liveCount() { return gLiveNodes; }
+
+// --- tree ---
+
+void Node::addChild(const NodePtr& child) { addChild(child, child ? child->localZ_ : 0); }
+
+void Node::addChild(const NodePtr& child, int localZ) {
+    if (!child) {
+        log("addChild: null child ignored");
+        return;
+    }
+    if (child->parent_) {
+        log("addChild: node already has a parent, ignored");
+        return;
+    }
+    if (child.get() == this) return;
+    insertChild(child, localZ);
+    child->parent_ = this;
+    if (running_) child->enterTree();
+}
+
+void Node::addChild(const NodePtr& child, int localZ, int tag) {
+    if (child) child->tag_ = tag;
+    addChild(child, localZ);
+}
+
+void Node::addChild(const NodePtr& child, int localZ, const std::string& name) {
+    if (child) child->name_ = name;
+    addChild(child, localZ);
+}
+
+void Node::insertChild(const NodePtr& child, int localZ) {
+    child->localZ_ = localZ;
+    child->arrival_ = ++gArrival;
+    // After every child of the same or lower z: ties keep their order of arrival.
+    auto it = std::upper_bound(children_.begin(), children_.end(), localZ,
+                               [](int z, const NodePtr& c) { return z < c->localZ_; });
+    children_.insert(it, child);
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+    NodePtr child = children_[index];  // keeps it alive through its exit handlers
+    if (child->running_) child->exitTree();
+    if (cleanup) child->cleanup();
+    // Exit handlers may have moved things: find it again.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) {
+            detachChild(i, cleanup);
+            return;
+        }
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (auto c = getChildByTag(tag)) removeChild(c.get(), cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (auto c = getChildByName(name)) removeChild(c.get(), cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    std::vector<NodePtr> kids = children_;
+    for (auto& c : kids) removeChild(c.get(), cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (!parent_) return;
+    auto keep = weak_from_this().lock();
+    parent_->removeChild(this, cleanup);
+}
+
+NodePtr Node::getChildByTag(int tag) const {
+    for (auto& c : children_)
+        if (c->tag_ == tag) return c;
+    return nullptr;
+}
+
+NodePtr Node::getChildByName(const std::string& name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+void Node::reorderChild(Node* child, int localZ) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    NodePtr keep = *it;
+    children_.erase(it);
+    insertChild(keep, localZ);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_)
+        parent_->reorderChild(this, z);
+    else
+        localZ_ = z;
+}
+
+Scene* Node::getScene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+// --- geometry ---
+
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+    transformDirty_ = true;
+}
+void Node::setAnchorPoint(Vec2 a) {
+    anchor_ = a;
+    transformDirty_ = true;
+}
+void Node::setContentSize(Size s) {
+    size_ = s;
+    transformDirty_ = true;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    transformDirty_ = true;
+}
+void Node::setScale(float s) { setScale(s, s); }
+void Node::setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+    transformDirty_ = true;
+}
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+    transformDirty_ = true;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+    transformDirty_ = true;
+}
+void Node::setRotation(float d) {
+    rotation_ = d;
+    transformDirty_ = true;
+}
+void Node::setSkewX(float d) {
+    skewX_ = d;
+    transformDirty_ = true;
+}
+void Node::setSkewY(float d) {
+    skewY_ = d;
+    transformDirty_ = true;
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    unsigned o = opacity_;
+    for (const Node* p = parent_; p; p = p->parent_) {
+        if (!p->cascadeOpacity_) break;
+        o = o * p->opacity_ / 255;
+    }
+    return uint8_t(o);
+}
+
+Color3B Node::getDisplayedColor() const {
+    unsigned r = color_.r, g = color_.g, b = color_.b;
+    for (const Node* p = parent_; p; p = p->parent_) {
+        if (!p->cascadeColor_) break;
+        r = r * p->color_.r / 255;
+        g = g * p->color_.g / 255;
+        b = b * p->color_.b / 255;
+    }
+    return Color3B(uint8_t(r), uint8_t(g), uint8_t(b));
+}
+
+const Affine& Node::getNodeToParentTransform() const {
+    if (!transformDirty_) return local_;
+    Vec2 ap = getAnchorPointInPoints();
+    float x = position_.x, y = position_.y;
+    if (ignoreAnchor_) {
+        x += ap.x;
+        y += ap.y;
+    }
+    float rad = -rotation_ * kPi / 180.0f;
+    float c = std::cos(rad), s = std::sin(rad);
+    Affine m{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x, y};
+    if (skewX_ != 0 || skewY_ != 0) {
+        Affine skew{1, std::tan(skewY_ * kPi / 180.0f), std::tan(skewX_ * kPi / 180.0f), 1, 0, 0};
+        m = m * skew;
+    }
+    if (ap.x != 0 || ap.y != 0) m = m * Affine::translate(-ap.x, -ap.y);
+    local_ = m;
+    transformDirty_ = false;
+    return local_;
+}
+
+Affine Node::getNodeToWorldTransform() const {
+    Affine t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return getWorldToNodeTransform().apply(world); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
+Vec2 Node::convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+
+static Rect hull(const Affine& t, Size s) {
+    Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}), t.apply({s.width, s.height})};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (auto& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Rect Node::getBoundingBox() const { return hull(getNodeToParentTransform(), size_); }
+Rect Node::getWorldBoundingBox() const { return hull(getNodeToWorldTransform(), size_); }
+
+bool Node::hitTest(Vec2 world) const {
+    Vec2 p = convertToNodeSpace(world);
+    return p.x >= 0 && p.y >= 0 && p.x <= size_.width && p.y <= size_.height;
+}
+
+// --- lifecycle ---
+
+void Node::enterTree() {
+    auto keep = weak_from_this().lock();
+    std::vector<NodePtr> kids = children_;
+    for (auto& c : kids)
+        if (c->parent_ == this && !c->running_) c->enterTree();
+    running_ = true;
+    // Children added while their siblings entered.
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (!children_[i]->running_) {
+            NodePtr c = children_[i];
+            c->enterTree();
+            i = size_t(-1);
+        }
+    if (onEnterCb_) onEnterCb_();
+    if (running_) onEnter();
+}
+
+void Node::exitTree() {
+    auto keep = weak_from_this().lock();
+    onExit();
+    if (onExitCb_) onExitCb_();
+    running_ = false;
+    std::vector<NodePtr> kids = children_;
+    for (auto& c : kids)
+        if (c->parent_ == this && c->running_) c->exitTree();
+}
+
+void Node::cleanup() {
+    Director& d = Director::instance();
+    d.actionManager().removeAllActionsFromTarget(this);
+    d.scheduler().unscheduleAllFor(this);
+    updateScheduled_ = false;
+    onCleanup();
+    std::vector<NodePtr> kids = children_;
+    for (auto& c : kids) c->cleanup();
+}
+
+// --- scheduling ---
+
+void Node::scheduleUpdate() {
+    if (updateScheduled_) return;
+    updateScheduled_ = true;
+    Director::instance().scheduler().schedule([this](float dt) { update(dt); }, this, 0,
+                                              Scheduler::kRepeatForever, 0, "__update");
+}
+
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+    Director::instance().scheduler().unschedule("__update", this);
+}
+
+void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+    Director::instance().scheduler().schedule(std::move(fn), this, interval, Scheduler::kRepeatForever, 0, key);
+}
+
+void Node::schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    Director::instance().scheduler().schedule(std::move(fn), this, interval, repeat, delay, key);
+}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+    Director::instance().scheduler().schedule(std::move(fn), this, 0, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const {
+    return Director::instance().scheduler().isScheduled(key, this);
+}
+
+void Node::unscheduleAllCallbacks() {
+    updateScheduled_ = false;
+    Director::instance().scheduler().unscheduleAllFor(this);
+}
+
+void Node::pause() { paused_ = true; }
+void Node::resume() { paused_ = false; }
+
+// --- actions ---
+
+Action* Node::runAction(std::shared_ptr<Action> action) {
+    if (!action) return nullptr;
+    Action* raw = action.get();
+    Director::instance().actionManager().addAction(std::move(action), this, !running_);
+    return raw;
+}
+
+void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* a) { Director::instance().actionManager().removeAction(a); }
+void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return Director::instance().actionManager().getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const {
+    return Director::instance().actionManager().numberOfRunningActions(this);
+}
+
+// --- drawing ---
+
+void Node::visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) {
+    if (!visible_) return;
+    Affine world = parentWorld * getNodeToParentTransform();
+    drawOpacity_ = uint8_t(unsigned(opacity_) * parentOpacity / 255);
+    drawColor_ = Color3B(uint8_t(unsigned(color_.r) * parentColor.r / 255),
+                         uint8_t(unsigned(color_.g) * parentColor.g / 255),
+                         uint8_t(unsigned(color_.b) * parentColor.b / 255));
+    beforeChildren(r, world);
+    visitChildren(r, world);
+    afterChildren(r);
+}
+
+void Node::visitChildren(Renderer& r, const Affine& world) {
+    uint8_t o = cascadeOpacity_ ? drawOpacity_ : 255;
+    Color3B c = cascadeColor_ ? drawColor_ : Color3B::white();
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(r, world, o, c);
+    draw(r, world);
+    for (; i < children_.size(); ++i) children_[i]->visit(r, world, o, c);
+}
+
+std::string Node::dumpTree(int depth) const {
+    std::string out(size_t(depth) * 2, ' ');
+    out += typeName();
+    if (!name_.empty()) out += " name=\"" + name_ + "\"";
+    if (tag_ != -1) out += " tag=" + std::to_string(tag_);
+    out += " z=" + std::to_string(localZ_);
+    out += " pos=(" + fmt(position_.x) + "," + fmt(position_.y) + ")";
+    if (scaleX_ != 1 || scaleY_ != 1)
+        out += scaleX_ == scaleY_ ? " scale=" + fmt(scaleX_) : " scale=(" + fmt(scaleX_) + "," + fmt(scaleY_) + ")";
+    if (rotation_ != 0) out += " rot=" + fmt(rotation_);
+    if (opacity_ != 255) out += " opacity=" + std::to_string(opacity_);
+    if (!visible_) out += " visible=false";
+    std::string extra = describe();
+    if (!extra.empty()) out += " " + extra;
+    out += "\n";
+    for (auto& c : children_) out += c->dumpTree(depth + 1);
+    return out;
+}
+
+}  // namespace engine

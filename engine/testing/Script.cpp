@@ -1,0 +1,188 @@
+#include "engine/testing/Script.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+
+namespace engine {
+
+namespace {
+std::vector<std::string> tokenize(const std::string& line, bool* ok) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    *ok = true;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string tok;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) {
+                *ok = false;
+                return out;
+            }
+            tok = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+            tok = line.substr(i, end - i);
+            i = end;
+        }
+        out.push_back(tok);
+    }
+    return out;
+}
+
+bool isNumber(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool pointOf(const std::vector<std::string>& a, size_t at, Vec2* p) {
+    if (at + 1 >= a.size() || !isNumber(a[at]) || !isNumber(a[at + 1])) return false;
+    *p = Vec2(std::stof(a[at]), std::stof(a[at + 1]));
+    return true;
+}
+
+bool nodePoint(const std::string& path, Vec2* p) {
+    Node* n = findNodeByPath(Director::instance().getRunningScene(), path);
+    if (!n) {
+        log("script: no node at " + path);
+        return false;
+    }
+    *p = Harness::centerOf(n);
+    return true;
+}
+}  // namespace
+
+Script Script::parse(const std::string& text, std::string* error) {
+    Script s;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        bool ok = true;
+        auto toks = tokenize(line, &ok);
+        if (!ok) {
+            if (error) *error = "line " + std::to_string(number) + ": unclosed quote";
+            return {};
+        }
+        if (toks.empty() || toks[0][0] == '#') continue;
+        Step st{toks[0], {toks.begin() + 1, toks.end()}, number};
+        const std::string& v = st.verb;
+        size_t n = st.args.size();
+        bool valid = (v == "wait" && n == 1 && isNumber(st.args[0])) || (v == "tap" && (n == 1 || n == 2)) ||
+                     (v == "drag" && (n == 2 || n == 4)) || (v == "type" && n >= 1) || (v == "back" && n == 0) ||
+                     (v == "screenshot" && n == 1) || (v == "dump" && n == 1);
+        if (!valid) {
+            if (error) *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+            return {};
+        }
+        s.steps_.push_back(std::move(st));
+    }
+    return s;
+}
+
+Script Script::load(const std::string& file, std::string* error) {
+    std::ifstream in(file);
+    if (!in) {
+        if (error) *error = "cannot open " + file;
+        return {};
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse(ss.str(), error);
+}
+
+bool Script::update(float dt, Renderer* renderer) {
+    EventDispatcher& ev = Director::instance().eventDispatcher();
+    if (!moves_.empty()) {
+        ev.touchMove(0, moves_.front());
+        moves_.erase(moves_.begin());
+        return true;
+    }
+    if (pendingUp_) {
+        ev.touchUp(0, upAt_);
+        pendingUp_ = false;
+        return true;
+    }
+    if (waitLeft_ > 0) {
+        waitLeft_ -= dt;
+        if (waitLeft_ > 1e-9) return true;
+        waitLeft_ = 0;
+    }
+    while (next_ < steps_.size()) {
+        const Step& s = steps_[next_++];
+        if (!runStep(s, renderer)) continue;  // a failed step is logged and skipped
+        if (waitLeft_ > 0 || pendingUp_) return true;
+    }
+    return !done();
+}
+
+bool Script::runStep(const Step& s, Renderer* renderer) {
+    EventDispatcher& ev = Director::instance().eventDispatcher();
+    const auto& a = s.args;
+    if (s.verb == "wait") {
+        waitLeft_ = std::stod(a[0]);
+        return true;
+    }
+    if (s.verb == "tap") {
+        Vec2 p;
+        if (!(a.size() == 2 ? pointOf(a, 0, &p) : nodePoint(a[0], &p))) return false;
+        ev.touchDown(0, p);
+        pendingUp_ = true;
+        upAt_ = p;
+        return true;
+    }
+    if (s.verb == "drag") {
+        Vec2 from, to;
+        bool ok = a.size() == 4 ? pointOf(a, 0, &from) && pointOf(a, 2, &to)
+                                : nodePoint(a[0], &from) && nodePoint(a[1], &to);
+        if (!ok) return false;
+        ev.touchDown(0, from);
+        for (int i = 1; i <= 8; ++i) moves_.push_back(from + (to - from) * (float(i) / 8));
+        pendingUp_ = true;
+        upAt_ = to;
+        return true;
+    }
+    if (s.verb == "type") {
+        Node* n = findNodeByPath(Director::instance().getRunningScene(), a[0]);
+        auto* target = dynamic_cast<TextInputTarget*>(n);
+        if (!target) {
+            log("script: no edit box at " + a[0]);
+            return false;
+        }
+        std::string text;
+        for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+        ev.setTextInputTarget(target);
+        target->insertText(text);
+        return true;
+    }
+    if (s.verb == "back") {
+        ev.dispatchBack();
+        return true;
+    }
+    if (s.verb == "screenshot") {
+        if (!renderer) return false;
+        Director::instance().drawScene();
+        return renderer->saveScreenshot(a[0]);
+    }
+    if (s.verb == "dump") {
+        std::ofstream out(a[0]);
+        Scene* sc = Director::instance().getRunningScene();
+        out << (sc ? sc->dumpTree() : std::string());
+        return bool(out);
+    }
+    return false;
+}
+
+}  // namespace engine

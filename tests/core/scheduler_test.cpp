@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/director/Director.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+
+namespace {
+class SchedulerTest : public ::testing::Test {
+protected:
+    Harness h;
+    ScenePtr scene = Scene::create();
+    void SetUp() override { h.runScene(scene); }
+};
+
+struct IntervalCase {
+    const char* name;
+    float interval;
+    unsigned repeat;
+    float delay;
+    float frame;
+    int frames;
+    std::vector<double> expected;  // clock times of the runs
+};
+
+class IntervalTest : public SchedulerTest, public ::testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(IntervalTest, RunsAtTheRightTimes) {
+    const auto& c = GetParam();
+    auto n = Node::create();
+    scene->addChild(n);
+    std::vector<double> runs;
+    n->schedule([&](float) { runs.push_back(h.clock()); }, c.interval, c.repeat, c.delay, "k");
+    for (int i = 0; i < c.frames; ++i) h.step(c.frame);
+    ASSERT_EQ(runs.size(), c.expected.size());
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_NEAR(runs[i], c.expected[i], 1e-4) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntervalTest,
+    ::testing::Values(
+        IntervalCase{"every_second_on_30ms_ticks", 1.0f, Scheduler::kRepeatForever, 0, 0.03f, 70, {1.02, 2.01}},
+        IntervalCase{"repeat_twice_means_three_runs", 0.1f, 2, 0, 0.05f, 20, {0.1, 0.2, 0.3}},
+        IntervalCase{"delay_then_interval", 0.5f, 1, 0.2f, 0.1f, 12, {0.2, 0.7}},
+        IntervalCase{"once_after_delay", 0, 0, 0.25f, 0.1f, 10, {0.3}},
+        IntervalCase{"long_frame_catches_up", 0.1f, Scheduler::kRepeatForever, 0, 0.35f, 1, {0.35, 0.35, 0.35}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchedulerTest, CallbacksWaitOffStageAndDieWithTheirNode) {
+    auto n = Node::create();
+    int runs = 0;
+    n->schedule([&](float) { ++runs; }, 0, "tick");
+    h.step(0.1f);
+    EXPECT_EQ(runs, 0) << "not on stage yet";
+    scene->addChild(n);
+    h.step(0.1f);
+    EXPECT_EQ(runs, 1);
+    n->removeFromParent(false);
+    h.step(0.1f);
+    EXPECT_EQ(runs, 1) << "off stage";
+    scene->addChild(n);
+    h.step(0.1f);
+    EXPECT_EQ(runs, 2);
+    n->removeFromParent();  // with cleanup
+    scene->addChild(n);
+    h.step(0.1f);
+    EXPECT_EQ(runs, 2) << "cleanup drops the callbacks";
+}
+
+TEST_F(SchedulerTest, NodeRemovingItselfInsideItsCallbackIsSafe) {
+    auto n = Node::create();
+    scene->addChild(n);
+    Node* raw = n.get();
+    int runs = 0;
+    n->schedule(
+        [&, raw](float) {
+            ++runs;
+            raw->removeFromParent();
+        },
+        0, "suicide");
+    n.reset();  // the scene holds the only reference
+    h.step(0.1f);
+    h.step(0.1f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(SchedulerTest, UnscheduleByKeyAndReplaceSameKey) {
+    auto n = Node::create();
+    scene->addChild(n);
+    int a = 0, b = 0;
+    n->schedule([&](float) { ++a; }, 0, "k");
+    n->schedule([&](float) { ++b; }, 0, "k");
+    h.step(0.1f);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    n->unschedule("k");
+    h.step(0.1f);
+    EXPECT_EQ(b, 1);
+    EXPECT_FALSE(n->isScheduled("k"));
+}
+
+TEST_F(SchedulerTest, PausedNodeWaits) {
+    auto n = Node::create();
+    scene->addChild(n);
+    int runs = 0;
+    n->schedule([&](float) { ++runs; }, 0, "k");
+    n->pause();
+    h.step(0.1f);
+    n->resume();
+    h.step(0.1f);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SchedulerTest, UnboundEntryRunsUntilUnscheduled) {
+    int runs = 0;
+    Director::instance().scheduler().schedule([&](float) { ++runs; }, nullptr, 1.0f, Scheduler::kRepeatForever, 0,
+                                              "global");
+    h.run(3.0f, 0.03f);
+    EXPECT_EQ(runs, 3);
+    Director::instance().scheduler().unschedule("global", nullptr);
+    h.run(2.0f, 0.03f);
+    EXPECT_EQ(runs, 3);
+}
+}  // namespace

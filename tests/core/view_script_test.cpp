@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/View.h"
+#include "engine/testing/Script.h"
+
+using namespace engine;
+
+namespace {
+struct FitCase {
+    float w, h;
+    float visibleW, visibleH, originX, originY;
+};
+
+TEST(View, FillAndCrop) {
+    for (auto c : {FitCase{1136, 768, 1136, 768, 0, 0}, FitCase{1280, 720, 1136, 639, 0, 64.5f},
+                   FitCase{1024, 768, 1024, 768, 56, 0}, FitCase{2272, 1536, 1136, 768, 0, 0}}) {
+        View v = View::fit({c.w, c.h});
+        EXPECT_NEAR(v.visible.width, c.visibleW, 0.5) << c.w << "x" << c.h;
+        EXPECT_NEAR(v.visible.height, c.visibleH, 0.5) << c.w << "x" << c.h;
+        EXPECT_NEAR(v.origin.x, c.originX, 0.5);
+        EXPECT_NEAR(v.origin.y, c.originY, 0.5);
+        // The centre of the design area is the centre of the screen.
+        Vec2 px = v.toDevice({568, 384});
+        EXPECT_NEAR(px.x, c.w / 2, 0.5);
+        EXPECT_NEAR(px.y, c.h / 2, 0.5);
+        Vec2 back = v.toDesign(px);
+        EXPECT_NEAR(back.x, 568, 0.01);
+    }
+}
+
+TEST(Script, ParsesStepsAndQuotedNames) {
+    std::string err;
+    Script s = Script::parse("# login\nwait 1.5\ntap \"ok \"\ntap 10 20\ndrag a b\ntype form/name 张三 李\nback\n"
+                             "screenshot out.png\ndump tree.txt\n",
+                             &err);
+    ASSERT_EQ(err, "");
+    ASSERT_EQ(s.steps().size(), 8u);
+    EXPECT_EQ(s.steps()[1].args[0], "ok ");
+    EXPECT_EQ(s.steps()[4].args.size(), 3u);
+}
+
+TEST(Script, BadLinesAreRefusedWithTheirNumber) {
+    for (const char* text : {"wait\n", "wait soon\n", "jump 3\n", "tap \"open\n", "drag a\n"}) {
+        std::string err;
+        Script s = Script::parse(std::string("back\n") + text, &err);
+        EXPECT_TRUE(s.steps().empty()) << text;
+        EXPECT_NE(err.find("line 2"), std::string::npos) << text;
+    }
+}
+}  // namespace
