@@ -7,9 +7,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: textures held by other statics may be freed after it otherwise.
 std::unordered_set<Texture*>& live() {
-    static std::unordered_set<Texture*> s;
-    return s;
+    static auto* s = new std::unordered_set<Texture*>();
+    return *s;
 }
 }  // namespace
 

@@ -38,6 +38,8 @@ struct StackCase {
     std::vector<std::string> expected;
     size_t depth;
 };
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SceneStackTest : public ::testing::TestWithParam<StackCase> {};
 

@@ -22,6 +22,8 @@ struct IntervalCase {
     int frames;
     std::vector<double> expected;  // clock times of the runs
 };
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
+
 
 class IntervalTest : public SchedulerTest, public ::testing::WithParamInterface<IntervalCase> {};
 

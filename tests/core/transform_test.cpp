@@ -14,6 +14,8 @@ struct TransformCase {
     Vec2 local;     // a point in the child's content space
     Vec2 world;     // where it lands in the parent
 };
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+
 
 class TransformTest : public ::testing::TestWithParam<TransformCase> {};
 

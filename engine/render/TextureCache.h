@@ -1,0 +1,47 @@
+// The texture cache: one shared Texture per picture name. Sprites hold their textures by
+// shared_ptr, so dropping a texture from the cache never leaves a sprite without pixels.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    // Maps a picture name to a file path. The app installs the file lookup (writable folder first);
+    // without one, names are taken relative to $HG_RES_DIR when the file is there, else as given.
+    using Resolver = std::function<std::string(const std::string&)>;
+
+    static TextureCache& instance();
+
+    void setResolver(Resolver resolver);  // empty restores the default
+    std::string resolve(const std::string& name) const;
+
+    // The cached texture, loaded (PNG or JPEG) on first use; null when the picture is missing or
+    // unreadable, logged once per name.
+    TexturePtr addImage(const std::string& name);
+    // Puts a texture made in memory under a key (replacing what was there).
+    void addTexture(const std::string& key, TexturePtr texture);
+    TexturePtr get(const std::string& key) const;
+    bool contains(const std::string& key) const { return textures_.count(key) != 0; }
+    size_t size() const { return textures_.size(); }
+
+    // Pinned textures (the common pictures loaded at start-up) survive every removal below.
+    void setPinned(const std::string& key, bool pinned);
+
+    void removeTexture(const std::string& key);
+    // Drops the textures nobody but the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+private:
+    TextureCache() = default;
+    Resolver resolver_;
+    std::unordered_map<std::string, TexturePtr> textures_;
+};
+
+}  // namespace engine

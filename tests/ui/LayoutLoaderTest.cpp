@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using namespace engine::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LayoutLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("HG_RES_DIR", HG_SOURCE_DIR "/res", 0);
+        LayoutLoader::setResolver(nullptr);
+        LayoutLoader::setWritablePath({});
+    }
+    void TearDown() override {
+        LayoutLoader::setResolver(nullptr);
+        LayoutLoader::setWritablePath({});
+    }
+};
+
+TEST_F(LayoutLoaderTest, BuildsTheSampleTreeWithTypesAndFields) {
+    LayoutResult r = LayoutLoader::loadFile("test/sample_panel.json");
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.root->getName(), "root");
+    EXPECT_EQ(r.root->getContentSize(), Size(1136, 768));
+
+    auto* btn = findWidgetAs<Button>(r.root.get(), "btn");
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->getContentSize(), Size(120, 48));
+    EXPECT_EQ(btn->getTitleText(), "OK");
+    EXPECT_EQ(btn->getRendererNormal()->file(), "btn_normal.png");
+    EXPECT_EQ(btn->getRendererNormal()->resType(), TextureResType::Plist);
+    EXPECT_EQ(btn->getRendererDisabled()->resType(), TextureResType::Local);
+
+    auto* list = findWidgetAs<ListView>(r.root.get(), "list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(list->getItemsMargin(), 4);
+
+    auto* box = findWidgetAs<EditBox>(r.root.get(), "name_input");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMaxLength(), 16);
+    EXPECT_EQ(box->getReturnType(), EditBox::KeyboardReturnType::Done);
+}
+
+TEST_F(LayoutLoaderTest, LookupIsScopedDepthFirstAndByteExact) {
+    WidgetPtr root = LayoutLoader::load("test/sample_panel.json");
+    ASSERT_TRUE(root);
+    Node* left = findWidget(root.get(), "left");
+    Node* right = findWidget(root.get(), "right");
+    ASSERT_TRUE(left && right);
+
+    // "text" repeats across branches: the first depth-first match, or the one in the given subtree.
+    auto* first = findWidgetAs<Text>(root.get(), "text");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getString(), "Left");
+    EXPECT_EQ(findWidgetAs<Text>(right, "text")->getString(), "Right");
+    EXPECT_EQ(findWidgetByPath(root.get(), "right/text"), findWidget(right, "text"));
+
+    // The trailing blank is part of the name.
+    EXPECT_NE(findWidget(root.get(), "accout_lbl "), nullptr);
+    EXPECT_EQ(findWidget(root.get(), "accout_lbl"), nullptr);
+    EXPECT_EQ(findWidget(left, "accout_lbl "), nullptr);
+
+    EXPECT_EQ(findChildByTag(root.get(), 7), left);
+    EXPECT_EQ(findChildByTag(root.get(), 8), right);
+    EXPECT_EQ(findChildByTag(left, 8), nullptr);
+}
+
+TEST_F(LayoutLoaderTest, RequiredNamesReportWhatIsMissing) {
+    WidgetPtr root = LayoutLoader::load("test/sample_panel.json");
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(missingWidgets(root.get(), {"btn", "list", "accout_lbl ", "bar"}).empty());
+    EXPECT_EQ(missingWidgets(root.get(), {"btn", "close", "accout_lbl", "row"}),
+              (std::vector<std::string>{"close", "accout_lbl"}));
+}
+
+struct BadLayout {
+    const char* what;
+    const char* text;
+    const char* expect;  // the place the error must name
+};
+
+class MalformedLayoutTest : public ::testing::TestWithParam<BadLayout> {};
+
+TEST_P(MalformedLayoutTest, GivesAnErrorNamingSourceAndPlace) {
+    LayoutResult r = LayoutLoader::loadString(GetParam().text, "bad.json");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.root, nullptr);
+    EXPECT_NE(r.error.find("bad.json"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(GetParam().expect), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedLayoutTest,
+    ::testing::Values(
+        BadLayout{"truncated", "{\n  \"type\": \"Layout\",\n  \"children\": [\n", "line 4"},
+        BadLayout{"not json", "<layout/>", "line 1, column 1"},
+        BadLayout{"not an object", "[1, 2]", "root: expected a widget object"},
+        BadLayout{"no type", "{\"name\": \"a\"}", "root.type: missing"},
+        BadLayout{"unknown type", "{\"type\": \"Gizmo\"}", "unknown widget type \"Gizmo\""},
+        BadLayout{"size of wrong shape",
+                  "{\"type\": \"Layout\", \"children\": [{\"type\": \"Button\", \"name\": \"ok\", \"size\": 5}]}",
+                  "root.children[0](\"ok\").size: expected 2 numbers"},
+        BadLayout{"opacity out of range", "{\"type\": \"Widget\", \"opacity\": 300}", "root.opacity: out of range"},
+        BadLayout{"bad colour", "{\"type\": \"Layout\", \"backgroundColor\": \"red\"}", "root.backgroundColor"},
+        BadLayout{"unknown field", "{\"type\": \"Text\", \"txet\": \"hi\"}", "root.txet: unknown field"},
+        BadLayout{"field of another type", "{\"type\": \"Text\", \"normal\": \"a.png\"}", "root.normal: unknown field"},
+        BadLayout{"bad picture", "{\"type\": \"ImageView\", \"image\": {\"sheet\": \"x\"}}", "root.image"},
+        BadLayout{"children not a list", "{\"type\": \"Layout\", \"children\": {}}", "root.children"},
+        BadLayout{"bad choice", "{\"type\": \"ListView\", \"direction\": \"both\"}", "root.direction: expected one of"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (auto& c : n)
+            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+TEST_F(LayoutLoaderTest, MissingFileIsAnErrorNamingTheFile) {
+    LayoutResult r = LayoutLoader::loadFile("test/no_such_layout.json");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("test/no_such_layout.json"), std::string::npos) << r.error;
+    EXPECT_EQ(LayoutLoader::load("test/no_such_layout.json"), nullptr);
+}
+
+TEST_F(LayoutLoaderTest, PatchInWritableFolderWinsOverShippedFile) {
+    fs::path tmp = fs::temp_directory_path() / ("hg_ui_patch_" + std::to_string(::getpid()));
+    fs::create_directories(tmp / "res" / "layout" / "test");
+    {
+        std::ofstream(tmp / "res" / "layout" / "test" / "sample_panel.json")
+            << R"({"type": "Layout", "name": "patched", "children": [{"type": "Button", "name": "btn"}]})";
+    }
+    LayoutLoader::setWritablePath(tmp.string());
+    LayoutResult patched = LayoutLoader::loadFile("test/sample_panel.json");
+    ASSERT_TRUE(patched) << patched.error;
+    EXPECT_EQ(patched.root->getName(), "patched");
+    EXPECT_EQ(fs::path(patched.path), tmp / "res" / "layout" / "test" / "sample_panel.json");
+
+    // A layout the patch does not carry still comes from the shipped files.
+    fs::remove(tmp / "res" / "layout" / "test" / "sample_panel.json");
+    LayoutResult shipped = LayoutLoader::loadFile("test/sample_panel.json");
+    ASSERT_TRUE(shipped) << shipped.error;
+    EXPECT_EQ(shipped.root->getName(), "root");
+    fs::remove_all(tmp);
+}
+
+TEST_F(LayoutLoaderTest, ResolverHookDecidesTheFile) {
+    std::string asked;
+    LayoutLoader::setResolver([&](const std::string& name) -> std::optional<std::string> {
+        asked = name;
+        return std::string(HG_SOURCE_DIR "/res/layout/test/sample_panel.json");
+    });
+    LayoutResult r = LayoutLoader::loadFile("anything.json");
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(asked, "anything.json");
+
+    LayoutLoader::setResolver([](const std::string&) { return std::nullopt; });
+    EXPECT_FALSE(LayoutLoader::loadFile("test/sample_panel.json"));
+}
+
+}  // namespace
