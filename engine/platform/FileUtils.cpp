@@ -1,0 +1,159 @@
+#include "engine/platform/FileUtils.h"
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+fs::path executableDir() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return fs::current_path();
+    buf[n] = 0;
+    return fs::path(buf).parent_path();
+}
+
+fs::path findResourceRoot() {
+    if (const char* env = std::getenv("HG_RES_DIR"); env && *env) return fs::path(env);
+    std::error_code ec;
+    for (fs::path dir = executableDir(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / "res", ec)) return dir / "res";
+        if (dir == dir.root_path()) break;
+    }
+    return executableDir() / "res";
+}
+
+fs::path defaultWritable() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "herogame";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "herogame";
+    return fs::temp_directory_path() / "herogame";
+}
+
+// Lexically normal form after resolving the part of the path that exists (links included).
+fs::path resolved(const fs::path& p) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(p, ec);
+    if (ec) return p.lexically_normal();
+    fs::path r = fs::weakly_canonical(abs, ec);
+    if (ec) return abs.lexically_normal();
+    return r.lexically_normal();
+}
+
+std::optional<std::string> readWhole(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils f;
+    return f;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    resRoot_ = findResourceRoot();
+    writable_.clear();
+    searchPaths_ = {""};
+    resolutionFolders_.clear();
+}
+
+void FileUtils::setResourceRoot(const fs::path& res) { resRoot_ = res; }
+
+void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
+void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
+void FileUtils::addResolutionFolder(const std::string& folder) { resolutionFolders_.push_back(folder); }
+void FileUtils::setResolutionFolders(std::vector<std::string> folders) { resolutionFolders_ = std::move(folders); }
+
+const fs::path& FileUtils::writablePath() {
+    if (writable_.empty()) writable_ = defaultWritable();
+    std::error_code ec;
+    if (!fs::is_directory(writable_, ec)) {
+        fs::create_directories(writable_, ec);
+        if (ec) logOnce("writable:" + writable_.string(),
+                        "[files] cannot create the writable folder " + writable_.string() + ": " + ec.message());
+    }
+    return writable_;
+}
+
+void FileUtils::setWritablePath(const fs::path& folder) {
+    writable_ = folder.empty() ? fs::path() : resolved(folder);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    std::error_code ec;
+    fs::path asked(name);
+    if (asked.is_absolute()) return fs::is_regular_file(asked, ec) ? asked.string() : std::string();
+
+    std::vector<fs::path> bases;
+    fs::path writable = writable_.empty() ? defaultWritable() : writable_;
+    bases.push_back(writable);
+    bases.push_back(installRoot());
+    for (const auto& base : bases) {
+        for (const auto& sp : searchPaths_) {
+            fs::path folder = fs::path(sp).is_absolute() ? fs::path(sp) : base / sp;
+            std::vector<std::string> subs = resolutionFolders_;
+            subs.push_back("");
+            for (const auto& sub : subs) {
+                auto candidate = safeJoin(folder / sub, name);
+                if (candidate && fs::is_regular_file(*candidate, ec)) return candidate->string();
+            }
+        }
+    }
+    return {};
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& name) const {
+    std::string full = fullPathForFilename(name);
+    if (full.empty()) return std::nullopt;
+    return readWhole(full);
+}
+
+std::optional<std::vector<unsigned char>> FileUtils::readBytes(const std::string& name) const {
+    auto text = readText(name);
+    if (!text) return std::nullopt;
+    return std::vector<unsigned char>(text->begin(), text->end());
+}
+
+bool isInside(const fs::path& base, const fs::path& path, bool strict) {
+    fs::path b = resolved(base);
+    fs::path p = resolved(path);
+    auto bi = b.begin(), pi = p.begin();
+    for (; bi != b.end(); ++bi, ++pi) {
+        if (bi->empty()) continue;  // trailing separator of the base
+        if (pi == p.end() || *bi != *pi) return false;
+    }
+    if (!strict) return true;
+    for (; pi != p.end(); ++pi)
+        if (!pi->empty()) return true;
+    return false;
+}
+
+std::optional<fs::path> safeJoin(const fs::path& base, const std::string& relative) {
+    if (relative.find('\0') != std::string::npos) return std::nullopt;
+    fs::path rel(relative);
+    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
+    for (const auto& part : rel)
+        if (part == "..") return std::nullopt;
+    fs::path joined = base / rel;
+    if (!isInside(base, joined)) return std::nullopt;
+    return joined;
+}
+
+}  // namespace engine

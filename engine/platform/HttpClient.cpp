@@ -1,0 +1,194 @@
+#include "engine/platform/HttpClient.h"
+
+#include <curl/curl.h>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/MainLoop.h"
+
+namespace engine {
+namespace {
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendBody(char* data, size_t size, size_t n, void* user) {
+    static_cast<std::string*>(user)->append(data, size * n);
+    return size * n;
+}
+
+}  // namespace
+
+struct HttpClient::Request {
+    int id = 0;
+    CURL* easy = nullptr;
+    std::string url;
+    std::string body;  // curl reads the POST body from here for the whole transfer
+    std::string reply;
+    char errorBuf[CURL_ERROR_SIZE] = {};
+    struct curl_slist* headers = nullptr;
+    Callback callback;
+    ~Request() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+HttpClient::HttpClient() : alive_(std::make_shared<bool>(true)) {
+    globalInit();
+    multi_ = curl_multi_init();
+    // The stand-in server and the game servers both choke on bursts; queue beyond four.
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 4L);
+}
+
+HttpClient::~HttpClient() {
+    *alive_ = false;
+    if (pollerId_) removePoller(pollerId_);
+    for (auto& [id, r] : requests_) curl_multi_remove_handle(multi_, r->easy);
+    requests_.clear();
+    curl_multi_cleanup(multi_);
+}
+
+void HttpClient::setTimeouts(long connectMs, long totalMs) {
+    connectMs_ = connectMs;
+    totalMs_ = totalMs;
+}
+
+size_t HttpClient::pending() const { return requests_.size(); }
+
+void HttpClient::logLine(const std::string& line) const {
+    if (!logHook_) return;
+    std::string shown = logHook_(line);
+    if (!shown.empty()) log(shown);
+}
+
+int HttpClient::post(const std::string& url, const std::string& body, Callback callback) {
+    auto r = std::make_unique<Request>();
+    r->id = nextId_++;
+    r->url = url;
+    r->body = body;
+    r->callback = std::move(callback);
+    r->easy = curl_easy_init();
+    CURL* e = r->easy;
+    curl_easy_setopt(e, CURLOPT_URL, r->url.c_str());
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r->body.data());
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->body.size()));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &r->reply);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorBuf);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectMs_);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalMs_);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<intptr_t>(r->id)));
+    // Servers answer a POST at once; waiting for "100 Continue" only adds a second of delay.
+    r->headers = curl_slist_append(nullptr, "Expect:");
+    r->headers = curl_slist_append(r->headers, "Content-Type: application/x-www-form-urlencoded");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, r->headers);
+
+    logLine("[http] #" + std::to_string(r->id) + " POST " + url + (body.empty() ? "" : " body " + body));
+    CURLMcode mc = curl_multi_add_handle(multi_, e);
+    int id = r->id;
+    if (mc != CURLM_OK) {
+        // Still reported through the poller, never inside post().
+        std::string why = curl_multi_strerror(mc);
+        auto cb = std::move(r->callback);
+        std::weak_ptr<bool> alive = alive_;
+        postToMainLoop([cb = std::move(cb), why, alive] {
+            if (alive.expired() || !cb) return;
+            HttpResult res;
+            res.error = why;
+            cb(res);
+        });
+        return id;
+    }
+    requests_.emplace(id, std::move(r));
+    ensurePoller();
+    return id;
+}
+
+void HttpClient::cancel(int id) {
+    auto it = requests_.find(id);
+    if (it == requests_.end()) return;
+    curl_multi_remove_handle(multi_, it->second->easy);
+    requests_.erase(it);
+}
+
+void HttpClient::ensurePoller() {
+    // Registered afresh each time: a reset of the main loop between tests drops pollers.
+    if (pollerId_) removePoller(pollerId_);
+    pollerId_ = addPoller([this] { poll(); });
+}
+
+void HttpClient::poll() {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+
+    std::vector<std::pair<Callback, HttpResult>> done;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        void* priv = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+        int id = static_cast<int>(reinterpret_cast<intptr_t>(priv));
+        auto it = requests_.find(id);
+        if (it == requests_.end()) continue;
+        Request& r = *it->second;
+
+        HttpResult res;
+        CURLcode code = msg->data.result;
+        if (code == CURLE_OK) {
+            curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
+            res.body = std::move(r.reply);
+            // The callers treat every status but 200 as no reply, a 2xx included.
+            if (res.status != 200) res.error = "HTTP " + std::to_string(res.status);
+            else if (res.body.empty()) res.error = "empty reply";
+            else res.ok = true;
+        } else {
+            res.error = r.errorBuf[0] ? r.errorBuf : curl_easy_strerror(code);
+            res.error += " (curl " + std::to_string(static_cast<int>(code)) + ")";
+        }
+        logLine("[http] #" + std::to_string(id) + (res.ok ? " reply " : " failed ") +
+                (res.status ? std::to_string(res.status) + " " : "") + (res.ok ? res.body : res.error + " " + res.body));
+
+        curl_multi_remove_handle(multi_, r.easy);
+        done.emplace_back(std::move(r.callback), std::move(res));
+        requests_.erase(it);
+    }
+
+    if (requests_.empty() && pollerId_) {
+        removePoller(pollerId_);
+        pollerId_ = 0;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    for (auto& [cb, res] : done) {
+        if (alive.expired()) return;  // a callback destroyed the client
+        if (cb) cb(res);
+    }
+}
+
+std::string percentEncode(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

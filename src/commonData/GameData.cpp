@@ -1,0 +1,4 @@
+#include "commonData/GameData.h"
+
+GameData gameData;
+std::map<std::string, engine::Vec2> GiftBagCP;

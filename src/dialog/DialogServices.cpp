@@ -1,0 +1,65 @@
+#include "dialog/DialogServices.h"
+
+#include "commonData/MusicNames.h"
+#include "commonData/AppData.h"
+#include "commonData/StringTable.h"
+#include "engine/director/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "manager/BaseManager.h"
+
+DialogServices& dialogServices() {
+    static DialogServices services;
+    return services;
+}
+
+namespace dialogkit {
+
+void fire(const std::string& eventName) {
+    if (BaseManager* events = dialogServices().events) events->applyFn(eventName);
+}
+
+void playClick() {
+    if (dialogServices().playEffect) dialogServices().playEffect(MUSIC_NAMES.CLICK_BUTTON);
+}
+
+std::shared_ptr<engine::Sprite> picture(const std::string& name) {
+    if (engine::SpriteFrameCache::instance().hasSpriteFrame(name)) return engine::Sprite::createWithSpriteFrameName(name);
+    return engine::Sprite::create(name);
+}
+
+std::shared_ptr<engine::Label> label(const std::string& text, float size, engine::Size box,
+                                     engine::TextHAlignment align) {
+    return engine::Label::createWithSystemFont(text, STRING.TYPE(), size, box, align);
+}
+
+engine::Size screenSize() { return engine::Size(APP_DATA.APP_WIDTH, APP_DATA.APP_HEIGHT); }
+
+engine::Vec2 screenCentre() { return engine::Vec2(APP_DATA.APP_WIDTH / 2, APP_DATA.APP_HEIGHT / 2); }
+
+}  // namespace dialogkit
+
+#include "dialog/KillMessageDialog.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Button.h"
+
+namespace dialogkit {
+
+std::shared_ptr<engine::ui::Button> zhongButton() {
+    const char* names[3] = {"btn_zhong_0.png", "btn_zhong_1.png", "btn_zhong_2.png"};
+    auto type = engine::SpriteFrameCache::instance().hasSpriteFrame(names[0]) ? engine::ui::TextureResType::Plist
+                                                                               : engine::ui::TextureResType::Local;
+    auto button = engine::ui::Button::create(names[0], names[1], names[2], type);
+    button->setTouchEnabled(true);
+    return button;
+}
+
+std::shared_ptr<engine::Label> buttonLabel(engine::ui::Button& button, const std::string& text, float size) {
+    auto l = label(text, size);
+    l->setAnchorPoint({0.5f, 0.5f});
+    engine::Size s = button.getContentSize();
+    l->setPosition(s.width / 2, s.height / 2);
+    button.addChild(l, 1);
+    return l;
+}
+
+}  // namespace dialogkit

@@ -1,0 +1,218 @@
+#include "net/HttpManager.h"
+
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "commonData/StringTable.h"
+#include "dialog/ConfirmDialog.h"
+#include "dialog/HintDialog.h"
+#include "dialog/HttpWaitDialog.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "manager/BaseManager.h"
+#include "manager/TimerManager.h"
+#include "tool/CommonTool.h"
+
+namespace {
+
+std::string zlrand() { return std::to_string(CommonTool::random(1, 999999999)); }
+
+std::string requestName(const std::string& c, const std::string& m) { return c + "_" + m; }
+
+}  // namespace
+
+HttpManager::HttpManager(HttpTransport& transport) : transport_(transport), alive_(std::make_shared<bool>(true)) {}
+
+HttpManager::~HttpManager() { *alive_ = false; }
+
+HttpTransport::Callback HttpManager::guarded(std::function<void(const engine::HttpResult&)> fn) {
+    std::weak_ptr<bool> alive = alive_;
+    return [alive, fn = std::move(fn)](const engine::HttpResult& res) {
+        if (alive.expired()) return;
+        fn(res);
+    };
+}
+
+HttpManager::Outcome HttpManager::classify(const engine::HttpResult& res, json& reply) {
+    if (res.status != 200 || res.body.empty()) return Outcome::TransportFailed;
+    reply = json::parse(res.body, nullptr, false);
+    // "null" decodes, but to no value: the same as text that does not decode.
+    if (reply.is_discarded() || reply.is_null()) {
+        reply = nullptr;
+        return Outcome::Undecodable;
+    }
+    // Only a numeric status counts; "403" as text goes to the caller.
+    const json& status = jsonGet(reply, "status");
+    if (status.is_number() && status.get<double>() == 403) return Outcome::SessionLost;
+    return Outcome::Reply;
+}
+
+std::string HttpManager::sendUrl(const RequestRecord& row) {
+    return CommonTool::tableToUrl(APP_DATA.T2_URL, "", row.fields());
+}
+
+std::string HttpManager::taskUrl(const std::string& base, const std::string& c, const std::string& m, bool withRand) {
+    using CommonTool::urlEncode;
+    std::string url = base + "c=" + urlEncode(c) + "&m=" + urlEncode(m);
+    if (gameData.TOKEN) url += "&token=" + urlEncode(*gameData.TOKEN);
+    if (!gameData.TOKEN_UID.is_null()) url += "&token_uid=" + urlEncode(jsonToStr(gameData.TOKEN_UID));
+    url += "&platform=android";
+    if (withRand) url += "&zlrand=" + zlrand();
+    return url;
+}
+
+std::string HttpManager::taskBody(json fields) {
+    if (!fields.is_object()) {
+        if (!fields.is_null()) engine::log("HttpManager: request fields are not a table; sent without them");
+        fields = json::object();
+    }
+    fields["channel"] = APP_DATA.CHANNEL;
+    fields["lang"] = APP_DATA.LANG;
+    fields["mac"] = gameData.MAC;
+    return CommonTool::tableToString(fields);
+}
+
+void HttpManager::createHttpDialog() { createHttpWaitDialog(); }
+
+void HttpManager::removeHttpDialog() { removeHttpWaitDialog(); }
+
+void HttpManager::showHint(const std::string& textKey) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::log("HttpManager: no running scene for the hint " + textKey);
+        return;
+    }
+    scene->addChild(HintDialog::create(STRING.text("error_hit", std::string_view(textKey))), kHintZ);
+}
+
+void HttpManager::tellGuide() {
+    if (guideFailed_) guideFailed_();
+}
+
+void HttpManager::send(RequestRecord& row, ReplyFn onReply, FailFn onFail, bool noWait) {
+    if (!row.valid()) {
+        engine::log("HttpManager: send of an unknown catalogue key \"" + row.key() + "\" refused");
+        if (onFail) onFail();
+        return;
+    }
+    row.set("channel", APP_DATA.CHANNEL);
+    row.set("token_uid", gameData.TOKEN_UID);
+    row.set("token", gameData.TOKEN ? json(*gameData.TOKEN) : json());
+    gameData.UP_REQUEST = requestName(row.c(), row.m());
+    if (!noWait) createHttpDialog();
+    row.set("zlrand", CommonTool::random(1, 999999999));
+
+    transport_.post(sendUrl(row), "", guarded([this, onReply = std::move(onReply), onFail = std::move(onFail)](
+                                                  const engine::HttpResult& res) {
+        // Also without a spinner of its own: such a reply may close another request's spinner.
+        removeHttpDialog();
+        json reply;
+        switch (classify(res, reply)) {
+            case Outcome::TransportFailed:
+                showHint("http_timeOut");
+                tellGuide();
+                if (onFail) onFail();
+                return;
+            case Outcome::Undecodable:
+                showHint("error_6");
+                return;
+            case Outcome::SessionLost:
+                sessionLost();
+                return;
+            case Outcome::Reply:
+                if (onReply) onReply(reply);
+                return;
+        }
+    }));
+}
+
+void HttpManager::httpTask(const std::string& base, const std::string& c, const std::string& m, json fields,
+                           ReplyFn onReply, bool quiet) {
+    gameData.UP_REQUEST = requestName(c, m);
+    std::string url = taskUrl(base, c, m, true);
+    transport_.post(url, taskBody(std::move(fields)),
+                    guarded([this, onReply = std::move(onReply), quiet](const engine::HttpResult& res) {
+                        json reply;
+                        switch (classify(res, reply)) {
+                            case Outcome::TransportFailed:
+                            case Outcome::Undecodable:
+                                removeHttpDialog();
+                                if (!quiet)
+                                    showHint("http_timeOut");
+                                else if (onReply)
+                                    onReply(jsonNull());
+                                tellGuide();
+                                return;
+                            case Outcome::SessionLost:
+                                removeHttpDialog();
+                                sessionLost();
+                                return;
+                            case Outcome::Reply:
+                                // The spinner stays for the callback to remove.
+                                if (onReply) onReply(reply);
+                                return;
+                        }
+                    }));
+}
+
+void HttpManager::httpTaskReturnErrer(const std::string& base, const std::string& c, const std::string& m,
+                                      json fields, ReplyFn onReply) {
+    std::string url = taskUrl(base, c, m, false);
+    transport_.post(url, taskBody(std::move(fields)),
+                    guarded([this, onReply = std::move(onReply)](const engine::HttpResult& res) {
+                        json reply;
+                        Outcome outcome = classify(res, reply);
+                        if (outcome != Outcome::Reply) {
+                            if (onReply) onReply(jsonNull());
+                            if (outcome == Outcome::SessionLost) sessionLost();
+                            return;
+                        }
+                        if (onReply) onReply(reply);
+                    }));
+}
+
+void HttpManager::http_h5(const std::string& url, ReplyFn onReply) {
+    if (url.empty() || !onReply) return;
+    transport_.post(url, "", guarded([this, onReply = std::move(onReply)](const engine::HttpResult& res) {
+                        json reply;
+                        switch (classify(res, reply)) {
+                            case Outcome::TransportFailed:
+                            case Outcome::Undecodable:
+                                removeHttpDialog();
+                                showHint("http_timeOut");
+                                tellGuide();
+                                return;
+                            case Outcome::SessionLost:
+                                // No dialog here: the web build has no splash scene to go back to.
+                                removeHttpDialog();
+                                return;
+                            case Outcome::Reply:
+                                onReply(reply);
+                                return;
+                        }
+                    }));
+}
+
+void HttpManager::sessionLost() {
+    if (timer_) timer_->unframe();
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::log("HttpManager: session lost with no running scene");
+    } else {
+        auto dialog = ConfirmDialog::create(STRING.text("lost_login"));
+        scene->addChild(dialog, kLostLoginZ);
+        dialog->setFunc(STRING.text("confirm"), "relogin");
+        dialog->setOneBtn();
+    }
+    if (!events_) {
+        engine::log("HttpManager: no named events; \"relogin\" is not registered");
+        return;
+    }
+    // Each lost session registers again; the last registration wins and all do the same.
+    events_->registerFn("relogin", [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        if (restart_)
+            restart_();
+        else
+            engine::log("HttpManager: no splash scene to restart at");
+    });
+}

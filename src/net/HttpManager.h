@@ -1,0 +1,80 @@
+// HttpManager: every exchange with a server. POSTs a request, decodes the JSON reply on the
+// main thread and hands it to the caller; owns the reactions shared by the whole client: the
+// wait spinner, the network-failure hint and the loss of the session (status 403).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/HttpTransport.h"
+#include "net/RequestRecord.h"
+#include "tool/JsonRead.h"
+
+class BaseManager;
+class TimerManager;
+
+class HttpManager {
+public:
+    // Gets the decoded reply; a null value means "nothing" (the quiet and silent forms).
+    using ReplyFn = std::function<void(const json& reply)>;
+    using FailFn = std::function<void()>;
+
+    // The transport is the caller's and must outlive every request sent through it.
+    explicit HttpManager(HttpTransport& transport);
+    ~HttpManager();
+    HttpManager(const HttpManager&) = delete;
+    HttpManager& operator=(const HttpManager&) = delete;
+
+    // Start-up's set-up call; nothing to do.
+    void init() {}
+
+    // Wiring of the services the transport reaches; any may be left unset.
+    void setEvents(BaseManager* events) { events_ = events; }
+    void setTimer(TimerManager* timer) { timer_ = timer; }
+    // The tutorial's networkRequestFailed, called after a failed request when a tutorial exists.
+    void setGuide(std::function<void()> networkRequestFailed) { guideFailed_ = std::move(networkRequestFailed); }
+    // Replaces the running scene by a new splash scene; fired through "relogin" after a 403.
+    void setRestartHandler(std::function<void()> restart) { restart_ = std::move(restart); }
+
+    // The catalogue form to the game server: every field of the row in the query.
+    void send(RequestRecord& row, ReplyFn onReply, FailFn onFail = {}, bool noWait = false);
+    // The explicit form to any endpoint base (ending with '?'): controller, method and session
+    // in the query, the fields in the body. The spinner is the caller's to open and close.
+    void httpTask(const std::string& base, const std::string& c, const std::string& m, json fields,
+                  ReplyFn onReply, bool quiet = false);
+    // The polls' silent form: nothing shown, nothing told; any failure hands the callback null.
+    void httpTaskReturnErrer(const std::string& base, const std::string& c, const std::string& m, json fields,
+                             ReplyFn onReply);
+    // An empty POST to a full address (the web build's report address).
+    void http_h5(const std::string& url, ReplyFn onReply);
+
+    void createHttpDialog();
+    void removeHttpDialog();
+
+    // The address and body each form builds (tests and the debug console see the same).
+    static std::string sendUrl(const RequestRecord& row);
+    static std::string taskUrl(const std::string& base, const std::string& c, const std::string& m, bool withRand);
+    // The fields with `channel`, `lang` and `mac` written over whatever the caller put there.
+    static std::string taskBody(json fields);
+
+    static constexpr int kHintZ = 50;
+    static constexpr int kLostLoginZ = 20;
+
+private:
+    enum class Outcome { TransportFailed, Undecodable, SessionLost, Reply };
+    static Outcome classify(const engine::HttpResult& res, json& reply);
+
+    void showHint(const std::string& textKey);
+    void tellGuide();
+    void sessionLost();
+    // Wraps a completion so that it does nothing once this manager is gone.
+    HttpTransport::Callback guarded(std::function<void(const engine::HttpResult&)> fn);
+
+    HttpTransport& transport_;
+    BaseManager* events_ = nullptr;
+    TimerManager* timer_ = nullptr;
+    std::function<void()> guideFailed_;
+    std::function<void()> restart_;
+    std::shared_ptr<bool> alive_;
+};

@@ -1,0 +1,34 @@
+// What the transport needs of an HTTP client: a POST whose completion runs later on the main
+// thread, at most once. The engine's client plugs in through EngineHttpTransport; tests may
+// answer in-process.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/HttpClient.h"
+
+class HttpTransport {
+public:
+    using Callback = std::function<void(const engine::HttpResult&)>;
+    virtual ~HttpTransport() = default;
+    // Never runs the callback inside post(). Returns a request id.
+    virtual int post(const std::string& url, const std::string& body, Callback callback) = 0;
+};
+
+// The engine's libcurl client, with certificate checks on, the standing time-outs, and the
+// console lines passed through the credential redaction.
+class EngineHttpTransport : public HttpTransport {
+public:
+    static constexpr long kConnectTimeoutMs = 10000;
+    static constexpr long kTotalTimeoutMs = 30000;
+
+    EngineHttpTransport();
+    int post(const std::string& url, const std::string& body, Callback callback) override;
+    void setTimeouts(long connectMs, long totalMs) { client_.setTimeouts(connectMs, totalMs); }
+    engine::HttpClient& client() { return client_; }
+
+private:
+    engine::HttpClient client_;
+};

@@ -1,0 +1,103 @@
+// A running scene, the stand-in server on loopback and the transport wired to recording
+// stand-ins for the tutorial, the named events, the timer and the restart.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "StandinServer.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "dialog/DialogServices.h"
+#include "dialog/HintDialog.h"
+#include "dialog/HttpWaitDialog.h"
+#include "engine/director/Director.h"
+#include "engine/testing/Harness.h"
+#include "manager/BaseManager.h"
+#include "manager/TimerManager.h"
+#include "net/HttpManager.h"
+#include "net/HttpTransport.h"
+
+class NetFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<engine::Harness>();
+        harness->runScene(engine::Scene::create());
+
+        standin::Options options;
+        options.fixtures = std::string(HG_SOURCE_DIR) + "/tests/fixtures/net/replies";
+        server = std::make_unique<standin::Server>(options);
+        ASSERT_TRUE(server->start());
+        base = server->baseUrl() + "index.php?";
+
+        APP_DATA.T2_URL = base;
+        APP_DATA.UC_URL = base;
+        APP_DATA.CHANNEL = 1000;
+        APP_DATA.LANG = "zh-cn";
+        gameData.TOKEN.reset();
+        gameData.TOKEN_UID = nullptr;
+        gameData.MAC = "00:00:00:00:00:00";
+        gameData.UP_REQUEST.clear();
+
+        transport = std::make_unique<EngineHttpTransport>();
+        http = std::make_unique<HttpManager>(*transport);
+        http->setEvents(&events);
+        http->setTimer(&timer);
+        http->setGuide([this] { ++guideCalls; });
+        http->setRestartHandler([this] { ++restarts; });
+        dialogServices().events = &events;
+        timer.start();
+    }
+
+    void TearDown() override {
+        dialogServices() = DialogServices{};
+        timer.unframe();
+        // The client goes first: the server's stop waits for kept-alive connections.
+        http.reset();
+        transport.reset();
+        server->stop();
+        harness.reset();
+    }
+
+    engine::Scene* scene() const { return engine::Director::instance().getRunningScene(); }
+
+    // Steps frames until cond holds; false when it never does.
+    bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 5000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (cond()) return true;
+            harness->step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cond();
+    }
+
+    bool waitForRequests(size_t n) {
+        return pumpUntil([&] { return server->requestCount() >= n; });
+    }
+
+    template <class T>
+    std::vector<T*> childrenOf(engine::Node* parent) const {
+        std::vector<T*> out;
+        for (const auto& c : parent->getChildren())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    size_t spinners() const { return childrenOf<HttpWaitDialog>(scene()).size(); }
+    std::vector<HintDialog*> hints() const { return childrenOf<HintDialog>(scene()); }
+
+    std::unique_ptr<engine::Harness> harness;
+    std::unique_ptr<standin::Server> server;
+    std::string base;
+    std::unique_ptr<EngineHttpTransport> transport;
+    std::unique_ptr<HttpManager> http;
+    BaseManager events;
+    TimerManager timer;
+    int guideCalls = 0;
+    int restarts = 0;
+};
