@@ -1,0 +1,17 @@
+// The main of every test program: the headless environment first, then GoogleTest.
+// CTest cannot pass a list of variables to discovered tests, so they are set here.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    // overwrite = 0: a variable the caller set on purpose wins.
+    setenv("HG_RES_DIR", HG_SOURCE_DIR "/res", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
