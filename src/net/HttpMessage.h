@@ -1,5 +1,6 @@
 // HttpMessage: the message catalogue. One row per request key naming the server's controller
-// and method, built once with the common fields and kept for the whole run.
+// and method (read from the catalogue data file), built once with the common fields and kept
+// for the whole run.
 #pragma once
 
 #include <map>
@@ -13,9 +14,9 @@ struct AppData;
 struct GameData;
 
 struct CatalogueEntry {
-    const char* key;
-    const char* c;
-    const char* m;
+    std::string key;
+    std::string c;
+    std::string m;
 };
 
 class HttpMessage {
@@ -30,9 +31,6 @@ public:
 
     bool hasRow(std::string_view key) const { return rows_.count(std::string(key)) != 0; }
     size_t size() const { return rows_.size(); }
-
-    // The compiled-in table of keys, controllers and methods.
-    static const std::vector<CatalogueEntry>& table();
 
 private:
     std::map<std::string, RequestRecord, std::less<>> rows_;

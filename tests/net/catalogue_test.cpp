@@ -2,10 +2,12 @@
 // shared and mutable for the whole run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
+#include "engine/platform/FileUtils.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
 
@@ -35,6 +37,29 @@ TEST_F(Catalogue, HasARowForEveryKeyTheClientSends) {
         EXPECT_FALSE(row.m().empty()) << key;
     }
     EXPECT_EQ(keys, 238u);
+}
+
+TEST_F(Catalogue, APatchedCatalogueWinsItsBrokenRowsAreLeftOutAndADamagedOneFallsBack) {
+    namespace fs = std::filesystem;
+    auto& files = engine::FileUtils::instance();
+    fs::path saved = files.writablePath();
+    fs::path dir = fs::temp_directory_path() / ("catalogue_patch_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data/catalogue.json")
+        << R"({"rows": {"vip": ["vip2", "show"], "bad": ["only_c"], "odd": 7, "arena": ["arena", "index"]}})";
+    files.setWritablePath(dir);
+    HttpMessage patched(APP_DATA, gameData);
+    EXPECT_EQ(patched.get("vip").c(), "vip2");
+    EXPECT_EQ(patched.get("vip").m(), "show");
+    EXPECT_FALSE(patched.hasRow("bad"));
+    EXPECT_FALSE(patched.hasRow("odd"));
+    EXPECT_EQ(patched.size(), 2u);
+    std::ofstream(dir / "data/catalogue.json") << "{ not json";
+    HttpMessage fallback(APP_DATA, gameData);
+    EXPECT_EQ(fallback.size(), 240u) << "a damaged patch falls back to the shipped catalogue";
+    EXPECT_EQ(fallback.get("vip").c(), "vip");
+    files.setWritablePath(saved);
+    fs::remove_all(dir);
 }
 
 TEST_F(Catalogue, VisibleRowsNameTheirControllerAndMethod) {
