@@ -6,12 +6,13 @@
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
+#include "engine/action/Ease.h"
 #include "engine/base/Log.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/ParticleSystem.h"
 #include "tool/CommonTool.h"
-#include "engine/action/Animate.h"
-#include "engine/action/Ease.h"
 
 namespace EffectsInfo {
 
@@ -67,13 +68,11 @@ float by(double seconds, double speed) {
 }  // namespace
 
 NodePtr colourBarEffects() {
-    // No particle system in the engine yet: a holder node where the confetti stands, so callers
-    // place and remove it as they will.
-    auto node = engine::Node::create();
-    node->setName("caidai");
-    node->setPosition(568, 768);
-    engine::logOnce("EffectsInfo:caidai", "EffectsInfo: confetti particles not drawn (no particle system)");
-    return node;
+    // A missing particle file still gives a running emitter with default settings.
+    auto confetti = engine::ParticleSystem::create(APP_DATA.COMBAT_PATH + "effects/caidai.plist");
+    confetti->setName("caidai");
+    confetti->setPosition(568, 768);
+    return confetti;
 }
 
 NodePtr equipEffects(const json& quality) {
