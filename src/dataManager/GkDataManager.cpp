@@ -1,0 +1,8 @@
+#include "dataManager/GkDataManager.h"
+
+void GkDataManager::initGkDataManager() {
+    worldData = nullptr;
+    cache.clear();
+    currentGkList = nullptr;
+    currentPoint = nullptr;
+}

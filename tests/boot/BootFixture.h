@@ -1,0 +1,153 @@
+// A fresh client process on the harness: an empty writable folder, an empty store, no modules
+// loaded, every endpoint on the stand-in server, and the native side of the test's choosing.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "StandinServer.h"
+#include "base/Global.h"
+#include "base/PATH.h"
+#include "commonData/AppData.h"
+#include "commonData/StringTable.h"
+#include "engine/director/Director.h"
+#include "engine/platform/CredentialStore.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/NativeSide.h"
+#include "engine/testing/Harness.h"
+#include "splash/SplashScene.h"
+#include "splash/UpdateManager.h"
+
+namespace fs = std::filesystem;
+
+class BootFixture : public ::testing::Test {
+public:
+    struct Entry {
+        std::string name;
+        std::string bytes;
+    };
+
+protected:
+    void SetUp() override {
+        savedConfig_ = APP_DATA;
+        dir = fs::temp_directory_path() /
+              ("boot_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        writable = dir / "writable";
+        files = dir / "files";
+        fs::create_directories(writable);
+        fs::create_directories(files);
+
+        freshProcess();
+        engine::FileUtils::instance().reset();
+        engine::FileUtils::instance().setWritablePath(writable);
+        engine::KeyValueStore::resetShared();
+
+        standin::Options options;
+        options.fixtures = std::string(HG_SOURCE_DIR) + "/tests/fixtures/boot/current";
+        options.files = files;
+        server = std::make_unique<standin::Server>(options);
+        ASSERT_TRUE(server->start());
+        ASSERT_TRUE(applyEndpointOverride(server->baseUrl()));
+
+        harness = std::make_unique<engine::Harness>();
+    }
+
+    void TearDown() override {
+        harness.reset();
+        freshProcess();
+        server->stop();
+        engine::setNativeSide(nullptr);
+        engine::KeyValueStore::resetShared();
+        engine::FileUtils::instance().reset();
+        clearEndpointOverride();
+        APP_DATA = savedConfig_;
+        STRING.loadFile(std::string(HG_SOURCE_DIR) + "/res/text/zh-cn.json");
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // What a new process starts with: no services and no module run yet.
+    static void freshProcess() {
+        Global::reset();
+        PATH::forgetLoaded();
+        Global::credentials = std::make_shared<engine::MemoryCredentialStore>();
+    }
+
+    std::shared_ptr<engine::RecordingNativeSide> useRecordingNative() {
+        auto side = std::make_shared<engine::RecordingNativeSide>();
+        engine::setNativeSide(side);
+        return side;
+    }
+    void useDesktopNative() { engine::setNativeSide(std::make_shared<engine::DesktopNativeSide>()); }
+
+    // A store that has seen a start before (no first run), with the given marks.
+    static void setMarks(const std::string& level, const std::string& shown) {
+        engine::KeyValueStore& store = engine::KeyValueStore::shared();
+        store.setString(UpdateManager::versionKey(), level);
+        store.setString(UpdateManager::kShowVersionKey, shown);
+    }
+    static std::string mark(const std::string& key) {
+        return engine::KeyValueStore::shared().getString(key, "(absent)");
+    }
+
+    std::shared_ptr<SplashScene> startSplash() {
+        auto splash = SplashScene::create();
+        harness->runScene(splash);
+        return splash;
+    }
+
+    // Steps frames until cond holds; false when it never does.
+    bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (cond()) return true;
+            harness->step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cond();
+    }
+
+    engine::Scene* running() const { return engine::Director::instance().getRunningScene(); }
+    bool atSignIn() const { return running() && std::string(running()->typeName()) == "LogInScene"; }
+    engine::Node* dialog() const { return harness->find("update_dialog"); }
+    std::string dialogText() const {
+        auto* text = dynamic_cast<engine::Label*>(harness->find("update_dialog/text"));
+        return text ? text->getString() : "";
+    }
+
+    static void writeZip(const fs::path& file, const std::vector<Entry>& entries) {
+        int err = 0;
+        zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(za, nullptr);
+        for (const Entry& e : entries) {
+            zip_source_t* src = zip_source_buffer(za, e.bytes.data(), e.bytes.size(), 0);
+            ASSERT_GE(zip_file_add(za, e.name.c_str(), src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE), 0) << zip_strerror(za);
+        }
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    static void writeFile(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    static std::string readFile(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    AppData savedConfig_;
+    fs::path dir, writable, files;
+    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<engine::Harness> harness;
+};
