@@ -1,0 +1,43 @@
+// MainLoginLayer: the chosen-server panel. Shows the server the player is about to enter, opens
+// the server list, and enters the game: endpoints, game-server login, player record, hand-over.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "commonData/GameData.h"
+#include "dialog/ConfirmDialog.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "tool/JsonRead.h"
+
+class MainLoginLayer : public engine::Layer, public DialogOwner {
+public:
+    static constexpr int kListZ = 20;
+    static constexpr int kRefusedDialogZ = 20;
+
+    static std::shared_ptr<MainLoginLayer> create(SharedJson reply);
+    const char* typeName() const override { return "MainLoginLayer"; }
+
+    // The chosen server of the reply; null when it lists none.
+    json* select_server_name();
+
+    // The game-server login kind of the edition and account, with its fields.
+    struct LoginKind {
+        std::string method;
+        json fields = json::object();
+    };
+    static LoginKind loginKind(const json& reply, const json& server);
+
+    // The sign-in reply this panel shows, shared with sdkData and the server list.
+    SharedJson table_data;
+
+private:
+    void init();
+    void openServerList();
+    void enterGame();
+    void onLoginReply(const json& reply);
+    void onPlayerRecord(const json& reply);
+
+    engine::ui::Button* enter_ = nullptr;
+};

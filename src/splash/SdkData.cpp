@@ -1,0 +1,3 @@
+#include "splash/SdkData.h"
+
+SdkData sdkData;

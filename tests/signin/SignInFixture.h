@@ -1,0 +1,188 @@
+// The sign-in scenes on the headless harness, talking to the stand-in server over loopback:
+// the account server and the game server both answer from the sample world's fixtures, and a
+// test swaps single replies for the ones under tests/fixtures/signin.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "StandinServer.h"
+#include "base/Global.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "dialog/DialogServices.h"
+#include "dialog/HintDialog.h"
+#include "dialog/HttpWaitDialog.h"
+#include "engine/director/Director.h"
+#include "engine/platform/CredentialStore.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Text.h"
+#include "guide/GuideManager.h"
+#include "manager/BaseManager.h"
+#include "manager/LocalDataManager.h"
+#include "manager/TimerManager.h"
+#include "net/HttpManager.h"
+#include "net/HttpTransport.h"
+#include "splash/LogInScene.h"
+#include "splash/SdkData.h"
+
+class SignInFixture : public ::testing::Test {
+protected:
+    static std::string fixturePath(const std::string& rel) { return std::string(HG_SOURCE_DIR) + "/tests/fixtures/" + rel; }
+    static std::string readFixture(const std::string& rel) {
+        std::ifstream in(fixturePath(rel));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    void SetUp() override { setUpWith(1136, 768); }
+
+    void setUpWith(int width, int height) {
+        namespace fs = std::filesystem;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("hg_signin_" + std::string(info->test_suite_name()) + "_" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+
+        harness = std::make_unique<engine::Harness>(width, height);
+        standin::Options options;
+        options.fixtures = fixturePath("world");
+        server = std::make_unique<standin::Server>(options);
+        ASSERT_TRUE(server->start());
+        base = server->baseUrl() + "index.php?";
+
+        clearEndpointOverride();
+        APP_DATA.UC_URL = base;
+        APP_DATA.T2_URL = base;
+        APP_DATA.CHAR_URL.clear();
+        APP_DATA.CHANNEL = 1000;
+        APP_DATA.ANY_CHANNEL = 0;
+        APP_DATA.IS_OPEN_SDK = false;
+        APP_DATA.IS_OPEN_DATAEYE = false;
+        APP_DATA.LANG = "zh-cn";
+        gameData = GameData{};
+        sdkData = SdkData{};
+
+        store = std::make_unique<engine::KeyValueStore>(dir / "store.db");
+        vault = std::make_shared<engine::MemoryCredentialStore>();
+        Global::store = store.get();
+        Global::credentials = vault;
+        Global::localData = std::make_shared<LocalDataManager>(*store, *vault);
+        auto transport = std::make_shared<EngineHttpTransport>();
+        Global::transport = transport;
+        Global::httpMgr = std::make_shared<HttpManager>(*transport);
+        Global::timerMgr = std::make_shared<TimerManager>();
+        Global::baseMgr = std::make_shared<BaseManager>();
+        Global::guide = std::make_shared<GuideManager>();
+        Global::httpMgr->setEvents(Global::baseMgr.get());
+        Global::httpMgr->setTimer(Global::timerMgr.get());
+        dialogServices().events = Global::baseMgr.get();
+        dialogServices().playEffect = [this](const std::string&) { ++clicks; };
+    }
+
+    void TearDown() override {
+        dialogServices() = DialogServices{};
+        // The client goes first: the server's stop waits for kept-alive connections.
+        Global::httpMgr.reset();
+        Global::transport.reset();
+        if (server) server->stop();
+        harness.reset();
+        Global::reset();
+        sdkData = SdkData{};
+        gameData = GameData{};
+        clearEndpointOverride();
+        store.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    engine::Scene* scene() const { return engine::Director::instance().getRunningScene(); }
+
+    void runLogIn(SharedJson reply = nullptr) {
+        harness->runScene(LogInScene::create(std::move(reply)));
+        harness->step(1.0f / 60);
+    }
+
+    // A sign-in reply from a fixture, its "{PORT}" marks pointing at the stand-in server.
+    SharedJson replyFrom(const std::string& rel) {
+        std::string text = readFixture(rel);
+        const std::string mark = "{PORT}";
+        for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(server->port()));
+        return std::make_shared<nlohmann::json>(nlohmann::json::parse(text));
+    }
+    void replyWith(const std::string& c, const std::string& m, const std::string& rel) {
+        server->setReply(c, m, replyFrom(rel)->dump());
+    }
+
+    bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 5000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (cond()) return true;
+            harness->step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cond();
+    }
+    // Waits for the request count to reach n and for the spinner to close again.
+    bool settle(size_t n) {
+        return pumpUntil([&] { return server->requestCount() >= n; }) && pumpUntil([&] { return spinners() == 0; });
+    }
+
+    template <class T>
+    T* child() const {
+        for (const auto& c : scene()->getChildren())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    size_t spinners() const {
+        size_t n = 0;
+        for (const auto& c : scene()->getChildren()) n += dynamic_cast<HttpWaitDialog*>(c.get()) != nullptr;
+        return n;
+    }
+    std::vector<std::string> hintTexts() const {
+        std::vector<std::string> out;
+        for (const auto& c : scene()->getChildren())
+            if (auto* h = dynamic_cast<HintDialog*>(c.get()); h && h->label) out.push_back(h->label->getString());
+        return out;
+    }
+    int hintZ() const {
+        for (const auto& c : scene()->getChildren())
+            if (dynamic_cast<HintDialog*>(c.get())) return c->getLocalZOrder();
+        return -1;
+    }
+    std::string text(const std::string& path) const {
+        auto* t = dynamic_cast<engine::ui::Text*>(harness->find(path));
+        return t ? t->getString() : std::string("<no text " + path + ">");
+    }
+
+    void typeInto(const std::string& path, const std::string& value) {
+        auto* box = dynamic_cast<engine::ui::EditBox*>(harness->find(path));
+        ASSERT_NE(box, nullptr) << path;
+        box->setText("");
+        ASSERT_TRUE(harness->type(value, path)) << path;
+    }
+    // Types the pair into the login form and taps its login button.
+    void logInWith(const std::string& account, const std::string& password) {
+        typeInto("account", account);
+        typeInto("password", password);
+        ASSERT_TRUE(harness->tap("login_btn"));
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Harness> harness;
+    std::unique_ptr<standin::Server> server;
+    std::string base;
+    std::unique_ptr<engine::KeyValueStore> store;
+    std::shared_ptr<engine::MemoryCredentialStore> vault;
+    int clicks = 0;
+};
