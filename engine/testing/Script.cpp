@@ -1,8 +1,10 @@
 #include "engine/testing/Script.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -54,13 +56,17 @@ bool pointOf(const std::vector<std::string>& a, size_t at, Vec2* p) {
 
 bool nodePoint(const std::string& path, Vec2* p) {
     Node* n = findNodeByPath(Director::instance().getRunningScene(), path);
-    if (!n) {
-        log("script: no node at " + path);
-        return false;
-    }
+    if (!n) return false;
     *p = Harness::centerOf(n);
     return true;
 }
+
+double realSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr double kNodeWait = 5.0;
 }  // namespace
 
 Script Script::parse(const std::string& text, std::string* error) {
@@ -80,7 +86,7 @@ Script Script::parse(const std::string& text, std::string* error) {
         Step st{toks[0], {toks.begin() + 1, toks.end()}, number};
         const std::string& v = st.verb;
         size_t n = st.args.size();
-        bool valid = (v == "wait" && n == 1 && isNumber(st.args[0])) || (v == "tap" && (n == 1 || n == 2)) ||
+        bool valid = (v == "wait" && n == 1) || (v == "tap" && (n == 1 || n == 2)) ||
                      (v == "drag" && (n == 2 || n == 4)) || (v == "type" && n >= 1) || (v == "back" && n == 0) ||
                      (v == "screenshot" && n == 1) || (v == "dump" && n == 1);
         if (!valid) {
@@ -121,68 +127,91 @@ bool Script::update(float dt, Renderer* renderer) {
         waitLeft_ = 0;
     }
     while (next_ < steps_.size()) {
-        const Step& s = steps_[next_++];
-        if (!runStep(s, renderer)) continue;  // a failed step is logged and skipped
+        const Step& s = steps_[next_];
+        Result r = runStep(s, renderer);
+        if (r == Result::NotYet) {
+            if (waitingSince_ == 0) waitingSince_ = realSeconds();
+            if (realSeconds() - waitingSince_ < kNodeWait) {
+                // Headless frames run as fast as they can: give the network real time.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return true;
+            }
+            log("script: line " + std::to_string(s.line) + ": no node at " + s.args[0]);
+            r = Result::Failed;
+        }
+        waitingSince_ = 0;
+        ++next_;
+        if (r == Result::Failed) continue;  // logged and skipped
         if (waitLeft_ > 0 || pendingUp_) return true;
     }
     return !done();
 }
 
-bool Script::runStep(const Step& s, Renderer* renderer) {
+Script::Result Script::runStep(const Step& s, Renderer* renderer) {
     EventDispatcher& ev = Director::instance().eventDispatcher();
     const auto& a = s.args;
+    auto done = [](bool ok) { return ok ? Result::Done : Result::Failed; };
     if (s.verb == "wait") {
+        if (!isNumber(a[0]))
+            return findNodeByPath(Director::instance().getRunningScene(), a[0]) ? Result::Done : Result::NotYet;
         waitLeft_ = std::stod(a[0]);
-        return true;
+        return Result::Done;
     }
     if (s.verb == "tap") {
         Vec2 p;
-        if (!(a.size() == 2 ? pointOf(a, 0, &p) : nodePoint(a[0], &p))) return false;
+        if (a.size() == 2) {
+            if (!pointOf(a, 0, &p)) return Result::Failed;
+        } else if (!nodePoint(a[0], &p)) {
+            return Result::NotYet;
+        }
         ev.touchDown(0, p);
         pendingUp_ = true;
         upAt_ = p;
-        return true;
+        return Result::Done;
     }
     if (s.verb == "drag") {
         Vec2 from, to;
-        bool ok = a.size() == 4 ? pointOf(a, 0, &from) && pointOf(a, 2, &to)
-                                : nodePoint(a[0], &from) && nodePoint(a[1], &to);
-        if (!ok) return false;
+        if (a.size() == 4) {
+            if (!pointOf(a, 0, &from) || !pointOf(a, 2, &to)) return Result::Failed;
+        } else if (!nodePoint(a[0], &from) || !nodePoint(a[1], &to)) {
+            return Result::NotYet;
+        }
         ev.touchDown(0, from);
         for (int i = 1; i <= 8; ++i) moves_.push_back(from + (to - from) * (float(i) / 8));
         pendingUp_ = true;
         upAt_ = to;
-        return true;
+        return Result::Done;
     }
     if (s.verb == "type") {
         Node* n = findNodeByPath(Director::instance().getRunningScene(), a[0]);
+        if (!n) return Result::NotYet;
         auto* target = dynamic_cast<TextInputTarget*>(n);
         if (!target) {
-            log("script: no edit box at " + a[0]);
-            return false;
+            log("script: line " + std::to_string(s.line) + ": " + a[0] + " is no edit box");
+            return Result::Failed;
         }
         std::string text;
         for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
         ev.setTextInputTarget(target);
         target->insertText(text);
-        return true;
+        return Result::Done;
     }
     if (s.verb == "back") {
         ev.dispatchBack();
-        return true;
+        return Result::Done;
     }
     if (s.verb == "screenshot") {
-        if (!renderer) return false;
+        if (!renderer) return Result::Failed;
         Director::instance().drawScene();
-        return renderer->saveScreenshot(a[0]);
+        return done(renderer->saveScreenshot(a[0]));
     }
     if (s.verb == "dump") {
         std::ofstream out(a[0]);
         Scene* sc = Director::instance().getRunningScene();
         out << (sc ? sc->dumpTree() : std::string());
-        return bool(out);
+        return done(bool(out));
     }
-    return false;
+    return Result::Failed;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // A plain-text list of steps driven against the live client, one step at a time between frames:
-//   wait SECONDS | tap PATH | tap X Y | drag PATH PATH | drag X1 Y1 X2 Y2 | type PATH TEXT...
+//   wait SECONDS | wait PATH | tap PATH | tap X Y | drag PATH PATH | drag X1 Y1 X2 Y2 | type PATH TEXT...
 //   back | screenshot FILE | dump FILE
 // PATH is a '/'-separated list of node names; a token holding blanks goes in double quotes.
-// Lines starting with '#' are comments.
+// Lines starting with '#' are comments. A step naming a node that is not there yet (a reply still
+// on its way) waits for it, frame after frame, for up to five seconds of real time; `wait PATH`
+// only waits for the node.
 #pragma once
 
 #include <string>
@@ -31,7 +33,8 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
 
 private:
-    bool runStep(const Step& s, Renderer* renderer);
+    enum class Result { Done, Failed, NotYet };
+    Result runStep(const Step& s, Renderer* renderer);
     std::vector<Step> steps_;
     size_t next_ = 0;
     double waitLeft_ = 0;
@@ -39,6 +42,8 @@ private:
     std::vector<Vec2> moves_;
     bool pendingUp_ = false;
     Vec2 upAt_;
+    // Real-time deadline of the step waiting for its node; 0 when none waits.
+    double waitingSince_ = 0;
 };
 
 }  // namespace engine

@@ -34,5 +34,7 @@ engine::Color3B MegColorTable::operator[](int index) const {
 
 engine::Color3B MegColorTable::forType(int type) const {
     if (type == 101) return (*this)[2];
+    // Every type from 12 up is past the table; type + 1 would overflow at the top of int.
+    if (type >= size()) return (*this)[size() + 1];
     return (*this)[type + 1];
 }

@@ -34,7 +34,7 @@ HttpTransport::Callback HttpManager::guarded(std::function<void(const engine::Ht
 
 HttpManager::Outcome HttpManager::classify(const engine::HttpResult& res, json& reply) {
     if (res.status != 200 || res.body.empty()) return Outcome::TransportFailed;
-    reply = json::parse(res.body, nullptr, false);
+    reply = jsonDecode(res.body);
     // "null" decodes, but to no value: the same as text that does not decode.
     if (reply.is_discarded() || reply.is_null()) {
         reply = nullptr;

@@ -26,6 +26,7 @@ std::vector<CatalogueEntry> loadTable() {
         engine::log("HttpMessage: no catalogue in " + path);
     }
     const json& rows = jsonGet(doc, "rows");
+    if (!rows.is_object()) return out;
     for (auto it = rows.begin(); it != rows.end(); ++it) {
         std::string c = jsonToStr(jsonGet(it.value(), size_t(0)));
         std::string m = jsonToStr(jsonGet(it.value(), size_t(1)));

@@ -49,8 +49,27 @@ std::string redactForm(std::string_view in) {
     return out;
 }
 
-// "name": value members of JSON text: a string value up to its closing quote, any other
-// value up to the next ',', '}' or ']'.
+// Just past the bracket that closes the one at `open` (texts inside skipped), or the end.
+size_t containerEnd(std::string_view in, size_t open) {
+    int depth = 0;
+    size_t i = open;
+    while (i < in.size()) {
+        char c = in[i];
+        if (c == '"') {
+            ++i;
+            while (i < in.size() && in[i] != '"') i += (in[i] == '\\') ? 2 : 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+        ++i;
+    }
+    return in.size();
+}
+
+// "name": value members of JSON text: a string value up to its closing quote, a list or record
+// whole, any other value up to the next ',', '}' or ']'.
 std::string redactJson(std::string_view in) {
     std::string out;
     out.reserve(in.size());
@@ -82,7 +101,12 @@ std::string redactJson(std::string_view in) {
             out += kRedacted;
             out += '"';
             i = std::min(e + 1, in.size());
-        } else if (i < in.size() && in[i] != '{' && in[i] != '[') {
+        } else if (i < in.size() && (in[i] == '{' || in[i] == '[')) {
+            // An oddly typed credential (a list, a record): blank all of it, not just its texts.
+            size_t e = containerEnd(in, i);
+            out += kRedacted;
+            i = e;
+        } else if (i < in.size()) {
             size_t e = i;
             while (e < in.size() && in[e] != ',' && in[e] != '}' && in[e] != ']' &&
                    !std::isspace(static_cast<unsigned char>(in[e])))

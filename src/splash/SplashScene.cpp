@@ -135,7 +135,7 @@ void SplashScene::onCheckReply(const json& reply) {
         return;
     }
     reply_ = reply;
-    status_ = static_cast<int>(jsonInt(reply, "status", 0));
+    status_ = jsonInt(reply, "status", 0);
     if (status_ == 1) {
         std::string text = StringTable::fill(STRING.text("down_zip_str", 1), {UpdateManager::sizeText(fileSize())});
         auto box = addDialog(text);

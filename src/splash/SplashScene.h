@@ -58,7 +58,8 @@ private:
 
     std::string versionKey_;
     json reply_;
-    int status_ = 0;
+    // As wide as the reader gives it: narrowing would turn 2^32 + 1 into the patch status 1.
+    long long status_ = 0;
     int tick_ = 0;
     bool checking_ = false;
     // Download polling.

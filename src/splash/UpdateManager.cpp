@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "commonData/AppData.h"
+#include "tool/JsonRead.h"
 
 namespace {
 
 // Rounds up, forgiving the last bits of a division that should have been exact (450 / 0.45).
 double ceilUp(double x) { return std::ceil(x - 1e-7); }
 
-std::string wholeText(double n) { return std::to_string(static_cast<long long>(n)); }
+// Through numText: casting a size past every integer (a reply's filesize of 1e300) is undefined.
+std::string wholeText(double n) { return numText(n); }
 
 }  // namespace
 

@@ -17,6 +17,12 @@
 
 using json = nlohmann::json;
 
+// Decodes a reply text. Text that is not JSON, or that nests containers deeper than
+// kMaxJsonDepth, gives a discarded value: copying or printing a value nested without end
+// recurses once per level and overflows the stack.
+json jsonDecode(std::string_view text);
+inline constexpr int kMaxJsonDepth = 512;
+
 // One shared null, the answer for whatever is not there. Never written to.
 const json& jsonNull();
 

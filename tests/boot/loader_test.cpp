@@ -39,18 +39,19 @@ protected:
             "src.test.Table",
             [](const std::string& file) { return std::any(readFile(file)); },
             [] { return std::string("res/test/table.json"); });
-        shipped = engine::FileUtils::instance().installRoot() / "res/test/table.json";
-        ASSERT_FALSE(fs::exists(shipped)) << "the test would overwrite a shipped file";
+        // A shipped tree of the test's own: tests run side by side and the source tree stays clean.
+        auto& files = engine::FileUtils::instance();
+        savedRoot = files.resourceRoot();
+        files.setResourceRoot(dir / "install" / "res");
+        shipped = files.installRoot() / "res/test/table.json";
         writeFile(shipped, "shipped");
     }
     void TearDown() override {
-        std::error_code ec;
-        fs::remove(shipped, ec);
-        fs::remove(shipped.parent_path(), ec);
+        engine::FileUtils::instance().setResourceRoot(savedRoot);
         BootFixture::TearDown();
     }
     int runs = 0;
-    fs::path shipped;
+    fs::path shipped, savedRoot;
 };
 
 TEST_F(LoaderTest, RunsEachLoadNameOnceAndYieldsTheFirstResult) {

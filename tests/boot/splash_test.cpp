@@ -124,7 +124,8 @@ TEST_F(SplashTest, NoReplyGivesTheRetryBoxWhoseRightButtonChecksAgain) {
         ASSERT_TRUE(harness->tap("update_dialog/right_btn"));
         harness->step(1.0f / 60);
         EXPECT_EQ(dialog(), nullptr);
-        ASSERT_TRUE(untilTicksStart(splash));
+        // A fast reply may already have run a tick or two by now.
+        ASSERT_TRUE(pumpUntil([&] { return splash->bar != nullptr; }));
         EXPECT_EQ(server->requestsFor("android", "check_update").size(), 2u);
     }
 }

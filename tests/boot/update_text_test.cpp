@@ -20,6 +20,12 @@ TEST(UpdateText, SizeText) {
         {1023, "0KB"},
     };
     for (const SizeCase& c : cases) EXPECT_EQ(UpdateManager::sizeText(c.bytes), c.text) << c.bytes;
+    // A reply's size past every integer still reads as a count of megabytes.
+    for (double huge : {1e19 * 1024 * 1024, 1e300, 1.7e308}) {
+        const std::string text = UpdateManager::sizeText(huge);
+        EXPECT_NE(text.front(), '-') << text;
+        EXPECT_EQ(text.back(), 'M') << text;
+    }
 }
 
 TEST(UpdateText, SpeedTextOverFifteenPolls) {

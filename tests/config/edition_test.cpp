@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,9 @@ TEST(MegColor, ChatTypeColours) {
     EXPECT_EQ(MEG_COLOR[0], engine::Color3B::white());
     EXPECT_EQ(MEG_COLOR[13], engine::Color3B::white());
     EXPECT_EQ(MEG_COLOR.forType(12), engine::Color3B::white());
+    // A chat reply's type is any number: the one past the table must not overflow.
+    EXPECT_EQ(MEG_COLOR.forType(std::numeric_limits<int>::max()), engine::Color3B::white());
+    EXPECT_EQ(MEG_COLOR.forType(std::numeric_limits<int>::min()), engine::Color3B::white());
 }
 
 }  // namespace

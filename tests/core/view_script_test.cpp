@@ -40,7 +40,7 @@ TEST(Script, ParsesStepsAndQuotedNames) {
 }
 
 TEST(Script, BadLinesAreRefusedWithTheirNumber) {
-    for (const char* text : {"wait\n", "wait soon\n", "jump 3\n", "tap \"open\n", "drag a\n"}) {
+    for (const char* text : {"wait\n", "wait 1 2\n", "jump 3\n", "tap \"open\n", "drag a\n"}) {
         std::string err;
         Script s = Script::parse(std::string("back\n") + text, &err);
         EXPECT_TRUE(s.steps().empty()) << text;

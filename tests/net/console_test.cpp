@@ -70,6 +70,9 @@ TEST(Redaction, BlanksCredentialValuesInEveryPrintedShape) {
         {R"(reply {"status":1,"token":"a\"b","uid":3})", R"(reply {"status":1,"token":"***","uid":3})"},
         {R"({"sid": 12345, "list":[{"grenlo_token":"x"}]})", R"({"sid": ***, "list":[{"grenlo_token":"***"}]})"},
         {"c=mornaksdk&m=login_check&sdkuid=5", "c=mornaksdk&m=login_check&sdkuid=5"},
+        {R"({"token":["a1",{"v":"b2"}],"uid":3})", R"({"token":***,"uid":3})"},
+        {R"({"sid": {"v": "a]}\"x"}, "list": [1]})", R"({"sid": ***, "list": [1]})"},
+        {R"({"access_token":[["open)", R"({"access_token":***)"},
         {R"({"token":)", R"({"token":)"},
         {"token=", "token="},
     };

@@ -8,7 +8,7 @@
 namespace {
 
 enum class Form { Send, Task, TaskQuiet, Poll, H5 };
-enum class Reply { HttpError, Empty, Null, NotJson, Lost, TextStatus, Ok };
+enum class Reply { HttpError, Empty, Null, NotJson, TooDeep, Lost, TextStatus, Ok };
 enum class Got { Nothing, Null, Value };
 
 struct Case {
@@ -38,6 +38,7 @@ const char* replyName(Reply r) {
         case Reply::Empty: return "EmptyBody";
         case Reply::Null: return "NullText";
         case Reply::NotJson: return "NotJson";
+        case Reply::TooDeep: return "NestedWithoutEnd";
         case Reply::Lost: return "Status403";
         case Reply::TextStatus: return "TextStatus403";
         case Reply::Ok: return "Other";
@@ -55,6 +56,7 @@ const Case kCases[] = {
     {Form::Send, Reply::Empty, 1, T, 1, 1, Got::Nothing, false},
     {Form::Send, Reply::Null, 1, E6, 0, 0, Got::Nothing, false},
     {Form::Send, Reply::NotJson, 1, E6, 0, 0, Got::Nothing, false},
+    {Form::Send, Reply::TooDeep, 1, E6, 0, 0, Got::Nothing, false},
     {Form::Send, Reply::Lost, 1, None, 0, 0, Got::Nothing, true},
     {Form::Send, Reply::TextStatus, 1, None, 0, 0, Got::Value, false},
     {Form::Send, Reply::Ok, 1, None, 0, 0, Got::Value, false},
@@ -63,6 +65,7 @@ const Case kCases[] = {
     {Form::Task, Reply::Empty, 0, T, 1, 0, Got::Nothing, false},
     {Form::Task, Reply::Null, 0, T, 1, 0, Got::Nothing, false},
     {Form::Task, Reply::NotJson, 0, T, 1, 0, Got::Nothing, false},
+    {Form::Task, Reply::TooDeep, 0, T, 1, 0, Got::Nothing, false},
     {Form::Task, Reply::Lost, 0, None, 0, 0, Got::Nothing, true},
     {Form::Task, Reply::TextStatus, 1, None, 0, 0, Got::Value, false},
     {Form::Task, Reply::Ok, 1, None, 0, 0, Got::Value, false},
@@ -71,6 +74,7 @@ const Case kCases[] = {
     {Form::TaskQuiet, Reply::Empty, 0, None, 1, 0, Got::Null, false},
     {Form::TaskQuiet, Reply::Null, 0, None, 1, 0, Got::Null, false},
     {Form::TaskQuiet, Reply::NotJson, 0, None, 1, 0, Got::Null, false},
+    {Form::TaskQuiet, Reply::TooDeep, 0, None, 1, 0, Got::Null, false},
     {Form::TaskQuiet, Reply::Lost, 0, None, 0, 0, Got::Nothing, true},
     {Form::TaskQuiet, Reply::Ok, 1, None, 0, 0, Got::Value, false},
 
@@ -78,6 +82,7 @@ const Case kCases[] = {
     {Form::Poll, Reply::Empty, 1, None, 0, 0, Got::Null, false},
     {Form::Poll, Reply::Null, 1, None, 0, 0, Got::Null, false},
     {Form::Poll, Reply::NotJson, 1, None, 0, 0, Got::Null, false},
+    {Form::Poll, Reply::TooDeep, 1, None, 0, 0, Got::Null, false},
     {Form::Poll, Reply::Lost, 1, None, 0, 0, Got::Null, true},
     {Form::Poll, Reply::Ok, 1, None, 0, 0, Got::Value, false},
 
@@ -85,6 +90,7 @@ const Case kCases[] = {
     {Form::H5, Reply::Empty, 0, T, 1, 0, Got::Nothing, false},
     {Form::H5, Reply::Null, 0, T, 1, 0, Got::Nothing, false},
     {Form::H5, Reply::NotJson, 0, T, 1, 0, Got::Nothing, false},
+    {Form::H5, Reply::TooDeep, 0, T, 1, 0, Got::Nothing, false},
     {Form::H5, Reply::Lost, 0, None, 0, 0, Got::Nothing, false},
     {Form::H5, Reply::Ok, 1, None, 0, 0, Got::Value, false},
 };
@@ -98,6 +104,13 @@ protected:
             case Reply::Empty: server->setGlobalFault({Fault::EmptyBody}); break;
             case Reply::Null: server->setGlobalFault({Fault::NullText}); break;
             case Reply::NotJson: server->setGlobalFault({Fault::NotJson}); break;
+            case Reply::TooDeep: {
+                // Decodes, but a copy of it would recurse 200000 levels deep.
+                const size_t depth = 200000;
+                server->setReply("arena", "index",
+                                 R"({"status":1,"list":)" + std::string(depth, '[') + std::string(depth, ']') + "}");
+                break;
+            }
             case Reply::Lost: server->setReply("arena", "index", R"({"status":403})"); break;
             case Reply::TextStatus: server->setReply("arena", "index", R"({"status":"403"})"); break;
             case Reply::Ok: server->setReply("arena", "index", R"({"status":1,"id":4})"); break;

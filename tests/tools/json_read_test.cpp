@@ -135,4 +135,28 @@ TEST(ListReading, MutableElementsChangeTheReplyInPlace) {
     EXPECT_TRUE(jsonList(reply, "nope").empty());
 }
 
+TEST(Decoding, RepliesNestedPastTheLimitAreRefusedOthersDecodeAsParsed) {
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string text;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {R"({"status": 1, "list": [{"id": "7"}], "n": null})", true},
+        {"null", true},
+        {"[1, 2", false},
+        {"", false},
+        {nested(kMaxJsonDepth), true},
+        {nested(kMaxJsonDepth + 1), false},
+        {R"({"a":)" + nested(200000) + "}", false},
+    };
+    for (const Case& c : cases) {
+        const json v = jsonDecode(c.text);
+        EXPECT_EQ(!v.is_discarded(), c.decodes) << c.text.substr(0, 40);
+        if (c.decodes) {
+            EXPECT_EQ(v, json::parse(c.text)) << c.text.substr(0, 40);
+        }
+    }
+}
+
 }  // namespace
