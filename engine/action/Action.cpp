@@ -43,6 +43,15 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     compact();
 }
 
+void ActionManager::forgetTarget(const Node* target) {
+    for (auto& r : running_)
+        if (!r->dead && r->target == target) {
+            r->dead = true;
+            r->action->Action::stop();  // only clears the target pointer
+        }
+    compact();
+}
+
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     for (auto& r : running_)
         if (!r->dead && r->target == target && r->action->getTag() == tag) {

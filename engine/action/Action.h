@@ -78,6 +78,9 @@ public:
     void addAction(ActionPtr action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
+    // For a target being destroyed: drops its actions without their stop(), which would reach
+    // into the parts of the target already gone.
+    void forgetTarget(const Node* target);
     void removeActionByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t numberOfRunningActions(const Node* target) const;

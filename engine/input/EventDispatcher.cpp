@@ -115,16 +115,18 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch& touch) {
         if (!l->registered_) continue;
         std::shared_ptr<Node> hold = l->nodeRef_.lock();
         if (l->node_ && !hold) continue;
+        // Called through copies: a handler may replace or clear itself while it runs.
         if (phase == TouchPhase::Began) {
             if (!l->enabled || !l->onTouchBegan) continue;
-            if (l->onTouchBegan(touch, event)) {
+            auto began = l->onTouchBegan;
+            if (began(touch, event)) {
                 l->claimed_.insert(touch.id);
                 if (l->swallow) break;
             }
         } else {
             if (!l->claimed_.count(touch.id)) continue;
             if (phase != TouchPhase::Moved) l->claimed_.erase(touch.id);
-            auto& fn = phase == TouchPhase::Moved ? l->onTouchMoved
+            auto fn = phase == TouchPhase::Moved ? l->onTouchMoved
                        : phase == TouchPhase::Ended ? l->onTouchEnded
                                                     : l->onTouchCancelled;
             if (fn) fn(touch, event);

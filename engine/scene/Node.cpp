@@ -34,7 +34,7 @@ Node::~Node() {
     --gLiveNodes;
     Director& d = Director::instance();
     d.scheduler().unscheduleAllFor(this);
-    d.actionManager().removeAllActionsFromTarget(this);
+    d.actionManager().forgetTarget(this);
     d.eventDispatcher().removeListenersForNode(this);
     for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -81,7 +81,8 @@ void Node::insertChild(const NodePtr& child, int localZ) {
 
 void Node::detachChild(size_t index, bool cleanup) {
     NodePtr child = children_[index];  // keeps it alive through its exit handlers
-    if (child->running_) child->exitTree();
+    // A node removed from inside its own exit handlers is already leaving.
+    if (child->running_ && !child->exiting_) child->exitTree();
     if (cleanup) child->cleanup();
     // Exit handlers may have moved things: find it again.
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -270,9 +271,21 @@ bool Node::hitTest(Vec2 world) const {
 
 void Node::enterTree() {
     auto keep = weak_from_this().lock();
+    Node* parentAtStart = parent_;
+    // A child's enter handler may take this node off stage (or put it back, entering it anew):
+    // then the children that did enter must leave again, and this node must not enter.
+    auto takenOff = [&] {
+        if (running_) return true;
+        if (parent_ == parentAtStart) return false;
+        std::vector<NodePtr> entered = children_;
+        for (auto& c : entered)
+            if (c->parent_ == this && c->running_) c->exitTree();
+        return true;
+    };
     std::vector<NodePtr> kids = children_;
     for (auto& c : kids)
         if (c->parent_ == this && !c->running_) c->enterTree();
+    if (takenOff()) return;
     running_ = true;
     // Children added while their siblings entered.
     for (size_t i = 0; i < children_.size(); ++i)
@@ -287,9 +300,11 @@ void Node::enterTree() {
 
 void Node::exitTree() {
     auto keep = weak_from_this().lock();
+    exiting_ = true;
     onExit();
     if (onExitCb_) onExitCb_();
     running_ = false;
+    exiting_ = false;
     std::vector<NodePtr> kids = children_;
     for (auto& c : kids)
         if (c->parent_ == this && c->running_) c->exitTree();

@@ -205,6 +205,7 @@ private:
     Color3B drawColor_;
 
     bool running_ = false;
+    bool exiting_ = false;  // inside its own exit handlers
     bool paused_ = false;
     bool updateScheduled_ = false;
     std::function<void()> onEnterCb_, onExitCb_;

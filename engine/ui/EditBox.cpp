@@ -158,6 +158,7 @@ void EditBox::detachWithIME() {
 bool EditBox::isFocused() const { return Director::instance().eventDispatcher().textInputTarget() == this; }
 
 void EditBox::insertText(const std::string& utf8) {
+    auto keep = weak_from_this().lock();  // a change handler may drop the box before the return
     // Return ends the entry; a one-line box keeps no line breaks.
     size_t nl = utf8.find_first_of("\r\n");
     std::string add = utf8.substr(0, nl);

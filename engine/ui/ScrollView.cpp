@@ -33,6 +33,21 @@ void ScrollView::onEnter() {
     scheduleUpdate();
 }
 
+void ScrollView::onExit() {
+    // Its own touch ends off stage, where no later phase reaches it: let go now.
+    if (pressed_) {
+        Touch none;
+        cancelRelease(none);
+    }
+    Layout::onExit();
+}
+
+void ScrollView::cancelRelease(Touch& touch) {
+    cancelling_ = true;
+    handleRelease(touch);
+    cancelling_ = false;
+}
+
 void ScrollView::setDirection(Direction d) {
     direction_ = d;
     moveInnerTo(clampPosition(getInnerContainerPosition()));
@@ -207,7 +222,7 @@ void ScrollView::onTouchEnded(Touch& touch) {
 
 void ScrollView::onTouchCancelled(Touch& touch) {
     Layout::onTouchCancelled(touch);
-    handleRelease(touch);
+    cancelRelease(touch);
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch) {
@@ -228,8 +243,10 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch&
             break;
         }
         case TouchEventType::Ended:
-        case TouchEventType::Canceled:
             if (pressed_) handleRelease(touch);
+            break;
+        case TouchEventType::Canceled:
+            if (pressed_) cancelRelease(touch);
             break;
     }
 }
@@ -272,7 +289,7 @@ void ScrollView::handleRelease(Touch& touch) {
     if (!dragged_) {
         samples_.clear();
         if (clamped != pos) startAutoScroll(clamped, kBounceBackTime, true);
-        onTap(touch.location);
+        if (!cancelling_) onTap(touch.location);
         return;
     }
     if (clamped != pos) {

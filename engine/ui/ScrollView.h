@@ -71,6 +71,7 @@ public:
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch) override;
     void update(float dt) override;
     void onEnter() override;
+    void onExit() override;
     std::string describe() const override;
 
 protected:
@@ -104,6 +105,7 @@ protected:
 
 private:
     void updateEdges(bool fire);
+    void cancelRelease(Touch& touch);
     struct Sample {
         Vec2 delta;
         double time;
@@ -120,6 +122,7 @@ private:
     bool inertia_ = true;
     bool dragging_ = false;
     bool pressed_ = false;
+    bool cancelling_ = false;  // the release is a cancel: no tap
     std::deque<Sample> samples_;
     AutoScroll auto_;
     EventCallback eventCb_;

@@ -31,6 +31,11 @@ void Widget::onEnter() {
 void Widget::onExit() {
     // A press that was under way when the widget left the stage must not end in a click later.
     highlighted_ = false;
+    // Its later phases never reach an off-stage listener: containers watching it let go now.
+    if (touching_) {
+        touching_ = false;
+        propagate(TouchEventType::Canceled, touch_);
+    }
     Node::onExit();
 }
 
@@ -99,6 +104,8 @@ bool Widget::onTouchBegan(Touch& touch) {
     if (!isShownAndEnabledInTree() || !isPointInside(touch.location)) return false;
     auto keep = self();
     touchBegan_ = touchMoved_ = touch.location;
+    touching_ = true;
+    touch_ = touch;
     pressCancelled_ = false;
     setHighlighted(true);
     emit(TouchEventType::Began);
@@ -109,6 +116,7 @@ bool Widget::onTouchBegan(Touch& touch) {
 void Widget::onTouchMoved(Touch& touch) {
     auto keep = self();
     touchMoved_ = touch.location;
+    touch_ = touch;
     if (!pressCancelled_) setHighlighted(enabled_ && bright_ && isPointInside(touch.location));
     emit(TouchEventType::Moved);
     propagate(TouchEventType::Moved, touch);
@@ -116,6 +124,7 @@ void Widget::onTouchMoved(Touch& touch) {
 
 void Widget::onTouchEnded(Touch& touch) {
     auto keep = self();
+    touching_ = false;
     touchEnded_ = touch.location;
     propagate(TouchEventType::Ended, touch);
     bool click = highlighted_ && !pressCancelled_ && enabled_ && bright_ && isRunning();
@@ -133,6 +142,7 @@ void Widget::onTouchEnded(Touch& touch) {
 
 void Widget::onTouchCancelled(Touch& touch) {
     auto keep = self();
+    touching_ = false;
     touchEnded_ = touch.location;
     setHighlighted(false);
     emit(TouchEventType::Canceled);
@@ -149,11 +159,13 @@ void Widget::emit(TouchEventType type) {
 
 void Widget::propagate(TouchEventType type, Touch& touch) {
     if (!propagate_) return;
-    for (Node* n = getParent(); n; n = n->getParent())
-        if (auto* w = dynamic_cast<Widget*>(n)) {
-            auto hold = w->self();
-            w->interceptTouchEvent(type, this, touch);
-        }
+    // Held until its parent has been read: a container's handler may free it (a cell tap that
+    // closes the dialog around the table).
+    NodePtr hold;
+    for (Node* n = getParent(); n; n = n->getParent()) {
+        hold = n->weak_from_this().lock();
+        if (auto* w = dynamic_cast<Widget*>(n)) w->interceptTouchEvent(type, this, touch);
+    }
 }
 
 std::string Widget::describe() const {

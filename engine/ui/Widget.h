@@ -105,6 +105,9 @@ private:
     bool ignoreSize_ = true;
     bool flippedX_ = false, flippedY_ = false;
     Vec2 touchBegan_, touchMoved_, touchEnded_;
+    // The touch this widget claimed, until it ends: containers hear of it if the widget leaves.
+    bool touching_ = false;
+    Touch touch_;
     TouchCallback touchCb_;
     ClickCallback clickCb_;
 };

@@ -93,4 +93,27 @@ TEST_F(AnimateTest, OnANodeThatIsNoSpriteItJustTakesItsTime) {
     EXPECT_FALSE(Animate::create(nullptr));
 }
 
+// A sprite freed while its animation runs (taken off without cleanup, or never on stage) must not
+// have the animation put its frame back into the half-destroyed sprite.
+TEST_F(AnimateTest, SpriteFreedMidAnimationIsNotTouchedAgain) {
+    auto anim = Animation::create(frames4, 0.1f);
+    anim->setRestoreOriginalFrame(true);
+    for (bool onStage : {true, false}) {
+        SCOPED_TRACE(onStage ? "taken off without cleanup" : "never on stage");
+        auto s = Sprite::create();
+        s->setSpriteFrame(original);
+        auto a = Animate::create(anim);
+        s->runAction(a);
+        if (onStage) {
+            scene->addChild(s);
+            h.step(0.15f);
+            s->removeFromParent(false);
+        }
+        s.reset();
+        EXPECT_EQ(running(), 0u);
+        EXPECT_EQ(a->getTarget(), nullptr);
+        h.step(0.1f);
+    }
+}
+
 }  // namespace

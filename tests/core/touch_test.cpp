@@ -131,4 +131,25 @@ TEST_F(TouchTest, BackKeyGoesToTheTopMostListener) {
     h.pressBack();
     EXPECT_EQ(who, "high");
 }
+// One-shot handlers that clear themselves while they run.
+TEST_F(TouchTest, HandlerReplacingItselfWhileItRuns) {
+    auto n = nodeAt(1);
+    auto l = TouchListener::create();
+    TouchListener* raw = l.get();
+    std::string tag = "a long enough tag to live on the heap";
+    l->onTouchBegan = [this, raw, tag](Touch&, TouchEvent&) {
+        raw->onTouchBegan = nullptr;
+        got.push_back(tag + ".began");
+        return true;
+    };
+    l->onTouchEnded = [this, raw, tag](Touch&, TouchEvent&) {
+        raw->onTouchEnded = nullptr;
+        got.push_back(tag + ".ended");
+    };
+    ev.addListenerWithSceneGraphPriority(l, n.get());
+    h.tap(Vec2{1, 1});
+    h.tap(Vec2{1, 1});
+    EXPECT_EQ(got, (std::vector<std::string>{tag + ".began", tag + ".ended"}));
+}
+
 }  // namespace

@@ -97,4 +97,20 @@ TEST(TextFieldTest, MaxLengthOnlyWhenEnabled) {
     EXPECT_EQ(f->getString(), "abc");
 }
 
+// A change handler that takes the box away (its only owner) while the typed text ends in a return.
+TEST(EditBoxTest, ChangeHandlerDroppingTheBoxMidEntryIsSafe) {
+    BoxScene s;
+    s.h.tap("input");
+    EditBox* raw = s.box.get();
+    s.box->addEventListener([raw](EditBox*, EditBox::EventType t) {
+        if (t == EditBox::EventType::Changed) raw->removeFromParent();
+    });
+    std::weak_ptr<EditBox> gone = s.box;
+    s.box.reset();
+    ASSERT_FALSE(gone.expired());
+    EXPECT_TRUE(s.h.type("ab\n"));
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(Director::instance().eventDispatcher().textInputTarget(), nullptr);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/director/Director.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -243,6 +246,127 @@ TEST(TableViewTest, MakesOnlyShownCellsAndReusesThem) {
 
     h.tap(Vec2(250, 120));  // the lowest shown cell
     EXPECT_EQ(touched, std::vector<long>{99});
+}
+
+// The table of the last test with 300 x 50 cells, each holding a button that covers it.
+struct TableScene {
+    Harness h;
+    std::shared_ptr<Node> dialog = Node::create();
+    std::weak_ptr<TableView> table;
+    std::vector<long> touched;
+
+    TableScene() {
+        TableViewDataSource src;
+        src.numberOfCellsInTableView = [](TableView*) { return size_t(20); };
+        src.tableCellSizeForIndex = [](TableView*, size_t) { return Size(300, 50); };
+        src.tableCellAtIndex = [](TableView* t, size_t) {
+            TableViewCellPtr c = t->dequeueCell();
+            if (c) return c;
+            c = TableViewCell::create();
+            auto b = Button::create();
+            b->setContentSize({300, 50});
+            b->setPosition(150, 25);
+            c->addChild(b);
+            return c;
+        };
+        auto t = TableView::create(src, {300, 200});
+        t->setPosition(100, 100);
+        t->setCellTouchedCallback([this](TableView*, TableViewCell* c) { touched.push_back(c->getIdx()); });
+        table = t;
+        dialog->addChild(t);
+        auto scene = Scene::create();
+        scene->addChild(dialog);
+        h.runScene(scene);
+        h.step(1.0f / 60);
+    }
+};
+
+// A cell callback that closes the dialog holding the table (so the table is freed) while the
+// touch came through a widget inside the cell.
+TEST(TableViewTest, CellCallbackThatFreesTheTableIsSafe) {
+    TableScene s;
+    s.table.lock()->setCellTouchedCallback([&](TableView*, TableViewCell* c) {
+        s.touched.push_back(c->getIdx());
+        s.dialog->removeFromParent();
+        s.dialog.reset();
+    });
+    s.h.tap(Vec2(250, 275));
+    EXPECT_EQ(s.touched, std::vector<long>{0});
+    EXPECT_TRUE(s.table.expired());
+}
+
+TEST(TableViewTest, CancelledTouchIsNoTap) {
+    for (bool onButton : {true, false}) {
+        SCOPED_TRACE(onButton ? "through the cell's button" : "on the table itself");
+        TableScene s;
+        if (!onButton)
+            for (auto& c : s.table.lock()->usedCells()) c->removeAllChildren();
+        s.h.touchDown(Vec2(250, 275));
+        s.h.step(1.0f / 60);
+        Director::instance().eventDispatcher().touchCancel(0);
+        s.h.step(1.0f / 60);
+        EXPECT_TRUE(s.touched.empty());
+        EXPECT_FALSE(s.table.lock()->isDragging());
+    }
+}
+
+// A drag whose touch leaves the stage mid-gesture (its item, or the whole list, is taken off)
+// must not leave the scroll view held: later timed scrolls still run.
+struct LeaveCase {
+    const char* name;
+    std::function<void(ListScene&)> takeOff;  // between the drag's moves and its release
+    std::function<void(ListScene&)> putBack;
+};
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class ScrollTouchLeaves : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(ScrollTouchLeaves, ScrollViewLetsGo) {
+    ListScene s;
+    s.h.touchDown(Vec2(200, 150));  // on row2
+    s.h.step(1.0f / 60);
+    s.h.touchMove(Vec2(200, 200));
+    s.h.touchMove(Vec2(200, 250));
+    ASSERT_TRUE(s.list->isDragging());
+    GetParam().takeOff(s);
+    s.h.touchUp(Vec2(200, 250));
+    s.h.step(1.0f / 60);
+    GetParam().putBack(s);
+    s.h.step(1.0f / 60);
+    EXPECT_FALSE(s.list->isDragging());
+    s.list->scrollToPercentVertical(100, 0.2f, false);
+    s.h.run(0.5f);
+    EXPECT_EQ(s.list->getInnerContainerPosition().y, 0);
+    EXPECT_TRUE(s.clicks.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListViewTest, ScrollTouchLeaves,
+    ::testing::Values(
+        LeaveCase{"ItemRemoved", [](ListScene& s) { s.list->removeItem(2); }, [](ListScene&) {}},
+        LeaveCase{"ListRemovedAndPutBack", [](ListScene& s) { s.list->removeFromParent(); },
+                  [](ListScene& s) { s.h.scene()->addChild(s.list); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same when the scroll view itself holds the touch (it began between its items).
+TEST(TableViewTest, TableRemovedMidDragLetsGo) {
+    TableScene s;
+    auto table = s.table.lock();
+    for (auto& c : table->usedCells()) c->removeAllChildren();
+    s.h.touchDown(Vec2(250, 150));
+    s.h.step(1.0f / 60);
+    s.h.touchMove(Vec2(250, 200));
+    s.h.touchMove(Vec2(250, 250));
+    ASSERT_TRUE(table->isDragging());
+    table->removeFromParent();
+    s.h.touchUp(Vec2(250, 250));
+    s.h.step(1.0f / 60);
+    s.dialog->addChild(table);
+    s.h.step(1.0f / 60);
+    EXPECT_FALSE(table->isDragging());
+    table->scrollToBottom(0.2f, false);
+    s.h.run(0.5f);
+    EXPECT_EQ(table->getInnerContainerPosition().y, 0);
 }
 
 }  // namespace
