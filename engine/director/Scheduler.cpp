@@ -98,6 +98,8 @@ void Scheduler::update(float dt) {
                 e->fn(float(e->interval));
                 if (e->dead) break;
                 if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) e->dead = true;
+                // A run that paused its node or took it off stage ends the catch-up.
+                if (hold && (!hold->isRunning() || hold->isPaused())) break;
             }
             continue;
         }

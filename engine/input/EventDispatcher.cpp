@@ -50,6 +50,7 @@ void EventDispatcher::removeListenersForNode(const Node* node) {
     std::erase_if(touch_, [&](const TouchListenerPtr& l) {
         if (l->node_ != node) return false;
         l->registered_ = false;
+        l->claimed_.clear();  // a listener added again later must not get the end of an old touch
         return true;
     });
     std::erase_if(keys_, [&](const KeyListenerPtr& l) { return l->node_ == node; });

@@ -102,6 +102,22 @@ TEST_F(SchedulerTest, UnscheduleByKeyAndReplaceSameKey) {
     EXPECT_FALSE(n->isScheduled("k"));
 }
 
+TEST_F(SchedulerTest, CatchUpStopsWhenARunTakesItsNodeOffStage) {
+    auto n = Node::create();
+    scene->addChild(n);
+    int runs = 0;
+    n->schedule(
+        [&](float) {
+            if (++runs == 2) n->removeFromParent(false);
+        },
+        0.1f, "k");
+    h.step(0.55f);  // five runs are due
+    EXPECT_EQ(runs, 2);
+    scene->addChild(n);
+    h.step(0.01f);
+    EXPECT_EQ(runs, 5) << "the rest is still due once it is back";
+}
+
 TEST_F(SchedulerTest, PausedNodeWaits) {
     auto n = Node::create();
     scene->addChild(n);
