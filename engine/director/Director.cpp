@@ -14,7 +14,7 @@ Director& Director::instance() {
 }
 
 void Director::runWithScene(ScenePtr scene) {
-    if (!scene) return;
+    if (!scene || resetting_) return;
     if (running_) {
         replaceScene(std::move(scene));
         return;
@@ -25,7 +25,7 @@ void Director::runWithScene(ScenePtr scene) {
 }
 
 void Director::replaceScene(ScenePtr scene) {
-    if (!scene) return;
+    if (!scene || resetting_) return;
     if (!running_) {
         runWithScene(std::move(scene));
         return;
@@ -35,12 +35,13 @@ void Director::replaceScene(ScenePtr scene) {
 }
 
 void Director::pushScene(ScenePtr scene) {
-    if (!scene) return;
+    if (!scene || resetting_) return;
     pending_ = Pending::Push;
     pendingScene_ = std::move(scene);
 }
 
 void Director::popScene() {
+    if (resetting_) return;
     if (stack_.size() <= 1) {
         log("popScene: no scene below the running one; ending");
         end();
@@ -127,6 +128,7 @@ Size Director::getVisibleSize() const { return renderer_ ? renderer_->view().vis
 Vec2 Director::getVisibleOrigin() const { return renderer_ ? renderer_->view().origin : Vec2(); }
 
 void Director::reset() {
+    resetting_ = true;
     pending_ = Pending::None;
     pendingScene_.reset();
     std::vector<ScenePtr> stack = std::move(stack_);
@@ -137,6 +139,9 @@ void Director::reset() {
     for (auto& s : stack) s->cleanup();
     stack.clear();
     running.reset();
+    pending_ = Pending::None;
+    pendingScene_.reset();
+    resetting_ = false;
     actions_.removeAll();
     scheduler_.unscheduleAll();
     events_.removeAll();

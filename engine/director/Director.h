@@ -74,6 +74,8 @@ private:
     double clock_ = 0;
     unsigned long frames_ = 0;
     bool ended_ = false;
+    // Exit handlers run by reset() may ask for scenes; those requests are dropped.
+    bool resetting_ = false;
 };
 
 }  // namespace engine

@@ -100,6 +100,20 @@ TEST(SceneStack, CoveredSceneKeepsItsStateAcrossPushAndPop) {
     EXPECT_EQ(d.getRunningScene(), a.get());
 }
 
+TEST(SceneStack, ResetDropsSceneRequestsOfExitHandlers) {
+    auto h = std::make_unique<Harness>();
+    Director& d = Director::instance();
+    struct Asker : Scene {
+        void onExit() override { Director::instance().replaceScene(Scene::create()); }
+    };
+    d.runWithScene(std::make_shared<Asker>());
+    d.reset();
+    EXPECT_EQ(d.getRunningScene(), nullptr);
+    EXPECT_EQ(d.sceneCount(), 0u);
+    d.applyPendingScene();
+    EXPECT_EQ(d.getRunningScene(), nullptr);
+}
+
 TEST(SceneStack, ReplacedSceneIsFreed) {
     Harness h;
     Director& d = Director::instance();
