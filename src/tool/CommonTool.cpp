@@ -8,38 +8,23 @@
 
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
+#include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
+#include "engine/action/Ease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/action/Actions.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
-#include "engine/action/Animate.h"
-#include "engine/action/Ease.h"
 
 namespace CommonTool {
 
-std::string urlEncode(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    c == '-' || c == '_' || c == '.' || c == '~';
-        if (keep) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string urlEncode(std::string_view text) { return engine::percentEncode(text); }
 
 std::string tableToString(const json& fields) {
     std::string out;
