@@ -266,11 +266,11 @@ void readTextStyle(Reader& r, Text& t) {
         else t.setFontSize(f);
     }
     if (r.color("textColor", c)) t.setTextColor(Color4B(c, 255));
-    TextHAlignment h;
+    TextHAlignment h{};
     if (r.choice("align", h, {{"left", TextHAlignment::Left}, {"center", TextHAlignment::Center},
                               {"right", TextHAlignment::Right}}))
         t.setTextHorizontalAlignment(h);
-    TextVAlignment v;
+    TextVAlignment v{};
     if (r.choice("valign", v, {{"top", TextVAlignment::Top}, {"center", TextVAlignment::Center},
                                {"bottom", TextVAlignment::Bottom}}))
         t.setTextVerticalAlignment(v);
@@ -327,7 +327,7 @@ void readSpecific(Reader& r, Widget& w) {
             }
         }
         if (r.boolean("password", b)) eb->setInputFlag(b ? EditBox::InputFlag::Password : EditBox::InputFlag::Normal);
-        EditBox::KeyboardReturnType k;
+        EditBox::KeyboardReturnType k{};
         if (r.choice("returnKey", k, {{"default", EditBox::KeyboardReturnType::Default},
                                       {"done", EditBox::KeyboardReturnType::Done},
                                       {"send", EditBox::KeyboardReturnType::Send},
@@ -354,7 +354,7 @@ void readSpecific(Reader& r, Widget& w) {
         if (r.boolean("scale9", b)) bar->setScale9Enabled(b);
         if (r.rect("capInsets", insets)) bar->setCapInsets(insets);
         if (r.picture("image", pic, type)) bar->loadTexture(pic, type);
-        LoadingBar::Direction d;
+        LoadingBar::Direction d{};
         if (r.choice("direction", d, {{"left", LoadingBar::Direction::Left}, {"right", LoadingBar::Direction::Right}}))
             bar->setDirection(d);
         if (r.num("percent", f)) bar->setPercent(f);
@@ -374,7 +374,7 @@ void readSpecific(Reader& r, Widget& w) {
         if (auto* lv = dynamic_cast<ListView*>(sv)) {
             readScroll(r, *lv, true);
             if (r.num("itemsMargin", f)) lv->setItemsMargin(f);
-            ListView::Gravity g;
+            ListView::Gravity g{};
             if (r.choice("gravity", g, {{"left", ListView::Gravity::Left},
                                         {"right", ListView::Gravity::Right},
                                         {"centerHorizontal", ListView::Gravity::CenterHorizontal},
