@@ -5,7 +5,6 @@
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
-#include "dialog/HttpWaitDialog.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -91,11 +90,11 @@ void LogInDialog::sendSignIn(const std::shared_ptr<engine::Node>& form, const st
         engine::log("LogInDialog: no transport; " + c + "/" + m + " not sent");
         return;
     }
-    createHttpWaitDialog();
+    std::weak_ptr<engine::Node> wait = signin::openWait();
     std::weak_ptr<engine::Node> weak = form;
     Global::httpMgr->httpTask(APP_DATA.UC_URL, c, m, std::move(fields),
-                              [weak, onSignedIn = std::move(onSignedIn)](const json& reply) {
-                                  removeHttpWaitDialog();
+                              [weak, wait, onSignedIn = std::move(onSignedIn)](const json& reply) {
+                                  signin::closeWait(wait);
                                   if (weak.expired()) return;
                                   if (jsonNum(reply, "status") != 1) {
                                       signin::showHint(signin::refusalText(reply, "message"), signin::kRefusalHintZ);

@@ -5,6 +5,7 @@
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
+#include "dialog/HttpWaitDialog.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -49,6 +50,22 @@ engine::Node* loadInto(engine::Node& owner, const std::string& file) {
     if (!root) return nullptr;
     owner.addChild(root);
     return root.get();
+}
+
+std::weak_ptr<engine::Node> openWait() {
+    createHttpWaitDialog();
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return scene ? std::weak_ptr<engine::Node>(scene->self()) : std::weak_ptr<engine::Node>();
+}
+
+void closeWait(const std::weak_ptr<engine::Node>& scene) {
+    auto owner = scene.lock();
+    if (owner && owner.get() == engine::Director::instance().getRunningScene()) removeHttpWaitDialog();
+}
+
+json replyUid(const json& reply) {
+    const json& uid = jsonGet(reply, "uid");
+    return uid.is_string() || uid.is_number() ? uid : json();
 }
 
 std::string textOr(const char* key, const char* fallbackKey) {

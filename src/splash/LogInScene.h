@@ -45,6 +45,15 @@ void replaceWith(engine::Node* old, const std::shared_ptr<engine::Node>& next, i
 // A layout of the sign-in screens by file name under login/, added as the child of `owner`;
 // null (logged) when it cannot be loaded.
 engine::Node* loadInto(engine::Node& owner, const std::string& file);
+// Opens the wait spinner on the running scene and returns that scene for closeWait.
+std::weak_ptr<engine::Node> openWait();
+// Closes one spinner, but only while the scene that openWait gave still runs: a reply that
+// outlives its screen's scene must not take the spinner of another request off the scene now
+// running, which would free that screen's buttons while its own request is out.
+void closeWait(const std::weak_ptr<engine::Node>& scene);
+// The account id of a sign-in reply for TOKEN_UID: its `uid` when that is text or a number,
+// else null (a list or record there is no id, and would go out as an empty token_uid).
+json replyUid(const json& reply);
 // A text of the table when it has one, else the fallback key's text.
 std::string textOr(const char* key, const char* fallbackKey);
 

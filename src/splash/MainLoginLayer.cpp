@@ -1,12 +1,14 @@
 #include "splash/MainLoginLayer.h"
 
+#include <limits>
+#include <string_view>
+
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dataManager/ActivityDataManager.h"
 #include "dataManager/GkDataManager.h"
 #include "dialog/DialogServices.h"
-#include "dialog/HttpWaitDialog.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -30,6 +32,16 @@ using engine::ui::Button;
 using engine::ui::findWidgetAs;
 using engine::ui::Text;
 
+namespace {
+// A number past int's range reads as missing, as the tolerant readers treat one past theirs,
+// rather than wrapping round to some other region or stage.
+int intField(const json& reply, std::string_view key) {
+    const long long n = jsonInt(reply, key);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(n);
+}
+}  // namespace
+
 std::shared_ptr<MainLoginLayer> MainLoginLayer::create(SharedJson reply) {
     auto panel = std::make_shared<MainLoginLayer>();
     panel->table_data = reply ? std::move(reply) : std::make_shared<json>(json::object());
@@ -42,7 +54,7 @@ json* MainLoginLayer::select_server_name() { return ServerRecord::chosen(*table_
 void MainLoginLayer::init() {
     setName("MainLoginLayer");
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + LogInScene::kSheet);
-    gameData.TOKEN_UID = jsonGet(*table_data, "uid");
+    gameData.TOKEN_UID = signin::replyUid(*table_data);
     engine::Node* root = signin::loadInto(*this, "main_login.json");
     if (!root) return;
 
@@ -177,23 +189,24 @@ void MainLoginLayer::enterGame() {
         return;
     }
     LoginKind kind = loginKind(*table_data, *server);
-    createHttpWaitDialog();
+    std::weak_ptr<engine::Node> wait = signin::openWait();
     std::weak_ptr<MainLoginLayer> weak = std::static_pointer_cast<MainLoginLayer>(self());
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, "login", kind.method, std::move(kind.fields), [weak](const json& reply) {
-        auto me = weak.lock();
-        if (!me) {
-            removeHttpWaitDialog();
-            return;
-        }
-        me->onLoginReply(reply);
-    });
+    Global::httpMgr->httpTask(APP_DATA.T2_URL, "login", kind.method, std::move(kind.fields),
+                              [weak, wait](const json& reply) {
+                                  auto me = weak.lock();
+                                  if (!me) {
+                                      signin::closeWait(wait);
+                                      return;
+                                  }
+                                  me->onLoginReply(reply, wait);
+                              });
 }
 
-void MainLoginLayer::onLoginReply(const json& reply) {
+void MainLoginLayer::onLoginReply(const json& reply, const std::weak_ptr<engine::Node>& wait) {
     const std::string token = jsonStr(reply, "token");
     // A reply without a token opens no session, whatever its status says.
     if (jsonNum(reply, "status") == 100 || token.empty()) {
-        removeHttpWaitDialog();
+        signin::closeWait(wait);
         signin::showHint(signin::refusalText(reply, "meg"), signin::kLoginRefusalZ);
         return;
     }
@@ -202,8 +215,8 @@ void MainLoginLayer::onLoginReply(const json& reply) {
     if (Global::timerMgr && !Global::timerMgr->isRunning()) Global::timerMgr->start();
     std::weak_ptr<MainLoginLayer> weak = std::static_pointer_cast<MainLoginLayer>(self());
     Global::httpMgr->httpTask(APP_DATA.T2_URL, "member", "index", json{{"uid", gameData.TOKEN_UID}},
-                              [weak](const json& record) {
-                                  removeHttpWaitDialog();
+                              [weak, wait](const json& record) {
+                                  signin::closeWait(wait);
                                   if (auto me = weak.lock()) me->onPlayerRecord(record);
                               });
 }
@@ -235,7 +248,6 @@ void MainLoginLayer::onPlayerRecord(const json& reply) {
         if (Global::dataManager->GkDataM) Global::dataManager->GkDataM->initGkDataManager();
         if (Global::dataManager->ActivityDataM) Global::dataManager->ActivityDataM->initActivityDataManager();
     }
-    gameData.LOCATION = {0, static_cast<int>(jsonInt(reply, "missionlevel")),
-                         static_cast<int>(jsonInt(reply, "missionstage"))};
+    gameData.LOCATION = {0, intField(reply, "missionlevel"), intField(reply, "missionstage")};
     engine::Director::instance().replaceScene(MainCityScene::create());
 }

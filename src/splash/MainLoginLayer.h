@@ -36,7 +36,8 @@ private:
     void init();
     void openServerList();
     void enterGame();
-    void onLoginReply(const json& reply);
+    // `wait`: the scene whose spinner the login opened (see signin::closeWait).
+    void onLoginReply(const json& reply, const std::weak_ptr<engine::Node>& wait);
     void onPlayerRecord(const json& reply);
 
     engine::ui::Button* enter_ = nullptr;

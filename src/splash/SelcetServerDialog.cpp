@@ -43,7 +43,7 @@ json* SelcetServerDialog::last_login_name() { return ServerRecord::chosen(*table
 void SelcetServerDialog::init() {
     setName("SelcetServerDialog");
     addChild(KillMessageDialog::create(), -1);
-    gameData.TOKEN_UID = jsonGet(*table_data, "uid");
+    gameData.TOKEN_UID = signin::replyUid(*table_data);
     engine::Node* root = signin::loadInto(*this, "select_server.json");
     if (!root) return;
 

@@ -51,9 +51,11 @@ std::optional<std::string> portText(const json& value) {
             if (std::floor(n) == n && n <= 0) return std::string();
             return std::nullopt;
         }
-        // Written as it came, but only once it reads as a port.
+        // Written as it came, but only once it reads as a port. Digits too many to read as a
+        // number (-1) are out of range, not "no port".
         const double n = jsonToNum(value, -1);
-        if (n <= 0) return std::string();
+        if (n < 0) return std::nullopt;
+        if (n == 0) return std::string();
         if (n > 65535) return std::nullopt;
         return s;
     }

@@ -37,6 +37,32 @@
 #include "splash/LogInScene.h"
 #include "splash/SdkData.h"
 
+// Holds every request until the test answers it, so that a test decides the order in which
+// replies come back, also after the screen that sent them has closed.
+class HeldTransport : public HttpTransport {
+public:
+    struct Held {
+        std::string url, body;
+        Callback callback;
+    };
+    int post(const std::string& url, const std::string& body, Callback callback) override {
+        held.push_back({url, body, std::move(callback)});
+        return static_cast<int>(held.size());
+    }
+    // Answers request i (from 0), once, with a 200 and the text.
+    void answer(size_t i, const std::string& text) {
+        Callback callback = std::move(held.at(i).callback);
+        held.at(i).callback = nullptr;
+        if (!callback) return;
+        engine::HttpResult res;
+        res.ok = true;
+        res.status = 200;
+        res.body = text;
+        callback(res);
+    }
+    std::vector<Held> held;
+};
+
 class SignInFixture : public ::testing::Test {
 protected:
     static std::string fixturePath(const std::string& rel) { return std::string(HG_SOURCE_DIR) + "/tests/fixtures/" + rel; }

@@ -87,6 +87,7 @@ TEST(ServerEndpointTest, EndpointsOfARecord) {
         {{{"gameport", "1e3"}}, 1000, nullptr, nullptr},
         {{{"gameport", json::array({80})}}, 1000, nullptr, nullptr},
         {{{"chatport", 100000}}, 1000, nullptr, nullptr},
+        {{{"gameport", std::string(400, '9')}}, 1000, nullptr, nullptr},  // too long to read as a number
         {{{"addr", "evil.example/x?c=user&m=login#"}}, 1000, nullptr, nullptr},
         {{{"addr", "evil.example:80@other"}}, 1000, nullptr, nullptr},
         {{{"addr", "a b"}}, 1000, nullptr, nullptr},

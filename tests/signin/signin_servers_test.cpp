@@ -253,6 +253,109 @@ TEST_F(SignInServers, PlayerRecordThatIsNoRecordKeepsThePanel) {
     }
 }
 
+TEST_F(SignInServers, PlayerRecordNumbersOutOfRangeReadAsMissing) {
+    struct Case {
+        const char* record;
+        std::array<int, 3> location;
+    };
+    const Case cases[] = {
+        {R"({"status":"1","nickname":"n","missionlevel":"3","missionstage":4.0})", {0, 3, 4}},
+        {R"({"status":1,"nickname":"n","missionlevel":"4294967298","missionstage":1e300})", {0, 0, 0}},
+        {R"({"status":1,"nickname":"n","missionlevel":-2147483649,"missionstage":{"a":1}})", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        server->setReply("member", "index", c.record);
+        runLogIn(reply);
+        ASSERT_TRUE(harness->tap("enter_btn"));
+        ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<MainCityScene*>(scene()) != nullptr; })) << c.record;
+        EXPECT_EQ(gameData.LOCATION, c.location) << c.record;
+    }
+}
+
+// The sign-in scene is replaced while a request is out (as the SDK poll replaces it) and the
+// new panel sends its own login; the old request's reply then comes back. It does nothing: the
+// new spinner stays over the new request, so the new panel stays latched, and nothing is kept.
+TEST_F(SignInServers, LateReplyOfAClosedSceneLeavesTheRunningOneAlone) {
+    auto held = std::make_shared<HeldTransport>();
+    Global::transport = held;
+    Global::httpMgr = std::make_shared<HttpManager>(*held);
+    Global::httpMgr->setEvents(Global::baseMgr.get());
+    const std::string signedIn = reply->dump();
+    const std::string loggedIn = R"({"status":1,"token":"late-token","meg":""})";
+    const std::string record = readFixture("world/member/index.json");
+    struct Case {
+        const char* name;
+        std::function<void()> send;  // from the first scene; its last request is answered late
+        std::string late;
+    };
+    const Case cases[] = {
+        {"account login", [&] { runLogIn(); logInWith("alice1", "pw123456"); }, signedIn},
+        {"game login", [&] { runLogIn(reply); harness->tap("enter_btn"); }, loggedIn},
+        {"player record",
+         [&] {
+             runLogIn(reply);
+             harness->tap("enter_btn");
+             held->answer(held->held.size() - 1, R"({"status":1,"token":"first-token"})");
+         },
+         record},
+    };
+    for (const Case& c : cases) {
+        held->held.clear();
+        c.send();
+        ASSERT_FALSE(held->held.empty()) << c.name;
+        const size_t late = held->held.size() - 1;
+        runLogIn(reply);
+        ASSERT_TRUE(harness->tap("enter_btn")) << c.name;
+        ASSERT_EQ(spinners(), 1u) << c.name;
+        const size_t sent = held->held.size();
+
+        held->answer(late, c.late);
+        harness->step(1.0f / 60);
+        EXPECT_EQ(spinners(), 1u) << c.name;
+        EXPECT_NE(child<MainLoginLayer>(), nullptr) << c.name;
+        harness->tap("enter_btn");  // one tap, one request
+        harness->step(1.0f / 60);
+        EXPECT_EQ(held->held.size(), sent) << c.name;
+        EXPECT_FALSE(store->has("vindata_account_1")) << c.name;
+        EXPECT_EQ(sdkData.SERVER_DATA, reply) << c.name;
+        EXPECT_NE(gameData.TOKEN.value_or(""), "late-token") << c.name;
+        EXPECT_FALSE(gameData.HERO_INFO) << c.name;
+        gameData.TOKEN.reset();
+    }
+}
+
+TEST_F(SignInServers, AccountIdThatIsNoTextOrNumberIsNoId) {
+    struct Case {
+        json uid;
+        const char* sent;  // null: no token_uid and no uid go out
+    };
+    const Case cases[] = {
+        {77001, "77001"},
+        {"77001", "77001"},
+        {json{{"a", 1}}, nullptr},
+        {json::array({77001}), nullptr},
+    };
+    gameData.IS_TRY_PLAY = true;
+    for (const Case& c : cases) {
+        (*reply)["uid"] = c.uid;
+        server->clearRequests();
+        runLogIn(reply);
+        EXPECT_EQ(gameData.TOKEN_UID.is_null(), c.sent == nullptr) << c.uid.dump();
+        ASSERT_TRUE(harness->tap("enter_btn"));
+        ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<MainCityScene*>(scene()) != nullptr; })) << c.uid.dump();
+        auto logins = server->requestsFor("login", "guest");
+        ASSERT_EQ(logins.size(), 1u);
+        if (c.sent) {
+            EXPECT_EQ(logins[0].query.at("token_uid"), c.sent);
+            EXPECT_EQ(logins[0].form.at("uid"), c.sent);
+        } else {
+            EXPECT_EQ(logins[0].query.count("token_uid"), 0u) << c.uid.dump();
+            EXPECT_EQ(logins[0].form.count("uid"), 0u) << c.uid.dump();
+        }
+        gameData.TOKEN.reset();
+    }
+}
+
 TEST_F(SignInServers, EmptyServerListEntersNothing) {
     runLogIn(std::make_shared<json>(json{{"status", 1}, {"uid", "1"}, {"serverlist", json::array()}}));
     ASSERT_TRUE(harness->tap("enter_btn"));
