@@ -1,5 +1,6 @@
 // Runs the real client binary the way the README and scripted checks do.
 #include <gtest/gtest.h>
+#include "common/TestNames.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,7 +23,7 @@ protected:
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() / ("client_run_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           currentTestFileName());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

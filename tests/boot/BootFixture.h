@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "common/TestNames.h"
 #include <zip.h>
 
 #include <chrono>
@@ -43,7 +44,7 @@ protected:
         savedConfig_ = APP_DATA;
         dir = fs::temp_directory_path() /
               ("boot_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               currentTestFileName());
         fs::remove_all(dir);
         writable = dir / "writable";
         files = dir / "files";

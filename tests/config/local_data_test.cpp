@@ -2,6 +2,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include "common/TestNames.h"
 
 #include "commonData/GameData.h"
 #include "engine/platform/CredentialStore.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("hg_localdata_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               currentTestFileName());
         fs::remove_all(dir);
         fs::create_directories(dir);
         store = std::make_unique<engine::KeyValueStore>(dir / "store.db");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "common/TestNames.h"
 
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -27,7 +28,7 @@ class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         file = fs::temp_directory_path() /
-               ("hg_music_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
+               ("hg_music_" + currentTestFileName() + ".db");
         fs::remove(file);
         store = std::make_unique<engine::KeyValueStore>(file);
         music = std::make_unique<MusicManager>(*store, audio, session, config);

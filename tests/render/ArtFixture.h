@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include "common/TestNames.h"
 
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("hg_render_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                currentTestFileName());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::string root = dir_.string();

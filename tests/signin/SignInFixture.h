@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,9 @@ protected:
     void setUpWith(int width, int height) {
         namespace fs = std::filesystem;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("hg_signin_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names hold '/'
+        dir = fs::temp_directory_path() / ("hg_signin_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
 

@@ -18,14 +18,19 @@
 
 namespace texttest {
 
-// A fresh folder for this test program's fixtures.
+// A fresh folder for this test program's fixtures, removed when the program ends.
 inline std::filesystem::path tempDir() {
-    static std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("hg_text_tests_" + std::to_string(getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("hg_text_tests_" + std::to_string(getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Folder folder;
+    return folder.path;
 }
 
 // Writes a PNG whose pixel (x, y) (y down) is colorAt(x, y); returns its absolute path.
