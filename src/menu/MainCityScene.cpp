@@ -10,13 +10,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
+#include "manager/ScreenAdapterManager.h"
 #include "manager/UIManager.h"
 
 namespace {
+// One line of the stand-in HUD, kept to the visible top-left corner whatever the crop.
 std::shared_ptr<engine::ui::Text> line(const std::string& text, float y) {
     auto t = engine::ui::Text::create(text, STRING.TYPE(), 24);
     t->setAnchorPoint({0, 0.5f});
-    t->setPosition(24, y);
+    engine::Vec2 at(24, y);
+    if (Global::scrAdapter) at = Global::scrAdapter->fitPoint(at.x, at.y, engine::Vec2(1, -1));
+    t->setPosition(at);
     return t;
 }
 }  // namespace

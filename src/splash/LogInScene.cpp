@@ -83,12 +83,18 @@ std::shared_ptr<LogInScene> LogInScene::create(SharedJson reply) {
 void LogInScene::init(SharedJson reply) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
     if (engine::Node* root = signin::loadInto(*this, "login_scene.json")) {
-        if (auto* version = engine::ui::findWidgetAs<engine::ui::Text>(root, "version"))
+        // Corner pieces keep their distance to the visible edges whatever the crop: the logo at
+        // the top left, the version at the bottom right.
+        auto keepToCorner = [](engine::Node* n, engine::Vec2 direction) {
+            if (!n || !Global::scrAdapter) return;
+            engine::Vec2 at = n->getPosition();
+            n->setPosition(Global::scrAdapter->fitPoint(at.x, at.y, direction));
+        };
+        if (auto* version = engine::ui::findWidgetAs<engine::ui::Text>(root, "version")) {
             version->setString(APP_DATA.SHOW_VERSION);
-        if (auto* logo = engine::ui::findWidget(root, "login_logo"); logo && Global::scrAdapter) {
-            engine::Vec2 at = logo->getPosition();
-            logo->setPosition(Global::scrAdapter->fitPoint(at.x, at.y, engine::Vec2(-1, 1)));
+            keepToCorner(version, engine::Vec2(-1, 1));
         }
+        keepToCorner(engine::ui::findWidget(root, "login_logo"), engine::Vec2(1, -1));
     }
     auto effect = engine::ParticleSystem::create(APP_DATA.COMBAT_PATH + "effects/1.plist");
     effect->setPosition(APP_DATA.APP_WIDTH / 2, APP_DATA.APP_HEIGHT);

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "base/Global.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
 #include "dialog/KillMessageDialog.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
+#include "manager/ScreenAdapterManager.h"
 #include "engine/ui/Text.h"
 #include "splash/LogInScene.h"
 #include "splash/MainLoginLayer.h"
@@ -57,10 +59,16 @@ void SelcetServerDialog::init() {
     pageTitle_ = findWidgetAs<Text>(root, "page_title");
 
     std::weak_ptr<SelcetServerDialog> weak = std::static_pointer_cast<SelcetServerDialog>(self());
-    if (auto* b = findWidgetAs<Button>(root, "back_btn"))
+    if (auto* b = findWidgetAs<Button>(root, "back_btn")) {
         b->addClickEventListener([weak](engine::ui::Widget*) {
             if (auto me = weak.lock()) me->backToPanel();
         });
+        // Kept in the visible top-right corner whatever the crop.
+        if (Global::scrAdapter) {
+            engine::Vec2 at = b->getPosition();
+            b->setPosition(Global::scrAdapter->fitPoint(at.x, at.y, engine::Vec2(-1, -1)));
+        }
+    }
 
     const size_t count = ServerRecord::servers(*table_data).size();
     if (auto* pages = findWidgetAs<engine::ui::ListView>(root, "page_list")) {
