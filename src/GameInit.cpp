@@ -129,6 +129,11 @@ bool game_enter_init() {
     if (!needService(M::UIManager, Global::uiMgr)) return false;
     Global::uiMgr->init();
     if (!needService(M::GuideManager, Global::guide)) return false;
+    // The tutorial's progress decides whether the map location may be saved.
+    if (Global::localData)
+        Global::localData->setGuideIndexSource([] {
+            return Global::guide ? static_cast<int>(std::clamp<long long>(Global::guide->GK_INDEX, -1, 1 << 20)) : -1;
+        });
     if (!needService(M::GKManager, Global::gkManager)) return false;
     if (!need(M::EffectsInfo)) return false;
     if (!needService(M::MusicManager, Global::musicManager)) return false;
