@@ -1,6 +1,7 @@
 // Small value types shared by every engine folder.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -81,6 +82,19 @@ struct Affine {
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
     static Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    // The upright box around a rectangle after this transform.
+    Rect hull(const Rect& r) const {
+        Vec2 p[4] = {apply(r.origin), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                     apply({r.maxX(), r.maxY()})};
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const Vec2& q : p) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
 };
 
 }  // namespace engine

@@ -35,17 +35,7 @@ std::string ClippingNode::describe() const {
 void ClippingNode::beforeChildren(Renderer& r, const Affine& world) {
     pushed_ = enabled_;
     if (!pushed_) return;
-    Rect c = getClipRect();
-    Vec2 p[4] = {world.apply(c.origin), world.apply({c.maxX(), c.minY()}), world.apply({c.minX(), c.maxY()}),
-                 world.apply({c.maxX(), c.maxY()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (Vec2 q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    r.pushClip(Rect(x0, y0, x1 - x0, y1 - y0));
+    r.pushClip(world.hull(getClipRect()));
 }
 
 void ClippingNode::afterChildren(Renderer& r) {

@@ -247,20 +247,8 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransfor
 Vec2 Node::convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
 Vec2 Node::convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
 
-static Rect hull(const Affine& t, Size s) {
-    Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}), t.apply({s.width, s.height})};
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (auto& q : p) {
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
-Rect Node::getBoundingBox() const { return hull(getNodeToParentTransform(), size_); }
-Rect Node::getWorldBoundingBox() const { return hull(getNodeToWorldTransform(), size_); }
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().hull(Rect(0, 0, size_.width, size_.height)); }
+Rect Node::getWorldBoundingBox() const { return getNodeToWorldTransform().hull(Rect(0, 0, size_.width, size_.height)); }
 
 bool Node::hitTest(Vec2 world) const {
     Vec2 p = convertToNodeSpace(world);

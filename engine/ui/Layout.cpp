@@ -76,16 +76,8 @@ void Layout::draw(Renderer& r, const Affine& world) {
 void Layout::beforeChildren(Renderer& r, const Affine& world) {
     clipPushed_ = clipping_;
     if (!clipping_) return;
-    Vec2 q[4];
-    corners(world, getContentSize(), q);
-    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-    for (auto& p : q) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    r.pushClip(Rect(x0, y0, x1 - x0, y1 - y0));
+    Size s = getContentSize();
+    r.pushClip(world.hull(Rect(0, 0, s.width, s.height)));
 }
 
 void Layout::afterChildren(Renderer& r) {
