@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "common/HarnessWait.h"
 #include "common/TestNames.h"
 #include <zip.h>
 
@@ -112,12 +113,7 @@ protected:
 
     // Steps frames until cond holds; false when it never does.
     bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (cond()) return true;
-            harness->step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
+        return pumpHarnessUntil(*harness, cond, maxFrames);
     }
 
     engine::Scene* running() const { return engine::Director::instance().getRunningScene(); }

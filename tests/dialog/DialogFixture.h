@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/HarnessWait.h"
 #include "commonData/AppData.h"
 #include "dialog/DialogServices.h"
 #include "engine/director/Director.h"
@@ -34,10 +35,7 @@ protected:
 
     template <class T>
     std::vector<T*> childrenOf(engine::Node* parent) const {
-        std::vector<T*> out;
-        for (const auto& c : parent->getChildren())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
+        return childrenOfType<T>(parent);
     }
     bool onScene(const engine::Node* n) const {
         for (const auto& c : scene()->getChildren())

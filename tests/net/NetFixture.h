@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/HarnessWait.h"
 #include "StandinServer.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -69,12 +70,7 @@ protected:
 
     // Steps frames until cond holds; false when it never does.
     bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 5000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (cond()) return true;
-            harness->step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
+        return pumpHarnessUntil(*harness, cond, maxFrames);
     }
 
     bool waitForRequests(size_t n) {
@@ -83,10 +79,7 @@ protected:
 
     template <class T>
     std::vector<T*> childrenOf(engine::Node* parent) const {
-        std::vector<T*> out;
-        for (const auto& c : parent->getChildren())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
+        return childrenOfType<T>(parent);
     }
     size_t spinners() const { return childrenOf<HttpWaitDialog>(scene()).size(); }
     std::vector<HintDialog*> hints() const { return childrenOf<HintDialog>(scene()); }

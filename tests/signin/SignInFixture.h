@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/HarnessWait.h"
 #include "StandinServer.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
@@ -155,12 +156,7 @@ protected:
     }
 
     bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 5000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (cond()) return true;
-            harness->step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
+        return pumpHarnessUntil(*harness, cond, maxFrames);
     }
     // Waits for the request count to reach n and for the spinner to close again.
     bool settle(size_t n) {
@@ -169,15 +165,10 @@ protected:
 
     template <class T>
     T* child() const {
-        for (const auto& c : scene()->getChildren())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        auto found = childrenOfType<T>(scene());
+        return found.empty() ? nullptr : found.front();
     }
-    size_t spinners() const {
-        size_t n = 0;
-        for (const auto& c : scene()->getChildren()) n += dynamic_cast<HttpWaitDialog*>(c.get()) != nullptr;
-        return n;
-    }
+    size_t spinners() const { return childrenOfType<HttpWaitDialog>(scene()).size(); }
     std::vector<std::string> hintTexts() const {
         std::vector<std::string> out;
         for (const auto& c : scene()->getChildren())
