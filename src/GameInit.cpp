@@ -9,6 +9,7 @@
 #include "base/PATH.h"
 #include "commonData/AppData.h"
 #include "commonData/ChannelInfo.h"
+#include "commonData/StringTable.h"
 #include "dataManager/ActivityDataManager.h"
 #include "dataManager/GkDataManager.h"
 #include "dialog/DialogServices.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/LayoutLoader.h"
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
@@ -81,6 +83,14 @@ void ensurePlatform() {
     if (!Global::exTool) Global::exTool = std::make_shared<ExTool>();
 }
 
+// A layout names its texts by key and its edge pieces by edge; the engine asks the game.
+void wireLayoutHooks() {
+    engine::ui::LayoutLoader::setTextHook([](const std::string& key) { return STRING.text(key); });
+    engine::ui::LayoutLoader::setPinHook([](engine::Vec2 at, engine::Vec2 edge) {
+        return Global::scrAdapter ? Global::scrAdapter->keepToEdge(at, edge) : at;
+    });
+}
+
 void restartAtSplash() {
     engine::Director::instance().replaceScene(SplashScene::create());
 }
@@ -113,6 +123,7 @@ bool game_login_pre_init() {
     if (!needService(M::ScreenAdapterManager, Global::scrAdapter)) return false;
     Global::scrAdapter->setVisibleSizeSource([] { return engine::Director::instance().getVisibleSize(); });
     Global::scrAdapter->initScreenAdapterManager();
+    wireLayoutHooks();
     return true;
 }
 

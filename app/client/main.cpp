@@ -10,31 +10,8 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/LayoutLoader.h"
 #include "net/Redact.h"
 #include "splash/LogInScene.h"
-
-namespace {
-
-// Lookups go through the platform's file utilities, so the writable folder (an unpacked patch)
-// wins over the shipped files.
-void wireLookups() {
-    engine::TextureCache::instance().setResolver([](const std::string& name) {
-        std::string full = engine::FileUtils::instance().fullPathForFilename(name);
-        return full.empty() ? name : full;
-    });
-    engine::ui::LayoutLoader::setResolver([](const std::string& name) -> std::optional<std::string> {
-        engine::FileUtils& files = engine::FileUtils::instance();
-        for (const std::string& candidate : {"layout/" + name, name}) {
-            std::string full = files.fullPathForFilename(candidate);
-            if (!full.empty()) return full;
-        }
-        return std::nullopt;
-    });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     engine::AppOptions opts;
@@ -56,9 +33,10 @@ int main(int argc, char** argv) {
         }
     }
     engine::setLogFilter([](const std::string& line) { return redactCredentials(line); });
+    // Our name names the per-user folder and the keyring entries.
+    engine::FileUtils::setAppName(HG_APP_NAME);
     if (!dataDir.empty()) engine::FileUtils::instance().setWritablePath(dataDir);
     if (!endpoint.empty() && !applyEndpointOverride(endpoint)) return 2;
-    wireLookups();
 
     engine::Application app(opts);
     if (!app.init()) return 1;

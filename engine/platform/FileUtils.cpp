@@ -29,14 +29,37 @@ fs::path findResourceRoot() {
         if (fs::is_directory(dir / "res", ec)) return dir / "res";
         if (dir == dir.root_path()) break;
     }
+#ifdef HG_RECORDED_RES_DIR
+    if (fs::is_directory(HG_RECORDED_RES_DIR, ec)) return fs::path(HG_RECORDED_RES_DIR);
+#endif
     return executableDir() / "res";
 }
 
+std::string& appNameSlot() {
+#ifdef HG_RECORDED_APP_NAME
+    static std::string name = HG_RECORDED_APP_NAME;
+#else
+    static std::string name = "app";
+#endif
+    return name;
+}
+
 fs::path defaultWritable() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "herogame";
+    const std::string& name = appNameSlot();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / name;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / "herogame";
-    return fs::temp_directory_path() / "herogame";
+        return fs::path(home) / ".local" / "share" / name;
+    return fs::temp_directory_path() / name;
+}
+
+// "res/a/b" and "a/b" name the same resource.
+std::string withoutResPrefix(const std::string& name) {
+    return name.rfind("res/", 0) == 0 ? name.substr(4) : name;
+}
+
+bool isFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
 }
 
 // Lexically normal form after resolving the part of the path that exists (links included).
@@ -75,6 +98,15 @@ void FileUtils::reset() {
 
 void FileUtils::setResourceRoot(const fs::path& res) { resRoot_ = res; }
 
+void FileUtils::setAppName(const std::string& name) {
+    // An empty name would make the whole data folder the app's own.
+    if (!name.empty()) appNameSlot() = name;
+}
+
+const std::string& FileUtils::appName() { return appNameSlot(); }
+
+fs::path FileUtils::writableOrDefault() const { return writable_.empty() ? defaultWritable() : writable_; }
+
 void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
 void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
 void FileUtils::addResolutionFolder(const std::string& folder) { resolutionFolders_.push_back(folder); }
@@ -102,8 +134,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (asked.is_absolute()) return fs::is_regular_file(asked, ec) ? asked.string() : std::string();
 
     std::vector<fs::path> bases;
-    fs::path writable = writable_.empty() ? defaultWritable() : writable_;
-    bases.push_back(writable);
+    bases.push_back(writableOrDefault());
     bases.push_back(installRoot());
     for (const auto& base : bases) {
         for (const auto& sp : searchPaths_) {
@@ -116,6 +147,27 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
             }
         }
     }
+    return {};
+}
+
+std::optional<fs::path> FileUtils::patchedCopy(const std::string& relative) const {
+    auto candidate = safeJoin(writableOrDefault(), relative);
+    if (candidate && isFile(*candidate)) return candidate;
+    return std::nullopt;
+}
+
+std::optional<fs::path> FileUtils::shippedCopy(const std::string& relative) const {
+    // Shipped resources are taken below the resource root itself, which need not be named "res".
+    if (relative.rfind("res/", 0) == 0) return safeJoin(resRoot_, relative.substr(4));
+    return safeJoin(installRoot(), relative);
+}
+
+std::string FileUtils::resourcePath(const std::string& name) const {
+    if (name.empty()) return {};
+    if (fs::path(name).is_absolute()) return isFile(name) ? name : std::string();
+    const std::string relative = "res/" + withoutResPrefix(name);
+    if (auto patched = patchedCopy(relative)) return patched->string();
+    if (auto shipped = shippedCopy(relative); shipped && isFile(*shipped)) return shipped->string();
     return {};
 }
 

@@ -13,7 +13,8 @@ public:
     static FileUtils& instance();
 
     // The shipped resource folder ("res"): HG_RES_DIR when set, else the nearest "res" folder
-    // beside the executable or above it (a build tree inside the source tree finds the sources').
+    // beside the executable or above it, else the one the build recorded (a build tree outside
+    // the source tree).
     const std::filesystem::path& resourceRoot() const { return resRoot_; }
     // The folder holding the shipped "src" and "res" folders.
     std::filesystem::path installRoot() const { return resRoot_.parent_path(); }
@@ -28,8 +29,13 @@ public:
     void addResolutionFolder(const std::string& folder);
     void setResolutionFolders(std::vector<std::string> folders);
 
+    // The app's name, which names its per-user folder; the app hands it in at start-up.
+    // Until then, the name the build recorded.
+    static void setAppName(const std::string& name);
+    static const std::string& appName();
+
     // The per-user folder that holds the store, downloads and unpacked patches.
-    // Default: $XDG_DATA_HOME/herogame or ~/.local/share/herogame. Created on demand.
+    // Default: $XDG_DATA_HOME/<app name> or ~/.local/share/<app name>. Created on demand.
     const std::filesystem::path& writablePath();
     void setWritablePath(const std::filesystem::path& folder);
 
@@ -37,6 +43,15 @@ public:
     // unpacked patch wins over the shipped file. Empty when nothing matches.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+    // The resource lookup every cache and loader uses. name is relative to the shipped res/
+    // folder (a leading "res/" is the same name): <writable>/res/<name> when a patch brought
+    // it, else <res>/<name>. Empty when neither exists; an absolute name is taken as it is.
+    std::string resourcePath(const std::string& name) const;
+    // One path relative to the install root ("res/text/zh-cn.json"): the patched copy in the
+    // writable folder when it is a file, and the shipped one (whether or not it exists).
+    std::optional<std::filesystem::path> patchedCopy(const std::string& relative) const;
+    std::optional<std::filesystem::path> shippedCopy(const std::string& relative) const;
 
     // Whole file by lookup name or absolute path; nullopt when missing or unreadable.
     std::optional<std::string> readText(const std::string& name) const;
@@ -47,6 +62,7 @@ public:
 
 private:
     FileUtils();
+    std::filesystem::path writableOrDefault() const;
     std::filesystem::path resRoot_;
     std::filesystem::path writable_;
     std::vector<std::string> searchPaths_;

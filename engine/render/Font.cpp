@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -65,14 +66,8 @@ bool isFontFileName(const std::string& name) {
 }
 
 std::string resolveFile(const std::string& name) {
-    std::filesystem::path p(name);
-    if (p.is_absolute()) return name;
-    if (const char* res = std::getenv("HG_RES_DIR"); res && *res) {
-        auto full = std::filesystem::path(res) / p;
-        std::error_code ec;
-        if (std::filesystem::exists(full, ec)) return full.string();
-    }
-    return name;
+    std::string found = FileUtils::instance().resourcePath(name);
+    return found.empty() ? name : found;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
     // The CJK UI font; empty file when fontconfig finds nothing usable.
     static const FontFace& uiFace();
     // Resolves a label's font: empty → the UI font; a name ending in .ttf/.ttc/.otf → that file
-    // (relative to $HG_RES_DIR unless absolute), the UI font when missing (logged once); anything
+    // (a resource name unless absolute), the UI font when missing (logged once); anything
     // else is a fontconfig family, the UI font when that family cannot draw Chinese.
     static FontFace resolve(const std::string& font);
     // An opened font, cached by face, pixel size and outline; null when it cannot be opened.

@@ -7,19 +7,14 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
 std::string defaultResolve(const std::string& name) {
-    if (name.empty() || name.front() == '/') return name;
-    const char* root = std::getenv("HG_RES_DIR");
-    if (root && *root) {
-        std::string p = std::string(root) + "/" + name;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
-    return name;
+    std::string found = FileUtils::instance().resourcePath(name);
+    return found.empty() ? name : found;
 }
 
 void initImageCodecs() {

@@ -12,8 +12,8 @@ namespace engine {
 
 class TextureCache {
 public:
-    // Maps a picture name to a file path. The app installs the file lookup (writable folder first);
-    // without one, names are taken relative to $HG_RES_DIR when the file is there, else as given.
+    // Maps a picture name to a file path. By default FileUtils' resource lookup (a patched copy
+    // first, then the shipped res/); a name it cannot find is taken as given.
     using Resolver = std::function<std::string(const std::string&)>;
 
     static TextureCache& instance();

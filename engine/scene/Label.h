@@ -16,7 +16,7 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 class Label : public Node {
 public:
     static std::shared_ptr<Label> create();
-    // fontFile: a .ttf/.ttc (relative to $HG_RES_DIR unless absolute); missing → the UI font.
+    // fontFile: a .ttf/.ttc (a resource name unless absolute); missing → the UI font.
     static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
                                                 float size, Size dimensions = {0, 0},
                                                 TextHAlignment hAlign = TextHAlignment::LEFT,

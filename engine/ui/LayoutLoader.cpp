@@ -6,10 +6,12 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
@@ -29,26 +31,44 @@ using nlohmann::json;
 
 namespace {
 
-std::string& writableDir() {
-    static std::string dir;
-    return dir;
-}
-
 LayoutLoader::Resolver& customResolver() {
     static LayoutLoader::Resolver r;
     return r;
 }
 
-std::optional<std::string> defaultResolve(const std::string& name) {
-    std::vector<std::filesystem::path> roots;
-    if (!writableDir().empty()) roots.push_back(std::filesystem::path(writableDir()) / "res");
-    if (const char* res = std::getenv("HG_RES_DIR"); res && *res) roots.emplace_back(res);
-    for (auto& root : roots)
-        for (auto p : {root / "layout" / name, root / name}) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(p, ec)) return p.string();
-        }
-    return std::nullopt;
+LayoutLoader::TextHook& textHook() {
+    static LayoutLoader::TextHook h;
+    return h;
+}
+
+LayoutLoader::PinHook& pinHook() {
+    static LayoutLoader::PinHook h;
+    return h;
+}
+
+// "login/a.json" and "layout/login/a.json" name the same file, res/layout/login/a.json.
+std::string layoutResource(const std::string& name) {
+    std::string n = name.rfind("res/", 0) == 0 ? name.substr(4) : name;
+    if (n.rfind("layout/", 0) == 0) n = n.substr(7);
+    return "layout/" + n;
+}
+
+// A parsed file, kept while the file on disk keeps its time and size.
+struct Parsed {
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const json> doc;  // null: the text did not parse
+    std::string error;
+};
+
+std::unordered_map<std::string, Parsed>& parsedFiles() {
+    static std::unordered_map<std::string, Parsed> m;
+    return m;
+}
+
+size_t& parses() {
+    static size_t n = 0;
+    return n;
 }
 
 // Reads one widget's fields; every field read is remembered so that unknown ones are reported.
@@ -202,25 +222,6 @@ private:
     std::set<std::string> used_;
 };
 
-WidgetPtr makeWidget(const std::string& type) {
-    if (type == "Widget") return Widget::create();
-    if (type == "Layout" || type == "Panel") return Layout::create();
-    if (type == "Button") return Button::create();
-    if (type == "CheckBox") return CheckBox::create();
-    if (type == "ImageView") return ImageView::create();
-    if (type == "Text") return Text::create();
-    if (type == "TextBMFont") return TextBMFont::create();
-    if (type == "TextAtlas") return TextAtlas::create();
-    if (type == "LoadingBar") return LoadingBar::create();
-    if (type == "Slider") return Slider::create();
-    if (type == "ScrollView") return ScrollView::create();
-    if (type == "ListView") return ListView::create();
-    if (type == "PageView") return PageView::create();
-    if (type == "EditBox") return EditBox::create();
-    if (type == "TextField") return TextField::create();
-    return nullptr;
-}
-
 void readLayout(Reader& r, Layout& l) {
     Color3B c;
     if (r.color("backgroundColor", c)) {
@@ -239,23 +240,20 @@ void readLayout(Reader& r, Layout& l) {
     if (r.boolean("clipping", b)) l.setClippingEnabled(b);
 }
 
-void readScroll(Reader& r, ScrollView& s, bool listOnly) {
-    ScrollView::Direction d;
-    if (listOnly) {
-        if (r.choice("direction", d, {{"vertical", ScrollView::Direction::Vertical},
-                                      {"horizontal", ScrollView::Direction::Horizontal}}))
-            s.setDirection(d);
-    } else if (r.choice("direction", d, {{"vertical", ScrollView::Direction::Vertical},
-                                         {"horizontal", ScrollView::Direction::Horizontal},
-                                         {"both", ScrollView::Direction::Both}})) {
-        s.setDirection(d);
-    }
+void readScrollFlags(Reader& r, ScrollView& s) {
     bool b;
     if (r.boolean("bounce", b)) s.setBounceEnabled(b);
     if (r.boolean("inertia", b)) s.setInertiaScrollEnabled(b);
 }
 
-void readTextStyle(Reader& r, Text& t) {
+// The text of a textKey, when the app has set its text table; nullopt otherwise.
+std::optional<std::string> keyedText(Reader& r) {
+    std::string key;
+    if (!r.str("textKey", key) || !textHook()) return std::nullopt;
+    return textHook()(key);
+}
+
+void readText(Reader& r, Text& t) {
     std::string s;
     float f;
     Color3B c;
@@ -276,122 +274,228 @@ void readTextStyle(Reader& r, Text& t) {
         t.setTextVerticalAlignment(v);
     if (r.size("areaSize", area)) t.setTextAreaSize(area);
     if (r.str("text", s)) t.setString(s);
+    if (auto keyed = keyedText(r)) t.setString(*keyed);
 }
 
-void readSpecific(Reader& r, Widget& w) {
+// Buttons, images and bars stretch their picture the same way.
+template <class T>
+void readNineSlice(Reader& r, T& w) {
+    bool b;
+    Rect insets;
+    if (r.boolean("scale9", b)) w.setScale9Enabled(b);
+    if (r.rect("capInsets", insets)) w.setCapInsets(insets);
+}
+
+void readButton(Reader& r, Button& btn) {
+    std::string s, pic;
+    TextureResType type;
+    float f;
+    bool b;
+    Color3B c;
+    readNineSlice(r, btn);
+    if (r.picture("normal", pic, type)) btn.loadTextureNormal(pic, type);
+    if (r.picture("pressed", pic, type)) btn.loadTexturePressed(pic, type);
+    if (r.picture("disabled", pic, type)) btn.loadTextureDisabled(pic, type);
+    if (r.str("title", s)) btn.setTitleText(s);
+    if (auto keyed = keyedText(r)) btn.setTitleText(*keyed);
+    if (r.str("titleFont", s)) btn.setTitleFontName(s);
+    if (r.num("titleFontSize", f)) btn.setTitleFontSize(f);
+    if (r.color("titleColor", c)) btn.setTitleColor(c);
+    if (r.boolean("pressedAction", b)) btn.setPressedActionEnabled(b);
+    if (r.num("zoomScale", f)) btn.setZoomScale(f);
+}
+
+void readCheckBox(Reader& r, CheckBox& cb) {
+    std::string back, cross, pic;
+    TextureResType bt = TextureResType::Local, ct = TextureResType::Local, type;
+    bool b;
+    r.picture("background", back, bt);
+    r.picture("cross", cross, ct);
+    cb.loadTextures(back, {}, bt);
+    if (!cross.empty()) cb.loadTextures(back, cross, ct);
+    if (r.picture("backgroundDisabled", pic, type)) cb.loadTextureBackGroundDisabled(pic, type);
+    if (r.boolean("selected", b)) cb.setSelected(b);
+}
+
+void readImageView(Reader& r, ImageView& iv) {
+    std::string pic;
+    TextureResType type;
+    readNineSlice(r, iv);
+    if (r.picture("image", pic, type)) iv.loadTexture(pic, type);
+}
+
+void readEditBox(Reader& r, EditBox& eb) {
     std::string s, pic;
     TextureResType type;
     float f;
     int n;
     bool b;
-    Rect insets;
     Color3B c;
-    Size sz;
-    if (auto* btn = dynamic_cast<Button*>(&w)) {
-        if (r.boolean("scale9", b)) btn->setScale9Enabled(b);
-        if (r.rect("capInsets", insets)) btn->setCapInsets(insets);
-        if (r.picture("normal", pic, type)) btn->loadTextureNormal(pic, type);
-        if (r.picture("pressed", pic, type)) btn->loadTexturePressed(pic, type);
-        if (r.picture("disabled", pic, type)) btn->loadTextureDisabled(pic, type);
-        if (r.str("title", s)) btn->setTitleText(s);
-        if (r.str("titleFont", s)) btn->setTitleFontName(s);
-        if (r.num("titleFontSize", f)) btn->setTitleFontSize(f);
-        if (r.color("titleColor", c)) btn->setTitleColor(c);
-        if (r.boolean("pressedAction", b)) btn->setPressedActionEnabled(b);
-        if (r.num("zoomScale", f)) btn->setZoomScale(f);
-    } else if (auto* cb = dynamic_cast<CheckBox*>(&w)) {
-        std::string back, cross;
-        TextureResType bt = TextureResType::Local, ct = TextureResType::Local;
-        r.picture("background", back, bt);
-        r.picture("cross", cross, ct);
-        cb->loadTextures(back, {}, bt);
-        if (!cross.empty()) cb->loadTextures(back, cross, ct);
-        if (r.picture("backgroundDisabled", pic, type)) cb->loadTextureBackGroundDisabled(pic, type);
-        if (r.boolean("selected", b)) cb->setSelected(b);
-    } else if (auto* iv = dynamic_cast<ImageView*>(&w)) {
-        if (r.boolean("scale9", b)) iv->setScale9Enabled(b);
-        if (r.rect("capInsets", insets)) iv->setCapInsets(insets);
-        if (r.picture("image", pic, type)) iv->loadTexture(pic, type);
-    } else if (auto* eb = dynamic_cast<EditBox*>(&w)) {
-        if (r.str("font", s)) eb->setFontName(s);
-        if (r.num("fontSize", f)) eb->setFontSize(f);
-        if (r.color("textColor", c)) eb->setFontColor(c);
-        if (r.str("placeholder", s)) eb->setPlaceHolder(s);
-        if (r.color("placeholderColor", c)) eb->setPlaceholderFontColor(c);
-        if (r.integer("maxLength", n, 0)) {
-            if (auto* tf = dynamic_cast<TextField*>(eb)) {
-                tf->setMaxLengthEnabled(n > 0);
-                tf->setMaxLength(n);
-            } else {
-                eb->setMaxLength(n);
-            }
-        }
-        if (r.boolean("password", b)) eb->setInputFlag(b ? EditBox::InputFlag::Password : EditBox::InputFlag::Normal);
-        EditBox::KeyboardReturnType k{};
-        if (r.choice("returnKey", k, {{"default", EditBox::KeyboardReturnType::Default},
-                                      {"done", EditBox::KeyboardReturnType::Done},
-                                      {"send", EditBox::KeyboardReturnType::Send},
-                                      {"search", EditBox::KeyboardReturnType::Search},
-                                      {"go", EditBox::KeyboardReturnType::Go},
-                                      {"next", EditBox::KeyboardReturnType::Next}}))
-            eb->setReturnType(k);
-        if (r.picture("background", pic, type)) eb->setBackground(pic, type);
-        if (r.str("text", s)) eb->setText(s);
-    } else if (auto* t = dynamic_cast<Text*>(&w)) {
-        readTextStyle(r, *t);
-    } else if (auto* bm = dynamic_cast<TextBMFont*>(&w)) {
-        if (r.str("fntFile", s)) bm->setFntFile(s);
-        if (r.str("text", s)) bm->setString(s);
-    } else if (auto* at = dynamic_cast<TextAtlas*>(&w)) {
-        std::string text, map, start = "0";
-        Size item;
-        r.str("text", text);
-        r.str("charMap", map);
-        r.size("itemSize", item);
-        if (r.str("startChar", start) && start.size() != 1) r.fail("startChar", "expected one character");
-        if (r.ok()) at->setProperty(text, map, int(item.width), int(item.height), start.empty() ? '0' : start[0]);
-    } else if (auto* bar = dynamic_cast<LoadingBar*>(&w)) {
-        if (r.boolean("scale9", b)) bar->setScale9Enabled(b);
-        if (r.rect("capInsets", insets)) bar->setCapInsets(insets);
-        if (r.picture("image", pic, type)) bar->loadTexture(pic, type);
-        LoadingBar::Direction d{};
-        if (r.choice("direction", d, {{"left", LoadingBar::Direction::Left}, {"right", LoadingBar::Direction::Right}}))
-            bar->setDirection(d);
-        if (r.num("percent", f)) bar->setPercent(f);
-    } else if (auto* sl = dynamic_cast<Slider*>(&w)) {
-        if (r.picture("bar", pic, type)) sl->loadBarTexture(pic, type);
-        if (r.picture("progress", pic, type)) sl->loadProgressBarTexture(pic, type);
-        std::string ball, pressed, disabled;
-        TextureResType bt = TextureResType::Local;
-        r.picture("ball", ball, bt);
-        r.picture("ballPressed", pressed, type);
-        r.picture("ballDisabled", disabled, type);
-        sl->loadSlidBallTextures(ball, pressed, disabled, bt);
-        if (r.integer("maxPercent", n, 1)) sl->setMaxPercent(n);
-        if (r.integer("percent", n, 0)) sl->setPercent(n);
-    } else if (auto* sv = dynamic_cast<ScrollView*>(&w)) {
-        readLayout(r, *sv);
-        if (auto* lv = dynamic_cast<ListView*>(sv)) {
-            readScroll(r, *lv, true);
-            if (r.num("itemsMargin", f)) lv->setItemsMargin(f);
-            ListView::Gravity g{};
-            if (r.choice("gravity", g, {{"left", ListView::Gravity::Left},
-                                        {"right", ListView::Gravity::Right},
-                                        {"centerHorizontal", ListView::Gravity::CenterHorizontal},
-                                        {"top", ListView::Gravity::Top},
-                                        {"bottom", ListView::Gravity::Bottom},
-                                        {"centerVertical", ListView::Gravity::CenterVertical}}))
-                lv->setGravity(g);
-        } else if (dynamic_cast<PageView*>(sv)) {
-            if (r.boolean("bounce", b)) sv->setBounceEnabled(b);
+    if (r.str("font", s)) eb.setFontName(s);
+    if (r.num("fontSize", f)) eb.setFontSize(f);
+    if (r.color("textColor", c)) eb.setFontColor(c);
+    if (r.str("placeholder", s)) eb.setPlaceHolder(s);
+    if (r.color("placeholderColor", c)) eb.setPlaceholderFontColor(c);
+    if (r.integer("maxLength", n, 0)) {
+        if (auto* tf = dynamic_cast<TextField*>(&eb)) {
+            tf->setMaxLengthEnabled(n > 0);
+            tf->setMaxLength(n);
         } else {
-            readScroll(r, *sv, false);
-            if (r.size("innerSize", sz)) sv->setInnerContainerSize(sz);
+            eb.setMaxLength(n);
         }
-    } else if (auto* l = dynamic_cast<Layout*>(&w)) {
-        readLayout(r, *l);
     }
+    if (r.boolean("password", b)) eb.setInputFlag(b ? EditBox::InputFlag::Password : EditBox::InputFlag::Normal);
+    EditBox::KeyboardReturnType k{};
+    if (r.choice("returnKey", k, {{"default", EditBox::KeyboardReturnType::Default},
+                                  {"done", EditBox::KeyboardReturnType::Done},
+                                  {"send", EditBox::KeyboardReturnType::Send},
+                                  {"search", EditBox::KeyboardReturnType::Search},
+                                  {"go", EditBox::KeyboardReturnType::Go},
+                                  {"next", EditBox::KeyboardReturnType::Next}}))
+        eb.setReturnType(k);
+    if (r.picture("background", pic, type)) eb.setBackground(pic, type);
+    if (r.str("text", s)) eb.setText(s);
 }
+
+void readBMFont(Reader& r, TextBMFont& bm) {
+    std::string s;
+    if (r.str("fntFile", s)) bm.setFntFile(s);
+    if (r.str("text", s)) bm.setString(s);
+    if (auto keyed = keyedText(r)) bm.setString(*keyed);
+}
+
+void readAtlas(Reader& r, TextAtlas& at) {
+    std::string text, map, start = "0";
+    Size item;
+    r.str("text", text);
+    r.str("charMap", map);
+    r.size("itemSize", item);
+    if (r.str("startChar", start) && start.size() != 1) r.fail("startChar", "expected one character");
+    if (r.ok()) at.setProperty(text, map, int(item.width), int(item.height), start.empty() ? '0' : start[0]);
+}
+
+void readLoadingBar(Reader& r, LoadingBar& bar) {
+    std::string pic;
+    TextureResType type;
+    float f;
+    readNineSlice(r, bar);
+    if (r.picture("image", pic, type)) bar.loadTexture(pic, type);
+    LoadingBar::Direction d{};
+    if (r.choice("direction", d, {{"left", LoadingBar::Direction::Left}, {"right", LoadingBar::Direction::Right}}))
+        bar.setDirection(d);
+    if (r.num("percent", f)) bar.setPercent(f);
+}
+
+void readSlider(Reader& r, Slider& sl) {
+    std::string pic, ball, pressed, disabled;
+    TextureResType type, bt = TextureResType::Local;
+    int n;
+    if (r.picture("bar", pic, type)) sl.loadBarTexture(pic, type);
+    if (r.picture("progress", pic, type)) sl.loadProgressBarTexture(pic, type);
+    r.picture("ball", ball, bt);
+    r.picture("ballPressed", pressed, type);
+    r.picture("ballDisabled", disabled, type);
+    sl.loadSlidBallTextures(ball, pressed, disabled, bt);
+    if (r.integer("maxPercent", n, 1)) sl.setMaxPercent(n);
+    if (r.integer("percent", n, 0)) sl.setPercent(n);
+}
+
+void readScrollView(Reader& r, ScrollView& sv) {
+    readLayout(r, sv);
+    ScrollView::Direction d;
+    if (r.choice("direction", d, {{"vertical", ScrollView::Direction::Vertical},
+                                  {"horizontal", ScrollView::Direction::Horizontal},
+                                  {"both", ScrollView::Direction::Both}}))
+        sv.setDirection(d);
+    readScrollFlags(r, sv);
+    Size sz;
+    if (r.size("innerSize", sz)) sv.setInnerContainerSize(sz);
+}
+
+void readListView(Reader& r, ListView& lv) {
+    readLayout(r, lv);
+    ScrollView::Direction d;
+    if (r.choice("direction", d, {{"vertical", ScrollView::Direction::Vertical},
+                                  {"horizontal", ScrollView::Direction::Horizontal}}))
+        lv.setDirection(d);
+    readScrollFlags(r, lv);
+    float f;
+    if (r.num("itemsMargin", f)) lv.setItemsMargin(f);
+    ListView::Gravity g{};
+    if (r.choice("gravity", g, {{"left", ListView::Gravity::Left},
+                                {"right", ListView::Gravity::Right},
+                                {"centerHorizontal", ListView::Gravity::CenterHorizontal},
+                                {"top", ListView::Gravity::Top},
+                                {"bottom", ListView::Gravity::Bottom},
+                                {"centerVertical", ListView::Gravity::CenterVertical}}))
+        lv.setGravity(g);
+}
+
+void readPageView(Reader& r, PageView& pv) {
+    readLayout(r, pv);
+    bool b;
+    if (r.boolean("bounce", b)) pv.setBounceEnabled(b);
+}
+
+void addToScrollView(ScrollView& sv, const WidgetPtr& child) { sv.addChild(child, child->getLocalZOrder()); }
+void addItem(ListView& lv, const WidgetPtr& child) { lv.pushBackCustomItem(child); }
+void addPage(PageView& pv, const WidgetPtr& child) { pv.addPage(child); }
+
+// One row per widget type: how it is made, which fields of its own it reads, and where its
+// children go. The row's function sees the exact class it made, so no row depends on the
+// order of the others.
+struct WidgetType {
+    const char* type;
+    WidgetPtr (*make)();
+    void (*read)(Reader&, Widget&);
+    void (*adopt)(Widget&, const WidgetPtr& child);
+};
+
+template <class T>
+WidgetPtr make() {
+    return T::create();
+}
+template <class T, void (*F)(Reader&, T&)>
+void read(Reader& r, Widget& w) {
+    F(r, static_cast<T&>(w));
+}
+template <class T, void (*F)(T&, const WidgetPtr&)>
+void adopt(Widget& w, const WidgetPtr& child) {
+    F(static_cast<T&>(w), child);
+}
+void noFields(Reader&, Widget&) {}
+void addChildNode(Widget& w, const WidgetPtr& child) { w.addChild(child, child->getLocalZOrder()); }
+
+const WidgetType kWidgetTypes[] = {
+    {"Widget", make<Widget>, noFields, addChildNode},
+    {"Layout", make<Layout>, read<Layout, readLayout>, addChildNode},
+    {"Panel", make<Layout>, read<Layout, readLayout>, addChildNode},
+    {"Button", make<Button>, read<Button, readButton>, addChildNode},
+    {"CheckBox", make<CheckBox>, read<CheckBox, readCheckBox>, addChildNode},
+    {"ImageView", make<ImageView>, read<ImageView, readImageView>, addChildNode},
+    {"Text", make<Text>, read<Text, readText>, addChildNode},
+    {"TextBMFont", make<TextBMFont>, read<TextBMFont, readBMFont>, addChildNode},
+    {"TextAtlas", make<TextAtlas>, read<TextAtlas, readAtlas>, addChildNode},
+    {"LoadingBar", make<LoadingBar>, read<LoadingBar, readLoadingBar>, addChildNode},
+    {"Slider", make<Slider>, read<Slider, readSlider>, addChildNode},
+    {"ScrollView", make<ScrollView>, read<ScrollView, readScrollView>, adopt<ScrollView, addToScrollView>},
+    {"ListView", make<ListView>, read<ListView, readListView>, adopt<ListView, addItem>},
+    {"PageView", make<PageView>, read<PageView, readPageView>, adopt<PageView, addPage>},
+    {"EditBox", make<EditBox>, read<EditBox, readEditBox>, addChildNode},
+    {"TextField", make<TextField>, read<EditBox, readEditBox>, addChildNode},
+};
+
+const WidgetType* widgetType(const std::string& type) {
+    for (const WidgetType& row : kWidgetTypes)
+        if (type == row.type) return &row;
+    return nullptr;
+}
+
+// The visible edge or corner a pin names, as -1/0/1 on each axis.
+const std::initializer_list<std::pair<const char*, Vec2>> kPins = {
+    {"left", {-1, 0}},    {"right", {1, 0}},      {"top", {0, 1}},         {"bottom", {0, -1}},
+    {"topLeft", {-1, 1}}, {"topRight", {1, 1}},   {"bottomLeft", {-1, -1}}, {"bottomRight", {1, -1}},
+};
 
 WidgetPtr build(const json& j, const std::string& where, std::string& err, int depth) {
     if (depth > 64) {
@@ -408,11 +512,12 @@ WidgetPtr build(const json& j, const std::string& where, std::string& err, int d
         if (err.empty()) err = where + ".type: missing";
         return nullptr;
     }
-    WidgetPtr w = makeWidget(type);
-    if (!w) {
+    const WidgetType* row = widgetType(type);
+    if (!row) {
         err = where + ".type: unknown widget type \"" + type + "\"";
         return nullptr;
     }
+    WidgetPtr w = row->make();
     std::string s;
     int n;
     float f;
@@ -444,7 +549,8 @@ WidgetPtr build(const json& j, const std::string& where, std::string& err, int d
     if (r.boolean("touchEnabled", b)) w->setTouchEnabled(b);
     if (r.boolean("enabled", b)) w->setEnabled(b);
     if (r.boolean("bright", b)) w->setBright(b);
-    readSpecific(r, *w);
+    if (r.choice("pin", v, kPins) && pinHook()) w->setPosition(pinHook()(w->getPosition(), v));
+    row->read(r, *w);
     if (!r.ok()) return nullptr;
 
     if (r.has("children")) {
@@ -459,10 +565,7 @@ WidgetPtr build(const json& j, const std::string& where, std::string& err, int d
                 at += "(\"" + kids[i]["name"].get<std::string>() + "\")";
             WidgetPtr child = build(kids[i], at, err, depth + 1);
             if (!child) return nullptr;
-            if (auto* lv = dynamic_cast<ListView*>(w.get())) lv->pushBackCustomItem(child);
-            else if (auto* pv = dynamic_cast<PageView*>(w.get())) pv->addPage(child);
-            else if (auto* sv = dynamic_cast<ScrollView*>(w.get())) sv->addChild(child, child->getLocalZOrder());
-            else w->addChild(child, child->getLocalZOrder());
+            row->adopt(*w, child);
         }
     }
     r.checkUnknown();
@@ -484,32 +587,28 @@ std::string placeOf(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
-}  // namespace
-
-void LayoutLoader::setResolver(Resolver resolver) { customResolver() = std::move(resolver); }
-void LayoutLoader::setWritablePath(const std::string& dir) { writableDir() = dir; }
-const std::string& LayoutLoader::writablePath() { return writableDir(); }
-
-std::optional<std::string> LayoutLoader::resolve(const std::string& name) {
-    if (customResolver()) return customResolver()(name);
-    return defaultResolve(name);
-}
-
-LayoutResult LayoutLoader::loadString(const std::string& text, const std::string& source) {
-    LayoutResult out;
-    json j;
+// The text parsed, or the error naming the source and the place.
+Parsed parse(const std::string& text, const std::string& source) {
+    Parsed out;
     try {
-        j = json::parse(text);
+        out.doc = std::make_shared<const json>(json::parse(text));
     } catch (const json::parse_error& e) {
         out.error = "layout " + source + ": malformed JSON at " + placeOf(text, e.byte);
-        return out;
     } catch (const std::exception& e) {
         out.error = "layout " + source + ": unreadable JSON (" + e.what() + ")";
+    }
+    return out;
+}
+
+LayoutResult buildTree(const Parsed& parsed, const std::string& source) {
+    LayoutResult out;
+    if (!parsed.doc) {
+        out.error = parsed.error;
         return out;
     }
     std::string err;
     try {
-        out.root = build(j, "root", err, 0);
+        out.root = build(*parsed.doc, "root", err, 0);
     } catch (const std::exception& e) {
         // A value nlohmann refuses to convert; the reader checks types first, so this is a backstop.
         out.root = nullptr;
@@ -519,24 +618,76 @@ LayoutResult LayoutLoader::loadString(const std::string& text, const std::string
     return out;
 }
 
+// One file: parsed once, then taken from the cache while its time and size stay the same.
+LayoutResult loadPath(const std::string& name, const std::string& path) {
+    namespace fs = std::filesystem;
+    LayoutResult out;
+    out.path = path;
+    std::error_code timeError, sizeError;
+    fs::file_time_type time = fs::last_write_time(path, timeError);
+    std::uintmax_t size = fs::file_size(path, sizeError);
+    const std::string source = name + " (" + path + ")";
+    auto& cache = parsedFiles();
+    auto it = cache.find(path);
+    if (it == cache.end() || timeError || sizeError || it->second.time != time || it->second.size != size) {
+        std::ifstream in(path, std::ios::binary);
+        if (timeError || sizeError || !in) {
+            cache.erase(path);
+            out.error = "layout " + name + ": cannot read " + path;
+            return out;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        ++parses();
+        Parsed parsed = parse(ss.str(), source);
+        parsed.time = time;
+        parsed.size = size;
+        it = cache.insert_or_assign(path, std::move(parsed)).first;
+    }
+    LayoutResult built = buildTree(it->second, source);
+    built.path = path;
+    return built;
+}
+
+}  // namespace
+
+void LayoutLoader::setResolver(Resolver resolver) { customResolver() = std::move(resolver); }
+void LayoutLoader::setTextHook(TextHook hook) { textHook() = std::move(hook); }
+void LayoutLoader::setPinHook(PinHook hook) { pinHook() = std::move(hook); }
+
+std::optional<std::string> LayoutLoader::resolve(const std::string& name) {
+    if (customResolver()) return customResolver()(name);
+    std::string path = FileUtils::instance().resourcePath(layoutResource(name));
+    if (path.empty()) return std::nullopt;
+    return path;
+}
+
+LayoutResult LayoutLoader::loadString(const std::string& text, const std::string& source) {
+    return buildTree(parse(text, source), source);
+}
+
 LayoutResult LayoutLoader::loadFile(const std::string& name) {
-    std::optional<std::string> path = resolve(name);
-    if (!path) {
+    if (customResolver()) {
+        std::optional<std::string> path = customResolver()(name);
+        if (path) return loadPath(name, *path);
         LayoutResult out;
         out.error = "layout " + name + ": file not found";
         return out;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        LayoutResult out;
-        out.path = *path;
-        out.error = "layout " + name + ": cannot read " + *path;
-        return out;
+    FileUtils& files = FileUtils::instance();
+    const std::string relative = "res/" + layoutResource(name);
+    std::optional<std::filesystem::path> shipped = files.shippedCopy(relative);
+    std::error_code ec;
+    const bool hasShipped = shipped && std::filesystem::is_regular_file(*shipped, ec);
+    if (auto patched = files.patchedCopy(relative)) {
+        LayoutResult out = loadPath(name, patched->string());
+        // A damaged patch must not take the screen away while the shipped copy is good.
+        if (out || !hasShipped) return out;
+        log(out.error + "; using the shipped copy");
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    LayoutResult out = loadString(ss.str(), name + " (" + *path + ")");
-    out.path = *path;
+    if (hasShipped) return loadPath(name, shipped->string());
+    LayoutResult out;
+    out.error = "layout " + name + ": file not found";
     return out;
 }
 
@@ -545,6 +696,13 @@ WidgetPtr LayoutLoader::load(const std::string& name) {
     if (!r) log(r.error);
     return r.root;
 }
+
+void LayoutLoader::clearCache() {
+    parsedFiles().clear();
+    parses() = 0;
+}
+
+size_t LayoutLoader::parseCount() { return parses(); }
 
 Node* findWidget(Node* root, const std::string& name) {
     if (!root) return nullptr;

@@ -22,20 +22,33 @@ class LayoutLoader {
 public:
     // Maps a layout name to the file to read; nullopt when there is none.
     using Resolver = std::function<std::optional<std::string>(const std::string& name)>;
+    // The text shown for a `textKey` (the app's text table).
+    using TextHook = std::function<std::string(const std::string& key)>;
+    // Where a widget `pin`ned to an edge goes: edge is -1, 0 or 1 on each axis (left/bottom,
+    // none, right/top); position is the layout's, in design points.
+    using PinHook = std::function<Vec2(Vec2 position, Vec2 edge)>;
 
-    // Replaces the lookup (the app hands in its file utilities); null restores the default.
+    // Replaces the lookup (a test recording what is read); null restores the default.
     static void setResolver(Resolver resolver);
-    // The default lookup tries the writable folder's res/ first (hot update), then $HG_RES_DIR;
-    // in each, layout/<name> before <name>. Empty: no writable folder.
-    static void setWritablePath(const std::string& dir);
-    static const std::string& writablePath();
+    // The default lookup asks FileUtils for res/layout/<name>: the writable folder's patched
+    // copy first, then the shipped file. A name may also be given as "layout/<name>".
     static std::optional<std::string> resolve(const std::string& name);
+
+    // Without a hook a `textKey` leaves the widget's `text`, and a `pin` leaves the position.
+    static void setTextHook(TextHook hook);
+    static void setPinHook(PinHook hook);
 
     static LayoutResult loadFile(const std::string& name);
     // `source` names the text in errors.
     static LayoutResult loadString(const std::string& json, const std::string& source);
     // loadFile, with the error logged; null on failure.
     static WidgetPtr load(const std::string& name);
+
+    // Parsed files are kept by resolved path and read again when the file changes on disk;
+    // this drops them all (tests, or after a patch replaced files in the same second).
+    static void clearCache();
+    // How many times a file was read and parsed since the last clearCache.
+    static size_t parseCount();
 };
 
 // The first node named `name` below `root`, depth-first (a child, then its subtree, then the

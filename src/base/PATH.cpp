@@ -19,15 +19,10 @@ bool isFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-// The hot-update copy of a relative path, when the folder holds one.
+// The hot-update copy of a relative path, when the writable folder holds one. The start-up
+// binds PATH_FIND to that same folder, so there is one place a patch is looked for.
 std::optional<std::filesystem::path> hotUpdateCopy(const std::string& relative) {
-    std::optional<std::filesystem::path> candidate;
-    if (APP_DATA.FACILITY == 2)
-        candidate = engine::safeJoin(engine::FileUtils::instance().writablePath(), relative);
-    else if (!APP_DATA.PATH_FIND.empty())
-        candidate = engine::safeJoin(APP_DATA.PATH_FIND, relative);
-    if (candidate && isFile(*candidate)) return candidate;
-    return std::nullopt;
+    return engine::FileUtils::instance().patchedCopy(relative);
 }
 
 }  // namespace
@@ -85,7 +80,7 @@ std::optional<PATH::Resolved> PATH::resolve(const std::string& name) {
     }
     out.loadName = name;
     if (module.dataFile) {
-        auto shipped = engine::safeJoin(engine::FileUtils::instance().installRoot(), probe);
+        auto shipped = engine::FileUtils::instance().shippedCopy(probe);
         if (shipped) out.file = shipped->string();
     }
     return out;

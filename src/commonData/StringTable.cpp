@@ -19,11 +19,9 @@ const nlohmann::json& nullJson() {
 // The platform's lookup, so a patched copy in the writable folder wins over the shipped file.
 std::string defaultLocate(const std::string& rel) {
     auto& files = engine::FileUtils::instance();
-    for (const std::string& name : {"res/" + rel, rel}) {
-        std::string found = files.fullPathForFilename(name);
-        if (!found.empty()) return found;
-    }
-    return (files.resourceRoot() / rel).string();
+    std::string found = files.resourcePath(rel);
+    // Missing: the shipped path, so the log line names the file that should be there.
+    return found.empty() ? (files.resourceRoot() / rel).string() : found;
 }
 
 // Index i (from 1) of a list, or null.

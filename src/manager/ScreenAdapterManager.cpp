@@ -60,3 +60,12 @@ engine::Vec2 ScreenAdapterManager::fitPointX(float x, float y, std::optional<eng
 engine::Vec2 ScreenAdapterManager::fitPointY(float x, float y, std::optional<engine::Vec2> direction) const {
     return {x, fitPoint(x, y, direction).y};
 }
+
+engine::Vec2 ScreenAdapterManager::keepToEdge(engine::Vec2 at, engine::Vec2 edge) const {
+    // The margins move a piece inward, away from the edge it keeps to.
+    const engine::Vec2 inward(-edge.x, -edge.y);
+    if (edge.x != 0 && edge.y != 0) return fitPoint(at.x, at.y, inward);
+    if (edge.x != 0) return fitPointX(at.x, at.y, inward);
+    if (edge.y != 0) return fitPointY(at.x, at.y, inward);
+    return at;
+}

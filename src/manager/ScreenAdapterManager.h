@@ -24,6 +24,9 @@ public:
     engine::Vec2 fitPoint(float x, float y, std::optional<engine::Vec2> direction = std::nullopt) const;
     engine::Vec2 fitPointX(float x, float y, std::optional<engine::Vec2> direction = std::nullopt) const;
     engine::Vec2 fitPointY(float x, float y, std::optional<engine::Vec2> direction = std::nullopt) const;
+    // A design point kept at its distance from a visible edge or corner: edge is -1, 0 or 1 on
+    // each axis (left/bottom, not pinned, right/top); an axis not pinned is left alone.
+    engine::Vec2 keepToEdge(engine::Vec2 at, engine::Vec2 edge) const;
     engine::Vec2 getDxAndDy() const { return {DX, DY}; }
     engine::Size getScreenSize() const { return screenSize; }
 

@@ -17,7 +17,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/NativeSide.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"

@@ -13,7 +13,6 @@
 #include "engine/action/Ease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
@@ -165,20 +164,7 @@ engine::FiniteTimeActionPtr callback(std::function<void()> fn) {
 
 }  // namespace
 
-std::shared_ptr<engine::Node> loadLayout(const std::string& file) {
-    if (!APP_DATA.PATH_FIND.empty()) {
-        auto patched = engine::safeJoin(APP_DATA.PATH_FIND, "res/" + file);
-        std::error_code ec;
-        if (patched && std::filesystem::is_regular_file(*patched, ec)) {
-            if (auto text = engine::FileUtils::instance().readText(patched->string())) {
-                auto result = engine::ui::LayoutLoader::loadString(*text, patched->string());
-                if (result) return result.root;
-                engine::log("loadLayout: " + result.error + "; using the shipped copy");
-            }
-        }
-    }
-    return engine::ui::LayoutLoader::load(file);
-}
+std::shared_ptr<engine::Node> loadLayout(const std::string& file) { return engine::ui::LayoutLoader::load(file); }
 
 void mapNameBox(const std::string& text, std::optional<engine::Vec2> position) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();

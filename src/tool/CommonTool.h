@@ -87,8 +87,8 @@ void changeBackgroundLayer(const std::shared_ptr<engine::Node>& layer);
 // Removes the node from its parent (the last step of an action sequence).
 void nodeActionFinish(engine::Node* node);
 
-// A layout: the patched copy under PATH_FIND + "res/" when there is one, else the shipped one.
-// Null (logged) when neither loads.
+// A layout, as the layout loader finds it (a patch at <writable>/res/layout/<file> first, the
+// shipped copy when the patch is missing or broken). Null (logged) when neither loads.
 std::shared_ptr<engine::Node> loadLayout(const std::string& file);
 // Name banner: the text on a stretched banner at the position (top centre by default), added
 // to the running scene at z-order 40; it fades in, stays and removes itself after 1.6 s.

@@ -1,8 +1,8 @@
 #include "tool/ExTool.h"
 
 #include "commonData/AppData.h"
-#include "engine/platform/JsManager.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/JsManager.h"
+#include "tool/NativeSide.h"
 #include "tool/JsonRead.h"
 
 ExTool::ExTool() : ExTool(engine::nativeSide(), engine::jsManager(), APP_DATA) {}

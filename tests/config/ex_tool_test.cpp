@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "commonData/AppData.h"
-#include "engine/platform/JsManager.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/JsManager.h"
+#include "tool/NativeSide.h"
 #include "tool/ExTool.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "TestUtil.h"
 #include "engine/platform/Download.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/NativeSide.h"
 
 using engine::NativeSide;
 using testutil::TempDir;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestUtil.h"
-#include "engine/platform/DragonNode.h"
+#include "tool/DragonNode.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
 

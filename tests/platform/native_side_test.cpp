@@ -2,8 +2,8 @@
 
 #include "TestUtil.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/JsManager.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/JsManager.h"
+#include "tool/NativeSide.h"
 
 using engine::DesktopNativeSide;
 using engine::RecordingNativeSide;

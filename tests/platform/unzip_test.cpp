@@ -5,7 +5,7 @@
 
 #include "TestUtil.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/NativeSide.h"
 #include "engine/platform/Unzip.h"
 
 using engine::NativeSide;

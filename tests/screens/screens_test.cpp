@@ -37,7 +37,7 @@
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/NativeSide.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/LayoutLoader.h"
 #include "menu/MainCityScene.h"

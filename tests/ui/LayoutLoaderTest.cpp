@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutLoader.h"
@@ -19,15 +20,8 @@ namespace {
 
 class LayoutLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("HG_RES_DIR", HG_SOURCE_DIR "/res", 0);
-        LayoutLoader::setResolver(nullptr);
-        LayoutLoader::setWritablePath({});
-    }
-    void TearDown() override {
-        LayoutLoader::setResolver(nullptr);
-        LayoutLoader::setWritablePath({});
-    }
+    void SetUp() override { LayoutLoader::setResolver(nullptr); }
+    void TearDown() override { LayoutLoader::setResolver(nullptr); }
 };
 
 TEST_F(LayoutLoaderTest, BuildsTheSampleTreeWithTypesAndFields) {
@@ -135,25 +129,103 @@ TEST_F(LayoutLoaderTest, MissingFileIsAnErrorNamingTheFile) {
     EXPECT_EQ(LayoutLoader::load("test/no_such_layout.json"), nullptr);
 }
 
-TEST_F(LayoutLoaderTest, PatchInWritableFolderWinsOverShippedFile) {
-    fs::path tmp = fs::temp_directory_path() / ("hg_ui_patch_" + std::to_string(::getpid()));
-    fs::create_directories(tmp / "res" / "layout" / "test");
-    {
-        std::ofstream(tmp / "res" / "layout" / "test" / "sample_panel.json")
-            << R"({"type": "Layout", "name": "patched", "children": [{"type": "Button", "name": "btn"}]})";
+// A writable folder of the test's own, with the search folders the client's boot adds, so the
+// layout lookup is seen exactly as the client sees it.
+class PatchedLayout : public LayoutLoaderTest {
+protected:
+    fs::path writable = fs::temp_directory_path() /
+                        ("hg_ui_patch_" + std::to_string(::getpid()) + "_" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        LayoutLoaderTest::SetUp();
+        fs::remove_all(writable);
+        auto& files = FileUtils::instance();
+        files.reset();
+        files.setWritablePath(writable);
+        files.addResolutionFolder("src");
+        files.addResolutionFolder("res");
+        files.addSearchPath("res/");
+        LayoutLoader::clearCache();
     }
-    LayoutLoader::setWritablePath(tmp.string());
-    LayoutResult patched = LayoutLoader::loadFile("test/sample_panel.json");
-    ASSERT_TRUE(patched) << patched.error;
-    EXPECT_EQ(patched.root->getName(), "patched");
-    EXPECT_EQ(fs::path(patched.path), tmp / "res" / "layout" / "test" / "sample_panel.json");
+    void TearDown() override {
+        FileUtils::instance().reset();
+        LayoutLoader::clearCache();
+        fs::remove_all(writable);
+        LayoutLoaderTest::TearDown();
+    }
+    void patch(const std::string& relative, const std::string& text) {
+        fs::create_directories((writable / relative).parent_path());
+        std::ofstream(writable / relative) << text;
+    }
+    static constexpr const char* kPatched =
+        R"({"type": "Layout", "name": "patched", "children": [{"type": "Button", "name": "btn"}]})";
+};
 
-    // A layout the patch does not carry still comes from the shipped files.
-    fs::remove(tmp / "res" / "layout" / "test" / "sample_panel.json");
-    LayoutResult shipped = LayoutLoader::loadFile("test/sample_panel.json");
-    ASSERT_TRUE(shipped) << shipped.error;
-    EXPECT_EQ(shipped.root->getName(), "root");
-    fs::remove_all(tmp);
+struct PatchPlace {
+    const char* relative;  // below the writable folder
+    bool wins;
+};
+
+class PatchPlaces : public PatchedLayout, public ::testing::WithParamInterface<PatchPlace> {};
+
+TEST_P(PatchPlaces, OnlyTheDocumentedPlaceIsHonoured) {
+    patch(GetParam().relative, kPatched);
+    // Both spellings of the name screens use reach the same file.
+    for (const char* name : {"test/sample_panel.json", "layout/test/sample_panel.json"}) {
+        LayoutResult r = LayoutLoader::loadFile(name);
+        ASSERT_TRUE(r) << r.error;
+        EXPECT_EQ(r.root->getName(), GetParam().wins ? "patched" : "root") << name;
+        if (GetParam().wins) {
+            EXPECT_EQ(fs::path(r.path), writable / GetParam().relative);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PatchPlaces,
+                         ::testing::Values(PatchPlace{"res/layout/test/sample_panel.json", true},
+                                           PatchPlace{"res/test/sample_panel.json", false},
+                                           PatchPlace{"layout/test/sample_panel.json", false},
+                                           PatchPlace{"test/sample_panel.json", false},
+                                           PatchPlace{"src/layout/test/sample_panel.json", false}),
+                         [](const auto& info) {
+                             std::string n = info.param.relative;
+                             for (auto& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST_F(PatchedLayout, ABrokenPatchFallsBackToTheShippedFileAndAGoneOneToo) {
+    patch("res/layout/test/sample_panel.json", "{ not json");
+    LayoutResult r = LayoutLoader::loadFile("test/sample_panel.json");
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.root->getName(), "root");
+
+    // A patch of a layout the game does not ship has nothing to fall back to.
+    patch("res/layout/test/only_patched.json", "{ not json");
+    LayoutResult only = LayoutLoader::loadFile("test/only_patched.json");
+    EXPECT_FALSE(only);
+    EXPECT_NE(only.error.find("malformed JSON"), std::string::npos) << only.error;
+}
+
+TEST_F(PatchedLayout, AFileIsParsedOnceUntilItChanges) {
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(LayoutLoader::loadFile("test/sample_panel.json"));
+    EXPECT_EQ(LayoutLoader::parseCount(), 1u);
+    // Each load still builds its own widgets.
+    EXPECT_NE(LayoutLoader::load("test/sample_panel.json"), LayoutLoader::load("test/sample_panel.json"));
+
+    // A patch arriving mid-run is read at once...
+    patch("res/layout/test/sample_panel.json", kPatched);
+    EXPECT_EQ(LayoutLoader::loadFile("test/sample_panel.json").root->getName(), "patched");
+    EXPECT_EQ(LayoutLoader::parseCount(), 2u);
+    // ...and so is a later patch that rewrites it.
+    patch("res/layout/test/sample_panel.json", R"({"type": "Layout", "name": "patched again"})");
+    EXPECT_EQ(LayoutLoader::loadFile("test/sample_panel.json").root->getName(), "patched again");
+    EXPECT_EQ(LayoutLoader::parseCount(), 3u);
+
+    // A malformed file is remembered as malformed, not re-read on every load.
+    patch("res/layout/test/bad.json", "{ not json");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(LayoutLoader::loadFile("test/bad.json"));
+    EXPECT_EQ(LayoutLoader::parseCount(), 4u);
 }
 
 TEST_F(LayoutLoaderTest, ResolverHookDecidesTheFile) {

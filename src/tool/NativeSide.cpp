@@ -1,19 +1,15 @@
-#include "engine/platform/NativeSide.h"
+#include "tool/NativeSide.h"
 
 #include <cctype>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <system_error>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainLoop.h"
 #include "engine/platform/Download.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/JsManager.h"
 #include "engine/platform/Unzip.h"
-
-extern char** environ;
+#include "engine/platform/UrlOpener.h"
+#include "tool/JsManager.h"
 
 namespace fs = std::filesystem;
 
@@ -51,18 +47,6 @@ int64_t progressOf(TaskState state, int64_t sofar) {
     }
     // Never let a huge count read as a sentinel.
     return sofar < NativeSide::kComplete ? sofar : NativeSide::kComplete - 1;
-}
-
-bool spawnOpener(const std::string& url) {
-    pid_t pid = 0;
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    if (rc != 0) return false;
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
 }
 
 void noDesktop(const char* op) { log(std::string("[native] ") + op + ": no counterpart on desktop; ignored"); }
@@ -116,7 +100,7 @@ struct DesktopNativeSide::Impl {
 };
 
 DesktopNativeSide::DesktopNativeSide(UrlOpener opener) : impl_(std::make_unique<Impl>()) {
-    impl_->opener = opener ? std::move(opener) : UrlOpener(spawnOpener);
+    impl_->opener = opener ? std::move(opener) : UrlOpener(openWithDesktop);
 }
 
 DesktopNativeSide::~DesktopNativeSide() = default;

@@ -1,4 +1,4 @@
-#include "engine/platform/DragonNode.h"
+#include "tool/DragonNode.h"
 
 #include <cmath>
 #include <cstdlib>
