@@ -83,19 +83,19 @@ void ensurePlatform() {
     if (!Global::exTool) Global::exTool = std::make_shared<ExTool>();
 }
 
-// A layout names its texts by key and its edge pieces by edge; the engine asks the game.
+void restartAtSplash() {
+    engine::Director::instance().replaceScene(SplashScene::create());
+}
+
+}  // namespace
+
+// The engine knows no game: a layout's texts and edges are the game's to answer.
 void wireLayoutHooks() {
     engine::ui::LayoutLoader::setTextHook([](const std::string& key) { return STRING.text(key); });
     engine::ui::LayoutLoader::setPinHook([](engine::Vec2 at, engine::Vec2 edge) {
         return Global::scrAdapter ? Global::scrAdapter->keepToEdge(at, edge) : at;
     });
 }
-
-void restartAtSplash() {
-    engine::Director::instance().replaceScene(SplashScene::create());
-}
-
-}  // namespace
 
 bool game_login_pre_init() {
     registerClientModules();

@@ -13,6 +13,10 @@ void game_loading_pic();
 // top-level error handler; false when a step failed (the boot stops there).
 bool boot();
 
+// Hands the layout loader the text table (textKey) and the screen adapter's edges (pin).
+// Stage 1 does it once both exist.
+void wireLayoutHooks();
+
 // The top-level error handler: prints the error and its trace between separator lines.
 void __G__TRACKBACK__(const std::string& error, const std::string& trace = "");
 

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -226,6 +227,97 @@ TEST_F(PatchedLayout, AFileIsParsedOnceUntilItChanges) {
     patch("res/layout/test/bad.json", "{ not json");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(LayoutLoader::loadFile("test/bad.json"));
     EXPECT_EQ(LayoutLoader::parseCount(), 4u);
+}
+
+// Every type a layout may name builds that class (TextField is an EditBox, ListView a
+// ScrollView: a row must not be taken for its base's), with its own fields accepted.
+TEST_F(LayoutLoaderTest, EachTypeBuildsItsOwnClass) {
+    const std::pair<const char*, const char*> types[] = {
+        {"Widget", "Widget"},       {"Layout", "Layout"},         {"Panel", "Layout"},
+        {"Button", "Button"},       {"CheckBox", "CheckBox"},     {"ImageView", "ImageView"},
+        {"Text", "Text"},           {"TextBMFont", "TextBMFont"}, {"TextAtlas", "TextAtlas"},
+        {"LoadingBar", "LoadingBar"}, {"Slider", "Slider"},       {"ScrollView", "ScrollView"},
+        {"ListView", "ListView"},   {"PageView", "PageView"},     {"EditBox", "EditBox"},
+        {"TextField", "TextField"},
+    };
+    for (auto [type, cls] : types) {
+        LayoutResult r = LayoutLoader::loadString(std::string(R"({"type": ")") + type + R"("})", type);
+        ASSERT_TRUE(r) << r.error;
+        EXPECT_STREQ(r.root->typeName(), cls) << type;
+    }
+    auto tf = LayoutLoader::loadString(R"({"type": "TextField", "maxLength": 4, "placeholder": "p"})", "tf");
+    ASSERT_TRUE(tf) << tf.error;
+    EXPECT_EQ(dynamic_cast<TextField*>(tf.root.get())->getMaxLength(), 4);
+    auto lv = LayoutLoader::loadString(
+        R"({"type": "ListView", "itemsMargin": 3, "children": [{"type": "Widget"}, {"type": "Widget"}]})", "lv");
+    ASSERT_TRUE(lv) << lv.error;
+    EXPECT_EQ(dynamic_cast<ListView*>(lv.root.get())->getItems().size(), 2u);
+}
+
+class LayoutHooks : public LayoutLoaderTest {
+protected:
+    void TearDown() override {
+        LayoutLoader::setTextHook(nullptr);
+        LayoutLoader::setPinHook(nullptr);
+        LayoutLoaderTest::TearDown();
+    }
+};
+
+TEST_F(LayoutHooks, TextKeysAreLookedUpThroughTheAppsTable) {
+    const char* layout = R"({"type": "Layout", "children": [
+        {"type": "Text", "name": "t", "text": "fallback", "textKey": "greeting"},
+        {"type": "Button", "name": "b", "title": "fallback", "textKey": "ok_btn"},
+        {"type": "TextBMFont", "name": "m", "textKey": "score"}]})";
+    // Without the app's table the layout's own text stays.
+    LayoutResult plain = LayoutLoader::loadString(layout, "keys");
+    ASSERT_TRUE(plain) << plain.error;
+    EXPECT_EQ(findWidgetAs<Text>(plain.root.get(), "t")->getString(), "fallback");
+    EXPECT_EQ(findWidgetAs<Button>(plain.root.get(), "b")->getTitleText(), "fallback");
+
+    std::vector<std::string> asked;
+    LayoutLoader::setTextHook([&](const std::string& key) {
+        asked.push_back(key);
+        return "<" + key + ">";
+    });
+    LayoutResult keyed = LayoutLoader::loadString(layout, "keys");
+    ASSERT_TRUE(keyed) << keyed.error;
+    EXPECT_EQ(findWidgetAs<Text>(keyed.root.get(), "t")->getString(), "<greeting>");
+    EXPECT_EQ(findWidgetAs<Button>(keyed.root.get(), "b")->getTitleText(), "<ok_btn>");
+    EXPECT_EQ(findWidgetAs<TextBMFont>(keyed.root.get(), "m")->getString(), "<score>");
+    EXPECT_EQ(asked, (std::vector<std::string>{"greeting", "ok_btn", "score"}));
+
+    // Only widgets that show a text take a key, and a key is a string.
+    for (const char* bad : {R"({"type": "ImageView", "textKey": "x"})", R"({"type": "Text", "textKey": 5})"})
+        EXPECT_FALSE(LayoutLoader::loadString(bad, "bad")) << bad;
+}
+
+TEST_F(LayoutHooks, PinsHandTheEdgeToTheScreenAdapter) {
+    const std::pair<const char*, Vec2> pins[] = {
+        {"left", {-1, 0}},    {"right", {1, 0}},    {"top", {0, 1}},          {"bottom", {0, -1}},
+        {"topLeft", {-1, 1}}, {"topRight", {1, 1}}, {"bottomLeft", {-1, -1}}, {"bottomRight", {1, -1}},
+    };
+    const std::string text = R"({"type": "Widget", "position": [100, 700], "pin": ")";
+    for (auto [pin, edge] : pins) {
+        LayoutLoader::setPinHook(nullptr);
+        LayoutResult unhooked = LayoutLoader::loadString(text + pin + "\"}", pin);
+        ASSERT_TRUE(unhooked) << unhooked.error;
+        EXPECT_EQ(unhooked.root->getPosition(), Vec2(100, 700)) << pin;
+
+        Vec2 seenAt, seenEdge;
+        LayoutLoader::setPinHook([&](Vec2 at, Vec2 e) {
+            seenAt = at;
+            seenEdge = e;
+            return Vec2(at.x + 10 * e.x, at.y + 10 * e.y);
+        });
+        LayoutResult pinned = LayoutLoader::loadString(text + pin + "\"}", pin);
+        ASSERT_TRUE(pinned) << pinned.error;
+        EXPECT_EQ(seenAt, Vec2(100, 700)) << pin;
+        EXPECT_EQ(seenEdge, edge) << pin;
+        EXPECT_EQ(pinned.root->getPosition(), Vec2(100 + 10 * edge.x, 700 + 10 * edge.y)) << pin;
+    }
+    LayoutResult bad = LayoutLoader::loadString(text + "middle\"}", "bad");
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.error.find("root.pin: expected one of"), std::string::npos) << bad.error;
 }
 
 TEST_F(LayoutLoaderTest, ResolverHookDecidesTheFile) {
