@@ -202,7 +202,7 @@ bool boot() {
             return false;
         }
         registerClientModules();
-        // The design size 1136 x 768 with fill and crop is the renderer's (engine::Director).
+        // The design size (APP_WIDTH x APP_HEIGHT) reached the engine before the window opened.
         if (!PATH::LoadingModule(M::SplashScene)) {
             __G__TRACKBACK__("boot: the splash scene module is missing");
             return false;

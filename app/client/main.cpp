@@ -10,10 +10,13 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/View.h"
 #include "net/Redact.h"
 #include "splash/LogInScene.h"
 
 int main(int argc, char** argv) {
+    // Before the options: the window's default size is the design area.
+    engine::setDesignSize({APP_DATA.APP_WIDTH, APP_DATA.APP_HEIGHT});
     engine::AppOptions opts;
     std::vector<std::pair<std::string, std::string>> rest;
     std::string error;

@@ -14,7 +14,7 @@ class Script;
 
 struct AppOptions {
     bool headless = false;
-    int width = 1136, height = 768;
+    int width = int(designSize().width), height = int(designSize().height);
     double runFor = -1;          // clock seconds before quitting; < 0 runs until closed
     std::string screenshot;      // PNG of the last frame
     std::string dumpTree;        // tree dump of the last frame

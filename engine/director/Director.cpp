@@ -121,9 +121,9 @@ void Director::drawScene() {
     if (running_) running_->visit(*renderer_, Affine{}, 255, Color3B::white());
 }
 
-Size Director::getWinSize() const { return kDesignSize; }
+Size Director::getWinSize() const { return designSize(); }
 
-Size Director::getVisibleSize() const { return renderer_ ? renderer_->view().visible : kDesignSize; }
+Size Director::getVisibleSize() const { return renderer_ ? renderer_->view().visible : designSize(); }
 
 Vec2 Director::getVisibleOrigin() const { return renderer_ ? renderer_->view().origin : Vec2(); }
 

@@ -50,7 +50,7 @@ public:
     double clock() const { return clock_; }
     unsigned long frames() const { return frames_; }
 
-    // The design area is 1136 x 768; the visible part depends on the device (fill and crop).
+    // The design area is the app's (designSize); the visible part depends on the device (fill and crop).
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;

@@ -3,18 +3,11 @@
 #include <libsecret/secret.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
 
-const SecretSchema* passwordSchema() {
-    static const SecretSchema schema = {
-        "org.herogame.SavedPassword",
-        SECRET_SCHEMA_NONE,
-        {{"slot", SECRET_SCHEMA_ATTRIBUTE_INTEGER}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    return &schema;
-}
 
 std::string takeError(GError*& err) {
     std::string m = err && err->message ? err->message : "unknown error";
@@ -23,11 +16,19 @@ std::string takeError(GError*& err) {
     return m;
 }
 
+// Entries are named after the app (FileUtils::appName), so the passwords saved by one build
+// are found by the next and never by another app.
 class SecretServiceStore : public CredentialStore {
 public:
+    SecretServiceStore() : app_(FileUtils::appName()), schemaName_("org." + app_ + ".SavedPassword") {
+        schema_ = SecretSchema{schemaName_.c_str(),
+                               SECRET_SCHEMA_NONE,
+                               {{"slot", SECRET_SCHEMA_ATTRIBUTE_INTEGER}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                               0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    }
     bool save(int slot, const std::string& password) override {
         GError* err = nullptr;
-        std::string label = "herogame saved password " + std::to_string(slot);
+        std::string label = app_ + " saved password " + std::to_string(slot);
         gboolean ok = secret_password_store_sync(passwordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
                                                  password.c_str(), nullptr, &err, "slot", slot, nullptr);
         if (!ok) {
@@ -59,6 +60,12 @@ public:
     }
     bool available() const override { return true; }
     const char* backendName() const override { return "secret-service"; }
+
+private:
+    const SecretSchema* passwordSchema() const { return &schema_; }
+    std::string app_;
+    std::string schemaName_;
+    SecretSchema schema_{};
 };
 
 }  // namespace

@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+Size& designSlot() {
+    static Size size{HG_DESIGN_WIDTH, HG_DESIGN_HEIGHT};
+    return size;
+}
+
+}  // namespace
+
+Size designSize() { return designSlot(); }
+
+void setDesignSize(Size size) {
+    // A zero side would make every scale infinite.
+    if (size.width > 0 && size.height > 0) designSlot() = size;
+}
 
 View View::fit(Size device, Size design) {
     View v;

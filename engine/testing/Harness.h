@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "engine/render/View.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* findNodeByTag(Node* root, int tag);
 class Harness {
 public:
     // The device size to emulate; the design area is fitted by fill and crop.
-    explicit Harness(int width = 1136, int height = 768);
+    explicit Harness(int width = int(designSize().width), int height = int(designSize().height));
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

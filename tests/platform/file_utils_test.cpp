@@ -91,6 +91,25 @@ TEST_F(Lookup, MissingAndEscapingNamesFindNothing) {
     EXPECT_FALSE(f.readBytes(""));
 }
 
+// The lookup every cache and loader uses: names below res/, the patch first.
+TEST_F(Lookup, ResourcesComeFromThePatchFirstThenTheShippedFolder) {
+    auto& f = FileUtils::instance();
+    writeFile(install / "res/image/a.png", "shipped");
+    EXPECT_EQ(f.resourcePath("image/a.png"), (install / "res/image/a.png").string());
+    EXPECT_EQ(f.resourcePath("res/image/a.png"), (install / "res/image/a.png").string());
+    writeFile(writable / "res/image/a.png", "patched");
+    EXPECT_EQ(f.resourcePath("image/a.png"), (writable / "res/image/a.png").string());
+    // Only the patch's res/ tree counts: a copy beside it is not a patch of this name.
+    writeFile(writable / "image/b.png", "stray");
+    writeFile(install / "res/image/b.png", "shipped");
+    EXPECT_EQ(f.resourcePath("image/b.png"), (install / "res/image/b.png").string());
+
+    EXPECT_EQ(f.resourcePath("image/none.png"), "");
+    EXPECT_EQ(f.resourcePath("../outside.txt"), "");
+    EXPECT_EQ(f.resourcePath(""), "");
+    EXPECT_EQ(f.resourcePath((install / "res/image/a.png").string()), (install / "res/image/a.png").string());
+}
+
 TEST(Writable, DefaultsToThePerUserDataFolder) {
     TempDir xdg;
     const char* old = std::getenv("XDG_DATA_HOME");
@@ -99,6 +118,24 @@ TEST(Writable, DefaultsToThePerUserDataFolder) {
     FileUtils::instance().reset();
     EXPECT_EQ(FileUtils::instance().writablePath(), xdg / "herogame");
     EXPECT_TRUE(fs::is_directory(xdg / "herogame"));
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    FileUtils::instance().reset();
+}
+
+TEST(Writable, IsNamedAfterTheApp) {
+    TempDir xdg;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    const std::string name = FileUtils::appName();
+    setenv("XDG_DATA_HOME", xdg.path.c_str(), 1);
+    FileUtils::setAppName("othergame");
+    FileUtils::instance().reset();
+    EXPECT_EQ(FileUtils::instance().writablePath(), xdg / "othergame");
+    // No name would make the whole data folder the app's.
+    FileUtils::setAppName("");
+    EXPECT_EQ(FileUtils::appName(), "othergame");
+    FileUtils::setAppName(name);
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
     FileUtils::instance().reset();
