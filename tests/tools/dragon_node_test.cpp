@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "platform/TestUtil.h"
 #include "tool/DragonNode.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "platform/TestUtil.h"
 #include "engine/platform/FileUtils.h"
 #include "tool/JsManager.h"
 #include "tool/NativeSide.h"
