@@ -48,7 +48,7 @@ std::string AudioPlayer::driverName() const {
 }
 
 std::string AudioPlayer::resolve(const std::string& file) const {
-    std::string full = FileUtils::instance().fullPathForFilename(file);
+    std::string full = FileUtils::instance().resourcePath(file);
     if (full.empty()) logOnce("audio-missing:" + file, "[audio] sound file not found: " + file);
     return full;
 }

@@ -39,8 +39,9 @@ public:
     const std::filesystem::path& writablePath();
     void setWritablePath(const std::filesystem::path& folder);
 
-    // Absolute name of the first existing candidate: the writable folder's copy first, so an
-    // unpacked patch wins over the shipped file. Empty when nothing matches.
+    // The general lookup of a name relative to the install root, through the search and
+    // resolution folders: absolute name of the first existing candidate, the writable folder's
+    // copy first. Empty when nothing matches. Resources go through resourcePath instead.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 

@@ -43,7 +43,7 @@ const Tables& tables() {
     auto& t = cache();
     if (t) return *t;
     t.emplace();
-    auto text = FileUtils::instance().readText(kTableFile);
+    auto text = FileUtils::instance().readText(FileUtils::instance().resourcePath(kTableFile));
     if (!text) return *t;
     auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
