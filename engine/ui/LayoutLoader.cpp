@@ -644,7 +644,9 @@ LayoutResult loadPath(const std::string& name, const std::string& path) {
         parsed.size = size;
         it = cache.insert_or_assign(path, std::move(parsed)).first;
     }
-    LayoutResult built = buildTree(it->second, source);
+    // A copy of the entry: building must not depend on the cache staying as it is.
+    const Parsed parsed = it->second;
+    LayoutResult built = buildTree(parsed, source);
     built.path = path;
     return built;
 }
