@@ -21,8 +21,16 @@ namespace {
 
 class LayoutLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { LayoutLoader::setResolver(nullptr); }
-    void TearDown() override { LayoutLoader::setResolver(nullptr); }
+    // No patch of the machine's own writable folder may stand in for the shipped layouts.
+    void SetUp() override {
+        LayoutLoader::setResolver(nullptr);
+        FileUtils::instance().setWritablePath(fs::temp_directory_path() /
+                                              ("hg_ui_no_patch_" + std::to_string(::getpid())));
+    }
+    void TearDown() override {
+        LayoutLoader::setResolver(nullptr);
+        FileUtils::instance().reset();
+    }
 };
 
 TEST_F(LayoutLoaderTest, BuildsTheSampleTreeWithTypesAndFields) {
