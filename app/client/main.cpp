@@ -13,7 +13,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutLoader.h"
 #include "net/Redact.h"
-#include "splash/LogInScene.h"
 
 namespace {
 
@@ -62,8 +61,6 @@ int main(int argc, char** argv) {
 
     engine::Application app(opts);
     if (!app.init()) return 1;
-    // The splash scene's last tick opens the sign-in scene through this hook.
-    registerLogInScene();
     if (!boot()) return 1;
     int rc = app.run();
     engine::Director::instance().reset();
