@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -287,6 +288,29 @@ TEST(ScreensTable, NamesEveryLayout) {
     EXPECT_EQ(missing, std::vector<std::string>{}) << "layouts without a row in the table of screens";
     for (const std::string& layout : named)
         EXPECT_TRUE(fs::is_regular_file(kLayoutDir / layout)) << "a row names " << layout << ", which is not there";
+}
+
+}  // namespace
+
+namespace {
+
+// A screen the module loader loads by name yields its own row.
+TEST(ScreensTable, ScreenModulesLoadTheirRows) {
+    registerClientModules();
+    PATH::forgetLoaded();
+    size_t modules = 0;
+    for (const ScreenRow& row : screenTable()) {
+        if (row.module.empty()) continue;
+        ++modules;
+        const std::any* loaded = PATH::LoadingModule(std::string(row.module));
+        ASSERT_NE(loaded, nullptr) << row.name;
+        const auto* yielded = std::any_cast<const ScreenRow*>(loaded);
+        ASSERT_NE(yielded, nullptr) << row.name;
+        EXPECT_EQ(*yielded, &row) << row.name;
+        EXPECT_EQ(findScreen(row.name), &row);
+    }
+    EXPECT_GT(modules, 0u);
+    PATH::forgetLoaded();
 }
 
 }  // namespace
