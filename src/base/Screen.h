@@ -41,7 +41,7 @@ struct Request {
     std::string c, m;
     json fields = json::object();
     const char* refusalField = "meg";  // where a refusing reply carries its text
-    int refusalZ = 20;
+    int refusalZ = 20;  // above the forms, below the spinner
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
 // refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,

@@ -10,7 +10,6 @@
 #include "commonData/GameData.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "tool/JsonRead.h"
 
 class MainLoginLayer : public kit::Screen<MainLoginLayer>, public DialogOwner {
