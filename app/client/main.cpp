@@ -12,7 +12,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/View.h"
 #include "net/Redact.h"
-#include "splash/LogInScene.h"
 
 int main(int argc, char** argv) {
     // Before the options: the window's default size is the design area.
@@ -43,8 +42,6 @@ int main(int argc, char** argv) {
 
     engine::Application app(opts);
     if (!app.init()) return 1;
-    // The splash scene's last tick opens the sign-in scene through this hook.
-    registerLogInScene();
     if (!boot()) return 1;
     int rc = app.run();
     engine::Director::instance().reset();

@@ -4,6 +4,7 @@
 
 #include "base/Global.h"
 #include "base/PATH.h"
+#include "base/ScreenTable.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -49,9 +50,13 @@ std::string textTableFile() {
 void registerClientModules() {
     namespace M = ModuleName;
     for (const char* name : {M::GameInit, M::ChannelInfo, M::AppData, M::CommonTool, M::Global, M::SceneHelpers, M::LayoutReader,
-                             M::GameData, M::LogInScene, M::SplashScene, M::HttpWaitDialog, M::MapTables, M::CombatInfo, M::SdkData,
-                             M::KillMessageDialog, M::ConfirmDialog, M::CaptionInfo, M::PushInfo, M::LvOpenFuncInfo, M::EffectsInfo})
+                             M::GameData, M::MapTables, M::CombatInfo, M::SdkData, M::CaptionInfo, M::PushInfo,
+                             M::LvOpenFuncInfo, M::EffectsInfo})
         plain(name);
+    // A screen module yields its row of the table of screens.
+    for (const ScreenRow& row : screenTable())
+        if (!row.module.empty())
+            PATH::registerModule(std::string(row.module), [&row](const std::string&) { return std::any(&row); });
 
     // The text table is data: a patched copy in the hot-update folder replaces the shipped one.
     PATH::registerModule(

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "commonData/ChannelInfo.h"
 #include "engine/base/Types.h"
 
 // The build names its edition with the macro PACKAGE_CHANNEL (or HG_PACKAGE_CHANNEL). The value
@@ -18,7 +19,8 @@ inline constexpr const char kBuildPackageChannel[] = "DEBUG";
 #undef PACKAGE_CHANNEL
 #endif
 
-struct AppData {
+// The edition record's fields are APP_DATA's own: initPackageChannelInfo assigns the record whole.
+struct AppData : EditionRecord {
     float APP_WIDTH = 1136;
     float APP_HEIGHT = 768;
     int BACKGROUND_LAYER_TAG = 100;
@@ -39,20 +41,6 @@ struct AppData {
     std::string PACKAGE_CHANNEL = kBuildPackageChannel;
     std::string T2_URL;    // the edition's default game endpoint until a server is chosen
     std::string CHAR_URL;  // set at server choice
-
-    // Copied from the edition record by initPackageChannelInfo.
-    std::string PATH_FIND;
-    std::string PATH_CITE;
-    int CHANNEL = 0;
-    int ANY_CHANNEL = 0;
-    bool IS_OPEN_SDK = false;
-    bool IS_OPEN_DATAEYE = false;
-    bool ID_OPEN_SHARE = false;
-    std::string LANG;
-    std::string UC_URL;
-    std::string GM_URL;
-    std::string CHECK_UP_URL;
-    int UPDATA_DEBUG = 0;
 };
 
 // The one configuration record. Not for use from static initialisers of other files.

@@ -118,18 +118,7 @@ bool initPackageChannelInfo() {
                     APP_DATA.PACKAGE_CHANNEL + "\"");
         return false;
     }
-    APP_DATA.PATH_FIND = r->PATH_FIND;
-    APP_DATA.PATH_CITE = r->PATH_CITE;
-    APP_DATA.CHANNEL = r->CHANNEL;
-    APP_DATA.ANY_CHANNEL = r->ANY_CHANNEL;
-    APP_DATA.IS_OPEN_SDK = r->IS_OPEN_SDK;
-    APP_DATA.IS_OPEN_DATAEYE = r->IS_OPEN_DATAEYE;
-    APP_DATA.ID_OPEN_SHARE = r->ID_OPEN_SHARE;
-    APP_DATA.LANG = r->LANG;
-    APP_DATA.UC_URL = r->UC_URL;
-    APP_DATA.GM_URL = r->GM_URL;
-    APP_DATA.CHECK_UP_URL = r->CHECK_UP_URL;
-    APP_DATA.UPDATA_DEBUG = r->UPDATA_DEBUG;
+    static_cast<EditionRecord&>(APP_DATA) = *r;
     const std::string& base = endpointOverride();
     if (!base.empty()) {
         APP_DATA.UC_URL = base;

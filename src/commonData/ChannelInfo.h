@@ -1,5 +1,5 @@
 // The edition table: one record per distribution edition, chosen at build time by
-// APP_DATA.PACKAGE_CHANNEL and copied into APP_DATA by initPackageChannelInfo.
+// APP_DATA.PACKAGE_CHANNEL; APP_DATA extends the record, and initPackageChannelInfo assigns it whole.
 #pragma once
 
 #include <string>

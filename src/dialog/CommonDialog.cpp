@@ -12,6 +12,7 @@ std::shared_ptr<CommonDialog> CommonDialog::create(const std::string& message) {
 void CommonDialog::init(const std::string& message) {
     setContentSize(dialogkit::screenSize());
     blocker = KillMessageDialog::create();
+    blocker->setName("blocker");
     addChild(blocker, 0, KillMessageDialog::kTag);
 
     bg = dialogkit::picture("tishi.png");

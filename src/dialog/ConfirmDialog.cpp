@@ -20,6 +20,7 @@ void ConfirmDialog::init(Content content, std::shared_ptr<DialogOwner> owner) {
     }
 
     blocker = KillMessageDialog::create();
+    blocker->setName("blocker");
     addChild(blocker, 0, KillMessageDialog::kTag);
     CommonTool::KillFadeIn(blocker.get());
 

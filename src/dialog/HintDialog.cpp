@@ -21,6 +21,16 @@ std::shared_ptr<HintDialog> HintDialog::make() {
     return hint;
 }
 
+std::shared_ptr<HintDialog> HintDialog::named(std::shared_ptr<HintDialog> hint) {
+    auto name = [](Node* part, const char* as) {
+        if (part && part->getName().empty()) part->setName(as);
+    };
+    name(hint->bg.get(), "hint_bg");
+    name(hint->label.get(), "hint_label");
+    name(hint->picture.get(), "hint_picture");
+    return hint;
+}
+
 void HintDialog::riseAndGo(float secondMove, float tail) {
     runAction(Sequence::create({MoveBy::create(0.2f, {0, kRise}), DelayTime::create(1.0f),
                                 MoveBy::create(secondMove, {0, kRise}),
@@ -45,7 +55,7 @@ std::shared_ptr<HintDialog> HintDialog::create(const std::string& text, std::opt
     if (colour) hint->label->setColor(*colour);
     hint->addChild(hint->label, 1);
     hint->riseAndGo(0.2f, 0.1f);
-    return hint;
+    return named(hint);
 }
 
 std::shared_ptr<HintDialog> HintDialog::createWithPic(const std::string& frameName) {
@@ -66,7 +76,7 @@ std::shared_ptr<HintDialog> HintDialog::createWithPic(NodePtr node) {
     node->runAction(Sequence::create({ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f),
                                       DelayTime::create(0.1f), FadeOut::create(0.2f)}));
     hint->runAction(Sequence::create({DelayTime::create(0.7f), RemoveSelf::create()}));
-    return hint;
+    return named(hint);
 }
 
 std::shared_ptr<HintDialog> HintDialog::createWithNode(NodePtr node) {
@@ -82,7 +92,7 @@ std::shared_ptr<HintDialog> HintDialog::createWithNode(NodePtr node) {
     }
     // Removed at 1.3 s, before the fade that began at 1.2 s has ended.
     hint->riseAndGo(0.1f, 0);
-    return hint;
+    return named(hint);
 }
 
 std::shared_ptr<HintDialog> HintDialog::createWithLevy(int kind, double amount, double percent) {
@@ -124,7 +134,7 @@ std::shared_ptr<HintDialog> HintDialog::createWithLevy(int kind, double amount, 
 
     hint->bg->runAction(Sequence::create({ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.3f, 1.0f)}));
     hint->runAction(Sequence::create({DelayTime::create(1.4f), FadeOut::create(0.2f), RemoveSelf::create()}));
-    return hint;
+    return named(hint);
 }
 
 std::shared_ptr<HintDialog> HintDialog::createWithTreasureMap(const std::string& frameName) {
@@ -138,7 +148,7 @@ std::shared_ptr<HintDialog> HintDialog::createWithTreasureMap(const std::string&
     Vec2 half(-screen.width / 2, 0);
     pic->runAction(Sequence::create({MoveBy::create(0.2f, half), DelayTime::create(1.0f), MoveBy::create(0.2f, half)}));
     hint->runAction(Sequence::create({DelayTime::create(1.2f), FadeOut::create(0.2f), RemoveSelf::create()}));
-    return hint;
+    return named(hint);
 }
 
 std::shared_ptr<HintDialog> HintDialog::createWithTask(const std::string& iconFrame, double count) {
@@ -173,5 +183,5 @@ std::shared_ptr<HintDialog> HintDialog::createWithTask(const std::string& iconFr
     hint->label = amount;
 
     hint->riseAndGo(0.2f, 0);
-    return hint;
+    return named(hint);
 }

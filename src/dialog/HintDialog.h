@@ -43,6 +43,9 @@ public:
 
 private:
     static std::shared_ptr<HintDialog> make();
+    // Gives the parts a variant left unnamed their names (hint_bg, hint_label, hint_picture),
+    // so that they can be found like any widget.
+    static std::shared_ptr<HintDialog> named(std::shared_ptr<HintDialog> hint);
     // Up 50, rest 1 s, up 50 over `secondMove`, wait `tail`, removed; fading from 1.2 s.
     void riseAndGo(float secondMove, float tail);
 };

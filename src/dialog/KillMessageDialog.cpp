@@ -14,6 +14,7 @@ void KillMessageDialog::init(bool noVeil, uint8_t alpha) {
     setContentSize(screen);
     if (noVeil) return;
     veil_ = engine::LayerColor::create(engine::Color4B(1, 1, 1, alpha), screen.width, screen.height);
+    veil_->setName("veil");
     addChild(veil_, 0, kTag);
 }
 

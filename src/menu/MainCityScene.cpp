@@ -25,12 +25,6 @@ std::shared_ptr<engine::ui::Text> line(const std::string& text, float y) {
 }
 }  // namespace
 
-std::shared_ptr<MainCityScene> MainCityScene::create(int kind, const json& data) {
-    auto scene = std::make_shared<MainCityScene>();
-    scene->init(kind, data);
-    return scene;
-}
-
 void MainCityScene::init(int kind, const json& /*data*/) {
     kind_ = kind;
     if (Global::uiMgr) Global::uiMgr->openui("initIntoPage");

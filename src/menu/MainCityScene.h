@@ -5,13 +5,14 @@
 
 #include <memory>
 
+#include "base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "tool/JsonRead.h"
 
-class MainCityScene : public engine::Scene {
+// create(kind, data): kind 1 (or absent) the home city; 2 and 3 the region and stage maps built
+// from data.
+class MainCityScene : public kit::Screen<MainCityScene, engine::Scene> {
 public:
-    // kind 1 (or absent) the home city; 2 and 3 the region and stage maps built from data.
-    static std::shared_ptr<MainCityScene> create(int kind = 1, const json& data = jsonNull());
     const char* typeName() const override { return "MainCityScene"; }
 
     void onEnter() override;
@@ -19,6 +20,7 @@ public:
     int kind() const { return kind_; }
 
 private:
-    void init(int kind, const json& data);
+    friend class kit::Screen<MainCityScene, engine::Scene>;
+    void init(int kind = 1, const json& data = jsonNull());
     int kind_ = 1;
 };

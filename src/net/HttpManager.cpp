@@ -126,11 +126,12 @@ void HttpManager::send(RequestRecord& row, ReplyFn onReply, FailFn onFail, bool 
 }
 
 void HttpManager::httpTask(const std::string& base, const std::string& c, const std::string& m, json fields,
-                           ReplyFn onReply, bool quiet) {
+                           ReplyFn onReply, bool quiet, FailFn onFail) {
     gameData.UP_REQUEST = requestName(c, m);
     std::string url = taskUrl(base, c, m, true);
     transport_.post(url, taskBody(std::move(fields)),
-                    guarded([this, onReply = std::move(onReply), quiet](const engine::HttpResult& res) {
+                    guarded([this, onReply = std::move(onReply), quiet,
+                             onFail = std::move(onFail)](const engine::HttpResult& res) {
                         json reply;
                         switch (classify(res, reply)) {
                             case Outcome::TransportFailed:
@@ -141,10 +142,12 @@ void HttpManager::httpTask(const std::string& base, const std::string& c, const 
                                 else if (onReply)
                                     onReply(jsonNull());
                                 tellGuide();
+                                if (onFail) onFail();
                                 return;
                             case Outcome::SessionLost:
                                 removeHttpDialog();
                                 sessionLost();
+                                if (onFail) onFail();
                                 return;
                             case Outcome::Reply:
                                 // The spinner stays for the callback to remove.

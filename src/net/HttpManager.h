@@ -41,8 +41,9 @@ public:
     void send(RequestRecord& row, ReplyFn onReply, FailFn onFail = {}, bool noWait = false);
     // The explicit form to any endpoint base (ending with '?'): controller, method and session
     // in the query, the fields in the body. The spinner is the caller's to open and close.
+    // `onFail` runs after the manager's own reaction to a failed, unreadable or lost request.
     void httpTask(const std::string& base, const std::string& c, const std::string& m, json fields,
-                  ReplyFn onReply, bool quiet = false);
+                  ReplyFn onReply, bool quiet = false, FailFn onFail = {});
     // The polls' silent form: nothing shown, nothing told; any failure hands the callback null.
     void httpTaskReturnErrer(const std::string& base, const std::string& c, const std::string& m, json fields,
                              ReplyFn onReply);

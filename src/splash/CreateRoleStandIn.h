@@ -2,12 +2,14 @@
 // built: it says that the role is missing and takes no input.
 #pragma once
 
-#include <memory>
-
+#include "base/Screen.h"
 #include "engine/scene/Scene.h"
 
-class CreateRoleStandIn : public engine::Scene {
+class CreateRoleStandIn : public kit::Screen<CreateRoleStandIn, engine::Scene> {
 public:
-    static std::shared_ptr<CreateRoleStandIn> create();
     const char* typeName() const override { return "CreateRoleStandIn"; }
+
+private:
+    friend class kit::Screen<CreateRoleStandIn, engine::Scene>;
+    void init();
 };

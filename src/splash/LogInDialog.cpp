@@ -1,40 +1,20 @@
 #include "splash/LogInDialog.h"
 
 #include "base/Global.h"
-#include "commonData/AppData.h"
-#include "commonData/GameData.h"
 #include "commonData/StringTable.h"
-#include "dialog/DialogServices.h"
-#include "engine/base/Log.h"
-#include "engine/ui/LayoutLoader.h"
-#include "engine/ui/Text.h"
 #include "manager/LocalDataManager.h"
-#include "net/HttpManager.h"
 #include "splash/AccountRules.h"
 #include "splash/LogInScene.h"
-#include "splash/MainLoginLayer.h"
 #include "splash/RegisterDialog.h"
-#include "splash/SdkData.h"
 #include "splash/TryPlayDialog.h"
 
-using engine::ui::Button;
 using engine::ui::EditBox;
-using engine::ui::findWidgetAs;
-
-std::shared_ptr<LogInDialog> LogInDialog::create() {
-    auto form = std::make_shared<LogInDialog>();
-    form->init();
-    return form;
-}
 
 void LogInDialog::init() {
-    setName("LogInDialog");
-    engine::Node* root = signin::loadInto(*this, "login_form.json");
-    if (!root) return;
-    if (auto* t = findWidgetAs<engine::ui::Text>(root, "account_lbl")) t->setString(STRING.text("ID_0"));
-    if (auto* t = findWidgetAs<engine::ui::Text>(root, "password_lbl")) t->setString(STRING.text("ID_1"));
-    account_ = findWidgetAs<EditBox>(root, "account");
-    password_ = findWidgetAs<EditBox>(root, "password");
+    if (!bind(kLayout, kWidgets)) return;
+    texts({{"account_lbl", "ID_0"}, {"password_lbl", "ID_1"}});
+    account_ = widget<EditBox>("account");
+    password_ = widget<EditBox>("password");
     if (account_) {
         account_->setPlaceHolder(STRING.text("please_enter_account"));
         account_->setFontName(STRING.TYPE());
@@ -51,22 +31,10 @@ void LogInDialog::init() {
         }
     }
 
-    std::weak_ptr<LogInDialog> weak = std::static_pointer_cast<LogInDialog>(self());
-    if (auto* b = findWidgetAs<Button>(root, "register_btn"))
-        b->addClickEventListener([weak](engine::ui::Widget*) {
-            dialogkit::playClick();
-            if (auto me = weak.lock()) signin::replaceWith(me.get(), RegisterDialog::create(), LogInScene::kFormZ);
-        });
-    if (auto* b = findWidgetAs<Button>(root, "guest_btn"))
-        b->addClickEventListener([weak](engine::ui::Widget*) {
-            dialogkit::playClick();
-            if (auto me = weak.lock()) signin::replaceWith(me.get(), TryPlayDialog::create(), LogInScene::kFormZ);
-        });
-    if (auto* b = findWidgetAs<Button>(root, "login_btn"))
-        b->addClickEventListener([weak](engine::ui::Widget*) {
-            dialogkit::playClick();
-            if (auto me = weak.lock()) me->onLogin();
-        });
+    onClick("register_btn",
+            [](LogInDialog& me) { kit::replaceWith(&me, RegisterDialog::create(), LogInScene::kFormZ); });
+    onClick("guest_btn", [](LogInDialog& me) { kit::replaceWith(&me, TryPlayDialog::create(), LogInScene::kFormZ); });
+    onClick("login_btn", [](LogInDialog& me) { me.onLogin(); });
 }
 
 void LogInDialog::onLogin() {
@@ -75,44 +43,11 @@ void LogInDialog::onLogin() {
     const std::string password = password_->getText();
     const std::string failed = AccountRules::firstFailure(account, password);
     if (!failed.empty()) {
-        signin::showHint(STRING.text(failed), signin::kCheckHintZ);
+        kit::showHint(STRING.text(failed), signin::kCheckHintZ);
         return;
     }
-    sendSignIn(self(), "user", "login", json{{"u", account}, {"p", password}},
-               [weak = std::weak_ptr<engine::Node>(self()), account, password](const json& reply) {
-                   if (auto me = weak.lock()) accountSignedIn(me.get(), account, password, reply);
-               });
-}
-
-void LogInDialog::sendSignIn(const std::shared_ptr<engine::Node>& form, const std::string& c, const std::string& m,
-                             json fields, std::function<void(const json& reply)> onSignedIn) {
-    if (!Global::httpMgr) {
-        engine::log("LogInDialog: no transport; " + c + "/" + m + " not sent");
-        return;
-    }
-    std::weak_ptr<engine::Node> wait = signin::openWait();
-    std::weak_ptr<engine::Node> weak = form;
-    Global::httpMgr->httpTask(APP_DATA.UC_URL, c, m, std::move(fields),
-                              [weak, wait, onSignedIn = std::move(onSignedIn)](const json& reply) {
-                                  signin::closeWait(wait);
-                                  if (weak.expired()) return;
-                                  if (jsonNum(reply, "status") != 1) {
-                                      signin::showHint(signin::refusalText(reply, "message"), signin::kRefusalHintZ);
-                                      return;
-                                  }
-                                  onSignedIn(reply);
-                              });
-}
-
-void LogInDialog::accountSignedIn(engine::Node* form, const std::string& account, const std::string& password,
-                                  const json& reply) {
-    gameData.UserName = account;
-    if (Global::localData)
-        Global::localData->saveLoginRecord(account, password);
-    else
-        engine::log("LogInDialog: no local storage; the account is not saved");
-    gameData.IS_TRY_PLAY = false;
-    sdkData.SERVER_DATA = std::make_shared<json>(reply);
-    gameData.PASSWORD = password;
-    signin::replaceWith(form, MainLoginLayer::create(sdkData.SERVER_DATA), LogInScene::kFormZ);
+    request(signin::accountRequest("user", "login", json{{"u", account}, {"p", password}}),
+            [account, password](LogInDialog& me, const json& reply) {
+                if (signin::acceptSignIn(reply)) signin::accountSignedIn(&me, account, password, reply);
+            });
 }

@@ -2,30 +2,22 @@
 // confirmation.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
+#include "base/Screen.h"
 #include "engine/ui/EditBox.h"
-#include "tool/JsonRead.h"
 
-class LogInDialog : public engine::Layer {
+class LogInDialog : public kit::Screen<LogInDialog> {
 public:
-    static std::shared_ptr<LogInDialog> create();
+    static constexpr const char* kLayout = "login/login_form.json";
+    static inline const std::vector<std::string> kWidgets = {
+        "input_box", "account_lbl", "account", "password_lbl", "password", "register_btn", "guest_btn", "login_btn"};
+
     const char* typeName() const override { return "LogInDialog"; }
 
-    // Sends an account-server request under the wait spinner. `onSignedIn` runs on status 1
-    // while `form` is still up; a refusal shows the reply's message and keeps the form.
-    static void sendSignIn(const std::shared_ptr<engine::Node>& form, const std::string& c, const std::string& m,
-                           json fields, std::function<void(const json& reply)> onSignedIn);
-    // A login or registration went through: the session takes the account, the pair is saved
-    // and the server panel built with the reply takes the form's place.
-    static void accountSignedIn(engine::Node* form, const std::string& account, const std::string& password,
-                                const json& reply);
-
 private:
+    friend class kit::Screen<LogInDialog>;
     void init();
     void onLogin();
 

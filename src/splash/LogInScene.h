@@ -4,29 +4,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/Screen.h"
 #include "commonData/GameData.h"
 #include "engine/scene/Scene.h"
 #include "tool/JsonRead.h"
 
-class LogInScene : public engine::Scene {
+class LogInScene : public kit::Screen<LogInScene, engine::Scene> {
 public:
     static constexpr const char* kSheet = "splash/splashImgs.plist";
+    static constexpr const char* kLayout = "login/login_scene.json";
+    static inline const std::vector<std::string> kWidgets = {"login_bg", "login_logo", "version"};
     static constexpr int kFormZ = 10;
 
-    // Without a reply (or with an empty one): the login form. With one: the server panel, which
-    // shares that very reply.
-    static std::shared_ptr<LogInScene> create(SharedJson reply = nullptr);
     const char* typeName() const override { return "LogInScene"; }
 
     void onEnter() override;
 
 private:
-    void init(SharedJson reply);
+    friend class kit::Screen<LogInScene, engine::Scene>;
+    // Without a reply (or with an empty one): the login form. With one: the server panel, which
+    // shares that very reply.
+    void init(SharedJson reply = nullptr);
 };
-
-// Hands LogInScene to the start-up's sign-in hook. Idempotent.
-void registerLogInScene();
 
 // What the sign-in screens share.
 namespace signin {
@@ -35,26 +36,18 @@ inline constexpr int kCheckHintZ = 15;
 inline constexpr int kRefusalHintZ = 20;
 inline constexpr int kLoginRefusalZ = 50;
 
-// A hint toast on the running scene.
-void showHint(const std::string& text, int z);
-// The reply's refusal text under `field`, or the general failure text when it has none.
-std::string refusalText(const json& reply, const char* field);
-// Adds `next` to the parent of `old` at z and removes `old`: how the forms, the panel and the
-// list take one another's place.
-void replaceWith(engine::Node* old, const std::shared_ptr<engine::Node>& next, int z);
-// A layout of the sign-in screens by file name under login/, added as the child of `owner`;
-// null (logged) when it cannot be loaded.
-engine::Node* loadInto(engine::Node& owner, const std::string& file);
-// Opens the wait spinner on the running scene and returns that scene for closeWait.
-std::weak_ptr<engine::Node> openWait();
-// Closes one spinner, but only while the scene that openWait gave still runs: a reply that
-// outlives its screen's scene must not take the spinner of another request off the scene now
-// running, which would free that screen's buttons while its own request is out.
-void closeWait(const std::weak_ptr<engine::Node>& scene);
-// The account id of a sign-in reply for TOKEN_UID: its `uid` when that is text or a number,
-// else null (a list or record there is no id, and would go out as an empty token_uid).
+// The account id of a sign-in reply for TOKEN_UID: its `uid` when that is non-empty text or a
+// number, else null (a list or record there is no id, and would go out as an empty token_uid).
 json replyUid(const json& reply);
+// A request to the account server in the one request form; a refusal shows its `message`.
+kit::Request accountRequest(const std::string& c, const std::string& m, json fields);
+// Whether a status-1 account reply can be taken: it needs an account id. One without is
+// refused as any other refusal is (its `message`, else the general text) and nothing is kept.
+bool acceptSignIn(const json& reply);
 // A text of the table when it has one, else the fallback key's text.
 std::string textOr(const char* key, const char* fallbackKey);
+// A login or registration went through: the session takes the account, the pair is saved and
+// the server panel built with the reply takes the form's place.
+void accountSignedIn(engine::Node* form, const std::string& account, const std::string& password, const json& reply);
 
 }  // namespace signin

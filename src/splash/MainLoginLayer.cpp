@@ -8,11 +8,9 @@
 #include "commonData/StringTable.h"
 #include "dataManager/ActivityDataManager.h"
 #include "dataManager/GkDataManager.h"
-#include "dialog/DialogServices.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
 #include "manager/GKManager.h"
@@ -28,8 +26,6 @@
 #include "splash/ServerRecord.h"
 #include "tool/ExTool.h"
 
-using engine::ui::Button;
-using engine::ui::findWidgetAs;
 using engine::ui::Text;
 
 namespace {
@@ -42,49 +38,40 @@ int intField(const json& reply, std::string_view key) {
 }
 }  // namespace
 
-std::shared_ptr<MainLoginLayer> MainLoginLayer::create(SharedJson reply) {
-    auto panel = std::make_shared<MainLoginLayer>();
-    panel->table_data = reply ? std::move(reply) : std::make_shared<json>(json::object());
-    panel->init();
-    return panel;
-}
-
 json* MainLoginLayer::select_server_name() { return ServerRecord::chosen(*table_data); }
 
-void MainLoginLayer::init() {
-    setName("MainLoginLayer");
+void MainLoginLayer::init(SharedJson reply) {
+    table_data = reply ? std::move(reply) : std::make_shared<json>(json::object());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + LogInScene::kSheet);
     gameData.TOKEN_UID = signin::replyUid(*table_data);
-    engine::Node* root = signin::loadInto(*this, "main_login.json");
-    if (!root) return;
+    if (!bind(kLayout, kWidgets)) return;
 
     if (const json* server = select_server_name()) {
         ServerRecord::StateLabel state = ServerRecord::stateLabel(*server);
-        if (auto* t = findWidgetAs<Text>(root, "area_lbl")) t->setString(ServerRecord::areaText(*server));
-        if (auto* t = findWidgetAs<Text>(root, "name_lbl")) t->setString(jsonStr(*server, "name"));
-        if (auto* t = findWidgetAs<Text>(root, "state_lbl")) {
+        if (auto* t = widget<Text>("area_lbl")) t->setString(ServerRecord::areaText(*server));
+        if (auto* t = widget<Text>("name_lbl")) t->setString(jsonStr(*server, "name"));
+        if (auto* t = widget<Text>("state_lbl")) {
             t->setString(state.text);
             t->setTextColor(engine::Color4B(state.colour));
         }
     }
-    if (auto* t = findWidgetAs<Text>(root, "select_lbl")) t->setString(STRING.text("click_select_server"));
-    if (auto* t = findWidgetAs<Text>(root, "enter_lbl")) t->setString(STRING.text("enter_game"));
+    texts({{"select_lbl", "click_select_server"}, {"enter_lbl", "enter_game"}});
 
-    std::weak_ptr<MainLoginLayer> weak = std::static_pointer_cast<MainLoginLayer>(self());
-    if (auto* b = findWidgetAs<Button>(root, "server_btn"))
-        b->addClickEventListener([weak](engine::ui::Widget*) {
-            auto me = weak.lock();
-            if (!me || me->Dialog) return;
-            dialogkit::playClick();
-            me->openServerList();
-        });
-    enter_ = findWidgetAs<Button>(root, "enter_btn");
-    if (enter_)
-        enter_->addClickEventListener([weak](engine::ui::Widget*) {
-            auto me = weak.lock();
-            if (!me || me->Dialog) return;
-            me->enterGame();
-        });
+    // While the refused-server notice is up the panel takes no taps, and makes no sound.
+    onClick(
+        "server_btn",
+        [](MainLoginLayer& me) {
+            if (me.Dialog) return;
+            kit::playClick();
+            me.openServerList();
+        },
+        kit::Quiet);
+    onClick(
+        "enter_btn",
+        [](MainLoginLayer& me) {
+            if (!me.Dialog) me.enterGame();
+        },
+        kit::Quiet);
 }
 
 void MainLoginLayer::openServerList() {
@@ -150,10 +137,10 @@ MainLoginLayer::LoginKind MainLoginLayer::loginKind(const json& reply, const jso
 }
 
 void MainLoginLayer::enterGame() {
-    dialogkit::playClick();
+    kit::playClick();
     const json* server = select_server_name();
     if (!server) {
-        signin::showHint(STRING.text("undefined_error"), signin::kLoginRefusalZ);
+        kit::showHint(STRING.text("undefined_error"), signin::kLoginRefusalZ);
         return;
     }
     auto endpoints = ServerEndpoint::build(*server, APP_DATA.CHANNEL);
@@ -163,7 +150,7 @@ void MainLoginLayer::enterGame() {
                         ServerEndpoint::addressProblem(*server, APP_DATA.CHANNEL));
         std::string text = jsonStr(*server, "message");
         if (text.empty()) text = signin::textOr("server_addr_error", "undefined_error");
-        auto dialog = ConfirmDialog::create(text, std::static_pointer_cast<MainLoginLayer>(self()));
+        auto dialog = ConfirmDialog::create(text, shared());
         if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(dialog, kRefusedDialogZ);
         dialog->setFunc(STRING.text("confirm"), "");
         dialog->setOneBtn();
@@ -189,13 +176,13 @@ void MainLoginLayer::enterGame() {
         return;
     }
     LoginKind kind = loginKind(*table_data, *server);
-    std::weak_ptr<engine::Node> wait = signin::openWait();
-    std::weak_ptr<MainLoginLayer> weak = std::static_pointer_cast<MainLoginLayer>(self());
+    std::weak_ptr<engine::Node> wait = kit::openWait();
+    std::weak_ptr<MainLoginLayer> weak = shared();
     Global::httpMgr->httpTask(APP_DATA.T2_URL, "login", kind.method, std::move(kind.fields),
                               [weak, wait](const json& reply) {
                                   auto me = weak.lock();
                                   if (!me) {
-                                      signin::closeWait(wait);
+                                      kit::closeWait(wait);
                                       return;
                                   }
                                   me->onLoginReply(reply, wait);
@@ -206,17 +193,17 @@ void MainLoginLayer::onLoginReply(const json& reply, const std::weak_ptr<engine:
     const std::string token = jsonStr(reply, "token");
     // A reply without a token opens no session, whatever its status says.
     if (jsonNum(reply, "status") == 100 || token.empty()) {
-        signin::closeWait(wait);
-        signin::showHint(signin::refusalText(reply, "meg"), signin::kLoginRefusalZ);
+        kit::closeWait(wait);
+        kit::showHint(kit::refusalText(reply, "meg"), signin::kLoginRefusalZ);
         return;
     }
     gameData.TOKEN = token;
     // After a change of account the timer was stopped; the new session's polls need it.
     if (Global::timerMgr && !Global::timerMgr->isRunning()) Global::timerMgr->start();
-    std::weak_ptr<MainLoginLayer> weak = std::static_pointer_cast<MainLoginLayer>(self());
+    std::weak_ptr<MainLoginLayer> weak = shared();
     Global::httpMgr->httpTask(APP_DATA.T2_URL, "member", "index", json{{"uid", gameData.TOKEN_UID}},
                               [weak, wait](const json& record) {
-                                  signin::closeWait(wait);
+                                  kit::closeWait(wait);
                                   if (auto me = weak.lock()) me->onPlayerRecord(record);
                               });
 }
@@ -231,7 +218,7 @@ void MainLoginLayer::onPlayerRecord(const json& reply) {
     }
     // A record that is refused or has no role name is no player record: the panel stays.
     if (!nickname.is_string() || jsonNum(reply, "status") != 1) {
-        signin::showHint(signin::refusalText(reply, "meg"), signin::kLoginRefusalZ);
+        kit::showHint(kit::refusalText(reply, "meg"), signin::kLoginRefusalZ);
         return;
     }
     gameData.NAME = nickname.get<std::string>();

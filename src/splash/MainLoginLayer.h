@@ -4,19 +4,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/Screen.h"
 #include "commonData/GameData.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "tool/JsonRead.h"
 
-class MainLoginLayer : public engine::Layer, public DialogOwner {
+class MainLoginLayer : public kit::Screen<MainLoginLayer>, public DialogOwner {
 public:
     static constexpr int kListZ = 20;
     static constexpr int kRefusedDialogZ = 20;
+    static constexpr const char* kLayout = "login/main_login.json";
+    static inline const std::vector<std::string> kWidgets = {"login_bg",   "server_btn", "area_lbl",  "name_lbl",
+                                                             "state_lbl",  "select_lbl", "enter_btn", "enter_lbl"};
 
-    static std::shared_ptr<MainLoginLayer> create(SharedJson reply);
     const char* typeName() const override { return "MainLoginLayer"; }
 
     // The chosen server of the reply; null when it lists none.
@@ -33,12 +36,12 @@ public:
     SharedJson table_data;
 
 private:
-    void init();
+    friend class kit::Screen<MainLoginLayer>;
+    // A null reply reads as an empty one.
+    void init(SharedJson reply);
     void openServerList();
     void enterGame();
-    // `wait`: the scene whose spinner the login opened (see signin::closeWait).
+    // `wait`: the scene whose spinner the login opened (see kit::closeWait).
     void onLoginReply(const json& reply, const std::weak_ptr<engine::Node>& wait);
     void onPlayerRecord(const json& reply);
-
-    engine::ui::Button* enter_ = nullptr;
 };

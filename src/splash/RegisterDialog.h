@@ -1,20 +1,25 @@
 // RegisterDialog: the registration form (account, password, optional mobile number).
 #pragma once
 
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/scene/Scene.h"
+#include "base/Screen.h"
 #include "engine/ui/EditBox.h"
 
-class RegisterDialog : public engine::Layer {
+class RegisterDialog : public kit::Screen<RegisterDialog> {
 public:
     // The account box's font on every platform but iOS.
     static constexpr const char* kAccountFont = "fonts/Paint Boy.ttf";
+    static constexpr const char* kLayout = "login/register_form.json";
+    static inline const std::vector<std::string> kWidgets = {
+        "input_box", "close_btn", "account_lbl", "account", "password_lbl", "password", "mobile_lbl", "mobile",
+        "register_btn"};
 
-    static std::shared_ptr<RegisterDialog> create();
     const char* typeName() const override { return "RegisterDialog"; }
 
 private:
+    friend class kit::Screen<RegisterDialog>;
     void init();
     void onRegister();
 

@@ -33,36 +33,26 @@ void setState(engine::Node* root, const char* name, const json& record) {
 }
 }  // namespace
 
-std::shared_ptr<SelcetServerDialog> SelcetServerDialog::create(SharedJson reply) {
-    auto list = std::make_shared<SelcetServerDialog>();
-    list->table_data = reply ? std::move(reply) : std::make_shared<json>(json::object());
-    list->init();
-    return list;
-}
-
 json* SelcetServerDialog::last_login_name() { return ServerRecord::chosen(*table_data); }
 
-void SelcetServerDialog::init() {
-    setName("SelcetServerDialog");
+void SelcetServerDialog::init(SharedJson reply) {
+    table_data = reply ? std::move(reply) : std::make_shared<json>(json::object());
     addChild(KillMessageDialog::create(), -1);
     gameData.TOKEN_UID = signin::replyUid(*table_data);
-    engine::Node* root = signin::loadInto(*this, "select_server.json");
+    engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    if (auto* t = findWidgetAs<Text>(root, "current_lbl")) t->setString(STRING.text("ID_13"));
+    texts({{"current_lbl", "ID_13"}, {"all_server_lbl", "all_server"}});
     if (const json* current = last_login_name()) {
-        if (auto* t = findWidgetAs<Text>(root, "current_name")) t->setString(jsonStr(*current, "name"));
+        if (auto* t = widget<Text>("current_name")) t->setString(jsonStr(*current, "name"));
         setState(root, "current_state", *current);
     }
-    if (auto* t = findWidgetAs<Text>(root, "all_server_lbl")) t->setString(STRING.text("all_server"));
-    grid_ = engine::ui::findWidget(root, "server_grid");
-    pageTitle_ = findWidgetAs<Text>(root, "page_title");
+    grid_ = widget("server_grid");
+    pageTitle_ = widget<Text>("page_title");
 
-    std::weak_ptr<SelcetServerDialog> weak = std::static_pointer_cast<SelcetServerDialog>(self());
-    if (auto* b = findWidgetAs<Button>(root, "back_btn")) {
-        b->addClickEventListener([weak](engine::ui::Widget*) {
-            if (auto me = weak.lock()) me->backToPanel();
-        });
+    std::weak_ptr<SelcetServerDialog> weak = shared();
+    onClick("back_btn", [](SelcetServerDialog& me) { me.backToPanel(); }, kit::Quiet);
+    if (auto* b = widget("back_btn")) {
         // Kept in the visible top-right corner whatever the crop.
         if (Global::scrAdapter) {
             engine::Vec2 at = b->getPosition();
@@ -73,7 +63,7 @@ void SelcetServerDialog::init() {
     const size_t count = ServerRecord::servers(*table_data).size();
     if (auto* pages = findWidgetAs<engine::ui::ListView>(root, "page_list")) {
         for (int p = 0; p < ServerRecord::pageCount(count); ++p) {
-            auto entry = std::dynamic_pointer_cast<Button>(CommonTool::loadLayout("login/page_entry.json"));
+            auto entry = std::dynamic_pointer_cast<Button>(CommonTool::loadLayout(kPageEntry));
             if (!entry) break;
             entry->setName("page_" + std::to_string(p));
             entry->setTitleText(ServerRecord::pageTitle(p, count));
@@ -87,13 +77,13 @@ void SelcetServerDialog::init() {
 }
 
 std::shared_ptr<Button> SelcetServerDialog::create_plan(const json& record, size_t index) {
-    auto button = std::dynamic_pointer_cast<Button>(CommonTool::loadLayout("login/server_button.json"));
+    auto button = std::dynamic_pointer_cast<Button>(CommonTool::loadLayout(kServerButton));
     if (!button) return nullptr;
     button->setName("server_" + std::to_string(index + 1));
     if (auto* t = findWidgetAs<Text>(button.get(), "area_lbl")) t->setString(ServerRecord::areaText(record));
     if (auto* t = findWidgetAs<Text>(button.get(), "name_lbl")) t->setString(jsonStr(record, "name"));
     setState(button.get(), "state_lbl", record);
-    std::weak_ptr<SelcetServerDialog> weak = std::static_pointer_cast<SelcetServerDialog>(self());
+    std::weak_ptr<SelcetServerDialog> weak = shared();
     button->addClickEventListener([weak, index](engine::ui::Widget*) {
         if (auto me = weak.lock()) me->onServer(index);
     });
@@ -123,17 +113,17 @@ void SelcetServerDialog::showPage(int page) {
 
 void SelcetServerDialog::onPageEntry(int page) {
     if (page == select_num) return;
-    dialogkit::playClick();
+    kit::playClick();
     showPage(page);
 }
 
 void SelcetServerDialog::onServer(size_t index) {
-    dialogkit::playClick();
+    kit::playClick();
     ServerRecord::choose(*table_data, index);
-    signin::replaceWith(this, MainLoginLayer::create(table_data), kPanelZ);
+    kit::replaceWith(this, MainLoginLayer::create(table_data), kPanelZ);
 }
 
 void SelcetServerDialog::backToPanel() {
-    dialogkit::playClick();
-    signin::replaceWith(this, MainLoginLayer::create(table_data), kPanelZ);
+    kit::playClick();
+    kit::replaceWith(this, MainLoginLayer::create(table_data), kPanelZ);
 }

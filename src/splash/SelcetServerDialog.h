@@ -2,17 +2,26 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "base/Screen.h"
 #include "commonData/GameData.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "tool/JsonRead.h"
 
-class SelcetServerDialog : public engine::Layer {
+class SelcetServerDialog : public kit::Screen<SelcetServerDialog> {
 public:
     static constexpr int kPanelZ = 20;
+    static constexpr const char* kLayout = "login/select_server.json";
+    // Each page entry and server button is one of these layouts.
+    static constexpr const char* kPageEntry = "login/page_entry.json";
+    static constexpr const char* kServerButton = "login/server_button.json";
+    static inline const std::vector<std::string> kWidgets = {
+        "back_btn",    "top_bar",   "current_lbl",    "current_name", "current_state", "left_column",
+        "all_server_lbl", "page_list", "server_panel", "page_title",   "server_grid"};
 
-    static std::shared_ptr<SelcetServerDialog> create(SharedJson reply);
     const char* typeName() const override { return "SelcetServerDialog"; }
 
     // The chosen server of the reply; null when it lists none.
@@ -24,7 +33,9 @@ public:
     int select_num = 0;  // the page shown, from 0
 
 private:
-    void init();
+    friend class kit::Screen<SelcetServerDialog>;
+    // A null reply reads as an empty one.
+    void init(SharedJson reply);
     void showPage(int page);
     void onPageEntry(int page);
     void onServer(size_t index);

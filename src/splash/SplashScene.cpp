@@ -7,7 +7,6 @@
 #include "base/Global.h"
 #include "base/Modules.h"
 #include "base/PATH.h"
-#include "base/SceneHooks.h"
 #include "commonData/AppData.h"
 #include "commonData/PushInfo.h"
 #include "commonData/StringTable.h"
@@ -22,7 +21,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "net/HttpManager.h"
-#include "splash/LogInSceneStandIn.h"
+#include "splash/LogInScene.h"
 #include "splash/UpdateManager.h"
 #include "tool/ExTool.h"
 
@@ -368,9 +367,7 @@ void SplashScene::onTick() {
         case kTicks: {
             sched().unschedule(kTickKey, this);
             setBar(UpdateManager::kBarFullWidth);
-            const LogInSceneFactory& factory = logInSceneFactory();
-            engine::ScenePtr next = factory ? factory(nullptr) : LogInSceneStandIn::create();
-            if (next) engine::Director::instance().replaceScene(next);
+            engine::Director::instance().replaceScene(LogInScene::create());
             return;
         }
         default:

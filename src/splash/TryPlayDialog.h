@@ -1,16 +1,20 @@
 // TryPlayDialog: the guest confirmation, which asks the account server for a guest account.
 #pragma once
 
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/scene/Scene.h"
+#include "base/Screen.h"
 
-class TryPlayDialog : public engine::Layer {
+class TryPlayDialog : public kit::Screen<TryPlayDialog> {
 public:
-    static std::shared_ptr<TryPlayDialog> create();
+    static constexpr const char* kLayout = "login/try_play.json";
+    static inline const std::vector<std::string> kWidgets = {"tishi_bg", "close_btn", "tip_text", "try_btn"};
+
     const char* typeName() const override { return "TryPlayDialog"; }
 
 private:
+    friend class kit::Screen<TryPlayDialog>;
     void init();
     void onTryPlay();
 };

@@ -1,6 +1,6 @@
 // The splash scene's version check and its ten start-up ticks, against the stand-in server.
 #include "BootFixture.h"
-#include "base/SceneHooks.h"
+#include "splash/LogInScene.h"
 #include "commonData/GameData.h"
 #include "commonData/PushInfo.h"
 #include "manager/DataManager.h"
@@ -181,23 +181,15 @@ TEST_F(SplashTest, RestartThroughTheSplashSceneKeepsWhatLoadedModulesHold) {
     EXPECT_EQ(Global::dataManager->ActivityDataM, caches->ActivityDataM);
 }
 
-TEST_F(SplashTest, TheSignInFactoryReplacesTheStandIn) {
+TEST_F(SplashTest, TheLastTickOpensTheSignInScene) {
     useRecordingNative();
     setMarks("1", "1.1.0");
-    bool askedWithoutData = false;
-    setLogInSceneFactory([&](const nlohmann::json* serverData) {
-        askedWithoutData = serverData == nullptr;
-        auto scene = engine::Scene::create();
-        scene->setName("real_login");
-        return scene;
-    });
     auto splash = startSplash();
     ASSERT_TRUE(untilTicksStart(splash));
     for (int i = 0; i < 10; ++i) harness->step(0.03f);
-    setLogInSceneFactory(nullptr);
     ASSERT_NE(running(), nullptr);
-    EXPECT_EQ(running()->getName(), "real_login");
-    EXPECT_TRUE(askedWithoutData);
+    EXPECT_NE(dynamic_cast<LogInScene*>(running()), nullptr);
+    EXPECT_NE(harness->find("LogInDialog"), nullptr) << "a fresh sign-in, with no reply";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
 TEST_F(UpdateTest, PatchIsDownloadedVerifiedUnpackedAndTakesEffectInTheSameRun) {
     useDesktopNative();
     writeZip(files / "updata.zip", {{"res/text/zh-cn.json", patchedTexts()},
-                                    {"res/layout/splash/LogInSceneStandIn.json", patchedLayout()}});
+                                    {"res/login/login_scene.json", patchedLayout()}});
     offerPatch(files / "updata.zip");
     auto splash = startSplash();
     ASSERT_TRUE(pumpUntil([&] { return dialog() != nullptr; }));

@@ -1,19 +1,21 @@
-// Every screen of the client in one table, each built on the harness at 16:9 and 4:3 after stage 1
-// of the start-up, with the stand-in server behind every endpoint: it builds, its widgets are
-// there, and the centre of each lies in the device's visible area after fill and crop. A second
-// test fails when a layout under res/layout/ belongs to no row, so a new screen joins the table.
+// Every row of the table of screens built on the harness at 16:9 and 4:3 after stage 1 of the
+// start-up, with the stand-in server behind every endpoint and the row's fixture reply: it
+// builds, reads its layouts, its widgets are there, and the centre of each lies in the device's
+// visible area after fill and crop. A second test fails when a layout under res/layout/ belongs
+// to no row, so a new screen joins the table; a third shows that a widget missing from a layout
+// is reported.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "GameInit.h"
@@ -21,18 +23,13 @@
 #include "base/Global.h"
 #include "base/Modules.h"
 #include "base/PATH.h"
+#include "base/ScreenTable.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "common/TestNames.h"
-#include "dialog/BuyPrompt.h"
-#include "dialog/CommonDialog.h"
-#include "dialog/ConfirmDialog.h"
 #include "dialog/DialogServices.h"
-#include "dialog/DropHintLayer.h"
-#include "dialog/HintDialog.h"
-#include "dialog/HttpWaitDialog.h"
-#include "dialog/KillMessageDialog.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/FileUtils.h"
@@ -40,18 +37,7 @@
 #include "tool/NativeSide.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/LayoutLoader.h"
-#include "menu/MainCityScene.h"
-#include "splash/CreateRoleStandIn.h"
-#include "splash/LogInDialog.h"
-#include "splash/LogInScene.h"
-#include "splash/LogInSceneStandIn.h"
-#include "splash/MainLoginLayer.h"
-#include "splash/RegisterDialog.h"
 #include "splash/SdkData.h"
-#include "splash/SelcetServerDialog.h"
-#include "splash/ServerRecord.h"
-#include "splash/SplashScene.h"
-#include "splash/TryPlayDialog.h"
 
 namespace {
 
@@ -68,175 +54,20 @@ std::string readFixture(const std::string& rel) {
     return ss.str();
 }
 
-// The fixture replies the rows build with.
-struct Replies {
-    int port = 0;
-    // The 23-server sign-in reply, its "{PORT}" marks on the stand-in; a fresh copy per call,
-    // since the screens write the player's choice into it.
-    SharedJson servers() const {
-        std::string text = readFixture("signin/servers_23.json");
-        const std::string mark = "{PORT}";
-        for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(port));
-        return std::make_shared<json>(json::parse(text));
-    }
-    json playerRecord() const { return json::parse(readFixture("world/member/index.json")); }
-};
-
-// Nodes a screen holds by member rather than by name.
-using Held = std::vector<std::pair<std::string, Node*>>;
-
-// A widget that a device crops away for a reason already reported; the test fails once it shows,
-// so that the entry goes.
-struct Known {
-    const char* device;
-    const char* widget;
-};
-
-struct Screen {
-    const char* name;  // class, and the form where a class has several
-    // A scene is run; any other node goes on the running host scene, unless it placed itself.
-    std::function<NodePtr(const Replies&)> build;
-    std::vector<std::string> layouts;  // under res/layout/; empty for a screen built in code
-    std::vector<std::string> widgets;
-    std::function<Held(Node&)> held = nullptr;
-    std::vector<Known> known = {};
-    float settle = 1.0f / 60;  // clock time before the check, for screens that slide in
-};
-
-template <class T>
-std::function<Held(Node&)> holds(std::function<Held(T&)> f) {
-    return [f](Node& n) {
-        auto* t = dynamic_cast<T*>(&n);
-        return t ? f(*t) : Held{{"<parts: the screen is of another class>", nullptr}};
-    };
+// The row's fixture reply, its "{PORT}" marks on the stand-in; a fresh copy per build, since
+// screens write the player's choice into it. Null for a row without one.
+SharedJson fixtureReply(const ScreenRow& row, int port) {
+    if (row.fixture.empty()) return nullptr;
+    std::string text = readFixture(std::string(row.fixture));
+    const std::string mark = "{PORT}";
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(port));
+    return std::make_shared<json>(json::parse(text));
 }
 
-Held hintParts(HintDialog& h) { return {{"bg", h.bg.get()}, {"label", h.label.get()}, {"picture", h.picture.get()}}; }
-
-// Only the parts a form sets: HintDialog leaves the others null.
-std::function<Held(Node&)> hintHolds(std::vector<std::string> parts) {
-    return holds<HintDialog>([parts](HintDialog& h) {
-        Held out;
-        for (auto& [name, node] : hintParts(h))
-            if (std::find(parts.begin(), parts.end(), name) != parts.end()) out.emplace_back(name, node);
-        return out;
-    });
-}
-
-const std::vector<Screen>& screens() {
-    static const std::vector<Screen> table = {
-        // --- src/splash ---
-        // Not check_text: the update check's reply may take it down within the frame.
-        {"SplashScene", [](const Replies&) { return SplashScene::create(); }, {}, {"splash_layer", "login_bg"}},
-        {"LogInSceneStandIn", [](const Replies&) { return LogInSceneStandIn::create(); },
-         {"splash/LogInSceneStandIn.json"}, {"login_root", "login_bg", "login_title"}},
-        {"LogInScene", [](const Replies&) { return LogInScene::create(); }, {"login/login_scene.json"},
-         {"login_bg", "login_logo", "version", "LogInDialog"}},
-        {"LogInScene with a sign-in reply", [](const Replies& r) { return LogInScene::create(r.servers()); },
-         {"login/login_scene.json"}, {"login_bg", "login_logo", "version", "MainLoginLayer"}},
-        {"LogInDialog", [](const Replies&) { return LogInDialog::create(); }, {"login/login_form.json"},
-         {"input_box", "account_lbl", "account", "password_lbl", "password", "register_btn", "guest_btn", "login_btn"}},
-        {"RegisterDialog", [](const Replies&) { return RegisterDialog::create(); }, {"login/register_form.json"},
-         {"input_box", "close_btn", "account_lbl", "account", "password_lbl", "password", "mobile_lbl", "mobile",
-          "register_btn"}},
-        {"TryPlayDialog", [](const Replies&) { return TryPlayDialog::create(); }, {"login/try_play.json"},
-         {"tishi_bg", "close_btn", "tip_text", "try_btn"}},
-        {"MainLoginLayer", [](const Replies& r) { return MainLoginLayer::create(r.servers()); },
-         {"login/main_login.json"},
-         {"login_bg", "server_btn", "area_lbl", "name_lbl", "state_lbl", "select_lbl", "enter_btn", "enter_lbl"}},
-        // Page 1 of 3: servers 1 to 10.
-        {"SelcetServerDialog", [](const Replies& r) { return SelcetServerDialog::create(r.servers()); },
-         {"login/select_server.json", "login/page_entry.json", "login/server_button.json"},
-         {"back_btn", "top_bar", "current_lbl", "current_name", "current_state", "left_column", "all_server_lbl",
-          "page_list", "page_0", "page_1", "page_2", "server_panel", "page_title", "server_grid", "server_1",
-          "server_2", "server_3", "server_4", "server_5", "server_6", "server_7", "server_8", "server_9", "server_10"}},
-        {"CreateRoleStandIn", [](const Replies&) { return CreateRoleStandIn::create(); }, {}, {"no_role"}},
-
-        // --- src/menu ---
-        // As the player record leaves the session on entering the first server of the list.
-        {"MainCityScene",
-         [](const Replies& r) {
-             json record = r.playerRecord();
-             gameData.NAME = jsonStr(record, "nickname");
-             gameData.HERO_INFO = std::make_shared<json>(record);
-             gameData.LOCATION = {0, static_cast<int>(jsonInt(record, "missionlevel")),
-                                  static_cast<int>(jsonInt(record, "missionstage"))};
-             SharedJson servers = r.servers();
-             if (const json* chosen = ServerRecord::chosen(*servers)) {
-                 gameData.ServerID = jsonStr(*chosen, "id");
-                 gameData.ServerName = jsonStr(*chosen, "name");
-             }
-             return MainCityScene::create();
-         },
-         {},
-         {"background", "hud", "hud_name", "hud_level", "hud_server", "hud_location"}},
-
-        // --- src/dialog ---
-        {"HintDialog::create", [](const Replies&) { return HintDialog::create("hint text"); }, {}, {},
-         hintHolds({"bg", "label"})},
-        // A refusal about missing diamonds: the buy prompt over the running scene in place of the toast.
-        {"HintDialog::create buy prompt",
-         [](const Replies&) -> NodePtr {
-             auto hint = HintDialog::create(STRING.text(buyPromptRules().front().textKey));
-             if (!hint || !hint->isBuyPrompt) return nullptr;
-             for (const auto& c : engine::Director::instance().getRunningScene()->getChildren())
-                 if (std::dynamic_pointer_cast<ConfirmDialog>(c)) return c;
-             return nullptr;
-         },
-         {},
-         {"confirm_bg", "content", "menu", "close_btn", "close_btn_label", "right_btn", "right_btn_label"}},
-        {"HintDialog::createWithPic", [](const Replies&) { return HintDialog::createWithPic("strengthen_success.png"); },
-         {}, {}, hintHolds({"bg", "picture"})},
-        {"HintDialog::createWithNode",
-         [](const Replies&) { return HintDialog::createWithNode(dialogkit::label("node", 25)); }, {}, {},
-         hintHolds({"bg", "picture"})},
-        {"HintDialog::createWithLevy", [](const Replies&) { return HintDialog::createWithLevy(1, 23800, 12); }, {},
-         {"kind", "amount", "percent"}, hintHolds({"bg", "label"})},
-        // Slides in from the right edge for 0.2 s.
-        {"HintDialog::createWithTreasureMap",
-         [](const Replies&) { return HintDialog::createWithTreasureMap("treasure_map_1"); }, {}, {},
-         hintHolds({"picture"}), {}, 0.25f},
-        {"HintDialog::createWithTask", [](const Replies&) { return HintDialog::createWithTask("item_gold.png", 5); },
-         {}, {}, hintHolds({"bg", "label", "picture"})},
-        {"ConfirmDialog",
-         [](const Replies&) {
-             auto d = ConfirmDialog::create(std::string("confirm text"));
-             d->setFunc("ok", "screens_test_confirm");
-             return d;
-         },
-         {},
-         {"confirm_bg", "content", "menu", "close_btn", "close_btn_label", "right_btn", "right_btn_label"},
-         holds<ConfirmDialog>([](ConfirmDialog& d) { return Held{{"blocker", d.blocker.get()}}; })},
-        {"CommonDialog with two buttons",
-         [](const Replies&) {
-             auto d = CommonDialog::create("common text");
-             d->setLeftBtn("left", [] {});
-             d->setRightBtn("right", [] {});
-             return d;
-         },
-         {},
-         {"bg", "text", "left_btn", "left_btn_label", "right_btn", "right_btn_label"},
-         holds<CommonDialog>([](CommonDialog& d) { return Held{{"blocker", d.blocker.get()}}; })},
-        {"CommonDialog with one button",
-         [](const Replies&) {
-             auto d = CommonDialog::create("common text");
-             d->setCentreBtn("ok", [] {});
-             return d;
-         },
-         {},
-         {"bg", "text", "centre_btn", "centre_btn_label"}},
-        // Hidden for its first 0.3 s; its box is checked all the same.
-        {"HttpWaitDialog", [](const Replies&) { return HttpWaitDialog::create(); }, {}, {"loading"}},
-        {"DropHintLayer",
-         [](const Replies&) {
-             return DropHintLayer::create({{"gold.png", "x20"}, {"silver.png", "x23800"}, {"act.png", "x5"}});
-         },
-         {},
-         {"panel", "icon_1", "value_1", "icon_2", "value_2", "icon_3", "value_3"}},
-        {"KillMessageDialog", [](const Replies&) { return KillMessageDialog::create(); }, {}, {},
-         holds<KillMessageDialog>([](KillMessageDialog& d) { return Held{{"veil", d.veil()}}; })},
-    };
-    return table;
+std::vector<std::string> partsOf(const ScreenRow& row) {
+    std::vector<std::string> parts = row.widgets ? *row.widgets : std::vector<std::string>{};
+    parts.insert(parts.end(), row.built.begin(), row.built.end());
+    return parts;
 }
 
 struct Device {
@@ -276,7 +107,6 @@ protected:
         server_ = std::make_unique<standin::Server>(options);
         ASSERT_TRUE(server_->start());
         ASSERT_TRUE(applyEndpointOverride(server_->baseUrl()));
-        replies_.port = server_->port();
 
         harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
         registerClientModules();
@@ -284,6 +114,10 @@ protected:
 
         // Records the layouts each screen reads, resolved as the default lookup does.
         engine::ui::LayoutLoader::setResolver([this](const std::string& name) -> std::optional<std::string> {
+            if (auto it = replaced_.find(name); it != replaced_.end()) {
+                loaded_.push_back(name);
+                return it->second.string();
+            }
             for (const fs::path& p : {kLayoutDir / name, kLayoutDir.parent_path() / name}) {
                 std::error_code ec;
                 if (!fs::is_regular_file(p, ec)) continue;
@@ -295,6 +129,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::setLogSink(nullptr);
         engine::ui::LayoutLoader::setResolver(nullptr);
         dialogServices() = DialogServices{};
         harness_.reset();
@@ -314,28 +149,51 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    // Builds the row on stage and steps one frame; null (with a failure) when it did not build.
-    Node* show(const Screen& s) {
+    engine::Rect visible() const {
+        engine::Director& director = engine::Director::instance();
+        return engine::Rect(director.getVisibleOrigin().x, director.getVisibleOrigin().y,
+                            director.getVisibleSize().width, director.getVisibleSize().height);
+    }
+    // Most of a widget in view: its centre is.
+    bool inView(Node* n) const {
+        const engine::Rect box = n->getWorldBoundingBox();
+        return visible().containsPoint({box.midX(), box.midY()});
+    }
+
+    // Builds the row on stage; null (with a failure) when it did not build. Steps until every
+    // part is in view, for half a second at most, for the screens that slide in.
+    Node* show(const ScreenRow& row) {
         harness_->runScene(engine::Scene::create());
         loaded_.clear();
-        NodePtr node = s.build(replies_);
+        NodePtr node = row.factory ? row.factory(fixtureReply(row, server_->port())) : nullptr;
         if (!node) {
-            ADD_FAILURE() << s.name << ": built nothing";
+            ADD_FAILURE() << row.name << ": built nothing";
             return nullptr;
         }
         if (auto scene = std::dynamic_pointer_cast<engine::Scene>(node))
             harness_->runScene(scene);
         else if (!node->getParent())
-            harness_->scene()->addChild(node, LogInScene::kFormZ);
-        harness_->step(s.settle);
-        EXPECT_TRUE(node->isRunning()) << s.name << " is not on stage at " << GetParam().name;
+            harness_->scene()->addChild(node, kScreenZ);
+        const std::vector<std::string> parts = partsOf(row);
+        for (int frame = 0; frame < 30; ++frame) {
+            harness_->step(1.0f / 60);
+            if (!node->isRunning()) break;
+            const bool settled = std::all_of(parts.begin(), parts.end(), [&](const std::string& w) {
+                Node* n = engine::ui::findWidget(node.get(), w);
+                return !n || inView(n);
+            });
+            if (settled) break;
+        }
+        EXPECT_TRUE(node->isRunning()) << row.name << " is not on stage at " << GetParam().name;
         return node.get();
     }
 
+    static constexpr int kScreenZ = 10;
     std::unique_ptr<engine::Harness> harness_;
     std::unique_ptr<standin::Server> server_;
-    Replies replies_;
     std::vector<std::string> loaded_;
+    std::map<std::string, fs::path> replaced_;  // layout name -> the file read in its place
+    fs::path dir() const { return dir_; }
 
 private:
     AppData savedConfig_;
@@ -344,43 +202,71 @@ private:
 
 TEST_P(Screens, EachBuildsWithItsWidgetsInTheVisibleArea) {
     const Device& device = GetParam();
-    engine::Director& director = engine::Director::instance();
-    for (const Screen& s : screens()) {
-        SCOPED_TRACE(std::string(s.name) + " at " + device.name);
-        Node* node = show(s);
+    // Pictures for people, left in the build folder.
+    const fs::path shots = fs::current_path() / "screens";
+    fs::create_directories(shots);
+    for (const ScreenRow& row : screenTable()) {
+        SCOPED_TRACE(std::string(row.name) + " at " + device.name);
+        Node* node = show(row);
         if (!node) continue;
-        const engine::Rect visible(director.getVisibleOrigin().x, director.getVisibleOrigin().y,
-                                   director.getVisibleSize().width, director.getVisibleSize().height);
 
-        for (const std::string& layout : s.layouts)
+        for (const std::string& layout : row.layouts)
             EXPECT_NE(std::find(loaded_.begin(), loaded_.end(), layout), loaded_.end())
-                << s.name << " did not load " << layout;
-        EXPECT_EQ(engine::ui::missingWidgets(node, s.widgets), std::vector<std::string>{}) << s.name;
-
-        Held parts;
-        for (const std::string& w : s.widgets)
-            if (Node* n = engine::ui::findWidget(node, w)) parts.emplace_back(w, n);
-        if (s.held) {
-            for (auto& [name, n] : s.held(*node)) {
-                EXPECT_NE(n, nullptr) << s.name << " holds no " << name;
-                if (n) parts.emplace_back(name, n);
-            }
+                << row.name << " did not load " << layout;
+        const std::vector<std::string> parts = partsOf(row);
+        EXPECT_EQ(engine::ui::missingWidgets(node, parts), std::vector<std::string>{}) << row.name;
+        for (const std::string& name : parts) {
+            Node* n = engine::ui::findWidget(node, name);
+            if (!n) continue;
+            EXPECT_TRUE(inView(n)) << row.name << ": " << name << " at " << describe(n->getWorldBoundingBox())
+                                   << " lies outside the " << device.name << " visible area " << describe(visible());
         }
-        for (auto& [name, n] : parts) {
-            const engine::Rect box = n->getWorldBoundingBox();
-            // Most of a widget in view: its centre is.
-            const bool shown = visible.containsPoint({box.midX(), box.midY()});
-            const bool known = std::any_of(s.known.begin(), s.known.end(), [&](const Known& k) {
-                return device.name == std::string(k.device) && name == k.widget;
-            });
-            if (known)
-                EXPECT_FALSE(shown) << s.name << ": " << name << " is in view at " << device.name
-                                    << " now; drop its known: entry";
-            else
-                EXPECT_TRUE(shown) << s.name << ": " << name << " at " << describe(box) << " lies outside the "
-                                   << device.name << " visible area " << describe(visible);
-        }
+        std::string file = std::string(row.name) + "_" + device.name + ".png";
+        std::replace_if(file.begin(), file.end(), [](char c) { return c == ' ' || c == ':'; }, '_');
+        EXPECT_TRUE(harness_->screenshot((shots / file).string())) << row.name;
     }
+}
+
+// Drops the first node named `name` from a layout tree; false when there is none.
+bool dropNode(json& node, const std::string& name) {
+    json* children = node.is_object() && node.contains("children") ? &node["children"] : nullptr;
+    if (!children || !children->is_array()) return false;
+    for (auto it = children->begin(); it != children->end(); ++it) {
+        if (it->is_object() && it->value("name", "") == name) {
+            children->erase(it);
+            return true;
+        }
+        if (dropNode(*it, name)) return true;
+    }
+    return false;
+}
+
+// Each screen on the kit names the widget its layout lost: one line with the screen, the layout
+// and the widget, and it still builds.
+TEST_P(Screens, AWidgetMissingFromItsLayoutIsLogged) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    for (const ScreenRow& row : screenTable()) {
+        if (!row.widgets || row.widgets->empty() || row.layouts.empty()) continue;
+        const std::string layout = row.layouts.front();
+        const std::string gone = row.widgets->back();
+        SCOPED_TRACE(std::string(row.name) + " without " + gone);
+        json tree = json::parse(readFixture("../../res/layout/" + layout));
+        ASSERT_TRUE(dropNode(tree, gone));
+        const fs::path copy = dir() / (std::to_string(replaced_.size()) + ".json");
+        std::ofstream(copy) << tree.dump();
+        replaced_ = {{layout, copy}};
+        lines.clear();
+        Node* node = show(row);
+        ASSERT_NE(node, nullptr);
+        const std::string expected = "layout " + layout + " has no widget " + gone;
+        const auto count = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(expected) != std::string::npos && l.find("screen ") == 0;
+        });
+        EXPECT_EQ(count, 1) << expected;
+    }
+    replaced_.clear();
+    engine::setLogSink(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Screens, ::testing::ValuesIn(kDevices),
@@ -390,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, Screens, ::testing::ValuesIn(kDevices),
 // own samples).
 TEST(ScreensTable, NamesEveryLayout) {
     std::set<std::string> named;
-    for (const Screen& s : screens()) named.insert(s.layouts.begin(), s.layouts.end());
+    for (const ScreenRow& row : screenTable()) named.insert(row.layouts.begin(), row.layouts.end());
     std::vector<std::string> missing;
     for (const auto& entry : fs::recursive_directory_iterator(kLayoutDir)) {
         if (!entry.is_regular_file()) continue;
@@ -402,6 +288,29 @@ TEST(ScreensTable, NamesEveryLayout) {
     EXPECT_EQ(missing, std::vector<std::string>{}) << "layouts without a row in the table of screens";
     for (const std::string& layout : named)
         EXPECT_TRUE(fs::is_regular_file(kLayoutDir / layout)) << "a row names " << layout << ", which is not there";
+}
+
+}  // namespace
+
+namespace {
+
+// A screen the module loader loads by name yields its own row.
+TEST(ScreensTable, ScreenModulesLoadTheirRows) {
+    registerClientModules();
+    PATH::forgetLoaded();
+    size_t modules = 0;
+    for (const ScreenRow& row : screenTable()) {
+        if (row.module.empty()) continue;
+        ++modules;
+        const std::any* loaded = PATH::LoadingModule(std::string(row.module));
+        ASSERT_NE(loaded, nullptr) << row.name;
+        const auto* yielded = std::any_cast<const ScreenRow*>(loaded);
+        ASSERT_NE(yielded, nullptr) << row.name;
+        EXPECT_EQ(*yielded, &row) << row.name;
+        EXPECT_EQ(findScreen(row.name), &row);
+    }
+    EXPECT_GT(modules, 0u);
+    PATH::forgetLoaded();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // shown, from the login form to the server panel.
 #include "SignInFixture.h"
 
-#include "base/SceneHooks.h"
 #include "commonData/StringTable.h"
 #include "splash/LogInDialog.h"
 #include "splash/MainLoginLayer.h"
@@ -244,19 +243,16 @@ TEST_F(SignInFlow, GuestConfirmationClosesBackToLogin) {
 
 namespace {
 
-TEST_F(SignInFlow, StartUpHookBuildsTheSceneOverTheStoredReply) {
-    registerLogInScene();
-    ASSERT_TRUE(logInSceneFactory());
-    harness->runScene(logInSceneFactory()(nullptr));
+TEST_F(SignInFlow, TheSceneIsBuiltOverTheStoredReply) {
+    harness->runScene(LogInScene::create());
     harness->step(1.0f / 60);
     EXPECT_NE(child<LogInDialog>(), nullptr);
 
     sdkData.SERVER_DATA = replyFrom("signin/servers_23.json");
-    harness->runScene(logInSceneFactory()(sdkData.SERVER_DATA.get()));
+    harness->runScene(LogInScene::create(sdkData.SERVER_DATA));
     harness->step(1.0f / 60);
     ASSERT_NE(child<MainLoginLayer>(), nullptr);
     EXPECT_EQ(child<MainLoginLayer>()->table_data, sdkData.SERVER_DATA);
-    setLogInSceneFactory(nullptr);
 }
 
 }  // namespace

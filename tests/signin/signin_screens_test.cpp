@@ -1,70 +1,13 @@
-// Every sign-in screen built on the harness at 16:9 and 4:3 with the widgets it binds, the
-// screenshots people look at, and the sample world played through as a newcomer would.
+// The screenshots people look at, and the sample world played through as a newcomer would.
+// (Each screen at 16:9 and 4:3 is in tests/screens.)
 #include "SignInFixture.h"
 
-#include "engine/ui/LayoutLoader.h"
+#include "commonData/StringTable.h"
+
 #include "menu/MainCityScene.h"
-#include "splash/LogInDialog.h"
 #include "splash/MainLoginLayer.h"
-#include "splash/RegisterDialog.h"
-#include "splash/SelcetServerDialog.h"
-#include "splash/TryPlayDialog.h"
 
 namespace {
-
-struct Screen {
-    const char* name;
-    std::function<engine::NodePtr(SharedJson reply)> build;
-    std::vector<std::string> widgets;
-};
-
-const std::vector<Screen>& screens() {
-    static const std::vector<Screen> table = {
-        {"LogInDialog", [](SharedJson) { return LogInDialog::create(); },
-         {"input_box", "account_lbl", "account", "password_lbl", "password", "register_btn", "guest_btn", "login_btn"}},
-        {"RegisterDialog", [](SharedJson) { return RegisterDialog::create(); },
-         {"input_box", "close_btn", "account_lbl", "account", "password_lbl", "password", "mobile_lbl", "mobile",
-          "register_btn"}},
-        {"TryPlayDialog", [](SharedJson) { return TryPlayDialog::create(); },
-         {"tishi_bg", "close_btn", "tip_text", "try_btn"}},
-        {"MainLoginLayer", [](SharedJson r) { return MainLoginLayer::create(r); },
-         {"login_bg", "server_btn", "area_lbl", "name_lbl", "state_lbl", "select_lbl", "enter_btn", "enter_lbl"}},
-        {"SelcetServerDialog", [](SharedJson r) { return SelcetServerDialog::create(r); },
-         {"back_btn", "top_bar", "current_lbl", "current_name", "current_state", "all_server_lbl", "page_list",
-          "server_panel", "page_title", "server_grid"}},
-    };
-    return table;
-}
-
-struct Device {
-    const char* name;
-    int width, height;
-};
-const Device kDevices[] = {{"16x9", 1366, 768}, {"4x3", 1024, 768}};
-
-class SignInScreens : public SignInFixture, public ::testing::WithParamInterface<Device> {
-protected:
-    void SetUp() override { setUpWith(GetParam().width, GetParam().height); }
-};
-
-TEST_P(SignInScreens, EachScreenBuildsWithItsWidgets) {
-    SharedJson reply = replyFrom("signin/servers_23.json");
-    for (const Screen& s : screens()) {
-        auto scene = LogInScene::create();
-        scene->removeChildByName("LogInDialog");
-        engine::NodePtr node = s.build(reply);
-        scene->addChild(node, LogInScene::kFormZ);
-        harness->runScene(scene);
-        harness->step(1.0f / 60);
-        EXPECT_EQ(engine::ui::missingWidgets(node.get(), s.widgets), std::vector<std::string>{}) << s.name;
-        const std::string shot = (dir / (std::string(s.name) + "_" + GetParam().name + ".png")).string();
-        EXPECT_TRUE(harness->screenshot(shot)) << s.name;
-    }
-    EXPECT_NE(harness->find("version"), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Devices, SignInScreens, ::testing::ValuesIn(kDevices),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Pictures for people, left in the build folder: the login form, the registration form and
 // the server list's last page.
@@ -113,6 +56,82 @@ TEST_F(SignInFixture, SampleWorldFromRegistrationToTheMainScene) {
     EXPECT_EQ(server->requestsFor("member", "index").size(), 1u);
     harness->step(1.0f / 60);
     EXPECT_TRUE(harness->screenshot(std::string(HG_SOURCE_DIR) + "/build/signin-screens/main_city.png"));
+}
+
+// Every way in takes an account reply only with an account id: a uid that is a list, a record,
+// empty text or absent is refused with the reply's message (else the general text), the form
+// stays, and nothing of the reply is kept.
+TEST_F(SignInFixture, AccountRepliesWithoutAUsableUidAreRefused) {
+    struct Way {
+        const char* name;
+        const char* c;
+        const char* m;
+        const char* form;
+        std::function<void()> send;
+    };
+    const Way ways[] = {
+        {"login", "user", "login", "LogInDialog", [&] { logInWith("alice1", "pw123456"); }},
+        {"register", "register", "reg", "RegisterDialog",
+         [&] {
+             ASSERT_TRUE(harness->tap("register_btn"));
+             harness->step(1.0f / 60);
+             typeInto("account", "newbie7");
+             typeInto("password", "pw765432");
+             ASSERT_TRUE(harness->tap("RegisterDialog/register_btn"));
+         }},
+        {"guest", "register", "guest", "TryPlayDialog",
+         [&] {
+             ASSERT_TRUE(harness->tap("guest_btn"));
+             harness->step(1.0f / 60);
+             ASSERT_TRUE(harness->tap("try_btn"));
+         }},
+    };
+    struct Kind {
+        const char* name;
+        json uid;  // discarded: no uid field
+        const char* message;
+        bool usable;
+    };
+    const Kind kinds[] = {
+        {"text", "50001", nullptr, true},
+        {"number", 50001, nullptr, true},
+        {"list", json::array({50001}), "no account id", false},
+        {"record", json{{"id", 50001}}, nullptr, false},
+        {"empty text", "", "no account id", false},
+        {"null", nullptr, nullptr, false},
+        {"absent", json(json::value_t::discarded), nullptr, false},
+    };
+    for (const Way& way : ways) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(way.name) + " with a uid that is " + kind.name);
+            json reply = {{"status", 1}, {"serverlist", json::array()}};
+            if (!kind.uid.is_discarded()) reply["uid"] = kind.uid;
+            if (kind.message) reply["message"] = kind.message;
+            server->setReply(way.c, way.m, reply.dump());
+            server->clearRequests();
+            store->remove("vindata_account_1");
+            gameData = GameData{};
+            sdkData = SdkData{};
+            runLogIn();
+            way.send();
+            ASSERT_TRUE(settle(1));
+            if (kind.usable) {
+                EXPECT_NE(child<MainLoginLayer>(), nullptr);
+                EXPECT_EQ(gameData.TOKEN_UID, kind.uid);
+                EXPECT_TRUE(sdkData.SERVER_DATA);
+                continue;
+            }
+            EXPECT_EQ(hintTexts(), std::vector<std::string>{kind.message ? kind.message : STRING.text("undefined_error")});
+            EXPECT_EQ(hintZ(), signin::kRefusalHintZ);
+            EXPECT_NE(harness->find(way.form), nullptr) << "the form stays";
+            EXPECT_EQ(child<MainLoginLayer>(), nullptr);
+            EXPECT_FALSE(sdkData.SERVER_DATA);
+            EXPECT_FALSE(store->has("vindata_account_1"));
+            EXPECT_TRUE(gameData.UserName.empty());
+            EXPECT_EQ(gameData.IS_TRY_PLAY, GameData{}.IS_TRY_PLAY);
+            EXPECT_TRUE(gameData.TOKEN_UID.is_null());
+        }
+    }
 }
 
 }  // namespace

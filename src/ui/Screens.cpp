@@ -1,0 +1,166 @@
+// The rows of the table of screens (base/ScreenTable.h). A new screen adds its row here.
+#include "base/ScreenTable.h"
+
+#include "base/Modules.h"
+#include "dialog/BuyPrompt.h"
+#include "dialog/CommonDialog.h"
+#include "dialog/ConfirmDialog.h"
+#include "dialog/DialogServices.h"
+#include "dialog/DropHintLayer.h"
+#include "dialog/HintDialog.h"
+#include "dialog/HttpWaitDialog.h"
+#include "dialog/KillMessageDialog.h"
+#include "menu/MainCityScene.h"
+#include "splash/CreateRoleStandIn.h"
+#include "splash/LogInDialog.h"
+#include "splash/LogInScene.h"
+#include "splash/MainLoginLayer.h"
+#include "splash/RegisterDialog.h"
+#include "splash/SelcetServerDialog.h"
+#include "splash/SplashScene.h"
+#include "splash/TryPlayDialog.h"
+
+namespace {
+
+using engine::NodePtr;
+
+constexpr const char* kServers = "signin/servers_23.json";
+const std::vector<std::string> kConfirmParts = {"confirm_bg", "content",   "menu",           "close_btn",
+                                                "close_btn_label", "right_btn", "right_btn_label"};
+
+std::vector<std::string> with(std::vector<std::string> list, std::initializer_list<std::string> more) {
+    list.insert(list.end(), more);
+    return list;
+}
+
+}  // namespace
+
+const std::vector<ScreenRow>& screenTable() {
+    namespace M = ModuleName;
+    static const std::vector<ScreenRow> table = {
+        // --- src/splash ---
+        // Not check_text: the update check's reply may take it down within the frame.
+        {.name = "SplashScene",
+         .module = M::SplashScene,
+         .built = {"splash_layer", "login_bg"},
+         .factory = [](SharedJson) -> NodePtr { return SplashScene::create(); }},
+        {.name = "LogInScene",
+         .module = M::LogInScene,
+         .layouts = {LogInScene::kLayout},
+         .widgets = &LogInScene::kWidgets,
+         .built = {"LogInDialog"},
+         .factory = [](SharedJson reply) -> NodePtr { return LogInScene::create(std::move(reply)); }},
+        {.name = "LogInScene with a sign-in reply",
+         .layouts = {LogInScene::kLayout},
+         .widgets = &LogInScene::kWidgets,
+         .built = {"MainLoginLayer"},
+         .factory = [](SharedJson reply) -> NodePtr { return LogInScene::create(std::move(reply)); },
+         .fixture = kServers},
+        {.name = "LogInDialog",
+         .layouts = {LogInDialog::kLayout},
+         .widgets = &LogInDialog::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return LogInDialog::create(); }},
+        {.name = "RegisterDialog",
+         .layouts = {RegisterDialog::kLayout},
+         .widgets = &RegisterDialog::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return RegisterDialog::create(); }},
+        {.name = "TryPlayDialog",
+         .layouts = {TryPlayDialog::kLayout},
+         .widgets = &TryPlayDialog::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return TryPlayDialog::create(); }},
+        {.name = "MainLoginLayer",
+         .layouts = {MainLoginLayer::kLayout},
+         .widgets = &MainLoginLayer::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr { return MainLoginLayer::create(std::move(reply)); },
+         .fixture = kServers},
+        // Page 1 of 3: servers 1 to 10.
+        {.name = "SelcetServerDialog",
+         .layouts = {SelcetServerDialog::kLayout, SelcetServerDialog::kPageEntry, SelcetServerDialog::kServerButton},
+         .widgets = &SelcetServerDialog::kWidgets,
+         .built = {"page_0", "page_1", "page_2", "server_1", "server_2", "server_3", "server_4", "server_5", "server_6",
+                   "server_7", "server_8", "server_9", "server_10"},
+         .factory = [](SharedJson reply) -> NodePtr { return SelcetServerDialog::create(std::move(reply)); },
+         .fixture = kServers},
+        {.name = "CreateRoleStandIn",
+         .built = {"no_role"},
+         .factory = [](SharedJson) -> NodePtr { return CreateRoleStandIn::create(); }},
+
+        // --- src/menu ---
+        {.name = "MainCityScene",
+         .built = {"background", "hud", "hud_name", "hud_level", "hud_server", "hud_location"},
+         .factory = [](SharedJson) -> NodePtr { return MainCityScene::create(); }},
+
+        // --- src/dialog ---
+        {.name = "HintDialog::create",
+         .built = {"hint_bg", "hint_label"},
+         .factory = [](SharedJson) -> NodePtr { return HintDialog::create("hint text"); }},
+        // A refusal about missing diamonds: the buy prompt over the running scene in place of the toast.
+        {.name = "BuyPrompt",
+         .built = with(kConfirmParts, {"blocker"}),
+         .factory = [](SharedJson) -> NodePtr { return showBuyPrompt(buyPromptRules().front()); }},
+        {.name = "HintDialog::createWithPic",
+         .built = {"hint_bg", "hint_picture"},
+         .factory = [](SharedJson) -> NodePtr { return HintDialog::createWithPic("strengthen_success.png"); }},
+        {.name = "HintDialog::createWithNode",
+         .built = {"hint_bg", "hint_picture"},
+         .factory = [](SharedJson) -> NodePtr { return HintDialog::createWithNode(dialogkit::label("node", 25)); }},
+        {.name = "HintDialog::createWithLevy",
+         .built = {"hint_bg", "kind", "amount", "percent"},
+         .factory = [](SharedJson) -> NodePtr { return HintDialog::createWithLevy(1, 23800, 12); }},
+        // Slides in from the right edge for 0.2 s.
+        {.name = "HintDialog::createWithTreasureMap",
+         .built = {"hint_picture"},
+         .factory = [](SharedJson) -> NodePtr { return HintDialog::createWithTreasureMap("treasure_map_1"); }},
+        {.name = "HintDialog::createWithTask",
+         .built = {"hint_bg", "hint_label", "hint_picture"},
+         .factory = [](SharedJson) -> NodePtr { return HintDialog::createWithTask("item_gold.png", 5); }},
+        {.name = "ConfirmDialog",
+         .module = M::ConfirmDialog,
+         .built = with(kConfirmParts, {"blocker"}),
+         .factory =
+             [](SharedJson) -> NodePtr {
+                 auto d = ConfirmDialog::create(std::string("confirm text"));
+                 d->setFunc("ok", "screens_test_confirm");
+                 return d;
+             }},
+        {.name = "CommonDialog with two buttons",
+         .built = {"bg", "text", "left_btn", "left_btn_label", "right_btn", "right_btn_label", "blocker"},
+         .factory =
+             [](SharedJson) -> NodePtr {
+                 auto d = CommonDialog::create("common text");
+                 d->setLeftBtn("left", [] {});
+                 d->setRightBtn("right", [] {});
+                 return d;
+             }},
+        {.name = "CommonDialog with one button",
+         .built = {"bg", "text", "centre_btn", "centre_btn_label"},
+         .factory =
+             [](SharedJson) -> NodePtr {
+                 auto d = CommonDialog::create("common text");
+                 d->setCentreBtn("ok", [] {});
+                 return d;
+             }},
+        // Hidden for its first 0.3 s.
+        {.name = "HttpWaitDialog",
+         .module = M::HttpWaitDialog,
+         .built = {"loading"},
+         .factory = [](SharedJson) -> NodePtr { return HttpWaitDialog::create(); }},
+        {.name = "DropHintLayer",
+         .built = {"panel", "icon_1", "value_1", "icon_2", "value_2", "icon_3", "value_3"},
+         .factory =
+             [](SharedJson) -> NodePtr {
+                 return DropHintLayer::create({{"gold.png", "x20"}, {"silver.png", "x23800"}, {"act.png", "x5"}});
+             }},
+        {.name = "KillMessageDialog",
+         .module = M::KillMessageDialog,
+         .built = {"veil"},
+         .factory = [](SharedJson) -> NodePtr { return KillMessageDialog::create(); }},
+    };
+    return table;
+}
+
+const ScreenRow* findScreen(std::string_view name) {
+    for (const ScreenRow& row : screenTable())
+        if (row.name == name) return &row;
+    return nullptr;
+}

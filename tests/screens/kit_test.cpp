@@ -1,0 +1,190 @@
+// The screen kit on a small screen of its own: what each outcome of the one request form leaves
+// behind (the handler, the refusal text, the spinner, the latch), and a late reply to a screen
+// that has gone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Global.h"
+#include "base/Screen.h"
+#include "commonData/StringTable.h"
+#include "dialog/ConfirmDialog.h"
+#include "dialog/HintDialog.h"
+#include "dialog/HttpWaitDialog.h"
+#include "engine/director/Director.h"
+#include "engine/testing/Harness.h"
+#include "net/HttpManager.h"
+#include "net/HttpTransport.h"
+
+namespace {
+
+// Holds every request until the test answers it.
+class HeldTransport : public HttpTransport {
+public:
+    int post(const std::string&, const std::string&, Callback callback) override {
+        held.push_back(std::move(callback));
+        return static_cast<int>(held.size());
+    }
+    void answer(size_t i, int status, const std::string& body) {
+        Callback callback = std::move(held.at(i));
+        engine::HttpResult res;
+        res.ok = status == 200;
+        res.status = status;
+        res.body = body;
+        if (callback) callback(res);
+    }
+    std::vector<Callback> held;
+};
+
+// A screen with one latched button that sends one request.
+class Probe : public kit::Screen<Probe> {
+public:
+    static inline const std::vector<std::string> kWidgets = {"btn"};
+    const char* typeName() const override { return "Probe"; }
+
+    const char* refusalField = "meg";
+    int taps = 0;
+    std::vector<json> accepted;
+
+private:
+    friend class kit::Screen<Probe>;
+    void init() {
+        bind("test/sample_panel.json", kWidgets);
+        onClick(
+            "btn",
+            [](Probe& me) {
+                ++me.taps;
+                kit::Request r;
+                r.base = "http://127.0.0.1:1/index.php?";
+                r.c = "probe";
+                r.m = "send";
+                r.refusalField = me.refusalField;
+                me.request(r, [](Probe& me, const json& reply) { me.accepted.push_back(reply); });
+            },
+            kit::Sound | kit::Latch);
+    }
+};
+
+class ScreenKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        STRING.loadFile(std::string(HG_SOURCE_DIR) + "/res/text/zh-cn.json");
+        harness = std::make_unique<engine::Harness>();
+        harness->runScene(engine::Scene::create());
+        Global::httpMgr = std::make_shared<HttpManager>(transport);
+    }
+    void TearDown() override {
+        Global::httpMgr.reset();
+        harness.reset();
+    }
+
+    std::shared_ptr<Probe> show() {
+        auto probe = Probe::create();
+        harness->scene()->addChild(probe);
+        harness->step(1.0f / 60);
+        return probe;
+    }
+    template <class T>
+    size_t count() const {
+        size_t n = 0;
+        for (const auto& c : harness->scene()->getChildren()) n += dynamic_cast<T*>(c.get()) != nullptr;
+        return n;
+    }
+    std::vector<std::string> hints() const {
+        std::vector<std::string> out;
+        for (const auto& c : harness->scene()->getChildren())
+            if (auto* h = dynamic_cast<HintDialog*>(c.get()); h && h->label) out.push_back(h->label->getString());
+        return out;
+    }
+
+    HeldTransport transport;
+    std::unique_ptr<engine::Harness> harness;
+};
+
+TEST_F(ScreenKit, EveryOutcomeEndsTheWaitAndFreesTheLatch) {
+    const std::string failed = STRING.text("error_hit", std::string_view("http_timeOut"));
+    struct Case {
+        const char* name;
+        int http;
+        const char* body;
+        const char* refusalField;
+        bool accepted;
+        std::vector<std::string> hints;
+        bool sessionLost = false;
+    };
+    const Case cases[] = {
+        {"status 1", 200, R"({"status":1,"id":5})", "meg", true, {}},
+        {"refused with its meg", 200, R"({"status":0,"meg":"no silver","message":"other"})", "meg", false, {"no silver"}},
+        {"refused with its message", 200, R"({"status":2,"message":"taken"})", "message", false, {"taken"}},
+        {"refused without a text", 200, R"({"status":0})", "meg", false, {STRING.text("undefined_error")}},
+        {"status as a list", 200, R"({"status":[1]})", "meg", false, {STRING.text("undefined_error")}},
+        {"transport failure", 500, "", "meg", false, {failed}},
+        {"unreadable reply", 200, "<html>", "meg", false, {failed}},
+        {"session lost", 200, R"({"status":403})", "meg", false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness->runScene(engine::Scene::create());
+        transport.held.clear();
+        auto probe = show();
+        probe->refusalField = c.refusalField;
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        ASSERT_EQ(transport.held.size(), 1u);
+        EXPECT_TRUE(probe->waiting());
+        EXPECT_EQ(count<HttpWaitDialog>(), 1u);
+
+        // Another request's failure may take the spinner away; the latch still holds.
+        removeHttpWaitDialog();
+        harness->step(1.0f / 60);
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        EXPECT_EQ(transport.held.size(), 1u) << "a second tap while the request is out";
+        createHttpWaitDialog();
+
+        transport.answer(0, c.http, c.body);
+        harness->step(1.0f / 60);
+        EXPECT_FALSE(probe->waiting());
+        EXPECT_EQ(count<HttpWaitDialog>(), 0u);
+        EXPECT_EQ(probe->accepted.size(), c.accepted ? 1u : 0u);
+        EXPECT_EQ(hints(), c.hints);
+        EXPECT_EQ(count<ConfirmDialog>(), c.sessionLost ? 1u : 0u);
+
+        if (c.sessionLost) continue;  // the lost-session notice covers the screen
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        EXPECT_EQ(transport.held.size(), 2u) << "the latch is free again";
+    }
+}
+
+TEST_F(ScreenKit, AReplyAfterTheScreenHasGoneOnlyClosesItsSpinner) {
+    std::weak_ptr<Probe> gone;
+    {
+        auto probe = show();
+        gone = probe;
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        probe->removeFromParent();
+    }
+    ASSERT_TRUE(gone.expired());
+    ASSERT_EQ(transport.held.size(), 1u);
+    transport.answer(0, 200, R"({"status":0,"meg":"late"})");
+    harness->step(1.0f / 60);
+    EXPECT_EQ(count<HttpWaitDialog>(), 0u);
+    EXPECT_EQ(hints(), std::vector<std::string>{});
+}
+
+TEST_F(ScreenKit, NoTransportOpensNoSpinnerAndLeavesTheButtonFree) {
+    Global::httpMgr.reset();
+    auto probe = show();
+    ASSERT_TRUE(harness->tap("Probe/btn"));
+    harness->step(1.0f / 60);
+    EXPECT_FALSE(probe->waiting());
+    EXPECT_EQ(count<HttpWaitDialog>(), 0u);
+    ASSERT_TRUE(harness->tap("Probe/btn"));
+    EXPECT_EQ(probe->taps, 2);
+}
+
+}  // namespace
