@@ -22,6 +22,7 @@ struct HttpResult {
 
 class HttpClient {
 public:
+    // Unless setMaxReplyBytes says otherwise.
     static constexpr size_t kDefaultMaxReplyBytes = 16 * 1024 * 1024;
     // A console line past this many bytes is cut (at a character boundary) and given its length.
     static constexpr size_t kMaxShownBytes = 300;
