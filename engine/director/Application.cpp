@@ -143,10 +143,13 @@ int Application::run() {
             last = now;
             pollEvents();
         } else {
-            // Headless runs take no input but keep SDL's queue empty.
+            // Headless runs take no input but keep SDL's queue empty; SDL turns SIGTERM and
+            // SIGINT into its quit event, which must not be flushed away with the rest.
             SDL_PumpEvents();
+            if (SDL_HasEvent(SDL_QUIT)) quit_ = true;
             SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         }
+        if (quit_) break;
         if (opts_.runFor >= 0 && d.clock() + dt > opts_.runFor + 1e-9) {
             dt = float(opts_.runFor - d.clock());
             if (dt <= 1e-9) break;

@@ -35,7 +35,8 @@ public:
     bool init();
     bool headless() const { return headless_; }
     Renderer* renderer() const { return renderer_.get(); }
-    // Runs frames until the director ends, the window closes or the run-for time is over.
+    // Runs frames until the director ends, the window closes, a quit arrives (SIGTERM and SIGINT
+    // included) or the run-for time is over; the screenshot and tree dump are written either way.
     int run();
 
 private:

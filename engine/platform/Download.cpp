@@ -16,10 +16,16 @@ namespace {
 struct Sink {
     std::FILE* file = nullptr;
     std::atomic<int64_t>* bytes = nullptr;
+    int64_t max = 0;
+    bool tooLarge = false;
 };
 
 size_t writeChunk(char* data, size_t size, size_t n, void* user) {
     auto* sink = static_cast<Sink*>(user);
+    if (sink->max > 0 && static_cast<int64_t>(size * n) > sink->max - sink->bytes->load()) {
+        sink->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
     size_t written = std::fwrite(data, 1, size * n, sink->file);
     *sink->bytes += static_cast<int64_t>(written);
     return written;
@@ -47,16 +53,17 @@ void Downloader::start(const std::string& url, const fs::path& target) {
     state_ = TaskState::Running;
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    worker_ = std::thread([this, url, target] { run(url, target); });
+    worker_ = std::thread([this, url, target, max = maxBytes_] { run(url, target, max); });
 }
 
-void Downloader::run(std::string url, fs::path target) {
+void Downloader::run(std::string url, fs::path target, int64_t maxBytes) {
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     fs::path part = target;
     part += ".part";
     Sink sink;
     sink.bytes = &bytes_;
+    sink.max = maxBytes;
     sink.file = std::fopen(part.c_str(), "wb");
     if (!sink.file) {
         error_ = "cannot write " + part.string();
@@ -80,6 +87,8 @@ void Downloader::run(std::string url, fs::path target) {
     // A patch may be large, so no limit on the whole; a transfer that stops moving fails.
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, stallMs_ / 1000));
+    // A server that announces more than the bound is refused before the body.
+    if (maxBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &cancel_);
@@ -90,7 +99,9 @@ void Downloader::run(std::string url, fs::path target) {
     bool flushed = std::fclose(sink.file) == 0;
 
     std::string why;
-    if (code != CURLE_OK) why = err[0] ? err : curl_easy_strerror(code);
+    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        why = "larger than the bound of " + std::to_string(maxBytes) + " bytes";
+    else if (code != CURLE_OK) why = err[0] ? err : curl_easy_strerror(code);
     else if (status < 200 || status > 299) why = "HTTP " + std::to_string(status);
     else if (!flushed) why = "write failed";
     if (why.empty()) {

@@ -30,6 +30,9 @@ public:
     // belongs to the main thread.
     const std::string& error() const { return error_; }
 
+    // A download past this many bytes fails (0: no bound). Taken by the next start().
+    void setMaxBytes(int64_t bytes) { maxBytes_ = bytes; }
+
     // Connect time-out; the transfer itself fails when it stalls (no byte for stallMs).
     void setTimeouts(long connectMs, long stallMs) {
         connectMs_ = connectMs;
@@ -37,7 +40,7 @@ public:
     }
 
 private:
-    void run(std::string url, std::filesystem::path target);
+    void run(std::string url, std::filesystem::path target, int64_t maxBytes);
 
     std::thread worker_;
     std::atomic<TaskState> state_{TaskState::Idle};
@@ -47,6 +50,7 @@ private:
     std::string error_;
     long connectMs_ = 10000;
     long stallMs_ = 30000;
+    int64_t maxBytes_ = 0;
 };
 
 // Lower-case hexadecimal MD5 of the file's bytes; empty when it cannot be read.

@@ -1,5 +1,6 @@
 #include "engine/platform/HttpClient.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <mutex>
 #include <utility>
@@ -16,9 +17,24 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct ReplySink {
+    std::string body;
+    size_t max = 0;
+    bool tooLarge = false;
+};
+
+constexpr int kSendRounds = 2;
+
 size_t appendBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
+    auto* sink = static_cast<ReplySink*>(user);
+    size_t len = size * n;
+    if (len > sink->max - std::min(sink->max, sink->body.size())) {
+        // Returning short makes curl end the transfer with a write error.
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body.append(data, len);
+    return len;
 }
 
 }  // namespace
@@ -28,7 +44,7 @@ struct HttpClient::Request {
     CURL* easy = nullptr;
     std::string url;
     std::string body;  // curl reads the POST body from here for the whole transfer
-    std::string reply;
+    ReplySink reply;
     char errorBuf[CURL_ERROR_SIZE] = {};
     struct curl_slist* headers = nullptr;
     Callback callback;
@@ -60,10 +76,11 @@ void HttpClient::setTimeouts(long connectMs, long totalMs) {
 
 size_t HttpClient::pending() const { return requests_.size(); }
 
-void HttpClient::logLine(const std::string& line) const {
+void HttpClient::logLine(const std::string& line, size_t bodySize) const {
     if (!logHook_) return;
+    // The hook sees the whole line, so a credential is blanked before any cut.
     std::string shown = logHook_(line);
-    if (!shown.empty()) log(shown);
+    if (!shown.empty()) log(cutForConsole(shown, kMaxShownBytes, bodySize ? bodySize : line.size()));
 }
 
 int HttpClient::post(const std::string& url, const std::string& body, Callback callback) {
@@ -79,7 +96,10 @@ int HttpClient::post(const std::string& url, const std::string& body, Callback c
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, r->body.data());
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->body.size()));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
+    r->reply.max = maxReplyBytes_;
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &r->reply);
+    // Refused before any byte when the server announces more.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes_));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorBuf);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectMs_);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalMs_);
@@ -93,7 +113,8 @@ int HttpClient::post(const std::string& url, const std::string& body, Callback c
     r->headers = curl_slist_append(r->headers, "Content-Type: application/x-www-form-urlencoded");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, r->headers);
 
-    logLine("[http] #" + std::to_string(r->id) + " POST " + url + (body.empty() ? "" : " body " + body));
+    logLine("[http] #" + std::to_string(r->id) + " POST " + url + (body.empty() ? "" : " body " + body),
+            body.size());
     CURLMcode mc = curl_multi_add_handle(multi_, e);
     int id = r->id;
     if (mc != CURLM_OK) {
@@ -111,6 +132,15 @@ int HttpClient::post(const std::string& url, const std::string& body, Callback c
     }
     requests_.emplace(id, std::move(r));
     ensurePoller();
+    // Start the transfer now rather than at the next frame's poll: one round starts the connect,
+    // the next finds it made (at once on loopback) and sends. Nothing here waits. Completions
+    // stay queued in curl until poll() reads them, so no callback runs inside post().
+    for (int round = 0; round < kSendRounds; ++round) {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        if (!running) break;
+        curl_multi_wait(multi_, nullptr, 0, 0, nullptr);
+    }
     return id;
 }
 
@@ -144,9 +174,13 @@ void HttpClient::poll() {
 
         HttpResult res;
         CURLcode code = msg->data.result;
-        if (code == CURLE_OK) {
+        if (r.reply.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            res.error = "reply larger than " + std::to_string(r.reply.max) + " bytes (curl " +
+                        std::to_string(static_cast<int>(code)) + ")";
+            r.reply.body.clear();
+        } else if (code == CURLE_OK) {
             curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
-            res.body = std::move(r.reply);
+            res.body = std::move(r.reply.body);
             // The callers treat every status but 200 as no reply, a 2xx included.
             if (res.status != 200) res.error = "HTTP " + std::to_string(res.status);
             else if (res.body.empty()) res.error = "empty reply";
@@ -156,7 +190,9 @@ void HttpClient::poll() {
             res.error += " (curl " + std::to_string(static_cast<int>(code)) + ")";
         }
         logLine("[http] #" + std::to_string(id) + (res.ok ? " reply " : " failed ") +
-                (res.status ? std::to_string(res.status) + " " : "") + (res.ok ? res.body : res.error + " " + res.body));
+                    (res.status ? std::to_string(res.status) + " " : "") +
+                    (res.ok ? res.body : res.error + " " + res.body),
+                res.body.size());
 
         curl_multi_remove_handle(multi_, r.easy);
         done.emplace_back(std::move(r.callback), std::move(res));
@@ -172,6 +208,14 @@ void HttpClient::poll() {
         if (alive.expired()) return;  // a callback destroyed the client
         if (cb) cb(res);
     }
+}
+
+std::string cutForConsole(const std::string& line, size_t maxBytes, size_t wholeSize) {
+    if (line.size() <= maxBytes) return line;
+    size_t end = maxBytes;
+    // Back off continuation bytes (10xxxxxx) so the cut lands before a character's lead byte.
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return line.substr(0, end) + "... (" + std::to_string(wholeSize) + " bytes)";
 }
 
 std::string percentEncode(std::string_view text) {

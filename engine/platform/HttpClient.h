@@ -22,6 +22,11 @@ struct HttpResult {
 
 class HttpClient {
 public:
+    // Unless setMaxReplyBytes says otherwise.
+    static constexpr size_t kDefaultMaxReplyBytes = 16 * 1024 * 1024;
+    // A console line past this many bytes is cut (at a character boundary) and given its length.
+    static constexpr size_t kMaxShownBytes = 300;
+
     using Callback = std::function<void(const HttpResult&)>;
     // Gets each request and reply line before it goes to the console; returns what to print
     // (empty prints nothing). Unset: nothing is printed.
@@ -41,6 +46,8 @@ public:
 
     // Milliseconds; 10 s to connect and 30 s for the whole request by default.
     void setTimeouts(long connectMs, long totalMs);
+    // A reply body past this many bytes fails the request as a transport failure (status 0).
+    void setMaxReplyBytes(size_t bytes) { maxReplyBytes_ = bytes; }
     void setLogHook(LogHook hook) { logHook_ = std::move(hook); }
 
     // Runs one round of transfers and delivers what completed. The main loop calls it each frame.
@@ -49,7 +56,7 @@ public:
 private:
     struct Request;
     void ensurePoller();
-    void logLine(const std::string& line) const;
+    void logLine(const std::string& line, size_t bodySize = 0) const;
 
     void* multi_ = nullptr;
     std::map<int, std::unique_ptr<Request>> requests_;
@@ -57,9 +64,14 @@ private:
     int pollerId_ = 0;
     long connectMs_ = 10000;
     long totalMs_ = 30000;
+    size_t maxReplyBytes_ = kDefaultMaxReplyBytes;
     LogHook logHook_;
     std::shared_ptr<bool> alive_;
 };
+
+// The line cut to at most maxBytes (never inside a UTF-8 character), followed by the whole
+// length when it was cut; a line that fits comes back unchanged.
+std::string cutForConsole(const std::string& line, size_t maxBytes, size_t wholeSize);
 
 // Form encoding of one field name or value (RFC 3986 unreserved kept, everything else %XX).
 std::string percentEncode(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/platform/Unzip.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
 #include <system_error>
@@ -57,7 +58,38 @@ bool moveInto(const fs::path& staging, const fs::path& folder, std::string& why)
     return !ec;
 }
 
+std::string openError(int zerr) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, zerr);
+    std::string why = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    return why;
+}
+
 }  // namespace
+
+bool archiveWithinFolders(const fs::path& archive, const std::vector<std::string>& folders, std::string& why) {
+    int zerr = 0;
+    zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+    if (!za) {
+        why = archive.string() + " is not a readable archive: " + openError(zerr);
+        return false;
+    }
+    bool within = true;
+    zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < count && within; ++i) {
+        const char* name = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        std::string entry = name ? name : "";
+        // "res/" itself is fine; a file named "res" or a folder "resx/" is not.
+        within = safeEntryName(entry) && !isLinkEntry(za, static_cast<zip_uint64_t>(i)) &&
+                 std::any_of(folders.begin(), folders.end(), [&](const std::string& f) {
+                     return entry.size() > f.size() && entry.compare(0, f.size(), f) == 0 && entry[f.size()] == '/';
+                 });
+        if (!within) why = archive.string() + ": entry \"" + entry + "\" lies outside the folders it may fill";
+    }
+    zip_discard(za);
+    return within;
+}
 
 Unzipper::~Unzipper() { join(); }
 
@@ -92,13 +124,7 @@ bool Unzipper::fail(const std::string& why) {
 bool Unzipper::run(fs::path archive, fs::path folder) {
     int zerr = 0;
     zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
-    if (!za) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, zerr);
-        std::string why = archive.string() + " is not a readable archive: " + zip_error_strerror(&e);
-        zip_error_fini(&e);
-        return fail(why);
-    }
+    if (!za) return fail(archive.string() + " is not a readable archive: " + openError(zerr));
     zip_int64_t count = zip_get_num_entries(za, 0);
     // Check every entry before writing anything.
     for (zip_int64_t i = 0; i < count; ++i) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Download.h"
 
@@ -41,5 +42,11 @@ private:
     std::atomic<int64_t> progress_{0};
     std::string error_;
 };
+
+// Whether every entry of the archive lies inside one of the named top-level folders (and is
+// safe to unpack at all). False, with why naming the first entry outside or the read error,
+// when one does not or the archive cannot be read.
+bool archiveWithinFolders(const std::filesystem::path& archive, const std::vector<std::string>& folders,
+                          std::string& why);
 
 }  // namespace engine

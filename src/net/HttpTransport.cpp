@@ -4,6 +4,7 @@
 
 EngineHttpTransport::EngineHttpTransport() {
     client_.setTimeouts(kConnectTimeoutMs, kTotalTimeoutMs);
+    client_.setMaxReplyBytes(kMaxReplyBytes);
     client_.setLogHook([](const std::string& line) { return redactCredentials(line); });
 }
 

@@ -16,6 +16,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Unzip.h"
 #include "tool/NativeSide.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -181,9 +182,11 @@ std::shared_ptr<CommonDialog> SplashScene::addDialog(const std::string& text) {
 
 void SplashScene::endClient() { engine::Director::instance().end(); }
 
+// 50 MB when the field is absent or no size at all (a list, a negative number); 0 stays 0, and
+// barWidth keeps the bar from dividing by it.
 double SplashScene::fileSize() const {
     double size = jsonNum(reply_, "filesize", UpdateManager::kDefaultFileSize);
-    return size > 0 ? size : UpdateManager::kDefaultFileSize;
+    return size >= 0 ? size : UpdateManager::kDefaultFileSize;
 }
 
 // --- the progress bar ---
@@ -248,6 +251,7 @@ void SplashScene::downloadZip() {
     infoText_->setPosition(kBarLeft + UpdateManager::kBarFullWidth / 2, kInfoTextY);
     addChild(infoText_, 4);
 
+    Global::exTool->setDownloadLimit(UpdateManager::downloadLimit(jsonNum(reply_, "filesize", 0)));
     if (status_ == 3)
         Global::exTool->downZipFileBuyUrl(jsonStr(reply_, "force_download"), UpdateManager::kPackageFile);
     else
@@ -275,12 +279,14 @@ void SplashScene::pollDownload() {
             removeBar();
             unzipFile();
         } else {
+            discardPatch();
             showFailure();
         }
         return;
     }
     if (got == engine::NativeSide::kFailed) {
         sched().unschedule(kPollKey, this);
+        if (status_ != 3) discardPatch();
         showFailure();
         return;
     }
@@ -298,6 +304,14 @@ void SplashScene::pollDownload() {
 void SplashScene::unzipFile() {
     if (!Global::exTool) return;
     showBar(STRING.text("is_decompression"));
+    // A patch fills src and res only: anything else (the store, say) refuses all of it.
+    std::string why;
+    if (!engine::archiveWithinFolders(writableFile(UpdateManager::kPatchFile), {"src", "res"}, why)) {
+        engine::log("SplashScene: patch refused: " + why);
+        discardPatch();
+        showFailure();
+        return;
+    }
     Global::exTool->UnzipFiles(writableFile(UpdateManager::kPatchFile),
                                engine::FileUtils::instance().writablePath().string());
     sched().schedule([this](float) { pollUnzip(); }, this, static_cast<float>(APP_DATA.UPTATA_TIME),
@@ -308,6 +322,7 @@ void SplashScene::pollUnzip() {
     const int64_t got = Global::exTool ? Global::exTool->getUnzipLen() : engine::NativeSide::kFailed;
     if (got == engine::NativeSide::kComplete) {
         sched().unschedule(kPollKey, this);
+        discardPatch();
         removeBar();
         // A reply without the new marks keeps the old ones rather than storing blanks.
         std::string version = jsonStr(reply_, "version");
@@ -320,10 +335,15 @@ void SplashScene::pollUnzip() {
     }
     if (got == engine::NativeSide::kFailed) {
         sched().unschedule(kPollKey, this);
+        discardPatch();
         showFailure();
         return;
     }
     setBar(UpdateManager::barWidth(static_cast<double>(got), fileSize()));
+}
+
+void SplashScene::discardPatch() {
+    if (Global::exTool) Global::exTool->removeFile(writableFile(UpdateManager::kPatchFile));
 }
 
 // --- the start-up ticks ---

@@ -52,6 +52,8 @@ private:
     void setBar(float width);
     void pollDownload();
     void pollUnzip();
+    // Ends a patch attempt: the archive goes whatever the outcome.
+    void discardPatch();
     void onTick();
     void endClient();
     double fileSize() const;

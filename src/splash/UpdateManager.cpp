@@ -41,6 +41,14 @@ std::string speedText(double bytes, double interval) {
     return text + "MB/S";
 }
 
+int64_t downloadLimit(double announced) {
+    if (!(announced > 0)) return kUnannouncedLimit;
+    // Kept well inside int64: a reply may announce 1e300 bytes.
+    constexpr double kCeiling = 4e18;
+    double limit = announced + std::max(announced * kSizeMarginShare, static_cast<double>(kMinSizeMargin));
+    return static_cast<int64_t>(std::min(std::ceil(limit), kCeiling));
+}
+
 float barWidth(double done, double total) {
     if (!(total > 0) || !(done > 0)) return 0;
     return static_cast<float>(std::min<double>(kBarFullWidth, kBarFullWidth * done / total));

@@ -13,6 +13,11 @@ inline constexpr const char* kFirstRun = "first_run";
 inline constexpr const char* kShowVersionKey = "show_version";
 inline constexpr const char* kPatchFile = "updata.zip";
 inline constexpr const char* kPackageFile = "vintrel.apk";
+// A download may run this far past the size the reply announces (10 %, at least 1 MB), and as
+// far as kUnannouncedLimit when it announces none.
+inline constexpr double kSizeMarginShare = 0.1;
+inline constexpr int64_t kMinSizeMargin = 1024 * 1024;
+inline constexpr int64_t kUnannouncedLimit = 512LL * 1024 * 1024;
 
 // The compiled package version (SHOW_VERSION before start-up replaces it with the shown one).
 std::string packageVersion();
@@ -23,6 +28,9 @@ std::string versionKey();
 std::string sizeText(double bytes);
 // The speed text for the bytes received over kSpeedPolls polls taken `interval` seconds apart.
 std::string speedText(double bytes, double interval = 0.03);
+// The bytes a download of a file announced as `announced` bytes may reach before it fails;
+// an announced size of 0 or less (or none) gets kUnannouncedLimit.
+int64_t downloadLimit(double announced);
 // 680 x done / total, never below 0 nor beyond the full width.
 float barWidth(double done, double total);
 

@@ -23,6 +23,7 @@ void ExTool::removeFile(const std::string& path, const std::string& endpoint) {
 void ExTool::downZipFileBuyUrl(const std::string& url, const std::string& fileName) {
     native_.downZipFileBuyUrl(url, fileName);
 }
+void ExTool::setDownloadLimit(int64_t bytes) { native_.setDownloadLimit(bytes); }
 int64_t ExTool::getDownLen() { return native_.getDownLen(); }
 std::string ExTool::getMd5ByFile(const std::string& path) { return native_.getMd5ByFile(path); }
 void ExTool::UnzipFiles(const std::string& zipPath, const std::string& folder) { native_.UnzipFiles(zipPath, folder); }

@@ -32,6 +32,7 @@ public:
     // Editions 1300 and 1301 pass the chosen game endpoint at server choice.
     void removeFile(const std::string& path, const std::string& endpoint = "");
     void downZipFileBuyUrl(const std::string& url, const std::string& fileName);
+    void setDownloadLimit(int64_t bytes);
     int64_t getDownLen();
     std::string getMd5ByFile(const std::string& path);
     void UnzipFiles(const std::string& zipPath, const std::string& folder);

@@ -147,6 +147,8 @@ void DesktopNativeSide::downZipFileBuyUrl(const std::string& url, const std::str
     impl_->download.start(url, *target);
 }
 
+void DesktopNativeSide::setDownloadLimit(int64_t bytes) { impl_->download.setMaxBytes(bytes); }
+
 int64_t DesktopNativeSide::getDownLen() {
     if (impl_->downloadRefused) return kFailed;
     if (impl_->download.state() == TaskState::Failed && !impl_->downloadFailLogged) {

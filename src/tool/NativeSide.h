@@ -29,6 +29,8 @@ public:
     // endpoint: the chosen game endpoint some editions pass along; empty otherwise.
     virtual void removeFile(const std::string& path, const std::string& endpoint = "") = 0;
     virtual void downZipFileBuyUrl(const std::string& url, const std::string& fileName) = 0;
+    // Bytes past which the next download fails (0: no bound); a side without one ignores it.
+    virtual void setDownloadLimit(int64_t) {}
     virtual int64_t getDownLen() = 0;
     virtual std::string getMd5ByFile(const std::string& path) = 0;
     virtual void UnzipFiles(const std::string& zipPath, const std::string& folder) = 0;
@@ -109,6 +111,7 @@ public:
     int64_t downLen = 0;
     int64_t unzipLen = 0;
     std::string md5;
+    int64_t downloadLimit = 0;  // as last set; not recorded as a call
 
     void removeFolder(const std::string& path) override { rec("removeFolder", {path}); }
     void removeFile(const std::string& path, const std::string& endpoint = "") override {
@@ -117,6 +120,7 @@ public:
     void downZipFileBuyUrl(const std::string& url, const std::string& fileName) override {
         rec("downZipFileBuyUrl", {url, fileName});
     }
+    void setDownloadLimit(int64_t bytes) override { downloadLimit = bytes; }
     int64_t getDownLen() override {
         rec("getDownLen", {});
         return downLen;
@@ -196,6 +200,7 @@ public:
     void removeFolder(const std::string& path) override;
     void removeFile(const std::string& path, const std::string& endpoint = "") override;
     void downZipFileBuyUrl(const std::string& url, const std::string& fileName) override;
+    void setDownloadLimit(int64_t bytes) override;
     int64_t getDownLen() override;
     std::string getMd5ByFile(const std::string& path) override;
     void UnzipFiles(const std::string& zipPath, const std::string& folder) override;

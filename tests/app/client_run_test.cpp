@@ -9,11 +9,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +73,83 @@ TEST_F(ClientRun, WindowSizeIsTheEmulatedDevice) {
     EXPECT_EQ(size.x, 1280);
     EXPECT_EQ(size.y, 720);
 }
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A run far longer than the test, stopped by a signal as `timeout`, Ctrl-C or a CI time-out
+// would: it ends at once, cleanly, with what was asked for written.
+struct SignalCase {
+    const char* name;
+    int signal;
+    bool windowed;  // a window on SDL's display-less video driver, in real time
+};
+
+class ClientSignal : public ClientRun, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(ClientSignal, EndsTheRunCleanlyWithItsScreenshotTreeAndStore) {
+    const SignalCase& c = GetParam();
+    const fs::path out = dir / "out.txt", png = dir / "X.png", tree = dir / "tree.txt";
+    std::vector<std::string> args = {HG_CLIENT_BIN, "--endpoint", "http://127.0.0.1:9",
+                                     "--data-dir", (dir / "data").string(), "--run-for", "100000",
+                                     "--screenshot", png.string(), "--dump-tree", tree.string()};
+    if (!c.windowed) args.insert(args.begin() + 1, "--headless");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        // As a shell's foreground job has them, whatever the test runner set.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        if (c.windowed) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_RENDER_DRIVER", "software", 1);
+        }
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(HG_CLIENT_BIN, argv.data());
+        _exit(127);
+    }
+    // The update check goes out after the frame loop's set-up: from then on the run is going.
+    auto waitFor = [&](auto done) {
+        for (int i = 0; i < 600 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return done();
+    };
+    bool started = waitFor([&] { return fileText(out).find("check_update") != std::string::npos; });
+    kill(pid, c.signal);
+    int status = 0;
+    // A hang guard, not a timing check: without the fix the client never ends by itself.
+    bool reaped = false;
+    bool ended = waitFor([&] { return reaped || (reaped = waitpid(pid, &status, WNOHANG) == pid); });
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(started) << fileText(out);
+    ASSERT_TRUE(ended) << "still running after the signal\n" << fileText(out);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << fileText(out);
+    SDL_Point size = pngSize(png);
+    EXPECT_EQ(size.x, 1136);
+    EXPECT_EQ(size.y, 768);
+    EXPECT_EQ(fileText(tree).rfind("SplashScene", 0), 0u);
+    // The first run's marks are in the store, which opens sound.
+    engine::KeyValueStore store(dir / "data" / "UserDefault.sqlite");
+    EXPECT_NE(store.getString("show_version", "(absent)"), "(absent)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ClientSignal,
+                         ::testing::Values(SignalCase{"headlessTerm", SIGTERM, false},
+                                           SignalCase{"headlessInt", SIGINT, false},
+                                           SignalCase{"windowedTerm", SIGTERM, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The stand-in server program with the sample world, as scripts/run starts it.
 class SampleWorld {

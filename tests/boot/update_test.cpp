@@ -30,16 +30,39 @@ protected:
         ASSERT_TRUE(harness->tap("update_dialog/right_btn"));
     }
 
-    // The marks and the writable folder as a patch found them.
+    // The marks and the writable folder as a patch found them, the store still taking writes,
+    // and the archive gone.
     void expectNothingApplied() {
         EXPECT_EQ(mark(UpdateManager::versionKey()), "1");
         EXPECT_EQ(mark(UpdateManager::kShowVersionKey), "1.1.0");
         EXPECT_FALSE(fs::exists(writable / "res"));
         EXPECT_FALSE(fs::exists(writable / "src"));
+        EXPECT_FALSE(fs::exists(writable / "updata.zip"));
+        engine::KeyValueStore::shared().setString("probe", "written");
+        EXPECT_EQ(mark("probe"), "written");
     }
 
     bool untilFailureBox() {
         return pumpUntil([&] { return dialogText() == STRING.text("down_zip_str", 4); });
+    }
+
+    // Entries stored uncompressed, so a byte of the last one can be flipped: names and the central
+    // directory stay sound and only the checksum gives the damage away while unpacking.
+    static void writeDamagedZip(const fs::path& file, const std::vector<Entry>& entries) {
+        int err = 0;
+        zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(za, nullptr);
+        for (const auto& e : entries) {
+            zip_int64_t i = zip_file_add(za, e.name.c_str(), zip_source_buffer(za, e.bytes.data(), e.bytes.size(), 0), 0);
+            ASSERT_GE(i, 0);
+            zip_set_file_compression(za, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+        }
+        ASSERT_EQ(zip_close(za), 0);
+        std::string bytes = readFile(file);
+        size_t at = bytes.rfind(entries.back().bytes);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + entries.back().bytes.size() / 2] ^= 1;
+        writeFile(file, bytes);
     }
 
     static std::string patchedTexts() {
@@ -71,6 +94,7 @@ TEST_F(UpdateTest, PatchIsDownloadedVerifiedUnpackedAndTakesEffectInTheSameRun) 
     EXPECT_EQ(mark(UpdateManager::versionKey()), "5");
     EXPECT_EQ(mark(UpdateManager::kShowVersionKey), "1.2.0");
     EXPECT_EQ(APP_DATA.SHOW_VERSION, "1.2.0");
+    EXPECT_FALSE(fs::exists(writable / "updata.zip"));
     EXPECT_EQ(STRING.text("checkUpdata"), "补丁里的文字");
     auto* title = dynamic_cast<engine::ui::Text*>(harness->find("login_title"));
     ASSERT_NE(title, nullptr);
@@ -93,24 +117,34 @@ TEST_F(UpdateTest, DigestMismatchLeavesMarksAndFoldersAsTheyWere) {
     EXPECT_TRUE(engine::Director::instance().isEnded());
 }
 
+enum class Damage { NotAnArchive, None, FlippedByte };
+
 struct BadArchive {
     const char* what;
-    std::vector<BootFixture::Entry> entries;  // empty: a file that is not an archive
+    Damage damage;
+    std::vector<BootFixture::Entry> entries;
 };
 
 TEST_F(UpdateTest, ArchivesThatCannotBeUnpackedWhollyChangeNothing) {
     const BadArchive cases[] = {
-        {"not an archive", {}},
-        {"climbs out with ..", {{"res/text/zh-cn.json", "{}"}, {"../escape.txt", "out"}}},
-        {"absolute entry", {{"res/a.txt", "a"}, {"/tmp/boot_abs_escape.txt", "out"}}},
+        {"not an archive", Damage::NotAnArchive, {}},
+        {"climbs out with ..", Damage::None, {{"res/text/zh-cn.json", "{}"}, {"../escape.txt", "out"}}},
+        {"absolute entry", Damage::None, {{"res/a.txt", "a"}, {"/tmp/boot_abs_escape.txt", "out"}}},
+        // Unpacked into the root, this one replaced the live store.
+        {"the store outside src and res", Damage::None,
+         {{"res/a.txt", "a"}, {"UserDefault.sqlite", "not a database"}}},
+        {"a folder beside src and res", Damage::None, {{"src/a.json", "[]"}, {"lib/a.so", "code"}}},
+        {"a damaged entry", Damage::FlippedByte, {{"res/a.txt", "a"}, {"res/b.txt", std::string(1000, 'Q')}}},
     };
     useDesktopNative();
     for (const BadArchive& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Director::instance().reset();
         const fs::path zip = files / "updata.zip";
-        if (c.entries.empty())
+        if (c.damage == Damage::NotAnArchive)
             writeFile(zip, "this is not a zip archive");
+        else if (c.damage == Damage::FlippedByte)
+            writeDamagedZip(zip, c.entries);
         else
             writeZip(zip, c.entries);
         offerPatch(zip);
@@ -118,6 +152,7 @@ TEST_F(UpdateTest, ArchivesThatCannotBeUnpackedWhollyChangeNothing) {
         acceptOffer();
         ASSERT_TRUE(untilFailureBox());
         expectNothingApplied();
+        EXPECT_FALSE(fs::exists(writable / "lib"));
         EXPECT_FALSE(fs::exists(dir / "escape.txt"));
         EXPECT_FALSE(fs::exists("/tmp/boot_abs_escape.txt"));
         EXPECT_EQ(splash->tickCount(), 0);
@@ -169,9 +204,46 @@ TEST_F(UpdateTest, OfferWithoutSizeCountsFiftyMegabytesAndShowsSpeed) {
     EXPECT_EQ(native->count("getDownLen"), polls) << "polling stopped";
 }
 
+struct SizeOffer {
+    const char* what;
+    const char* filesize;  // the field's JSON text; null leaves it out
+    const char* text;      // the size in the offer
+    int64_t limit;         // the download's bound
+};
+
+TEST_F(UpdateTest, TheOfferedSizeAndTheDownloadBoundFollowFilesize) {
+    const SizeOffer rows[] = {
+        {"absent", nullptr, "50M", UpdateManager::kUnannouncedLimit},
+        {"zero", "0", "0KB", UpdateManager::kUnannouncedLimit},
+        {"as text", "\"12582912\"", "12M", 13841204},  // 10 % more, rounded up
+        {"small", "1000", "0KB", 1000 + 1024 * 1024},   // at least a megabyte more
+    };
+    auto native = useRecordingNative();
+    for (const SizeOffer& r : rows) {
+        SCOPED_TRACE(r.what);
+        engine::Director::instance().reset();
+        native->downLen = 0;
+        std::string reply = R"({"status": 1, "download": "http://h/p.zip")";
+        if (r.filesize) reply += std::string(R"(, "filesize": )") + r.filesize;
+        server->setReply("android", "check_update", reply + "}");
+        auto splash = startSplash();
+        ASSERT_TRUE(pumpUntil([&] { return dialog() != nullptr; }));
+        EXPECT_EQ(dialogText(), StringTable::fill(STRING.text("down_zip_str", 1), {r.text}));
+        ASSERT_TRUE(harness->tap("update_dialog/right_btn"));
+        EXPECT_EQ(native->downloadLimit, r.limit);
+        // Bytes against a total of 0 leave the bar empty rather than dividing by it.
+        native->downLen = 500;
+        harness->step(0.03f);
+        EXPECT_GE(splash->barWidth(), 0);
+        EXPECT_LE(splash->barWidth(), UpdateManager::kBarFullWidth);
+        if (std::string(r.what) == "zero") EXPECT_EQ(splash->barWidth(), 0);
+    }
+}
+
 TEST_F(UpdateTest, UnpackProgressAndMarksWithTheRecordingNativeSide) {
     auto native = useRecordingNative();
     native->md5 = "abc";
+    writeZip(writable / "updata.zip", {{"res/a.txt", "a"}});  // as the download left it
     server->setReply("android", "check_update",
                      R"({"status": 1, "filesize": "1000", "download": "http://h/p.zip", "md5sum": "abc",
                          "version": 6, "client_version": "2.0.0"})");
@@ -199,6 +271,8 @@ TEST_F(UpdateTest, UnpackProgressAndMarksWithTheRecordingNativeSide) {
     harness->step(0.03f);
     EXPECT_EQ(mark(UpdateManager::versionKey()), "6");
     EXPECT_EQ(mark(UpdateManager::kShowVersionKey), "2.0.0");
+    ASSERT_EQ(native->count("removeFile"), 1u);
+    EXPECT_EQ(native->callsOf("removeFile")[0].args[0], (writable / "updata.zip").string());
     EXPECT_EQ(splash->barWidth(), 0) << "the ticks' bar starts empty";
     for (int i = 0; i < 10; ++i) harness->step(0.03f);
     EXPECT_TRUE(atSignIn());

@@ -43,6 +43,21 @@ TEST(UpdateText, SpeedTextOverFifteenPolls) {
     for (const SizeCase& c : cases) EXPECT_EQ(UpdateManager::speedText(c.bytes), c.text) << c.bytes;
 }
 
+TEST(UpdateText, DownloadLimitIsTheAnnouncedSizeWithAMargin) {
+    struct Row {
+        double announced;
+        int64_t limit;
+    } rows[] = {
+        {100.0 * 1024 * 1024, 110LL * 1024 * 1024},
+        {1000, 1000 + 1024 * 1024},  // a megabyte at least
+        {0, UpdateManager::kUnannouncedLimit},
+        {-5, UpdateManager::kUnannouncedLimit},
+    };
+    for (const Row& r : rows) EXPECT_EQ(UpdateManager::downloadLimit(r.announced), r.limit) << r.announced;
+    // Sizes past every integer stay a positive bound.
+    for (double huge : {1e19, 1e300}) EXPECT_GT(UpdateManager::downloadLimit(huge), int64_t{1} << 60) << huge;
+}
+
 TEST(UpdateText, BarIsClampedToItsFullWidth) {
     EXPECT_FLOAT_EQ(UpdateManager::barWidth(26214400, 52428800), 340);
     EXPECT_FLOAT_EQ(UpdateManager::barWidth(2 * 52428800.0, 52428800), 680);

@@ -1,5 +1,8 @@
 // Credentials never reach the console: the transport's lines pass the redaction filter.
 #include "NetFixture.h"
+
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "net/HttpMessage.h"
 #include "net/Redact.h"
@@ -55,6 +58,36 @@ TEST_F(Console, HoldsRequestsAndRepliesButNoPasswordOrTokenValue) {
     for (const std::string& secret : {password, sessionToken, sdkToken, std::string("ReplyTok4321"),
                                       std::string("Sid2468")})
         EXPECT_EQ(console.find(secret), std::string::npos) << secret << " in\n" << console;
+}
+
+TEST_F(Console, ALongReplyIsShownCutWithItsLengthAndNoCredential) {
+    // The cut lands inside the token's value: the filter must have seen all of it first.
+    const std::string filler(260, 'f');
+    const std::string reply =
+        R"({"status":1,"pad":")" + filler + R"(","token":"ReplyTokLong)" + std::string(4000, '9') + R"("})";
+    server->setReply("arena", "long", reply);
+    bool done = false;
+    http->httpTask(base, "arena", "long", json::object(), [&](const json&) { done = true; });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    std::string shown;
+    for (const auto& l : lines)
+        if (l.find(" reply 200 ") != std::string::npos) shown = l;
+    EXPECT_LT(shown.size(), 400u) << shown;
+    EXPECT_NE(shown.find("(" + std::to_string(reply.size()) + " bytes)"), std::string::npos) << shown;
+    EXPECT_EQ(all().find("ReplyTok"), std::string::npos) << all();
+}
+
+// The update check's form: a reply past the bound is no reply (the callback gets null and
+// shows its retry box), not a 16 MB text to decode or print.
+TEST_F(Console, AReplyPastTheTransportsBoundIsNoReplyAndNoneOfItReachesTheConsole) {
+    server->setReply("android", "check_update", std::string(EngineHttpTransport::kMaxReplyBytes + 1, '7'));
+    std::optional<json> got;
+    http->httpTask(base, "android", "check_update", json::object(), [&](const json& r) { got = r; }, true);
+    ASSERT_TRUE(pumpUntil([&] { return got.has_value(); }));
+    EXPECT_TRUE(got->is_null());
+    EXPECT_EQ(guideCalls, 1);
+    EXPECT_TRUE(hints().empty());
+    EXPECT_LT(all().size(), 4000u) << all().substr(0, 400);
 }
 
 TEST(Redaction, BlanksCredentialValuesInEveryPrintedShape) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "ChunkedReplier.h"
 #include "StandinServer.h"
 #include "TestUtil.h"
 #include "engine/platform/Download.h"
@@ -100,6 +103,44 @@ TEST_F(Download, ARefusedConnectionFails) {
     side.downZipFileBuyUrl(address, "x.zip");
     EXPECT_EQ(pollDownload(side).back(), NativeSide::kFailed);
 }
+
+struct LimitCase {
+    const char* name;
+    int64_t limit;  // 0: no bound
+    bool chunked;
+    bool completes;
+};
+
+class DownloadLimit : public Download, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(DownloadLimit, AFileLargerThanTheBoundFailsAndLeavesNothing) {
+    const LimitCase& c = GetParam();
+    const size_t size = 256 * 1024;
+    testutil::writeFile(files / "updata.zip", std::string(size, 'z'));
+    std::optional<testutil::ChunkedReplier> chunked;
+    if (c.chunked) chunked.emplace(size, "/files/updata.zip");
+    engine::DesktopNativeSide side;
+    testutil::LogCapture logs;
+    side.setDownloadLimit(c.limit);
+    side.downZipFileBuyUrl(c.chunked ? chunked->url() : server.fileUrl("updata.zip"), "updata.zip");
+    auto seen = pollDownload(side);
+    EXPECT_EQ(seen.back(), c.completes ? NativeSide::kComplete : NativeSide::kFailed) << logs.all();
+    EXPECT_EQ(fs::exists(writable / "updata.zip"), c.completes);
+    EXPECT_FALSE(fs::exists(writable / "updata.zip.part"));
+    if (!c.completes) {
+        EXPECT_TRUE(logs.contains("larger than the bound of " + std::to_string(c.limit))) << logs.all();
+        for (int64_t v : seen)
+            if (v < NativeSide::kComplete) EXPECT_LE(v, c.limit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadLimit,
+                         ::testing::Values(LimitCase{"unbounded", 0, false, true},
+                                           LimitCase{"exactlyTheBound", 256 * 1024, false, true},
+                                           LimitCase{"announcedPast", 100 * 1024, false, false},
+                                           LimitCase{"chunkedWithin", 256 * 1024, true, true},
+                                           LimitCase{"chunkedPast", 100 * 1024, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Download, ANameLeavingTheWritableFolderIsRefused) {
     testutil::writeFile(files / "a.zip", "data");

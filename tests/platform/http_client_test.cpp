@@ -4,6 +4,7 @@
 #include <regex>
 #include <thread>
 
+#include "ChunkedReplier.h"
 #include "SelfSignedCert.h"
 #include "StandinServer.h"
 #include "TestUtil.h"
@@ -192,6 +193,86 @@ TEST_F(Http, NothingIsLoggedWithoutAHook) {
     testutil::LogCapture logs;
     roundTrip(url("demo", "ping"), "password=hunter2");
     EXPECT_FALSE(logs.contains("hunter2"));
+}
+
+struct SizeCase {
+    const char* name;
+    bool chunked;
+    size_t bytes;
+    bool ok;
+};
+
+class HttpReplySize : public Http, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(HttpReplySize, ABodyPastTheBoundIsATransportFailure) {
+    const SizeCase& c = GetParam();
+    client->setMaxReplyBytes(64 * 1024);
+    std::optional<testutil::ChunkedReplier> chunked;
+    std::string address = url("demo", "big");
+    if (c.chunked) {
+        chunked.emplace(c.bytes);
+        address = chunked->url();
+    } else {
+        server.setReply("demo", "big", std::string(c.bytes, 'x'));
+    }
+    HttpResult r = roundTrip(address);
+    EXPECT_EQ(r.ok, c.ok) << r.error;
+    if (c.ok) {
+        EXPECT_EQ(r.body.size(), c.bytes);
+    } else {
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_NE(r.error.find("larger than 65536 bytes"), std::string::npos) << r.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpReplySize,
+                         ::testing::Values(SizeCase{"announcedWithin", false, 64 * 1024, true},
+                                           SizeCase{"announcedPast", false, 64 * 1024 + 1, false},
+                                           SizeCase{"chunkedWithin", true, 60 * 1024, true},
+                                           SizeCase{"chunkedPast", true, 4 * 1024 * 1024, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Http, ALoopbackReplyArrivesAtTheFirstPollAfterASend) {
+    // The request leaves inside post(); a frame later its reply is there to deliver.
+    int calls = 0;
+    client->post(url("demo", "ping"), "", [&](const HttpResult& r) { calls += r.ok; });
+    EXPECT_EQ(calls, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine::runMainLoopWork();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Http, TheConsoleShowsALongReplyCutWithItsLengthAfterTheHook) {
+    testutil::LogCapture logs;
+    client->setLogHook([](const std::string& line) {
+        return std::regex_replace(line, std::regex("secret[0-9]+"), "***");
+    });
+    std::string reply = "secret1 " + std::string(5000, 'y') + " secret2";
+    server.setReply("demo", "long", reply);
+    roundTrip(url("demo", "long"));
+    std::string shown;
+    for (const auto& l : logs.lines)
+        if (l.find(" reply ") != std::string::npos) shown = l;
+    EXPECT_LE(shown.size(), engine::HttpClient::kMaxShownBytes + 40) << shown;
+    EXPECT_NE(shown.find("200 ***"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("(" + std::to_string(reply.size()) + " bytes)"), std::string::npos) << shown;
+    EXPECT_EQ(logs.all().find("secret"), std::string::npos);
+}
+
+TEST(CutForConsole, KeepsWholeCharactersAndShortLines) {
+    struct Row {
+        std::string line;
+        size_t max;
+        std::string out;
+    } rows[] = {
+        {"short", 10, "short"},
+        {"abcdefghij", 10, "abcdefghij"},
+        {"abcdefghijk", 10, "abcdefghij... (11 bytes)"},
+        {"ab名字", 4, "ab... (8 bytes)"},  // 名 is three bytes: it does not fit whole
+        {"ab名字", 5, "ab名... (8 bytes)"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(engine::cutForConsole(r.line, r.max, r.line.size()), r.out) << r.line;
 }
 
 TEST(HttpTls, AnUntrustedCertificateIsRefused) {

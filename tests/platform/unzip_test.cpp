@@ -150,6 +150,36 @@ TEST(Unzip, ADamagedEntryFailsTheWholeArchive) {
     EXPECT_TRUE(listing(dir / "out").empty());
 }
 
+TEST(ArchiveWithinFolders, EveryEntryMustLieUnderANamedFolder) {
+    struct Row {
+        const char* what;
+        std::vector<Entry> extra;  // added to a patch whose entries all lie under res and src
+        const char* offending;     // null: the archive is within
+    } rows[] = {
+        {"res and src only", {}, nullptr},
+        {"the store at the top", {{"UserDefault.sqlite", "db"}}, "UserDefault.sqlite"},
+        {"a file named like a folder", {{"src", "x"}}, "src"},
+        {"a folder that only starts alike", {{"resx/a.txt", "x"}}, "resx/a.txt"},
+        {"another folder", {{"lib/evil.so", "x"}}, "lib/evil.so"},
+        {"climbing out of res", {{"res/../UserDefault.sqlite", "x"}}, "res/../UserDefault.sqlite"},
+        {"a link inside res", {{"res/link", "/etc/passwd", true}}, "res/link"},
+    };
+    TempDir dir;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<Entry> entries = patch();
+        entries.insert(entries.end(), r.extra.begin(), r.extra.end());
+        makeZip(dir / "p.zip", entries);
+        std::string why;
+        EXPECT_EQ(engine::archiveWithinFolders(dir / "p.zip", {"src", "res"}, why), r.offending == nullptr);
+        if (r.offending) EXPECT_NE(why.find('"' + std::string(r.offending) + '"'), std::string::npos) << why;
+    }
+    testutil::writeFile(dir / "not.zip", "not an archive");
+    std::string why;
+    EXPECT_FALSE(engine::archiveWithinFolders(dir / "not.zip", {"src", "res"}, why));
+    EXPECT_NE(why.find("not a readable archive"), std::string::npos) << why;
+}
+
 TEST(UnzipNative, CountsToDoneAndRefusesAFolderOutsideTheWritableOne) {
     TempDir writable, elsewhere;
     engine::FileUtils::instance().setWritablePath(writable.path);
