@@ -75,6 +75,16 @@ void BM_ReadReportViews(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadReportViews)->Unit(benchmark::kMicrosecond);
 
+// The JSON parser alone, without the depth limit of jsonDecode: the floor of the first row.
+void BM_PlainParse(benchmark::State& state) {
+    const std::string& text = fiftyKB();
+    for (auto _ : state) {
+        json doc = json::parse(text, nullptr, false);
+        benchmark::DoNotOptimize(doc.size());
+    }
+}
+BENCHMARK(BM_PlainParse)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -9,11 +9,12 @@
 
 namespace {
 
-// A key that is exactly a whole number ("3"); anything else ("3a", "1.5", " 2") is none.
+// A key written as the server writes a number ("3"); anything else ("03", "3a", "1.5", " 2")
+// is no key of a slot or step.
 std::optional<long long> wholeKey(const std::string& key) {
     long long n = 0;
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
-    if (ec != std::errc() || end != key.data() + key.size() || key.empty()) return std::nullopt;
+    if (ec != std::errc() || end != key.data() + key.size() || std::to_string(n) != key) return std::nullopt;
     return n;
 }
 
@@ -203,4 +204,8 @@ BattleReport readBattleReport(const json& r) {
     out.next_combat = jsonBool(r, "next_combat");
     out.host = readHost(r);
     return out;
+}
+
+BattleReport readBattleReport(const std::shared_ptr<json>& report) {
+    return readBattleReport(report ? *report : jsonNull());
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +122,8 @@ struct BattleReport {
 };
 
 BattleReport readBattleReport(const json& report);
+// The report stored in COMBAT_INFO; none stored reads as an empty battle.
+BattleReport readBattleReport(const std::shared_ptr<json>& report);
 // The units of one side (leftteam and so on, or a result list).
 BattleSide readBattleSide(const json& side);
 BattleStep readBattleStep(const json& step);

@@ -72,6 +72,7 @@ TEST(BattleReport, ReportsThatAreNoRecordReadAsEmptyBattles) {
         EXPECT_EQ(r.step(1), nullptr);
         EXPECT_TRUE(r.storyBefore(1).empty());
     }
+    EXPECT_TRUE(readBattleReport(SharedJson{}).process.empty()) << "nothing stored in COMBAT_INFO";
 }
 
 TEST(BattleReport, NumbersSentAsTextAreConverted) {
