@@ -1,0 +1,90 @@
+// Decoding a battle report of about 50 KB, as the battle scene does when it is built: the reply
+// text to JSON, then the JSON into the typed views.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "combat/BattleReport.h"
+#include "tool/JsonRead.h"
+
+namespace {
+
+json unit(int slot, bool left) {
+    int id = (left ? 100 : 200) + slot;
+    return {{"heroid", id},          {"name", left ? "赵云" : "许褚"},
+            {"quality", slot % 7 + 1}, {"image", slot % 6 + 1},
+            {"allblood", "24000"},   {"power", 50},
+            {"herotype", 1},         {"skill", std::to_string(slot)},
+            {"body_zoom", 1},        {"color", 0}};
+}
+
+// A full 9-against-9 fight, steps alternating sides, with numbers partly as texts as the server
+// sends them; steps are added until the text reaches the wanted size.
+std::string reportText(size_t bytes) {
+    json left = json::object(), right = json::object();
+    for (int s = 1; s <= 9; ++s) {
+        left[std::to_string(s)] = unit(s, true);
+        right[std::to_string(s)] = unit(s, false);
+    }
+    json report = {{"status", 1},
+                   {"info", {{"win", 2}, {"battle_type", "map_action"}, {"background", "3"}, {"gettype", 1}}},
+                   {"befor_dialogue", json::array({{{"image", 0}, {"content", "出发!"}}})},
+                   {"battle_dialogue", {{"5", json::array({{{"image", 12}, {"content", "还没完呢。"}}})}}},
+                   {"after_dialogue", json::array()},
+                   {"battle", {{"leftteam", left}, {"rightteam", right}, {"leftresult", left}, {"rightresult", json::array()},
+                               {"left_role", {{"name", "刘备"}, {"level", "32"}}},
+                               {"right_role", {{"name", "曹操"}, {"level", 30}}},
+                               {"process", json::array()}}}};
+    json& process = report["battle"]["process"];
+    for (int n = 0; report.dump().size() < bytes; ++n) {
+        json hurt = json::array();
+        for (int t = 1; t <= 3; ++t)
+            hurt.push_back({{"pos", std::to_string((n + t) % 9 + 1)}, {"blood", 350 + n}, {"power", "40"}, {"self", 0}, {"faint", 0}});
+        process.push_back({{"launch", n % 2 ? "right" : "left"}, {"attackor", std::to_string(n % 9 + 1)},
+                           {"attackpower", 60}, {"skill", n % 5 ? 0 : 2}, {"hit", n % 3 == 0}, {"attacktype", 0},
+                           {"beattackors", json::array({(n + 1) % 9 + 1, (n + 2) % 9 + 1})}, {"hurt", hurt},
+                           {"skill_zoom", 0}});
+    }
+    return report.dump();
+}
+
+const std::string& fiftyKB() {
+    static const std::string text = reportText(50 * 1024);
+    return text;
+}
+
+void BM_DecodeReport(benchmark::State& state) {
+    const std::string& text = fiftyKB();
+    for (auto _ : state) {
+        json doc = jsonDecode(text);
+        BattleReport report = readBattleReport(doc);
+        benchmark::DoNotOptimize(report.process.data());
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(text.size()));
+    state.counters["steps"] = double(readBattleReport(jsonDecode(text)).process.size());
+}
+BENCHMARK(BM_DecodeReport)->Unit(benchmark::kMicrosecond);
+
+// The typed read alone, over an already decoded report.
+void BM_ReadReportViews(benchmark::State& state) {
+    const json doc = jsonDecode(fiftyKB());
+    for (auto _ : state) {
+        BattleReport report = readBattleReport(doc);
+        benchmark::DoNotOptimize(report.process.data());
+    }
+}
+BENCHMARK(BM_ReadReportViews)->Unit(benchmark::kMicrosecond);
+
+// The JSON parser alone, without the depth limit of jsonDecode: the floor of the first row.
+void BM_PlainParse(benchmark::State& state) {
+    const std::string& text = fiftyKB();
+    for (auto _ : state) {
+        json doc = json::parse(text, nullptr, false);
+        benchmark::DoNotOptimize(doc.size());
+    }
+}
+BENCHMARK(BM_PlainParse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
