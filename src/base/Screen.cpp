@@ -59,12 +59,6 @@ engine::Node* bindLayout(engine::Node& owner, const std::string& screen, const s
     return root.get();
 }
 
-void setTexts(engine::Node* root, std::initializer_list<std::pair<const char*, const char*>> widgetToKey) {
-    if (!root) return;
-    for (const auto& [name, key] : widgetToKey)
-        if (auto* t = engine::ui::findWidgetAs<engine::ui::Text>(root, name)) t->setString(STRING.text(key));
-}
-
 void playClick() { dialogkit::playClick(); }
 
 bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,

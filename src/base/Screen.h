@@ -102,9 +102,6 @@ protected:
         });
     }
 
-    // Static texts: each named Text widget shows its key's text from the text table.
-    void texts(std::initializer_list<std::pair<const char*, const char*>> widgetToKey);
-
     // The one request form: spinner, weak guard, status 1 to `onOk`, any other status to the
     // refusal text; latched buttons stay latched until the reply (or the failure) is in.
     bool request(Request r, std::function<void(Self&, const json& reply)> onOk) {
@@ -126,12 +123,5 @@ private:
     engine::Node* root_ = nullptr;
     int pending_ = 0;
 };
-
-void setTexts(engine::Node* root, std::initializer_list<std::pair<const char*, const char*>> widgetToKey);
-
-template <class Self, class Base>
-void Screen<Self, Base>::texts(std::initializer_list<std::pair<const char*, const char*>> widgetToKey) {
-    setTexts(root_, widgetToKey);
-}
 
 }  // namespace kit

@@ -12,7 +12,6 @@ using engine::ui::EditBox;
 
 void LogInDialog::init() {
     if (!bind(kLayout, kWidgets)) return;
-    texts({{"account_lbl", "ID_0"}, {"password_lbl", "ID_1"}});
     account_ = widget<EditBox>("account");
     password_ = widget<EditBox>("password");
     if (account_) {

@@ -61,18 +61,7 @@ void accountSignedIn(engine::Node* form, const std::string& account, const std::
 void LogInScene::init(SharedJson reply) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
     if (bind(kLayout, kWidgets)) {
-        // Corner pieces keep their distance to the visible edges whatever the crop: the logo at
-        // the top left, the version at the bottom right.
-        auto keepToCorner = [](engine::Node* n, engine::Vec2 direction) {
-            if (!n || !Global::scrAdapter) return;
-            engine::Vec2 at = n->getPosition();
-            n->setPosition(Global::scrAdapter->fitPoint(at.x, at.y, direction));
-        };
-        if (auto* version = widget<engine::ui::Text>("version")) {
-            version->setString(APP_DATA.SHOW_VERSION);
-            keepToCorner(version, engine::Vec2(-1, 1));
-        }
-        keepToCorner(widget("login_logo"), engine::Vec2(1, -1));
+        if (auto* version = widget<engine::ui::Text>("version")) version->setString(APP_DATA.SHOW_VERSION);
     }
     auto effect = engine::ParticleSystem::create(APP_DATA.COMBAT_PATH + "effects/1.plist");
     effect->setPosition(APP_DATA.APP_WIDTH / 2, APP_DATA.APP_HEIGHT);

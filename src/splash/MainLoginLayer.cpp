@@ -55,7 +55,6 @@ void MainLoginLayer::init(SharedJson reply) {
             t->setTextColor(engine::Color4B(state.colour));
         }
     }
-    texts({{"select_lbl", "click_select_server"}, {"enter_lbl", "enter_game"}});
 
     // While the refused-server notice is up the panel takes no taps, and makes no sound.
     onClick(

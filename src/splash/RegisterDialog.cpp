@@ -9,7 +9,6 @@ using engine::ui::EditBox;
 
 void RegisterDialog::init() {
     if (!bind(kLayout, kWidgets)) return;
-    texts({{"account_lbl", "ID_0"}, {"password_lbl", "ID_1"}, {"mobile_lbl", "ID_2"}});
     account_ = widget<EditBox>("account");
     password_ = widget<EditBox>("password");
     mobile_ = widget<EditBox>("mobile");

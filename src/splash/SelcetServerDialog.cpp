@@ -42,7 +42,6 @@ void SelcetServerDialog::init(SharedJson reply) {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    texts({{"current_lbl", "ID_13"}, {"all_server_lbl", "all_server"}});
     if (const json* current = last_login_name()) {
         if (auto* t = widget<Text>("current_name")) t->setString(jsonStr(*current, "name"));
         setState(root, "current_state", *current);
@@ -52,13 +51,6 @@ void SelcetServerDialog::init(SharedJson reply) {
 
     std::weak_ptr<SelcetServerDialog> weak = shared();
     onClick("back_btn", [](SelcetServerDialog& me) { me.backToPanel(); }, kit::Quiet);
-    if (auto* b = widget("back_btn")) {
-        // Kept in the visible top-right corner whatever the crop.
-        if (Global::scrAdapter) {
-            engine::Vec2 at = b->getPosition();
-            b->setPosition(Global::scrAdapter->fitPoint(at.x, at.y, engine::Vec2(-1, -1)));
-        }
-    }
 
     const size_t count = ServerRecord::servers(*table_data).size();
     if (auto* pages = findWidgetAs<engine::ui::ListView>(root, "page_list")) {

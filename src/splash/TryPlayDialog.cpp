@@ -10,7 +10,6 @@
 
 void TryPlayDialog::init() {
     if (!bind(kLayout, kWidgets)) return;
-    texts({{"tip_text", "ID_16"}});
     if (auto* b = widget<engine::ui::Button>("try_btn")) {
         b->setTitleText(STRING.text("ID_17"));
         b->setTitleFontSize(30);

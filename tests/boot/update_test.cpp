@@ -80,7 +80,7 @@ protected:
 TEST_F(UpdateTest, PatchIsDownloadedVerifiedUnpackedAndTakesEffectInTheSameRun) {
     useDesktopNative();
     writeZip(files / "updata.zip", {{"res/text/zh-cn.json", patchedTexts()},
-                                    {"res/login/login_scene.json", patchedLayout()}});
+                                    {"res/layout/login/login_scene.json", patchedLayout()}});
     offerPatch(files / "updata.zip");
     auto splash = startSplash();
     ASSERT_TRUE(pumpUntil([&] { return dialog() != nullptr; }));
