@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/Screen.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +15,8 @@
 // from data.
 class MainCityScene : public kit::Screen<MainCityScene, engine::Scene> {
 public:
+    static constexpr const char* kHudLayout = "menu/main_city_hud.json";
+    static inline const std::vector<std::string> kWidgets = {"hud_name", "hud_level", "hud_server", "hud_location"};
     const char* typeName() const override { return "MainCityScene"; }
 
     void onEnter() override;

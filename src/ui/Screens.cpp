@@ -87,7 +87,9 @@ const std::vector<ScreenRow>& screenTable() {
 
         // --- src/menu ---
         {.name = "MainCityScene",
-         .built = {"background", "hud", "hud_name", "hud_level", "hud_server", "hud_location"},
+         .layouts = {MainCityScene::kHudLayout},
+         .widgets = &MainCityScene::kWidgets,
+         .built = {"background", "hud"},
          .factory = [](SharedJson) -> NodePtr { return MainCityScene::create(); }},
 
         // --- src/dialog ---
