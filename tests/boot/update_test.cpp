@@ -236,7 +236,9 @@ TEST_F(UpdateTest, TheOfferedSizeAndTheDownloadBoundFollowFilesize) {
         harness->step(0.03f);
         EXPECT_GE(splash->barWidth(), 0);
         EXPECT_LE(splash->barWidth(), UpdateManager::kBarFullWidth);
-        if (std::string(r.what) == "zero") EXPECT_EQ(splash->barWidth(), 0);
+        if (std::string(r.what) == "zero") {
+            EXPECT_EQ(splash->barWidth(), 0);
+        }
     }
 }
 

@@ -130,7 +130,9 @@ TEST_P(DownloadLimit, AFileLargerThanTheBoundFailsAndLeavesNothing) {
     if (!c.completes) {
         EXPECT_TRUE(logs.contains("larger than the bound of " + std::to_string(c.limit))) << logs.all();
         for (int64_t v : seen)
-            if (v < NativeSide::kComplete) EXPECT_LE(v, c.limit);
+            if (v < NativeSide::kComplete) {
+                EXPECT_LE(v, c.limit);
+            }
     }
 }
 

@@ -172,7 +172,9 @@ TEST(ArchiveWithinFolders, EveryEntryMustLieUnderANamedFolder) {
         makeZip(dir / "p.zip", entries);
         std::string why;
         EXPECT_EQ(engine::archiveWithinFolders(dir / "p.zip", {"src", "res"}, why), r.offending == nullptr);
-        if (r.offending) EXPECT_NE(why.find('"' + std::string(r.offending) + '"'), std::string::npos) << why;
+        if (r.offending) {
+            EXPECT_NE(why.find('"' + std::string(r.offending) + '"'), std::string::npos) << why;
+        }
     }
     testutil::writeFile(dir / "not.zip", "not an archive");
     std::string why;
