@@ -28,11 +28,14 @@ public:
     Scene* scene() const;
     void runScene(ScenePtr scene);
 
-    // One frame of exactly dt seconds.
+    // One frame of exactly dt seconds. Nothing is drawn unless every frame is asked for: the
+    // picture is made when a test takes a screenshot or reads a pixel.
     void step(float dt);
     // Frames of `frame` seconds until `seconds` have passed (the last one shortened).
     void run(float seconds, float frame = 1.0f / 60);
     double clock() const;
+    // For tests whose picture builds up over frames, or that count what each frame draws.
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
 
     // Finds a node by a path of names separated by '/', each found depth-first below the last;
     // the first segment is searched from `from` (the running scene by default).
@@ -63,6 +66,7 @@ public:
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    bool drawEveryFrame_ = false;
 };
 
 }  // namespace engine
