@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "common/FixtureReplies.h"
 #include "common/HarnessWait.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
@@ -57,8 +58,8 @@ protected:
         fs::create_directories(writable);
         fs::create_directories(files);
 
-        const std::string fixtures = std::string(HG_SOURCE_DIR) + "/tests/fixtures/boot/current";
-        server = loopback ? makeLoopbackServer(fixtures, files) : makeInProcessServer(fixtures);
+        const std::string replies = fixtures::path("boot/current");
+        server = loopback ? makeLoopbackServer(replies, files) : makeInProcessServer(replies);
         ASSERT_TRUE(server);
         freshProcess();
         engine::FileUtils::instance().setWritablePath(writable);
@@ -136,10 +137,7 @@ protected:
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
-    static std::string readFile(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string readFile(const fs::path& file) { return fixtures::readFile(file).value_or(""); }
 
     std::unique_ptr<ProcessGuard> guard;
     fs::path dir, writable, files;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/FixtureReplies.h"
 #include "common/HarnessWait.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
@@ -37,8 +38,8 @@ protected:
         harness = std::make_unique<engine::Harness>();
         harness->runScene(engine::Scene::create());
 
-        const std::string fixtures = std::string(HG_SOURCE_DIR) + "/tests/fixtures/net/replies";
-        server = loopback ? makeLoopbackServer(fixtures) : makeInProcessServer(fixtures);
+        const std::string replies = fixtures::path("net/replies");
+        server = loopback ? makeLoopbackServer(replies) : makeInProcessServer(replies);
         ASSERT_TRUE(server);
         base = server->baseUrl() + "index.php?";
 
