@@ -1,5 +1,7 @@
 #include "common/ProcessGuard.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -15,16 +17,26 @@
 #include "engine/platform/NativeSide.h"
 #include "splash/SdkData.h"
 
-void resetClientProcess() {
-    // The edition record as the program started; taken before the first test can change it.
-    static const AppData pristine = APP_DATA;
+namespace {
+AppData& pristine() {
+    static AppData config;
+    return config;
+}
 
+// The edition record as the program started, taken before the first test whatever their order.
+class StartConfig : public ::testing::Environment {
+    void SetUp() override { pristine() = APP_DATA; }
+};
+[[maybe_unused]] ::testing::Environment* const kStartConfig = ::testing::AddGlobalTestEnvironment(new StartConfig);
+}  // namespace
+
+void resetClientProcess() {
     // The registry first: its services hold the store, the transport and the native side below.
     Global::reset();
     // Tests never reach the device's keyring.
     Global::credentials = std::make_shared<engine::MemoryCredentialStore>();
     PATH::forgetLoaded();
-    APP_DATA = pristine;
+    APP_DATA = pristine();
     gameData = GameData{};
     sdkData = SdkData{};
     engine::FileUtils::instance().reset();
