@@ -29,11 +29,16 @@ public:
     Scene* scene() const;
     void runScene(ScenePtr scene);
 
-    // One frame of exactly dt seconds.
+    // One frame of exactly dt seconds. Nothing is drawn unless every frame is asked for: the
+    // picture is made when a test takes a screenshot or reads a pixel. To skip the draw the
+    // running scene is hidden while the frame runs, so frame work that asks whether a node is
+    // shown up the tree needs setDrawEveryFrame(true).
     void step(float dt);
     // Frames of `frame` seconds until `seconds` have passed (the last one shortened).
     void run(float seconds, float frame = 1.0f / 60);
     double clock() const;
+    // For tests whose picture builds up over frames, or that count what each frame draws.
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
 
     // Finds a node by a path of names separated by '/', each found depth-first below the last;
     // the first segment is searched from `from` (the running scene by default).
@@ -64,6 +69,7 @@ public:
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    bool drawEveryFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 // A fresh client process on the harness: an empty writable folder, an empty store, no modules
-// loaded, every endpoint on the stand-in server, and the native side of the test's choosing.
+// loaded, every endpoint on the scripted server (in-process; over loopback for the cases that
+// download), and the native side of the test's choosing.
 #pragma once
 
 #include <gtest/gtest.h>
+#include "common/FixtureReplies.h"
 #include "common/HarnessWait.h"
+#include "common/ProcessGuard.h"
+#include "common/ScenarioServer.h"
 #include "common/TestNames.h"
 #include <zip.h>
 
@@ -17,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-#include "StandinServer.h"
 #include "base/Global.h"
 #include "base/PATH.h"
 #include "commonData/AppData.h"
@@ -41,8 +44,11 @@ public:
     };
 
 protected:
+    // Set by a fixture whose cases download, before SetUp runs: files come over loopback only.
+    bool loopback = false;
+
     void SetUp() override {
-        savedConfig_ = APP_DATA;
+        guard = std::make_unique<ProcessGuard>();
         dir = fs::temp_directory_path() /
               ("boot_test_" + std::to_string(::getpid()) + "_" +
                currentTestFileName());
@@ -52,16 +58,11 @@ protected:
         fs::create_directories(writable);
         fs::create_directories(files);
 
+        const std::string replies = fixtures::path("boot/current");
+        server = loopback ? makeLoopbackServer(replies, files) : makeInProcessServer(replies);
+        ASSERT_TRUE(server);
         freshProcess();
-        engine::FileUtils::instance().reset();
         engine::FileUtils::instance().setWritablePath(writable);
-        engine::KeyValueStore::resetShared();
-
-        standin::Options options;
-        options.fixtures = std::string(HG_SOURCE_DIR) + "/tests/fixtures/boot/current";
-        options.files = files;
-        server = std::make_unique<standin::Server>(options);
-        ASSERT_TRUE(server->start());
         ASSERT_TRUE(applyEndpointOverride(server->baseUrl()));
 
         harness = std::make_unique<engine::Harness>();
@@ -69,23 +70,21 @@ protected:
 
     void TearDown() override {
         harness.reset();
-        freshProcess();
-        server->stop();
-        engine::setNativeSide(nullptr);
-        engine::KeyValueStore::resetShared();
-        engine::FileUtils::instance().reset();
-        clearEndpointOverride();
-        APP_DATA = savedConfig_;
-        STRING.loadFile(std::string(HG_SOURCE_DIR) + "/res/text/zh-cn.json");
+        // The client goes first: the server's stop waits for kept-alive connections.
+        Global::reset();
+        server.reset();
+        guard.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
 
-    // What a new process starts with: no services and no module run yet.
-    static void freshProcess() {
+    // What a new process starts with: no services and no module run yet; what it will post
+    // through is the scripted server's.
+    void freshProcess() {
         Global::reset();
         PATH::forgetLoaded();
         Global::credentials = std::make_shared<engine::MemoryCredentialStore>();
+        Global::transport = server->transport();
     }
 
     std::shared_ptr<engine::RecordingNativeSide> useRecordingNative() {
@@ -113,7 +112,7 @@ protected:
 
     // Steps frames until cond holds; false when it never does.
     bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 3000) {
-        return pumpHarnessUntil(*harness, cond, maxFrames);
+        return pumpHarnessUntil(*harness, cond, maxFrames, server->realTime());
     }
 
     engine::Scene* running() const { return engine::Director::instance().getRunningScene(); }
@@ -138,13 +137,10 @@ protected:
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
-    static std::string readFile(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string readFile(const fs::path& file) { return fixtures::readFile(file).value_or(""); }
 
-    AppData savedConfig_;
+    std::unique_ptr<ProcessGuard> guard;
     fs::path dir, writable, files;
-    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<ScenarioServer> server;
     std::unique_ptr<engine::Harness> harness;
 };

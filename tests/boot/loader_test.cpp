@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"src.dialog.HintDialog", "src/dialog/HintDialog.mod"},
                       NameCase{"src/splash/SplashScene.mod", "src/splash/SplashScene.mod"},
                       NameCase{"manager.TimerManager", "src/manager/TimerManager.mod"},
-                      NameCase{"splash/X.mod", "src/splash/X.mod"}));
+                      NameCase{"splash/X.mod", "src/splash/X.mod"}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return caseName(info.param.name); });
 
 class LoaderTest : public BootFixture {
 protected:

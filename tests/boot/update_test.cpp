@@ -7,6 +7,9 @@
 namespace {
 
 class UpdateTest : public BootFixture {
+public:
+    UpdateTest() { loopback = true; }
+
 protected:
     void SetUp() override {
         BootFixture::SetUp();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char** argv) {
     // overwrite = 0: a variable the caller set on purpose wins.
@@ -12,6 +14,11 @@ int main(int argc, char** argv) {
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // What a test writes by a relative name (screenshots, dumps) lands beside the program in the
+    // build folder, wherever the program was started from; never in the source tree.
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) std::filesystem::current_path(self.parent_path(), ec);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,23 +8,19 @@
 #include "commonData/AppData.h"
 #include "commonData/ChannelInfo.h"
 #include "commonData/MegColor.h"
+#include "common/ProcessGuard.h"
 #include "commonData/ShareInfo.h"
 
 namespace {
 
-// Restores the configuration a test changed, so tests do not leak into each other.
+// The guard restores the configuration a test changed, so tests do not leak into each other.
 class EditionTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = APP_DATA; }
-    void TearDown() override {
-        clearEndpointOverride();
-        APP_DATA = saved_;
-    }
+    ProcessGuard guard;
     void useEdition(const std::string& key) {
         APP_DATA.PACKAGE_CHANNEL = key;
         ASSERT_TRUE(initPackageChannelInfo());
     }
-    AppData saved_;
 };
 
 struct EditionRow {

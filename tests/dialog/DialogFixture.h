@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/HarnessWait.h"
+#include "common/ProcessGuard.h"
 #include "commonData/AppData.h"
 #include "dialog/DialogServices.h"
 #include "engine/director/Director.h"
@@ -18,6 +19,7 @@
 class DialogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        guard = std::make_unique<ProcessGuard>();
         engine::Placeholder::loadManifest(std::string(HG_SOURCE_DIR) + "/tests/dialog/placeholders.json");
         harness = std::make_unique<engine::Harness>();
         harness->runScene(engine::Scene::create());
@@ -26,8 +28,8 @@ protected:
         dialogServices().playEffect = [this](const std::string& file) { sounds.push_back(file); };
     }
     void TearDown() override {
-        dialogServices() = DialogServices{};
         harness.reset();
+        guard.reset();
         engine::Placeholder::loadManifest(std::string(HG_SOURCE_DIR) + "/res/placeholders.json");
     }
 
@@ -43,6 +45,7 @@ protected:
         return false;
     }
 
+    std::unique_ptr<ProcessGuard> guard;
     std::unique_ptr<engine::Harness> harness;
     BaseManager events;
     std::vector<std::string> opened;

@@ -1,5 +1,6 @@
-// A running scene, the stand-in server on loopback and the transport wired to recording
-// stand-ins for the tutorial, the named events, the timer and the restart.
+// A running scene, the scripted servers (in-process, or over loopback where a test says so) and
+// the transport wired to recording stand-ins for the tutorial, the named events, the timer and
+// the restart.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "common/FixtureReplies.h"
 #include "common/HarnessWait.h"
-#include "StandinServer.h"
+#include "common/ProcessGuard.h"
+#include "common/ScenarioServer.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "dialog/DialogServices.h"
@@ -27,14 +30,17 @@
 
 class NetFixture : public ::testing::Test {
 protected:
+    // Set by a fixture whose cases need the real transport, before SetUp runs.
+    bool loopback = false;
+
     void SetUp() override {
+        guard = std::make_unique<ProcessGuard>();
         harness = std::make_unique<engine::Harness>();
         harness->runScene(engine::Scene::create());
 
-        standin::Options options;
-        options.fixtures = std::string(HG_SOURCE_DIR) + "/tests/fixtures/net/replies";
-        server = std::make_unique<standin::Server>(options);
-        ASSERT_TRUE(server->start());
+        const std::string replies = fixtures::path("net/replies");
+        server = loopback ? makeLoopbackServer(replies) : makeInProcessServer(replies);
+        ASSERT_TRUE(server);
         base = server->baseUrl() + "index.php?";
 
         APP_DATA.T2_URL = base;
@@ -46,7 +52,7 @@ protected:
         gameData.MAC = "00:00:00:00:00:00";
         gameData.UP_REQUEST.clear();
 
-        transport = std::make_unique<EngineHttpTransport>();
+        transport = server->transport();
         http = std::make_unique<HttpManager>(*transport);
         http->setEvents(&events);
         http->setTimer(&timer);
@@ -57,20 +63,20 @@ protected:
     }
 
     void TearDown() override {
-        dialogServices() = DialogServices{};
         timer.unframe();
         // The client goes first: the server's stop waits for kept-alive connections.
         http.reset();
         transport.reset();
-        server->stop();
+        server.reset();
         harness.reset();
+        guard.reset();
     }
 
     engine::Scene* scene() const { return engine::Director::instance().getRunningScene(); }
 
     // Steps frames until cond holds; false when it never does.
     bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 5000) {
-        return pumpHarnessUntil(*harness, cond, maxFrames);
+        return pumpHarnessUntil(*harness, cond, maxFrames, server->realTime());
     }
 
     bool waitForRequests(size_t n) {
@@ -84,10 +90,11 @@ protected:
     size_t spinners() const { return childrenOf<HttpWaitDialog>(scene()).size(); }
     std::vector<HintDialog*> hints() const { return childrenOf<HintDialog>(scene()); }
 
+    std::unique_ptr<ProcessGuard> guard;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<ScenarioServer> server;
     std::string base;
-    std::unique_ptr<EngineHttpTransport> transport;
+    std::shared_ptr<HttpTransport> transport;
     std::unique_ptr<HttpManager> http;
     BaseManager events;
     TimerManager timer;

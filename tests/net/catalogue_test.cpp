@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/ProcessGuard.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "engine/platform/FileUtils.h"
@@ -15,6 +16,7 @@ namespace {
 
 class Catalogue : public ::testing::Test {
 protected:
+    ProcessGuard guard;
     void SetUp() override {
         APP_DATA.LANG = "zh-cn";
         APP_DATA.CHANNEL = 1000;

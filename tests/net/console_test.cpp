@@ -9,7 +9,11 @@
 
 namespace {
 
+// The lines are the real client's: over loopback.
 class Console : public NetFixture {
+public:
+    Console() { loopback = true; }
+
 protected:
     void SetUp() override {
         NetFixture::SetUp();

@@ -95,8 +95,13 @@ const Case kCases[] = {
     {Form::H5, Reply::Ok, 1, None, 0, 0, Got::Value, false},
 };
 
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(formName(info.param.form)) + "_" + replyName(info.param.reply);
+}
+
 class FailureTable : public NetFixture, public ::testing::WithParamInterface<Case> {
 protected:
+    void reactsAsTheTableSays();
     void arrange(Reply r) {
         using standin::Fault;
         switch (r) {
@@ -118,7 +123,28 @@ protected:
     }
 };
 
-TEST_P(FailureTable, ReactsAsTheTableSays) {
+TEST_P(FailureTable, ReactsAsTheTableSays) { reactsAsTheTableSays(); }
+
+INSTANTIATE_TEST_SUITE_P(AllForms, FailureTable, ::testing::ValuesIn(kCases), caseName);
+
+// The rows the client's transport itself tells apart, once more through libcurl and loopback.
+class FailureTableOverLoopback : public FailureTable {
+public:
+    FailureTableOverLoopback() { loopback = true; }
+};
+
+TEST_P(FailureTableOverLoopback, ReactsAsTheTableSays) { reactsAsTheTableSays(); }
+
+std::vector<Case> transportRows() {
+    std::vector<Case> out;
+    for (const Case& c : kCases)
+        if (c.reply == Reply::HttpError || c.reply == Reply::Empty) out.push_back(c);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealTransport, FailureTableOverLoopback, ::testing::ValuesIn(transportRows()), caseName);
+
+void FailureTable::reactsAsTheTableSays() {
     const Case& c = GetParam();
     arrange(c.reply);
     HttpMessage catalogue(APP_DATA, gameData);
@@ -137,7 +163,7 @@ TEST_P(FailureTable, ReactsAsTheTableSays) {
         case Form::Poll: http->httpTaskReturnErrer(base, "arena", "index", json::object(), onReply); break;
         case Form::H5: http->http_h5(base + "c=arena&m=index", onReply); break;
     }
-    ASSERT_TRUE(pumpUntil([&] { return transport->client().pending() == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return server->pending() == 0; }));
     harness->step(1.0f / 60);
 
     EXPECT_EQ(spinners(), c.spinnersLeft);
@@ -179,11 +205,6 @@ TEST_P(FailureTable, ReactsAsTheTableSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllForms, FailureTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(formName(info.param.form)) + "_" + replyName(info.param.reply);
-                         });
-
 TEST_F(NetFixture, TwoLostRepliesGiveTwoDialogsEitherOfWhichRestarts) {
     server->setReply("arena", "index", R"({"status":403})");
     HttpMessage catalogue(APP_DATA, gameData);
@@ -216,8 +237,14 @@ TEST_F(NetFixture, ANoWaitSendClosesAnotherRequestsSpinner) {
     EXPECT_EQ(spinners(), 0u);
 }
 
-TEST_F(NetFixture, AStalledServerTimesOutIntoTheFailurePath) {
-    transport->setTimeouts(1000, 300);
+class NetOverLoopback : public NetFixture {
+public:
+    NetOverLoopback() { loopback = true; }
+};
+
+// Time-outs are the real client's: a stand-in that answers after the whole-request limit.
+TEST_F(NetOverLoopback, AStalledServerTimesOutIntoTheFailurePath) {
+    server->engineTransport()->setTimeouts(1000, 300);
     server->setFault("arena", "index", {standin::Fault::Stall, 200, 10});
     HttpMessage catalogue(APP_DATA, gameData);
     int fails = 0, replies = 0;

@@ -1,4 +1,4 @@
-// What each request form puts on the wire, read back from the stand-in server.
+// What each request form puts on the wire, read back from the scripted server.
 #include <gmock/gmock.h>
 
 #include <regex>
@@ -11,7 +11,7 @@ namespace {
 class HttpForms : public NetFixture {
 protected:
     bool settle() {
-        return pumpUntil([&] { return transport->client().pending() == 0; });
+        return pumpUntil([&] { return server->pending() == 0; });
     }
     // The query as it arrived, after the "?".
     static std::string rawQuery(const standin::RecordedRequest& r) {

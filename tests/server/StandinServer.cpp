@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include "common/FixtureReplies.h"
+#include "engine/testing/FakeHttp.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -16,62 +19,11 @@ namespace fs = std::filesystem;
 namespace standin {
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string decode(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
-// Controller and method name fixture files: nothing but word characters, so a request can
-// never name a file outside the fixture folder.
-bool plainName(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char ch) {
-        return std::isalnum(ch) || ch == '_' || ch == '-';
-    });
-}
-
-std::optional<std::string> readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 using Key = std::pair<std::string, std::string>;
 
 }  // namespace
 
-std::map<std::string, std::string> parseFields(const std::string& text) {
-    std::map<std::string, std::string> out;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t amp = text.find('&', pos);
-        if (amp == std::string::npos) amp = text.size();
-        std::string pair = text.substr(pos, amp - pos);
-        if (!pair.empty()) {
-            size_t eq = pair.find('=');
-            if (eq == std::string::npos) out[decode(pair)] = "";
-            else out[decode(pair.substr(0, eq))] = decode(pair.substr(eq + 1));
-        }
-        pos = amp + 1;
-    }
-    return out;
-}
+std::map<std::string, std::string> parseFields(const std::string& text) { return engine::parseFormFields(text); }
 
 struct Server::Impl {
     Options options;
@@ -143,8 +95,7 @@ struct Server::Impl {
             case Fault::None: break;
         }
 
-        if (!reply && !options.fixtures.empty() && plainName(r.c) && plainName(r.m))
-            reply = readFile(options.fixtures / r.c / (r.m + ".json"));
+        if (!reply) reply = fixtures::replyFor(options.fixtures, r.c, r.m);
         if (!reply) {
             res.status = 404;
             res.set_content("no reply for c=" + r.c + " m=" + r.m, "text/plain");
@@ -169,7 +120,7 @@ struct Server::Impl {
         bool safe = !dir.empty() && !name.empty() && rel.is_relative() &&
                     std::none_of(rel.begin(), rel.end(), [](const fs::path& p) { return p == ".."; });
         std::optional<std::string> bytes;
-        if (safe) bytes = readFile(dir / rel);
+        if (safe) bytes = fixtures::readFile(dir / rel);
         if (!bytes) {
             res.status = 404;
             res.set_content("no such file", "text/plain");

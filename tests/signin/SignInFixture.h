@@ -1,6 +1,7 @@
-// The sign-in scenes on the headless harness, talking to the stand-in server over loopback:
-// the account server and the game server both answer from the sample world's fixtures, and a
-// test swaps single replies for the ones under tests/fixtures/signin.
+// The sign-in scenes on the headless harness, talking to the scripted servers (in-process, or
+// over loopback where a test says so): the account server and the game server both answer from
+// the sample world's fixtures, and a test swaps single replies for the ones under
+// tests/fixtures/signin.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "common/FixtureReplies.h"
 #include "common/HarnessWait.h"
-#include "StandinServer.h"
+#include "common/ProcessGuard.h"
+#include "common/ScenarioServer.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -67,13 +70,8 @@ public:
 
 class SignInFixture : public ::testing::Test {
 protected:
-    static std::string fixturePath(const std::string& rel) { return std::string(HG_SOURCE_DIR) + "/tests/fixtures/" + rel; }
-    static std::string readFixture(const std::string& rel) {
-        std::ifstream in(fixturePath(rel));
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    // Set by a fixture whose cases run end to end, before SetUp runs.
+    bool loopback = false;
 
     void SetUp() override { setUpWith(1136, 768); }
 
@@ -86,14 +84,12 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
 
+        guard = std::make_unique<ProcessGuard>();
         harness = std::make_unique<engine::Harness>(width, height);
-        standin::Options options;
-        options.fixtures = fixturePath("world");
-        server = std::make_unique<standin::Server>(options);
-        ASSERT_TRUE(server->start());
+        server = loopback ? makeLoopbackServer(fixtures::path("world")) : makeInProcessServer(fixtures::path("world"));
+        ASSERT_TRUE(server);
         base = server->baseUrl() + "index.php?";
 
-        clearEndpointOverride();
         APP_DATA.UC_URL = base;
         APP_DATA.T2_URL = base;
         APP_DATA.CHAR_URL.clear();
@@ -102,15 +98,13 @@ protected:
         APP_DATA.IS_OPEN_SDK = false;
         APP_DATA.IS_OPEN_DATAEYE = false;
         APP_DATA.LANG = "zh-cn";
-        gameData = GameData{};
-        sdkData = SdkData{};
 
         store = std::make_unique<engine::KeyValueStore>(dir / "store.db");
         vault = std::make_shared<engine::MemoryCredentialStore>();
         Global::store = store.get();
         Global::credentials = vault;
         Global::localData = std::make_shared<LocalDataManager>(*store, *vault);
-        auto transport = std::make_shared<EngineHttpTransport>();
+        auto transport = server->transport();
         Global::transport = transport;
         Global::httpMgr = std::make_shared<HttpManager>(*transport);
         Global::timerMgr = std::make_shared<TimerManager>();
@@ -123,16 +117,12 @@ protected:
     }
 
     void TearDown() override {
-        dialogServices() = DialogServices{};
         // The client goes first: the server's stop waits for kept-alive connections.
         Global::httpMgr.reset();
         Global::transport.reset();
-        if (server) server->stop();
+        server.reset();
         harness.reset();
-        Global::reset();
-        sdkData = SdkData{};
-        gameData = GameData{};
-        clearEndpointOverride();
+        guard.reset();
         store.reset();
         std::filesystem::remove_all(dir);
     }
@@ -146,7 +136,7 @@ protected:
 
     // A sign-in reply from a fixture, its "{PORT}" marks pointing at the stand-in server.
     SharedJson replyFrom(const std::string& rel) {
-        std::string text = readFixture(rel);
+        std::string text = fixtures::read(rel);
         const std::string mark = "{PORT}";
         for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(server->port()));
         return std::make_shared<nlohmann::json>(nlohmann::json::parse(text));
@@ -156,7 +146,7 @@ protected:
     }
 
     bool pumpUntil(const std::function<bool()>& cond, int maxFrames = 5000) {
-        return pumpHarnessUntil(*harness, cond, maxFrames);
+        return pumpHarnessUntil(*harness, cond, maxFrames, server->realTime());
     }
     // Waits for the request count to reach n and for the spinner to close again.
     bool settle(size_t n) {
@@ -198,9 +188,10 @@ protected:
         ASSERT_TRUE(harness->tap("login_btn"));
     }
 
+    std::unique_ptr<ProcessGuard> guard;
     std::filesystem::path dir;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<ScenarioServer> server;
     std::string base;
     std::unique_ptr<engine::KeyValueStore> store;
     std::shared_ptr<engine::MemoryCredentialStore> vault;

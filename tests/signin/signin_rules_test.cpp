@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/ProcessGuard.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -186,19 +187,7 @@ TEST(ServerRecordTest, PagesOfTen) {
 
 class LoginKindTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedApp = APP_DATA;
-        savedGame = gameData;
-        savedSdk = sdkData;
-    }
-    void TearDown() override {
-        APP_DATA = savedApp;
-        gameData = savedGame;
-        sdkData = savedSdk;
-    }
-    AppData savedApp;
-    GameData savedGame;
-    SdkData savedSdk;
+    ProcessGuard guard;
 };
 
 TEST_F(LoginKindTest, EachEditionAndAccount) {

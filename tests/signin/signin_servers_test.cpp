@@ -148,7 +148,13 @@ TEST_F(SignInServers, RefusedServersAreShownAndNeverContacted) {
     EXPECT_FALSE(gameData.TOKEN);
 }
 
-TEST_F(SignInServers, EnteringLogsInFetchesTheRecordAndOpensTheMainScene) {
+// One sign-in end to end: through libcurl to the stand-in over loopback.
+class SignInEndToEnd : public SignInServers {
+public:
+    SignInEndToEnd() { loopback = true; }
+};
+
+TEST_F(SignInEndToEnd, EnteringLogsInFetchesTheRecordAndOpensTheMainScene) {
     gameData.PLAY_TIME = 2;
     Global::timerMgr->unframe();  // as after a change of account
     runLogIn(reply);
@@ -282,7 +288,7 @@ TEST_F(SignInServers, LateReplyOfAClosedSceneLeavesTheRunningOneAlone) {
     Global::httpMgr->setEvents(Global::baseMgr.get());
     const std::string signedIn = reply->dump();
     const std::string loggedIn = R"({"status":1,"token":"late-token","meg":""})";
-    const std::string record = readFixture("world/member/index.json");
+    const std::string record = fixtures::read("world/member/index.json");
     struct Case {
         const char* name;
         std::function<void()> send;  // from the first scene; its last request is answered late
