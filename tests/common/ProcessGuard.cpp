@@ -14,8 +14,10 @@
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/NativeSide.h"
+#include "engine/ui/LayoutLoader.h"
+#include "GameInit.h"
 #include "splash/SdkData.h"
+#include "tool/NativeSide.h"
 
 namespace {
 AppData& pristine() {
@@ -45,4 +47,7 @@ void resetClientProcess() {
     dialogServices() = DialogServices{};
     clearEndpointOverride();
     STRING.loadFile(std::string(HG_SOURCE_DIR) + "/res/text/zh-cn.json");
+    // Layouts: parsed anew, their texts and edges answered as the client answers them.
+    engine::ui::LayoutLoader::clearCache();
+    wireLayoutHooks();
 }

@@ -11,7 +11,7 @@
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/NativeSide.h"
+#include "tool/NativeSide.h"
 #include "manager/BaseManager.h"
 #include "splash/SdkData.h"
 
