@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "GameInit.h"
-#include "StandinServer.h"
+#include "common/FixtureReplies.h"
+#include "common/ProcessGuard.h"
+#include "common/ScenarioServer.h"
 #include "base/Global.h"
 #include "base/Modules.h"
 #include "base/PATH.h"
@@ -47,18 +49,11 @@ using engine::NodePtr;
 
 const fs::path kLayoutDir = fs::path(HG_SOURCE_DIR) / "res" / "layout";
 
-std::string readFixture(const std::string& rel) {
-    std::ifstream in(fs::path(HG_SOURCE_DIR) / "tests" / "fixtures" / rel);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The row's fixture reply, its "{PORT}" marks on the stand-in; a fresh copy per build, since
 // screens write the player's choice into it. Null for a row without one.
 SharedJson fixtureReply(const ScreenRow& row, int port) {
     if (row.fixture.empty()) return nullptr;
-    std::string text = readFixture(std::string(row.fixture));
+    std::string text = fixtures::read(std::string(row.fixture));
     const std::string mark = "{PORT}";
     for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(port));
     return std::make_shared<json>(json::parse(text));
@@ -87,25 +82,15 @@ std::string describe(const engine::Rect& r) {
 class Screens : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override {
-        savedConfig_ = APP_DATA;
+        guard_ = std::make_unique<ProcessGuard>();
         dir_ = fs::temp_directory_path() / ("hg_screens_" + std::to_string(::getpid()) + "_" + currentTestFileName());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-
-        Global::reset();
-        PATH::forgetLoaded();
-        Global::credentials = std::make_shared<engine::MemoryCredentialStore>();
         engine::setNativeSide(std::make_shared<engine::RecordingNativeSide>());
-        engine::FileUtils::instance().reset();
         engine::FileUtils::instance().setWritablePath(dir_);
-        engine::KeyValueStore::resetShared();
-        gameData = GameData{};
-        sdkData = SdkData{};
 
-        standin::Options options;
-        options.fixtures = fs::path(HG_SOURCE_DIR) / "tests" / "fixtures" / "world";
-        server_ = std::make_unique<standin::Server>(options);
-        ASSERT_TRUE(server_->start());
+        server_ = makeInProcessServer(fixtures::path("world"));
+        Global::transport = server_->transport();
         ASSERT_TRUE(applyEndpointOverride(server_->baseUrl()));
 
         harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
@@ -131,20 +116,9 @@ protected:
     void TearDown() override {
         engine::setLogSink(nullptr);
         engine::ui::LayoutLoader::setResolver(nullptr);
-        dialogServices() = DialogServices{};
         harness_.reset();
-        // The client goes first: the server's stop waits for kept-alive connections.
-        Global::reset();
-        PATH::forgetLoaded();
-        if (server_) server_->stop();
-        engine::setNativeSide(nullptr);
-        engine::KeyValueStore::resetShared();
-        engine::FileUtils::instance().reset();
-        clearEndpointOverride();
-        gameData = GameData{};
-        sdkData = SdkData{};
-        APP_DATA = savedConfig_;
-        STRING.loadFile(std::string(HG_SOURCE_DIR) + "/res/text/zh-cn.json");
+        server_.reset();
+        guard_.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -190,13 +164,13 @@ protected:
 
     static constexpr int kScreenZ = 10;
     std::unique_ptr<engine::Harness> harness_;
-    std::unique_ptr<standin::Server> server_;
+    std::unique_ptr<ProcessGuard> guard_;
+    std::unique_ptr<ScenarioServer> server_;
     std::vector<std::string> loaded_;
     std::map<std::string, fs::path> replaced_;  // layout name -> the file read in its place
     fs::path dir() const { return dir_; }
 
 private:
-    AppData savedConfig_;
     fs::path dir_;
 };
 
@@ -251,7 +225,7 @@ TEST_P(Screens, AWidgetMissingFromItsLayoutIsLogged) {
         const std::string layout = row.layouts.front();
         const std::string gone = row.widgets->back();
         SCOPED_TRACE(std::string(row.name) + " without " + gone);
-        json tree = json::parse(readFixture("../../res/layout/" + layout));
+        json tree = json::parse(fixtures::readFile(kLayoutDir / layout).value_or("null"));
         ASSERT_TRUE(dropNode(tree, gone));
         const fs::path copy = dir() / (std::to_string(replaced_.size()) + ".json");
         std::ofstream(copy) << tree.dump();

@@ -12,7 +12,7 @@ namespace {
 // Pictures for people, left in the build folder: the login form, the registration form and
 // the server list's last page.
 TEST_F(SignInFixture, Screenshots) {
-    const std::string out = std::string(HG_SOURCE_DIR) + "/build/signin-screens";
+    const std::string out = "signin-screens";  // below the test program's own build folder
     std::filesystem::create_directories(out);
     runLogIn();
     typeInto("account", "alice1");
@@ -55,7 +55,8 @@ TEST_F(SignInFixture, SampleWorldFromRegistrationToTheMainScene) {
     EXPECT_EQ(server->requestsFor("login", "user").size(), 1u);
     EXPECT_EQ(server->requestsFor("member", "index").size(), 1u);
     harness->step(1.0f / 60);
-    EXPECT_TRUE(harness->screenshot(std::string(HG_SOURCE_DIR) + "/build/signin-screens/main_city.png"));
+    std::filesystem::create_directories("signin-screens");
+    EXPECT_TRUE(harness->screenshot("signin-screens/main_city.png"));
 }
 
 // Every way in takes an account reply only with an account id: a uid that is a list, a record,
