@@ -16,6 +16,7 @@
 #include "splash/LogInScene.h"
 #include "splash/MainLoginLayer.h"
 #include "splash/RegisterDialog.h"
+#include "splash/SdkLogInDialog.h"
 #include "splash/SelcetServerDialog.h"
 #include "splash/SplashScene.h"
 #include "splash/TryPlayDialog.h"
@@ -60,6 +61,11 @@ const std::vector<ScreenRow>& screenTable() {
          .layouts = {LogInDialog::kLayout},
          .widgets = &LogInDialog::kWidgets,
          .factory = [](SharedJson) -> NodePtr { return LogInDialog::create(); }},
+        // The SDK editions' login form (the default edition's build: the SDK's sign-in opens nothing).
+        {.name = "SdkLogInDialog",
+         .layouts = {SdkLogInDialog::kLayout},
+         .widgets = &SdkLogInDialog::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return SdkLogInDialog::create(); }},
         {.name = "RegisterDialog",
          .layouts = {RegisterDialog::kLayout},
          .widgets = &RegisterDialog::kWidgets,
