@@ -65,7 +65,7 @@ void sendCheck(std::shared_ptr<const Check> check, unsigned gen, size_t attempt)
             }
             if (attempt >= kRetryDelays.size()) {
                 engine::log("sdk sign-in: " + check->c + "/" + check->m + " failed after every retry");
-                kit::showHint(STRING.text("http_timeOut"), HttpManager::kHintZ);
+                kit::showHint(STRING.text("error_hit", std::string_view("http_timeOut")), HttpManager::kHintZ);
                 return;
             }
             engine::Director::instance().scheduler().schedule(

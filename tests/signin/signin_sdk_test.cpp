@@ -9,9 +9,6 @@
 #include "splash/MainLoginLayer.h"
 #include "splash/SdkLogInDialog.h"
 #include "splash/SdkSignIn.h"
-#include "tool/ExTool.h"
-#include "tool/JsManager.h"
-#include "tool/NativeSide.h"
 
 namespace {
 
@@ -19,9 +16,7 @@ class SdkSignIn : public SignInFixture {
 protected:
     void SetUp() override {
         SignInFixture::SetUp();
-        native = std::make_shared<engine::RecordingNativeSide>();
-        engine::setNativeSide(native);
-        Global::exTool = std::make_shared<ExTool>(*native, engine::jsManager(), APP_DATA);
+        native = recordNativeCalls();
         APP_DATA.IS_OPEN_SDK = true;
         APP_DATA.CHANNEL = 1200;
     }
@@ -199,7 +194,7 @@ TEST_F(SdkSignIn, FailedChecksOfTwoEditionsBackOffThenStopWithTheNetworkHint) {
             EXPECT_TRUE(hintTexts().empty());
         }
         harness->run(0.1f);
-        EXPECT_EQ(hintTexts(), std::vector<std::string>{STRING.text("http_timeOut")});
+        EXPECT_EQ(hintTexts(), std::vector<std::string>{STRING.text("error_hit", std::string_view("http_timeOut"))});
         harness->run(40);
         EXPECT_EQ(server->requestCount(), sent) << "no more resends";
         EXPECT_NE(child<SdkLogInDialog>(), nullptr);
