@@ -291,6 +291,22 @@ TEST_F(RoleCreation, TheNewRoleIsSetUpInOrder) {
     }
 }
 
+// The same over loopback, through the real transport and the stand-in server.
+class RoleCreationEndToEnd : public RoleCreation {
+public:
+    RoleCreationEndToEnd() { loopback = true; }
+};
+
+TEST_F(RoleCreationEndToEnd, CreatesTheRoleAndPlaysTheStory) {
+    runCreation();
+    const std::string prefilled = name();
+    ASSERT_TRUE(harness->tap("create_btn"));
+    ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<StoryScene*>(scene()) != nullptr; }));
+    ASSERT_EQ(server->requestsFor("member", "select_role").size(), 1u);
+    EXPECT_EQ(server->requestsFor("member", "select_role")[0].form.at("name"), prefilled);
+    EXPECT_EQ(gameData.NAME, "青龙阿九");
+}
+
 class Story : public SignInFixture {};
 
 TEST_F(Story, PlaysByItsTimetableWhateverIsTouched) {

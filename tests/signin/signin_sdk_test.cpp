@@ -118,6 +118,7 @@ TEST_F(SdkSignIn, AnyOtherUserIdTakesTheMessageAsTheReply) {
         APP_DATA.CHANNEL = channel;
         runForm();
         java_callBackServerData(reply, "any-42");
+        EXPECT_NE(child<SdkLogInDialog>(), nullptr) << "the scene changes on the poll, not in the callback";
         EXPECT_EQ(sdkData.USER_ID, "any-42");
         EXPECT_TRUE(sdkData.IS_INTO_SERVER);
         ASSERT_TRUE(onPanel());
