@@ -13,6 +13,7 @@
 #include "splash/LogInDialog.h"
 #include "splash/MainLoginLayer.h"
 #include "splash/SdkData.h"
+#include "splash/SdkLogInDialog.h"
 
 namespace signin {
 
@@ -70,12 +71,7 @@ void LogInScene::init(SharedJson reply) {
     if (reply && !reply->is_null()) {
         addChild(MainLoginLayer::create(std::move(reply)), kFormZ);
     } else if (APP_DATA.IS_OPEN_SDK) {
-        // The distribution SDK signs the player in and brings a new scene with its reply.
-        auto label = engine::ui::Text::create(STRING.text("logining"), STRING.TYPE(), 30);
-        label->setPosition(APP_DATA.APP_WIDTH / 2, APP_DATA.APP_HEIGHT / 2);
-        label->setName("logining");
-        addChild(label, kFormZ);
-        engine::log("LogInScene: waiting for the distribution SDK's sign-in");
+        addChild(SdkLogInDialog::create(), kFormZ);
     } else {
         addChild(LogInDialog::create(), kFormZ);
     }

@@ -18,7 +18,7 @@
 #include "manager/TimerManager.h"
 #include "menu/MainCityScene.h"
 #include "net/HttpManager.h"
-#include "splash/CreateRoleStandIn.h"
+#include "splash/SelectHeroScene.h"
 #include "splash/LogInScene.h"
 #include "splash/SdkData.h"
 #include "splash/SelcetServerDialog.h"
@@ -212,7 +212,7 @@ void MainLoginLayer::onPlayerRecord(const json& reply) {
     const std::string noRole = STRING.text("ID_18");
     if (nickname.is_string() && !noRole.empty() &&
         nickname.get_ref<const std::string&>().find(noRole) != std::string::npos) {
-        engine::Director::instance().replaceScene(CreateRoleStandIn::create());
+        engine::Director::instance().replaceScene(SelectHeroScene::create());
         return;
     }
     // A record that is refused or has no role name is no player record: the panel stays.

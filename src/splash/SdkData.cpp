@@ -1,3 +1,9 @@
 #include "splash/SdkData.h"
 
 SdkData sdkData;
+
+void java_callBackBuyData(const std::string& result, const std::string& pluginId) {
+    if (result != "succss" && result != "SUCCSS") return;
+    sdkData.BUY_ID = pluginId;
+    sdkData.IS_BUY_SUCCSS = true;
+}

@@ -11,13 +11,15 @@
 #include "dialog/HttpWaitDialog.h"
 #include "dialog/KillMessageDialog.h"
 #include "menu/MainCityScene.h"
-#include "splash/CreateRoleStandIn.h"
 #include "splash/LogInDialog.h"
 #include "splash/LogInScene.h"
 #include "splash/MainLoginLayer.h"
 #include "splash/RegisterDialog.h"
+#include "splash/SdkLogInDialog.h"
 #include "splash/SelcetServerDialog.h"
+#include "splash/SelectHeroScene.h"
 #include "splash/SplashScene.h"
+#include "splash/StoryScene.h"
 #include "splash/TryPlayDialog.h"
 
 namespace {
@@ -60,6 +62,11 @@ const std::vector<ScreenRow>& screenTable() {
          .layouts = {LogInDialog::kLayout},
          .widgets = &LogInDialog::kWidgets,
          .factory = [](SharedJson) -> NodePtr { return LogInDialog::create(); }},
+        // The SDK editions' login form (the default edition's build: the SDK's sign-in opens nothing).
+        {.name = "SdkLogInDialog",
+         .layouts = {SdkLogInDialog::kLayout},
+         .widgets = &SdkLogInDialog::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return SdkLogInDialog::create(); }},
         {.name = "RegisterDialog",
          .layouts = {RegisterDialog::kLayout},
          .widgets = &RegisterDialog::kWidgets,
@@ -81,9 +88,15 @@ const std::vector<ScreenRow>& screenTable() {
                    "server_7", "server_8", "server_9", "server_10"},
          .factory = [](SharedJson reply) -> NodePtr { return SelcetServerDialog::create(std::move(reply)); },
          .fixture = kServers},
-        {.name = "CreateRoleStandIn",
-         .built = {"no_role"},
-         .factory = [](SharedJson) -> NodePtr { return CreateRoleStandIn::create(); }},
+        // Role creation and the opening story: the figure drops in for 0.3 s; the story's first line.
+        {.name = "SelectHeroScene",
+         .layouts = {SelectHeroScene::kLayout},
+         .widgets = &SelectHeroScene::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return SelectHeroScene::create(); }},
+        {.name = "StoryScene",
+         .layouts = {StoryScene::kLayout},
+         .widgets = &StoryScene::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return StoryScene::create(); }},
 
         // --- src/menu ---
         {.name = "MainCityScene",

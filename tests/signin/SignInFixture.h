@@ -41,6 +41,9 @@
 #include "net/HttpTransport.h"
 #include "splash/LogInScene.h"
 #include "splash/SdkData.h"
+#include "tool/ExTool.h"
+#include "tool/JsManager.h"
+#include "tool/NativeSide.h"
 
 // Holds every request until the test answers it, so that a test decides the order in which
 // replies come back, also after the screen that sent them has closed.
@@ -128,6 +131,14 @@ protected:
     }
 
     engine::Scene* scene() const { return engine::Director::instance().getRunningScene(); }
+
+    // The native side becomes a recording one, reached through the client's bridge.
+    std::shared_ptr<engine::RecordingNativeSide> recordNativeCalls() {
+        auto side = std::make_shared<engine::RecordingNativeSide>();
+        engine::setNativeSide(side);
+        Global::exTool = std::make_shared<ExTool>(*side, engine::jsManager(), APP_DATA);
+        return side;
+    }
 
     void runLogIn(SharedJson reply = nullptr) {
         harness->runScene(LogInScene::create(std::move(reply)));

@@ -6,7 +6,7 @@
 #include "dialog/ConfirmDialog.h"
 #include "engine/ui/Button.h"
 #include "menu/MainCityScene.h"
-#include "splash/CreateRoleStandIn.h"
+#include "splash/SelectHeroScene.h"
 #include "splash/MainLoginLayer.h"
 #include "splash/SelcetServerDialog.h"
 
@@ -237,7 +237,7 @@ TEST_F(SignInServers, NicknameHoldingTheNoRoleTextLeadsToRoleCreation) {
     replyWith("member", "index", "signin/member_without_role.json");
     runLogIn(reply);
     ASSERT_TRUE(harness->tap("enter_btn"));
-    ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<CreateRoleStandIn*>(scene()) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<SelectHeroScene*>(scene()) != nullptr; }));
     EXPECT_TRUE(gameData.NAME.empty());
     EXPECT_FALSE(gameData.HERO_INFO);
     EXPECT_EQ(gameData.TOKEN, "world-session-token");
