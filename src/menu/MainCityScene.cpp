@@ -28,8 +28,9 @@ void MainCityScene::init(std::optional<int> where, SharedJson arg) {
 
     if (Global::uiMgr) Global::uiMgr->openui("initIntoPage");
 
-    const int kind = (where == 2 || where == 3) ? *where : 1;
-    engine::NodePtr background = mainSceneParts().background ? mainSceneParts().background(kind, arg) : nullptr;
+    // A where the system never passes builds what 1 builds.
+    if (where && *where != 2 && *where != 3) where = 1;
+    engine::NodePtr background = mainSceneParts().background ? mainSceneParts().background(where.value_or(1), arg) : nullptr;
     if (!background) background = engine::Layer::create();
     addChild(background, 1, APP_DATA.BACKGROUND_LAYER_TAG);
     addChild(HeroInfoLayer::create(where), 2, APP_DATA.MENU_LAYER_TAG);

@@ -303,4 +303,31 @@ TEST_F(Hud, EachBuildRegistersTheTwoPollsForGood) {
     EXPECT_EQ(Global::timerMgr->size(), 4u);
 }
 
+TEST_F(Hud, ATopUpInTheRecordIsReportedAtEachRedrawOnlyWithTheNativeSide) {
+    APP_DATA.IS_OPEN_DATAEYE = true;
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        APP_DATA.IS_XOCDE = present;
+        record({{"level", 30}, {"recharge_info", {{"status", 1}, {"money", "60"}}}});
+        runMain();
+        Global::baseMgr->applyFn("zlupdataUIData");
+        const auto reports = native.callsOf("dataEyeTopUp");
+        ASSERT_EQ(reports.size(), present ? 2u : 0u);
+        for (const auto& r : reports) {
+            ASSERT_EQ(r.args.size(), 5u);
+            EXPECT_EQ(r.args[0].rfind("TopUp", 0), 0u);
+            const long long order = std::stoll(r.args[0].substr(5));
+            EXPECT_GE(order, 1000000);
+            EXPECT_LE(order, 99999999);
+            EXPECT_EQ(r.args[1], "60");
+            EXPECT_EQ(r.args[2], "RMB");
+            EXPECT_EQ(r.args[3], APP_DATA.PACKAGE_CHANNEL);
+        }
+        native.clear();
+        record({{"level", 30}, {"recharge_info", {{"status", 0}, {"money", 60}}}});
+        Global::baseMgr->applyFn("zlupdataUIData");
+        EXPECT_EQ(native.count("dataEyeTopUp"), 0u);
+    }
+}
+
 }  // namespace
