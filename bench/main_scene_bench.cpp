@@ -75,6 +75,15 @@ void BM_MainSceneFrameWithoutBackground(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrameWithoutBackground)->Unit(benchmark::kMillisecond);
 
+// The baseline: the same frame of an empty scene (the clear and the present).
+void BM_EmptySceneFrame(benchmark::State& state) {
+    Stage stage;
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().mainLoop(0);
+    for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+}
+BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMillisecond);
+
 void BM_HudFullRedraw(benchmark::State& state) {
     Stage stage;
     if (!stage.hud) {
