@@ -44,6 +44,16 @@ TEST_F(MainScene, AReturningPlayerGetsTheHomeCityWithTheWayOutAndNoNativeCalls) 
     EXPECT_GT(node("menus_3")->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(MainScene, AWhereTheSystemNeverPassesBuildsWhatOneBuilds) {
+    gameData.LOCATION = {0, 2, 5};
+    MainCityScene* scene = runMain(7);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG)->getName(), "MainCityMapLayer");
+    EXPECT_EQ(gameData.LOCATION[0], 1);
+    EXPECT_TRUE(shown("menus_2"));
+    for (const char* other : {"menus_1", "menus_3", "menus_4"}) EXPECT_FALSE(shown(other)) << other;
+}
+
 TEST_F(MainScene, StartUpCallsFollowTheirSwitches) {
     struct Case {
         const char* name;
