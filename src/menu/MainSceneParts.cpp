@@ -3,7 +3,7 @@
 #include "base/Global.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Text.h"
+#include "dialog/DialogServices.h"
 #include "guide/GuideManager.h"
 #include "manager/UIManager.h"
 
@@ -13,7 +13,9 @@ namespace {
 engine::NodePtr standIn(const char* name, engine::Color4B colour) {
     auto layer = engine::LayerColor::create(colour);
     layer->setName(name);
-    auto label = engine::ui::Text::create(name, "", 22);
+    // Its colour is the fill's, not a tint for the name on it.
+    layer->setCascadeColorEnabled(false);
+    auto label = dialogkit::label(name, 22);
     label->setName(std::string(name) + "_label");
     label->setPosition(568, 384);
     layer->addChild(label);
