@@ -2,48 +2,99 @@
 
 #include "base/Global.h"
 #include "commonData/AppData.h"
-#include "commonData/GameData.h"
-#include "commonData/StringTable.h"
-#include "engine/base/Log.h"
+#include "commonData/PushInfo.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
 #include "manager/UIManager.h"
+#include "menu/HeroInfoLayer.h"
+#include "menu/MainSceneParts.h"
+#include "net/HttpManager.h"
+#include "net/HttpMessage.h"
+#include "splash/SdkData.h"
+#include "tool/ExTool.h"
 
-void MainCityScene::init(int kind, const json& /*data*/) {
-    kind_ = kind;
-    if (Global::uiMgr) Global::uiMgr->openui("initIntoPage");
-    // The sign-in pictures are not needed past this point.
+namespace {
+const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
+constexpr size_t kMostPushRows = 100;
+}  // namespace
+
+void MainCityScene::init(std::optional<int> where, SharedJson arg) {
+    setName(typeName());
+    // The sign-in pictures go before the map and the HUD load theirs.
     engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + "splash/splashImgs.plist");
+    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "splash/splashImgs.png");
+    engine::TextureCache::instance().removeUnusedTextures();
 
-    auto background = engine::LayerColor::create(engine::Color4B(36, 52, 40, 255));
-    background->setName("background");
+    if (Global::uiMgr) Global::uiMgr->openui("initIntoPage");
+
+    // A where the system never passes builds what 1 builds.
+    if (where && *where != 2 && *where != 3) where = 1;
+    engine::NodePtr background = mainSceneParts().background ? mainSceneParts().background(where.value_or(1), arg) : nullptr;
+    if (!background) background = engine::Layer::create();
     addChild(background, 1, APP_DATA.BACKGROUND_LAYER_TAG);
+    addChild(HeroInfoLayer::create(where), 2, APP_DATA.MENU_LAYER_TAG);
 
-    auto hud = engine::Layer::create();
-    hud->setName("hud");
-    if (engine::Node* lines = kit::bindLayout(*hud, typeName(), kHudLayout, kWidgets)) {
-        const json& hero = gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull();
-        const auto& at = gameData.LOCATION;
-        const std::pair<const char*, std::string> shown[] = {
-            {"hud_name", gameData.NAME},
-            {"hud_level", "Lv " + jsonStr(hero, "level")},
-            {"hud_server", gameData.ServerName.value_or("") + " (" + gameData.ServerID + ")"},
-            {"hud_location", std::to_string(at[0]) + "," + std::to_string(at[1]) + "," + std::to_string(at[2])},
-        };
-        for (const auto& [name, text] : shown)
-            if (auto* t = engine::ui::findWidgetAs<engine::ui::Text>(lines, name)) t->setString(text);
+    startUpCalls();
+
+    const json& hero = heroRecord();
+    if (jsonInt(hero, "first_recharge") == 2 && Global::uiMgr) Global::uiMgr->openui("fu_24");
+    if (jsonGet(hero, "server_reward").is_object() && mainSceneParts().allServerReward)
+        if (auto reward = mainSceneParts().allServerReward()) addChild(reward, kRewardZ);
+    const bool novice = mainSceneParts().noviceGuide && mainSceneParts().noviceGuide();
+    if (jsonInt(hero, "trends_id") > 0 && !novice && jsonInt(hero, "level") >= 18) requestTrends();
+
+    if (APP_DATA.IS_XOCDE && Global::exTool) {
+        size_t rows = 0;
+        for (const PushRow& row : PushInfo.NEW_USER) {
+            if (++rows > kMostPushRows) break;
+            Global::exTool->addPushMeg(gameData.UserName + std::to_string(row.PushID), row.PushType, row.Time, row.Title,
+                                       row.Content, row.PromptType, row.Switch, "NEW_USER");
+        }
+        Global::exTool->passAllPushComplete("ext");
     }
-    addChild(hud, 2, APP_DATA.MENU_LAYER_TAG);
-    if (gameData.HERO_INFO && jsonInt(*gameData.HERO_INFO, "first_recharge") == 2 && Global::uiMgr) Global::uiMgr->openui("fu_24");
+}
+
+void MainCityScene::startUpCalls() {
+    if (!Global::exTool) return;
+    ExTool& ex = *Global::exTool;
+    const json& hero = heroRecord();
+    const std::string level = jsonStr(hero, "level", "0");
+    if (APP_DATA.IS_OPEN_SDK) {
+        if (APP_DATA.CHANNEL != 1300) ex.showOrHideSuspendView(1);
+        if (APP_DATA.ANY_CHANNEL == 255)
+            ex.uploadHeroMeg(sdkData.USER_ID, gameData.NAME, level, gameData.ServerID, "第" + gameData.ServerID + "区");
+    }
+    if (APP_DATA.IS_OPEN_DATAEYE) {
+        ex.dataEyeSetUserID(sdkData.USER_ID.empty() ? gameData.UserName : sdkData.USER_ID);
+        ex.dataEyeHeroMegUpdata(gameData.ServerID, static_cast<int>(jsonInt(hero, "gender")),
+                                static_cast<int>(jsonInt(hero, "level")));
+    }
+}
+
+void MainCityScene::requestTrends() {
+    if (!Global::httpMgr || !Global::netMgr) return;
+    std::weak_ptr<MainCityScene> w = weak();
+    Global::httpMgr->send(Global::netMgr->get("new_trends"), [w](const json& reply) {
+        auto me = w.lock();
+        if (!me || jsonNum(reply, "status") != 1 || !mainSceneParts().trends) return;
+        if (auto news = mainSceneParts().trends(reply)) me->addChild(news, kTrendsZ);
+    });
 }
 
 void MainCityScene::onEnter() {
+    // The background and the HUD have entered by now (children first).
     if (gameData.IS_FIRST_COMBAT) {
         gameData.IS_FIRST_COMBAT = false;
         if (Global::guide) Global::guide->resume();
+        if (auto hud = std::dynamic_pointer_cast<HeroInfoLayer>(gameData.MAIN_LAYER.lock())) hud->hideAllItems();
+    }
+    if (auto mark = gameData.COMBAT_UPDATA_LAYER.lock()) {
+        // A mark that cannot refresh (the arena) stays as it is.
+        if (auto* refresh = dynamic_cast<CombatRefresh*>(mark.get())) {
+            gameData.COMBAT_UPDATA_LAYER.reset();
+            refresh->updataLayer(gameData.GK_DATA);
+        }
     }
     if (Global::guide) Global::guide->openUpGuide();
 }

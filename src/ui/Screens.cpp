@@ -10,6 +10,7 @@
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
 #include "dialog/KillMessageDialog.h"
+#include "menu/HeroInfoLayer.h"
 #include "menu/MainCityScene.h"
 #include "splash/LogInDialog.h"
 #include "splash/LogInScene.h"
@@ -98,12 +99,23 @@ const std::vector<ScreenRow>& screenTable() {
          .widgets = &StoryScene::kWidgets,
          .factory = [](SharedJson) -> NodePtr { return StoryScene::create(); }},
 
-        // --- src/menu ---
+        // --- src/menu: the main scene and its HUD ---
         {.name = "MainCityScene",
-         .layouts = {MainCityScene::kHudLayout},
-         .widgets = &MainCityScene::kWidgets,
-         .built = {"background", "hud"},
-         .factory = [](SharedJson) -> NodePtr { return MainCityScene::create(); }},
+         .layouts = {HeroInfoLayer::kLayout},
+         .widgets = &HeroInfoLayer::kWidgets,
+         .built = {"MainCityMapLayer", "HeroInfoLayer", "menus_25", "menus_26", "menus_27", "activityLayer"},
+         .factory =
+             [](SharedJson record) -> NodePtr {
+                 gameData.HERO_INFO = std::move(record);
+                 return MainCityScene::create();
+             },
+         .fixture = "menu/veteran_record.json"},
+        // The first battle's return: the stage map under the HUD's stage column.
+        {.name = "MainCityScene on the stage map",
+         .layouts = {HeroInfoLayer::kLayout},
+         .widgets = &HeroInfoLayer::kWidgets,
+         .built = {"GkMapLayer", "HeroInfoLayer"},
+         .factory = [](SharedJson) -> NodePtr { return MainCityScene::create(3, nullptr); }},
 
         // --- src/dialog ---
         {.name = "HintDialog::create",

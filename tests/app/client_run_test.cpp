@@ -189,7 +189,7 @@ TEST_F(ClientRun, ANewcomerSignsInOnTheSampleWorldAndReachesTheMainScene) {
     {
         std::ofstream script(dir / "signin.txt");
         script << "type account player01\ntype password secret12\ntap login_btn\n"
-               << "tap enter_btn\nwait hud\ndump " << (dir / "main.txt").string() << "\n";
+               << "tap enter_btn\nwait HeroInfoLayer\ndump " << (dir / "main.txt").string() << "\n";
     }
     ASSERT_EQ(run("--run-for 30 --script " + (dir / "signin.txt").string(),
                   "http://127.0.0.1:" + std::to_string(world.port())),

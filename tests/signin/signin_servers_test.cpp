@@ -192,8 +192,9 @@ TEST_F(SignInEndToEnd, EnteringLogsInFetchesTheRecordAndOpensTheMainScene) {
     EXPECT_EQ(main->getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG)->getLocalZOrder(), 1);
     ASSERT_NE(main->getChildByTag(APP_DATA.MENU_LAYER_TAG), nullptr);
     EXPECT_EQ(main->getChildByTag(APP_DATA.MENU_LAYER_TAG)->getLocalZOrder(), 2);
-    EXPECT_EQ(text("hud_name"), "青龙阿九");
-    EXPECT_EQ(text("hud_location"), "0,2,5");
+    EXPECT_EQ(text("HeroInfoLayer/name_lbl"), "青龙阿九");
+    ASSERT_NE(harness->find("HeroInfoLayer/menus_3"), nullptr);
+    EXPECT_TRUE(harness->find("HeroInfoLayer/menus_3")->isVisible());
     EXPECT_EQ(spinners(), 0u);
 }
 

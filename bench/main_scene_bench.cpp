@@ -1,0 +1,99 @@
+// The main scene with every menu slot, tracker and the nation panel shown: one frame (update and
+// draw on the offscreen software renderer) and one full redraw of the HUD.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "GameInit.h"
+#include "base/Global.h"
+#include "commonData/GameData.h"
+#include "commonData/StringTable.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "manager/BaseManager.h"
+#include "manager/GKManager.h"
+#include "manager/TimerManager.h"
+#include "manager/UIManager.h"
+#include "menu/HeroInfoLayer.h"
+#include "menu/MainCityScene.h"
+
+namespace {
+
+// A veteran whose record opens every gate.
+json veteran() {
+    return {{"nickname", "白虎老将"}, {"gender", 1},      {"level", 199},       {"exp", 8800},     {"levelupexp", 12000},
+            {"vip", 12},            {"combat", 986000}, {"act", 120},         {"act_limit", 150}, {"silver", 12345678},
+            {"gold", 88000},        {"newmail", 1},     {"activity_popo", 1}, {"guest", 1},      {"newgift", 1},
+            {"levelgift", 1},       {"first_recharge", 1}, {"daily_task", {{"status", 2}, {"plan", 1}, {"value", 3}}}};
+}
+
+struct Stage {
+    std::unique_ptr<engine::Renderer> renderer;
+    HeroInfoLayer* hud = nullptr;
+
+    Stage() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        renderer = engine::Renderer::createOffscreen(1136, 768);
+        engine::Director& d = engine::Director::instance();
+        d.reset();
+        d.setRenderer(renderer.get());
+        STRING.loadFile((engine::FileUtils::instance().resourceRoot() / "text" / "zh-cn.json").string());
+        wireLayoutHooks();
+        Global::baseMgr = std::make_shared<BaseManager>();
+        Global::timerMgr = std::make_shared<TimerManager>();
+        Global::uiMgr = std::make_shared<UIManager>();
+        Global::gkManager = std::make_shared<GKManager>();
+        Global::gkManager->MAX_GK = GKManager::kAllStages;
+        gameData.HERO_INFO = std::make_shared<json>(veteran());
+        d.runWithScene(MainCityScene::create());
+        d.mainLoop(0);
+        hud = dynamic_cast<HeroInfoLayer*>(d.getRunningScene()->getChildByTag(200).get());
+        if (hud) hud->enterKingdom(20);
+        d.mainLoop(1.0f / 60);
+    }
+    ~Stage() {
+        engine::Director::instance().reset();
+        engine::Director::instance().setRenderer(nullptr);
+        Global::reset();
+    }
+};
+
+void BM_MainSceneFrame(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+}
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with the background layer hidden: what the HUD itself costs to draw.
+void BM_MainSceneFrameWithoutBackground(benchmark::State& state) {
+    Stage stage;
+    if (auto background = engine::Director::instance().getRunningScene()->getChildByTag(100)) background->setVisible(false);
+    for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+}
+BENCHMARK(BM_MainSceneFrameWithoutBackground)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same frame of an empty scene (the clear and the present).
+void BM_EmptySceneFrame(benchmark::State& state) {
+    Stage stage;
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().mainLoop(0);
+    for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+}
+BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HudFullRedraw(benchmark::State& state) {
+    Stage stage;
+    if (!stage.hud) {
+        state.SkipWithError("no HUD");
+        return;
+    }
+    for (auto _ : state) stage.hud->updataUIData();
+}
+BENCHMARK(BM_HudFullRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

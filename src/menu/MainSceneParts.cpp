@@ -1,0 +1,61 @@
+#include "menu/MainSceneParts.h"
+
+#include "base/Global.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "dialog/DialogServices.h"
+#include "guide/GuideManager.h"
+#include "manager/UIManager.h"
+
+namespace {
+
+// A plain coloured layer named after the class it stands for, so the tree shows what is there.
+engine::NodePtr standIn(const char* name, engine::Color4B colour) {
+    auto layer = engine::LayerColor::create(colour);
+    layer->setName(name);
+    // Its colour is the fill's, not a tint for the name on it.
+    layer->setCascadeColorEnabled(false);
+    auto label = dialogkit::label(name, 22);
+    label->setName(std::string(name) + "_label");
+    label->setPosition(568, 384);
+    layer->addChild(label);
+    return layer;
+}
+
+MainSceneParts defaults() {
+    MainSceneParts p;
+    p.background = [](int where, const SharedJson&) -> engine::NodePtr {
+        if (where == 2) return standIn("ForceMapLayer", {40, 52, 70, 255});
+        if (where == 3) return standIn("GkMapLayer", {60, 48, 36, 255});
+        return standIn("MainCityMapLayer", {36, 52, 40, 255});
+    };
+    p.allServerReward = [] { return standIn("AllServerRewardLayer", {0, 0, 0, 0}); };
+    p.trends = [](const json&) { return standIn("TrendsLayer", {0, 0, 0, 0}); };
+    p.noticePicture = [](int kind) -> engine::NodePtr {
+        auto layer = engine::Layer::create();
+        layer->setName("AttackNandiHintDialog");
+        auto picture = engine::Sprite::create(kind == 2 ? "res/image/effects/nextDay_SendHero_effects.jpg"
+                                                        : "res/image/effects/attack_hint.png");
+        picture->setPosition(568, 384);
+        layer->addChild(picture);
+        return layer;
+    };
+    p.chatPoll = [] {
+        if (Global::uiMgr) Global::uiMgr->openui("chat_message");
+    };
+    p.heroInfoPoll = [] {
+        if (Global::uiMgr) Global::uiMgr->openui("hero_info");
+    };
+    p.guideStepShown = [] { return false; };
+    p.noviceGuide = [] { return Global::guide && Global::guide->isNoviceGuide(); };
+    return p;
+}
+
+}  // namespace
+
+MainSceneParts& mainSceneParts() {
+    static MainSceneParts parts = defaults();
+    return parts;
+}
+
+void resetMainSceneParts() { mainSceneParts() = defaults(); }
