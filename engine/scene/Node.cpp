@@ -7,6 +7,7 @@
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 long gLiveNodes = 0;
 unsigned gArrival = 0;
+unsigned long gTreeVersion = 0;
 constexpr float kPi = 3.14159265358979f;
 
 std::string fmt(float v) {
@@ -35,11 +37,12 @@ Node::~Node() {
     Director& d = Director::instance();
     d.scheduler().unscheduleAllFor(this);
     d.actionManager().forgetTarget(this);
-    d.eventDispatcher().removeListenersForNode(this);
+    if (hasListeners_) d.eventDispatcher().removeListenersForNode(this);
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
 long Node::liveCount() { return gLiveNodes; }
+unsigned long Node::treeVersion() { return gTreeVersion; }
 
 // --- tree ---
 
@@ -73,6 +76,7 @@ void Node::addChild(const NodePtr& child, int localZ, const std::string& name) {
 void Node::insertChild(const NodePtr& child, int localZ) {
     child->localZ_ = localZ;
     child->arrival_ = ++gArrival;
+    ++gTreeVersion;
     // After every child of the same or lower z: ties keep their order of arrival.
     auto it = std::upper_bound(children_.begin(), children_.end(), localZ,
                                [](int z, const NodePtr& c) { return z < c->localZ_; });
@@ -88,6 +92,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    ++gTreeVersion;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -369,8 +374,17 @@ size_t Node::getNumberOfRunningActions() const {
 // --- drawing ---
 
 void Node::visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) {
+    visitNode(r, parentWorld, parentOpacity, parentColor, false);
+}
+
+void Node::visitNode(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
+                     bool asContainedChild) {
     if (!visible_) return;
     Affine world = parentWorld * getNodeToParentTransform();
+    // A box of no size says nothing about where its children are.
+    if (asContainedChild && culling_ && size_.width > 0 && size_.height > 0 &&
+        r.outOfView(world.hull(Rect(0, 0, size_.width, size_.height))))
+        return;
     drawOpacity_ = uint8_t(unsigned(opacity_) * parentOpacity / 255);
     drawColor_ = Color3B(uint8_t(unsigned(color_.r) * parentColor.r / 255),
                          uint8_t(unsigned(color_.g) * parentColor.g / 255),
@@ -383,10 +397,18 @@ void Node::visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, 
 void Node::visitChildren(Renderer& r, const Affine& world) {
     uint8_t o = cascadeOpacity_ ? drawOpacity_ : 255;
     Color3B c = cascadeColor_ ? drawColor_ : Color3B::white();
+    bool contained = childrenContained_ && culling_ && r.cullingEnabled();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(r, world, o, c);
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
+        children_[i]->visitNode(r, world, o, c, contained);
+    drawInView(r, world);
+    for (; i < children_.size(); ++i) children_[i]->visitNode(r, world, o, c, contained);
+}
+
+void Node::drawInView(Renderer& r, const Affine& world) {
+    Rect box;
+    if (culling_ && r.cullingEnabled() && drawBounds(box) && r.outOfView(world.hull(box))) return;
     draw(r, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(r, world, o, c);
 }
 
 std::string Node::dumpTree(int depth) const {

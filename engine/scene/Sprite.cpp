@@ -184,6 +184,13 @@ void Sprite::draw(Renderer& r, const Affine& world) {
     drawPiece(r, w, *frame_, PixelRect{0, 0, int(fr.size.width), int(fr.size.height)}, imageArea(), tint);
 }
 
+bool Sprite::drawBounds(Rect& out) const {
+    // Flipping, trimming and nine-slicing all stay inside the content box.
+    Size c = getContentSize();
+    out = Rect(0, 0, c.width, c.height);
+    return true;
+}
+
 void Sprite::drawNineSlice(Renderer& r, const Affine& world, Color4B tint) const {
     // Slices the frame's own pixels; a trimmed frame is stretched over the whole content.
     int fw = int(frame_->rect.size.width), fh = int(frame_->rect.size.height);

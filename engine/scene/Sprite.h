@@ -53,6 +53,7 @@ public:
     void setContentSize(Size size) override;
 
     void draw(Renderer& r, const Affine& world) override;
+    bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 
     // The picture's pixels that fall inside `part` (content space), as the whole sprite would

@@ -22,10 +22,14 @@ Widget::~Widget() {
 
 void Widget::onEnter() {
     Node::onEnter();
-    if (!listenerAdded_) {
-        listenerAdded_ = true;
-        Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener_, this);
-    }
+    listen();
+}
+
+void Widget::listen() {
+    // Only widgets that take touches listen: a long list of plain rows costs the dispatcher nothing.
+    if (listenerAdded_ || !touchEnabled_ || !isRunning()) return;
+    listenerAdded_ = true;
+    Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener_, this);
 }
 
 void Widget::onExit() {
@@ -39,7 +43,11 @@ void Widget::onExit() {
     Node::onExit();
 }
 
-void Widget::setTouchEnabled(bool on) { touchEnabled_ = on; }
+void Widget::setTouchEnabled(bool on) {
+    touchEnabled_ = on;
+    // Once listening, a widget keeps its listener: a press under way still gets its end.
+    listen();
+}
 
 void Widget::setEnabled(bool on) {
     if (enabled_ == on) return;

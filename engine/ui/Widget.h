@@ -94,6 +94,7 @@ protected:
     virtual bool clipsChildren() const { return false; }
 
 private:
+    void listen();
     TouchListenerPtr listener_;
     bool listenerAdded_ = false;
     bool touchEnabled_ = false;
