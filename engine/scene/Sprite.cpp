@@ -178,10 +178,13 @@ void Sprite::draw(Renderer& r, const Affine& world) {
     Affine w = flipped(world);
     if (scale9_) {
         drawNineSlice(r, w, tint);
-        return;
+    } else {
+        const Rect& fr = frame_->rect;
+        drawPiece(r, w, *frame_, PixelRect{0, 0, int(fr.size.width), int(fr.size.height)}, imageArea(), tint);
     }
-    const Rect& fr = frame_->rect;
-    drawPiece(r, w, *frame_, PixelRect{0, 0, int(fr.size.width), int(fr.size.height)}, imageArea(), tint);
+    // Unflipped: the name reads the right way round in a mirrored box.
+    if (frame_->placeholder && placeholderName_)
+        Placeholder::drawName(r, world, getContentSize(), frame_->name, tint.a, nameText_, nameWrap_);
 }
 
 bool Sprite::drawBounds(Rect& out) const {

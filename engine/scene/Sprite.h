@@ -36,6 +36,9 @@ public:
     SpriteFramePtr getSpriteFrame() const { return frame_; }
     bool isFrameDisplayed(const SpriteFramePtr& frame) const { return frame && frame == frame_; }
     bool isPlaceholder() const { return frame_ && frame_->placeholder; }
+    // Whether a placeholder shows the missing picture's name (off under a widget's own text).
+    void setPlaceholderNameShown(bool on) { placeholderName_ = on; }
+    bool isPlaceholderNameShown() const { return placeholderName_; }
 
     void setFlippedX(bool on) { flipX_ = on; }
     void setFlippedY(bool on) { flipY_ = on; }
@@ -75,6 +78,9 @@ private:
     bool scale9_ = false;
     bool sizeSet_ = false;  // a preferred size survives frame changes in nine-slice mode
     Rect capInsets_;
+    bool placeholderName_ = true;
+    TexturePtr nameText_;
+    int nameWrap_ = -1;
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

@@ -80,6 +80,7 @@ bool Layout::drawBounds(Rect& out) const {
 }
 
 void Layout::beforeChildren(Renderer& r, const Affine& world) {
+    hidePlaceholderNamesUnderText(*this, {bg_.get()});
     clipPushed_ = clipping_;
     if (!clipping_) return;
     Size s = getContentSize();

@@ -95,8 +95,10 @@ protected:
 
 private:
     void listen();
+    // Made when the widget first listens: most widgets never take a touch.
     TouchListenerPtr listener_;
     bool listenerAdded_ = false;
+    bool swallow_ = true;
     bool touchEnabled_ = false;
     bool enabled_ = true;
     bool bright_ = true;
