@@ -68,6 +68,15 @@ ScenePtr runList(const std::shared_ptr<ui::ListView>& list) {
     return scene;
 }
 
+// A list of `rows` rows on stage, drawn once.
+struct ListStage {
+    Offscreen off;
+    std::shared_ptr<ui::ListView> list;
+    ScenePtr scene;
+    EventDispatcher& ev = Director::instance().eventDispatcher();
+    explicit ListStage(int rows) : list(makeList(rows)), scene(runList(list)) {}
+};
+
 // --- the main scene: one frame, with the opaque shortcuts and without (as it was drawn before) ---
 
 void BM_MainSceneFrame(benchmark::State& state) {
@@ -110,22 +119,18 @@ BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // --- a list frame: 20 rows against 2000 ---
 
 void BM_ListFrame(benchmark::State& state) {
-    Offscreen off;
-    auto list = makeList(int(state.range(0)));
-    auto scene = runList(list);
+    ListStage stage(int(state.range(0)));
     for (auto _ : state) Director::instance().mainLoop(kFrame);
     state.counters["rows"] = double(state.range(0));
-    state.counters["draw_calls"] = double(off.renderer->drawCalls());
+    state.counters["draw_calls"] = double(stage.off.renderer->drawCalls());
 }
 BENCHMARK(BM_ListFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // --- one move of a drag over the list, and a tap on it ---
 
 void BM_TouchMove(benchmark::State& state) {
-    Offscreen off;
-    auto list = makeList(int(state.range(0)));
-    auto scene = runList(list);
-    EventDispatcher& ev = Director::instance().eventDispatcher();
+    ListStage stage(int(state.range(0)));
+    EventDispatcher& ev = stage.ev;
     ev.touchDown(0, {568, 400});
     float y = 400;
     for (auto _ : state) {
@@ -139,10 +144,8 @@ void BM_TouchMove(benchmark::State& state) {
 BENCHMARK(BM_TouchMove)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_TouchTap(benchmark::State& state) {
-    Offscreen off;
-    auto list = makeList(int(state.range(0)));
-    auto scene = runList(list);
-    EventDispatcher& ev = Director::instance().eventDispatcher();
+    ListStage stage(int(state.range(0)));
+    EventDispatcher& ev = stage.ev;
     for (auto _ : state) {
         ev.touchDown(0, {568, 400});
         ev.touchUp(0, {568, 400});
