@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -12,6 +15,18 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "menu/MainCityScene.h"
+
+// Every allocation through operator new, so a benchmark can tell how many a frame makes.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -115,6 +130,18 @@ void BM_MainSceneFrame(benchmark::State& state) {
     state.counters["clear_skipped"] = skipped ? 1 : 0;
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// --- an idle frame of the main scene: nothing moves, nothing is allocated ---
+
+void BM_IdleFrameAllocations(benchmark::State& state) {
+    Offscreen off;
+    Director::instance().runWithScene(MainCityScene::create());
+    Director::instance().mainLoop(0);
+    long before = gAllocations;
+    for (auto _ : state) Director::instance().mainLoop(kFrame);
+    state.counters["allocs_per_frame"] = double(gAllocations - before) / double(state.iterations());
+}
+BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMillisecond);
 
 // --- a list frame: 20 rows against 2000 ---
 

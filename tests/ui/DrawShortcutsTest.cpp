@@ -155,7 +155,7 @@ TEST_P(DrawShortcutsTest, LeaveEveryPixelAsThePlainPathDrawsIt) {
     r.setCullingEnabled(true);
     r.setOpaqueFastPath(true);
     content->setVisible(false);
-    shot(h, "other");
+    SDL_FreeSurface(shot(h, "other"));
     content->setVisible(true);
     SDL_Surface* fast = shot(h, "fast");
     unsigned long fastCalls = r.drawCalls();
