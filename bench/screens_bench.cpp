@@ -183,14 +183,19 @@ BENCHMARK(BM_TouchTap)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // --- tearing a shown list down: taken off the stage and freed ---
 
+// Out of line, so a profiler can be pointed at the tear-down alone.
+[[gnu::noinline]] void tearDown(std::shared_ptr<ui::ListView>& list) {
+    list->removeFromParent();
+    list.reset();
+}
+
 void BM_ListTeardown(benchmark::State& state) {
     Offscreen off;
     for (auto _ : state) {
         auto list = makeList(int(state.range(0)));
         auto scene = runList(list);
         auto t0 = Clock::now();
-        list->removeFromParent();
-        list.reset();
+        tearDown(list);
         auto t1 = Clock::now();
         state.SetIterationTime(seconds(t0, t1));
         Director::instance().reset();
@@ -198,6 +203,24 @@ void BM_ListTeardown(benchmark::State& state) {
     state.counters["rows"] = double(state.range(0));
 }
 BENCHMARK(BM_ListTeardown)->Arg(20)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- emptying a shown list for a refresh, the list staying on stage ---
+
+void BM_ListClear(benchmark::State& state) {
+    Offscreen off;
+    for (auto _ : state) {
+        auto list = makeList(int(state.range(0)));
+        auto scene = runList(list);
+        auto t0 = Clock::now();
+        list->removeAllItems();
+        Director::instance().mainLoop(kFrame);
+        auto t1 = Clock::now();
+        state.SetIterationTime(seconds(t0, t1));
+        Director::instance().reset();
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+BENCHMARK(BM_ListClear)->Arg(20)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

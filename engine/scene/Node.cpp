@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,23 @@ long gLiveNodes = 0;
 unsigned gArrival = 0;
 unsigned long gTreeVersion = 0;
 constexpr float kPi = 3.14159265358979f;
+
+// Runs fn over a copy of the children, so handlers may change the list; small lists are copied
+// onto the stack (a screen's tree is mostly nodes with a few children).
+template <typename Fn>
+void forEachChildCopy(const std::vector<NodePtr>& children, Fn fn) {
+    constexpr size_t kInline = 8;
+    if (children.empty()) return;
+    if (children.size() > kInline) {
+        std::vector<NodePtr> copy = children;
+        for (auto& c : copy) fn(c);
+        return;
+    }
+    std::array<NodePtr, kInline> copy;
+    size_t n = children.size();
+    std::copy(children.begin(), children.end(), copy.begin());
+    for (size_t i = 0; i < n; ++i) fn(copy[i]);
+}
 
 std::string fmt(float v) {
     char buf[32];
@@ -275,9 +293,9 @@ void Node::enterTree() {
             if (c->parent_ == this && c->running_) c->exitTree();
         return true;
     };
-    std::vector<NodePtr> kids = children_;
-    for (auto& c : kids)
+    forEachChildCopy(children_, [this](const NodePtr& c) {
         if (c->parent_ == this && !c->running_) c->enterTree();
+    });
     if (takenOff()) return;
     running_ = true;
     // Children added while their siblings entered.
@@ -298,9 +316,9 @@ void Node::exitTree() {
     if (onExitCb_) onExitCb_();
     running_ = false;
     exiting_ = false;
-    std::vector<NodePtr> kids = children_;
-    for (auto& c : kids)
+    forEachChildCopy(children_, [this](const NodePtr& c) {
         if (c->parent_ == this && c->running_) c->exitTree();
+    });
 }
 
 void Node::cleanup() {
@@ -309,8 +327,7 @@ void Node::cleanup() {
     d.scheduler().unscheduleAllFor(this);
     updateScheduled_ = false;
     onCleanup();
-    std::vector<NodePtr> kids = children_;
-    for (auto& c : kids) c->cleanup();
+    forEachChildCopy(children_, [](const NodePtr& c) { c->cleanup(); });
 }
 
 // --- scheduling ---

@@ -264,7 +264,9 @@ void Sprite::drawTriangles(Renderer& r, const Affine& world, const std::vector<V
         for (int k = 1; k + 1 < int(poly.size()); ++k) idx.insert(idx.end(), {base, base + k, base + k + 1});
     }
     if (idx.empty()) return;
-    // The copy path leaves colour and alpha mods on the texture; vertex colours tint here.
+    // The copy path leaves colour and alpha mods (and, for opaque pictures, no blending) on the
+    // texture; vertex colours tint here.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     SDL_RenderGeometry(r.sdl(), t, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
