@@ -189,36 +189,32 @@ BENCHMARK(BM_TouchTap)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
     list.reset();
 }
 
-void BM_ListTeardown(benchmark::State& state) {
+// Times only `act` on a freshly built, shown list of state.range(0) rows.
+template <typename Act>
+void timeOnShownList(benchmark::State& state, Act act) {
     Offscreen off;
     for (auto _ : state) {
         auto list = makeList(int(state.range(0)));
         auto scene = runList(list);
         auto t0 = Clock::now();
-        tearDown(list);
+        act(list);
         auto t1 = Clock::now();
         state.SetIterationTime(seconds(t0, t1));
         Director::instance().reset();
     }
     state.counters["rows"] = double(state.range(0));
 }
+
+void BM_ListTeardown(benchmark::State& state) { timeOnShownList(state, tearDown); }
 BENCHMARK(BM_ListTeardown)->Arg(20)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // --- emptying a shown list for a refresh, the list staying on stage ---
 
 void BM_ListClear(benchmark::State& state) {
-    Offscreen off;
-    for (auto _ : state) {
-        auto list = makeList(int(state.range(0)));
-        auto scene = runList(list);
-        auto t0 = Clock::now();
+    timeOnShownList(state, [](std::shared_ptr<ui::ListView>& list) {
         list->removeAllItems();
         Director::instance().mainLoop(kFrame);
-        auto t1 = Clock::now();
-        state.SetIterationTime(seconds(t0, t1));
-        Director::instance().reset();
-    }
-    state.counters["rows"] = double(state.range(0));
+    });
 }
 BENCHMARK(BM_ListClear)->Arg(20)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
