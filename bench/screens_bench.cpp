@@ -12,6 +12,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "menu/MainCityScene.h"
@@ -180,6 +181,31 @@ void BM_TouchTap(benchmark::State& state) {
     state.counters["rows"] = double(state.range(0));
 }
 BENCHMARK(BM_TouchTap)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The same tap on a list whose rows are buttons (the server list's shape): every row listens.
+void BM_TouchTapOnButtonRows(benchmark::State& state) {
+    Offscreen off;
+    auto list = ui::ListView::create();
+    list->setContentSize({600, 700});
+    list->setPosition(268, 34);
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        auto row = ui::Button::create();
+        row->setContentSize({600, 56});
+        auto t = ui::Text::create("服务器 " + std::to_string(i + 1), "", 24);
+        t->setPosition(300, 28);
+        row->addChild(t);
+        list->pushBackCustomItem(row);
+    }
+    auto scene = runList(list);
+    EventDispatcher& ev = Director::instance().eventDispatcher();
+    for (auto _ : state) {
+        ev.touchDown(0, {568, 400});
+        ev.touchUp(0, {568, 400});
+    }
+    state.counters["rows"] = double(state.range(0));
+    state.counters["listeners"] = double(ev.listenerCount());
+}
+BENCHMARK(BM_TouchTapOnButtonRows)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // --- tearing a shown list down: taken off the stage and freed ---
 
