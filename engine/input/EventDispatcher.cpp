@@ -106,10 +106,9 @@ void EventDispatcher::removeKeyListener(const KeyListenerPtr& l) { std::erase(ke
 
 namespace {
 // Where a node is drawn: the (z, arrival) of each node on the way down from the root, which is
-// the order children are kept in. `root` is where the path started (the scene, when on stage).
+// the order children are kept in.
 struct DrawPath {
     std::vector<std::pair<int, unsigned>> steps;
-    const Node* root = nullptr;
 };
 
 // True when a is drawn after b (so it is on top).

@@ -117,22 +117,24 @@ SpriteFramePtr Placeholder::frame(const std::string& name, Size known) {
 namespace engine {
 
 void Placeholder::drawName(Renderer& r, const Affine& world, Size box, const std::string& name, uint8_t opacity,
-                           TexturePtr& text, int& wrap) {
+                           NameCache& cache) {
     if (opacity == 0 || name.empty()) return;
     Rect hull = world.hull(Rect(0, 0, box.width, box.height));
     Rect inner(hull.minX() + kBorder, hull.minY() + kBorder, hull.size.width - 2 * kBorder,
                hull.size.height - 2 * kBorder);
     if (inner.size.width < 1 || inner.size.height < 1) return;
     int width = std::max(8, int(inner.size.width) - 4);
-    if (!text || width != wrap) {
+    if (!cache.text || width != cache.wrap || name != cache.name) {
         TextStyle style;
         style.size = kNameSize;
         style.color = kNameColor;
         style.wrapWidth = float(width);
         style.align = 1;
-        text = renderText(fileNameOf(name), style);
-        wrap = width;
+        cache.text = renderText(fileNameOf(name), style);
+        cache.wrap = width;
+        cache.name = name;
     }
+    const TexturePtr& text = cache.text;
     if (!text) return;
     // Whole points, so the name stays sharp wherever the box lands.
     float tw = float(text->width()), th = float(text->height());

@@ -27,11 +27,16 @@ public:
     static Size sizeFor(const std::string& name, Size known = {});
     // A frame showing the placeholder box (without the name); marked `placeholder`.
     static SpriteFramePtr frame(const std::string& name, Size known = {});
+    // The rendered name a node keeps between frames.
+    struct NameCache {
+        TexturePtr text;
+        std::string name;
+        int wrap = -1;
+    };
     // Draws the file name of `name` centred on a box of `box` (content space, mapped by `world`),
-    // wrapped to the box's width and clipped inside its frame. `text` and `wrap` keep the
-    // rendered name between frames.
+    // wrapped to the box's width and clipped inside its frame.
     static void drawName(Renderer& r, const Affine& world, Size box, const std::string& name, uint8_t opacity,
-                         TexturePtr& text, int& wrap);
+                         NameCache& cache);
 
     // Replaces the manifest (the default one is loaded on first use). False when unreadable;
     // the sizes are then the built-in default only.

@@ -184,7 +184,7 @@ void Sprite::draw(Renderer& r, const Affine& world) {
     }
     // Unflipped: the name reads the right way round in a mirrored box.
     if (frame_->placeholder && placeholderName_)
-        Placeholder::drawName(r, world, getContentSize(), frame_->name, tint.a, nameText_, nameWrap_);
+        Placeholder::drawName(r, world, getContentSize(), frame_->name, tint.a, placeholderLabel_);
 }
 
 bool Sprite::drawBounds(Rect& out) const {

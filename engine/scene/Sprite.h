@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Placeholder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
 
@@ -79,8 +80,7 @@ private:
     bool sizeSet_ = false;  // a preferred size survives frame changes in nine-slice mode
     Rect capInsets_;
     bool placeholderName_ = true;
-    TexturePtr nameText_;
-    int nameWrap_ = -1;
+    Placeholder::NameCache placeholderLabel_;
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

@@ -142,6 +142,17 @@ TEST(PlaceholderNameTest, StaysInsideASmallBoxAndKeepsItsFrame) {
     EXPECT_EQ(edge.g, Placeholder::kFrameColor.g);
 }
 
+// An animation over missing frames: each frame shows its own name.
+TEST(PlaceholderNameTest, FollowsTheFrameShown) {
+    auto s = Sprite::createWithSpriteFrame(Placeholder::frame("i.png", {200, 60}));
+    BoxOnStage stage(s, {568, 384});
+    Rect box = s->getWorldBoundingBox();
+    Rect inside(box.minX() + 4, box.minY() + 4, box.size.width - 8, box.size.height - 8);
+    int shortName = inkIn(stage.h, inside).lit;
+    s->setSpriteFrame(Placeholder::frame("wwwwwwww.png", {200, 60}));
+    EXPECT_GT(inkIn(stage.h, inside).lit, shortName + 20);
+}
+
 Sprite* boxOf(Picture* p) { return p && !p->getChildren().empty() ? nodeAs<Sprite>(p->getChildren()[0].get()) : nullptr; }
 
 struct OwnTextCase {
