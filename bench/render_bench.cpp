@@ -1,5 +1,6 @@
 // One frame of 2000 rotated, scaled, tinted sprites through the scene graph, against the same
-// quads drawn straight through SDL on the same offscreen software renderer.
+// quads drawn straight through SDL on the same offscreen software renderer; and the same with
+// upright, untinted sprites, where SDL's own cost is small and the engine's shows.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -35,8 +36,10 @@ struct Stage {
     std::vector<Quad> quads;
     ScenePtr scene;
     std::vector<Sprite*> sprites;
+    bool plain;
 
-    Stage() {
+    // plain: upright, untinted, fully opaque node colour.
+    explicit Stage(bool plainQuads = false) : plain(plainQuads) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
         SDL_Rect inner{3, 3, kSide - 6, kSide - 6};
@@ -48,6 +51,11 @@ struct Stage {
             quads.push_back({{x(rng), y(rng)}, unit(rng) * 360, unit(rng) * 4 - 2, 0.5f + unit(rng) * 1.5f,
                              Color4B(uint8_t(unit(rng) * 255), uint8_t(unit(rng) * 255), uint8_t(unit(rng) * 255),
                                      uint8_t(128 + unit(rng) * 127))});
+        if (plain)
+            for (Quad& q : quads) {
+                q.rotation = q.spin = 0;
+                q.color = Color4B(255, 255, 255, 255);
+            }
         Director& d = Director::instance();
         d.reset();
         d.setRenderer(renderer.get());
@@ -70,6 +78,10 @@ struct Stage {
     }
 
     void sceneFrame() {
+        if (plain) {
+            Director::instance().mainLoop(1.0f / 60);
+            return;
+        }
         for (size_t i = 0; i < quads.size(); ++i) {
             quads[i].rotation += quads[i].spin;
             sprites[i]->setRotation(quads[i].rotation);
@@ -83,6 +95,16 @@ struct Stage {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_Rect src{0, 0, kSide, kSide};
+        if (plain) {
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+            for (Quad& q : quads) {
+                float side = kSide * q.scale;
+                SDL_FRect dst{q.pos.x - side / 2, 768 - q.pos.y - side / 2, side, side};
+                SDL_RenderCopyF(r, t, &src, &dst);
+            }
+            return;
+        }
         for (Quad& q : quads) {
             q.rotation += q.spin;
             float side = kSide * q.scale;
@@ -109,8 +131,8 @@ void BM_StraightSdlFrame(benchmark::State& state) {
 BENCHMARK(BM_StraightSdlFrame)->Unit(benchmark::kMillisecond);
 
 // Both paths in turn within each iteration, so drift in the machine hits them alike.
-void BM_SceneOverStraight(benchmark::State& state) {
-    Stage stage;
+void sceneOverStraight(benchmark::State& state, bool plain) {
+    Stage stage(plain);
     using Clock = std::chrono::steady_clock;
     double sceneSec = 0, straightSec = 0;
     for (auto _ : state) {
@@ -127,7 +149,12 @@ void BM_SceneOverStraight(benchmark::State& state) {
     state.counters["straight_ms"] = straightSec / n * 1000;
     state.counters["ratio"] = straightSec > 0 ? sceneSec / straightSec : 0;
 }
+
+void BM_SceneOverStraight(benchmark::State& state) { sceneOverStraight(state, false); }
 BENCHMARK(BM_SceneOverStraight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PlainSceneOverStraight(benchmark::State& state) { sceneOverStraight(state, true); }
+BENCHMARK(BM_PlainSceneOverStraight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -35,21 +35,24 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    bool found = false;
     for (auto& r : running_)
         if (!r->dead && r->target == target) {
-            r->dead = true;
+            r->dead = found = true;
             r->action->stop();
         }
-    compact();
+    if (found) compact();
 }
 
 void ActionManager::forgetTarget(const Node* target) {
+    // Called for every node that goes: most run no action.
+    bool found = false;
     for (auto& r : running_)
         if (!r->dead && r->target == target) {
-            r->dead = true;
+            r->dead = found = true;
             r->action->Action::stop();  // only clears the target pointer
         }
-    compact();
+    if (found) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {

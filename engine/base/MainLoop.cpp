@@ -1,15 +1,20 @@
 #include "engine/base/MainLoop.h"
 
-#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
 namespace {
 struct Work {
-    std::map<int, std::function<void()>> pollers;
-    std::deque<std::function<void()>> queue;
+    // Shared so a run can hold a poller that removes itself, without copying it.
+    std::map<int, std::shared_ptr<std::function<void()>>> pollers;
+    std::vector<std::function<void()>> queue;
     int nextId = 1;
+    // Kept between frames so an idle frame allocates nothing.
+    std::vector<int> running;
+    std::vector<std::function<void()>> draining;
+    int depth = 0;
 };
 Work& work() {
     static Work w;
@@ -19,7 +24,7 @@ Work& work() {
 
 int addPoller(std::function<void()> poll) {
     int id = work().nextId++;
-    work().pollers[id] = std::move(poll);
+    work().pollers[id] = std::make_shared<std::function<void()>>(std::move(poll));
     return id;
 }
 
@@ -28,19 +33,28 @@ void removePoller(int id) { work().pollers.erase(id); }
 void postToMainLoop(std::function<void()> fn) { work().queue.push_back(std::move(fn)); }
 
 void runMainLoopWork() {
+    Work& w = work();
+    // A nested run (from inside a poller) must not reuse the outer run's lists.
+    std::vector<int> nestedRunning;
+    std::vector<std::function<void()>> nestedDraining;
+    auto& ids = w.depth == 0 ? w.running : nestedRunning;
+    auto& draining = w.depth == 0 ? w.draining : nestedDraining;
+    ++w.depth;
     // A poller may add or remove pollers: run over a snapshot of the ids.
-    std::vector<int> ids;
-    for (auto& [id, _] : work().pollers) ids.push_back(id);
+    ids.clear();
+    for (auto& [id, _] : w.pollers) ids.push_back(id);
     for (int id : ids) {
-        auto it = work().pollers.find(id);
-        if (it == work().pollers.end()) continue;
+        auto it = w.pollers.find(id);
+        if (it == w.pollers.end()) continue;
         auto fn = it->second;
-        fn();
+        (*fn)();
     }
     // Callbacks queued while draining wait for the next frame.
-    std::deque<std::function<void()>> now;
-    now.swap(work().queue);
-    for (auto& fn : now) fn();
+    draining.clear();
+    draining.swap(w.queue);
+    for (auto& fn : draining) fn();
+    draining.clear();
+    --w.depth;
 }
 
 void resetMainLoopWork() {

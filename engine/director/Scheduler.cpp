@@ -36,9 +36,11 @@ void Scheduler::unschedule(const std::string& key, const Node* owner) {
 }
 
 void Scheduler::unscheduleAllFor(const Node* owner) {
+    // Called for every node that goes: most own nothing here.
+    bool found = false;
     for (auto& e : entries_)
-        if (e->ownerId == owner) e->dead = true;
-    if (!updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
+        if (e->ownerId == owner) e->dead = found = true;
+    if (found && !updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* owner) const {

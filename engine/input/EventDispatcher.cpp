@@ -20,44 +20,74 @@ void indexDrawOrder(const Node* n, std::unordered_map<const Node*, int>& out, in
 }
 }  // namespace
 
+void EventDispatcher::add(const TouchListenerPtr& l) {
+    l->order_ = nextOrder_++;
+    l->registered_ = true;
+    l->slot_ = touch_.size();
+    touch_.push_back(l);
+    if (l->node_) {
+        byNode_[l->node_].push_back(l);
+        l->node_->hasListeners_ = true;
+    }
+    orderValid_ = false;
+}
+
+void EventDispatcher::drop(const TouchListenerPtr& l) {
+    l->registered_ = false;
+    l->claimed_.clear();  // a listener added again later must not get the end of an old touch
+    size_t at = l->slot_;
+    if (at < touch_.size() && touch_[at] == l) {
+        if (at + 1 != touch_.size()) {
+            touch_[at] = std::move(touch_.back());
+            touch_[at]->slot_ = at;
+        }
+        touch_.pop_back();
+    }
+    orderValid_ = false;
+}
+
 void EventDispatcher::addListenerWithSceneGraphPriority(const TouchListenerPtr& l, Node* node) {
     if (!l || !node || l->registered_) return;
     l->node_ = node;
     l->nodeRef_ = node->weak_from_this();
     l->fixedPriority_ = 0;
-    l->order_ = nextOrder_++;
-    l->registered_ = true;
-    touch_.push_back(l);
+    add(l);
 }
 
 void EventDispatcher::addListenerWithFixedPriority(const TouchListenerPtr& l, int priority) {
     if (!l || l->registered_) return;
     l->node_ = nullptr;
     l->fixedPriority_ = priority == 0 ? 1 : priority;
-    l->order_ = nextOrder_++;
-    l->registered_ = true;
-    touch_.push_back(l);
+    add(l);
 }
 
 void EventDispatcher::removeListener(const TouchListenerPtr& l) {
     if (!l) return;
-    l->registered_ = false;
-    l->claimed_.clear();
-    std::erase(touch_, l);
+    if (!l->registered_) {
+        l->claimed_.clear();
+        return;
+    }
+    if (l->node_)
+        if (auto it = byNode_.find(l->node_); it != byNode_.end()) {
+            std::erase(it->second, l);
+            if (it->second.empty()) byNode_.erase(it);
+        }
+    drop(l);
 }
 
 void EventDispatcher::removeListenersForNode(const Node* node) {
-    std::erase_if(touch_, [&](const TouchListenerPtr& l) {
-        if (l->node_ != node) return false;
-        l->registered_ = false;
-        l->claimed_.clear();  // a listener added again later must not get the end of an old touch
-        return true;
-    });
-    std::erase_if(keys_, [&](const KeyListenerPtr& l) { return l->node_ == node; });
+    if (auto it = byNode_.find(node); it != byNode_.end()) {
+        std::vector<TouchListenerPtr> mine = std::move(it->second);
+        byNode_.erase(it);
+        for (auto& l : mine)
+            if (l->registered_) drop(l);
+    }
+    if (!keys_.empty()) std::erase_if(keys_, [&](const KeyListenerPtr& l) { return l->node_ == node; });
 }
 
 void EventDispatcher::addKeyListener(const KeyListenerPtr& l, Node* node) {
     if (!l || !node) return;
+    node->hasListeners_ = true;
     l->node_ = node;
     l->nodeRef_ = node->weak_from_this();
     l->order_ = nextOrder_++;
@@ -74,54 +104,100 @@ void EventDispatcher::addKeyListenerWithFixedPriority(const KeyListenerPtr& l, i
 
 void EventDispatcher::removeKeyListener(const KeyListenerPtr& l) { std::erase(keys_, l); }
 
-std::vector<TouchListenerPtr> EventDispatcher::ordered(Node* root) {
-    std::unordered_map<const Node*, int> drawIndex;
-    int next = 0;
-    if (root) indexDrawOrder(root, drawIndex, next);
-    std::erase_if(touch_, [](const TouchListenerPtr& l) { return l->node_ && l->nodeRef_.expired(); });
-    std::vector<std::pair<long, TouchListenerPtr>> keyed;
+namespace {
+// Where a node is drawn: the (z, arrival) of each node on the way down from the root, which is
+// the order children are kept in.
+struct DrawPath {
+    std::vector<std::pair<int, unsigned>> steps;
+};
+
+// True when a is drawn after b (so it is on top).
+bool drawnAfter(const DrawPath& a, const DrawPath& b) {
+    size_t n = std::min(a.steps.size(), b.steps.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a.steps[i] != b.steps[i]) return a.steps[i] > b.steps[i];
+    if (a.steps.size() == b.steps.size()) return false;
+    // One is the other's ancestor: a node draws after its negative-z children, before the rest.
+    if (a.steps.size() < b.steps.size()) return b.steps[n].first < 0;
+    return a.steps[n].first >= 0;
+}
+}  // namespace
+
+const std::vector<TouchListenerPtr>& EventDispatcher::ordered(Node* root) {
+    if (orderValid_ && orderRoot_ == root && orderTreeVersion_ == Node::treeVersion()) return order_;
+    struct Keyed {
+        TouchListenerPtr l;
+        int band;
+        DrawPath path;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(touch_.size());
+    std::vector<TouchListenerPtr> expired;
     for (auto& l : touch_) {
         if (l->node_) {
-            auto it = drawIndex.find(l->node_);
-            if (it == drawIndex.end() || !l->node_->isRunning()) continue;
-            keyed.push_back({-long(it->second), l});
+            if (l->nodeRef_.expired()) {
+                expired.push_back(l);
+                continue;
+            }
+            Keyed k{l, 0, {}};
+            const Node* n = l->node_;
+            for (; n->getParent(); n = n->getParent()) k.path.steps.push_back({n->getLocalZOrder(), n->arrival_});
+            if (n != root) continue;  // not on the running scene
+            std::reverse(k.path.steps.begin(), k.path.steps.end());
+            keyed.push_back(std::move(k));
         } else {
-            keyed.push_back({0, l});
+            keyed.push_back({l, l->fixedPriority_ < 0 ? -1 : 1, {}});
         }
     }
+    for (auto& l : expired) removeListener(l);
     // Fixed negative, then scene graph (top-most first), then fixed positive; ties by arrival.
-    std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) {
-        auto band = [](const TouchListenerPtr& l) { return l->node_ ? 0 : (l->fixedPriority_ < 0 ? -1 : 1); };
-        int ba = band(a.second), bb = band(b.second);
-        if (ba != bb) return ba < bb;
-        if (ba != 0) {
-            if (a.second->fixedPriority_ != b.second->fixedPriority_)
-                return a.second->fixedPriority_ < b.second->fixedPriority_;
-            return a.second->order_ < b.second->order_;
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.band != b.band) return a.band < b.band;
+        if (a.band != 0) {
+            if (a.l->fixedPriority_ != b.l->fixedPriority_) return a.l->fixedPriority_ < b.l->fixedPriority_;
+            return a.l->order_ < b.l->order_;
         }
-        if (a.first != b.first) return a.first < b.first;
-        return a.second->order_ > b.second->order_;  // on one node, the newest listener first
+        if (drawnAfter(a.path, b.path)) return true;
+        if (drawnAfter(b.path, a.path)) return false;
+        return a.l->order_ > b.l->order_;  // on one node, the newest listener first
     });
-    std::vector<TouchListenerPtr> out;
-    out.reserve(keyed.size());
-    for (auto& [_, l] : keyed) out.push_back(l);
-    return out;
+    order_.clear();
+    for (auto& k : keyed) {
+        k.l->rank_ = order_.size();
+        order_.push_back(k.l);
+    }
+    orderValid_ = true;
+    orderRoot_ = root;
+    orderTreeVersion_ = Node::treeVersion();
+    return order_;
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch& touch) {
     Scene* scene = Director::instance().getRunningScene();
-    std::vector<TouchListenerPtr> list = ordered(scene);
+    // Delivered from a copy: handlers may add and remove listeners while it runs.
+    std::vector<TouchListenerPtr> list;
+    if (phase == TouchPhase::Began) {
+        list = ordered(scene);
+    } else {
+        auto it = claims_.find(touch.id);
+        if (it != claims_.end()) {
+            const auto& order = ordered(scene);
+            for (auto& l : it->second)
+                if (l->registered_ && l->rank_ < order.size() && order[l->rank_] == l) list.push_back(l);
+            std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a->rank_ < b->rank_; });
+        }
+    }
     TouchEvent event;
     for (auto& l : list) {
         if (!l->registered_) continue;
         std::shared_ptr<Node> hold = l->nodeRef_.lock();
-        if (l->node_ && !hold) continue;
+        if (l->node_ && (!hold || !l->node_->isRunning())) continue;
         // Called through copies: a handler may replace or clear itself while it runs.
         if (phase == TouchPhase::Began) {
             if (!l->enabled || !l->onTouchBegan) continue;
             auto began = l->onTouchBegan;
             if (began(touch, event)) {
-                l->claimed_.insert(touch.id);
+                if (l->claimed_.insert(touch.id).second) claims_[touch.id].push_back(l);
                 if (l->swallow) break;
             }
         } else {
@@ -136,8 +212,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch& touch) {
         if (event.isStopped()) break;
     }
     // Listeners that did not get this end (a swallowing one above them, or a stopped event) forget it.
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
-        for (auto& l : touch_) l->claimed_.erase(touch.id);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        if (auto it = claims_.find(touch.id); it != claims_.end()) {
+            std::vector<TouchListenerPtr> claimed = std::move(it->second);
+            claims_.erase(it);
+            for (auto& l : claimed) l->claimed_.erase(touch.id);
+        }
+    }
 }
 
 void EventDispatcher::dispatchBack() {
@@ -215,6 +296,10 @@ void EventDispatcher::touchCancel(int id) {
 void EventDispatcher::removeAll() {
     for (auto& l : touch_) l->registered_ = false;
     touch_.clear();
+    byNode_.clear();
+    order_.clear();
+    orderValid_ = false;
+    claims_.clear();
     keys_.clear();
     active_.clear();
     textTarget_ = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -41,8 +42,18 @@ public:
     size_t listenerCount() const { return touch_.size(); }
 
 private:
-    std::vector<TouchListenerPtr> ordered(Node* root);
+    // The delivery order, sorted again only after listeners or the tree changed.
+    const std::vector<TouchListenerPtr>& ordered(Node* root);
+    void drop(const TouchListenerPtr& l);
+    void add(const TouchListenerPtr& l);
     std::vector<TouchListenerPtr> touch_;
+    std::unordered_map<const Node*, std::vector<TouchListenerPtr>> byNode_;
+    std::vector<TouchListenerPtr> order_;
+    bool orderValid_ = false;
+    const Node* orderRoot_ = nullptr;
+    unsigned long orderTreeVersion_ = 0;
+    // Per touch id, the listeners that claimed it: later phases go to these only.
+    std::unordered_map<int, std::vector<TouchListenerPtr>> claims_;
     std::vector<KeyListenerPtr> keys_;
     std::vector<Touch> active_;
     unsigned nextOrder_ = 0;

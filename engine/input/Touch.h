@@ -57,6 +57,8 @@ private:
     int fixedPriority_ = 0;
     unsigned order_ = 0;
     bool registered_ = false;
+    size_t slot_ = 0;     // place in the dispatcher's list, for removal in constant time
+    size_t rank_ = 0;     // place in the dispatcher's delivery order
 };
 using TouchListenerPtr = std::shared_ptr<TouchListener>;
 

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextRender.h"
 #include "engine/render/TextureCache.h"
 
@@ -46,7 +48,7 @@ std::string fileNameOf(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-TexturePtr paint(const std::string& name, int w, int h) {
+TexturePtr paint(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     auto mapped = [&](Color4B c) { return SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a); };
@@ -56,23 +58,7 @@ TexturePtr paint(const std::string& name, int w, int h) {
         SDL_Rect inner{b, b, w - 2 * b, h - 2 * b};
         SDL_FillRect(s, &inner, mapped(Placeholder::kFillColor));
     }
-    TextStyle style;
-    style.size = 12;
-    style.wrapWidth = float(std::max(8, w - 2 * b - 4));
-    style.align = 1;
-    if (TexturePtr text = renderText(fileNameOf(name), style); text && text->surface()) {
-        SDL_Surface* t = text->surface();
-        // Shrunk to fit, never grown: the box may be smaller than one line of the name.
-        float k = std::min({1.0f, float(w - 2 * b) / float(t->w), float(h - 2 * b) / float(t->h)});
-        int tw = std::max(1, int(t->w * k)), th = std::max(1, int(t->h * k));
-        SDL_Rect dst{(w - tw) / 2, (h - th) / 2, tw, th};
-        SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (k < 1)
-            SDL_BlitScaled(t, nullptr, s, &dst);
-        else
-            SDL_BlitSurface(t, nullptr, s, &dst);
-    }
-    return std::make_shared<Texture>(s, "placeholder:" + name);
+    return std::make_shared<Texture>(s, "placeholder");
 }
 }  // namespace
 
@@ -115,15 +101,48 @@ SpriteFramePtr Placeholder::frame(const std::string& name, Size known) {
     Size size = sizeFor(name, known);
     int w = std::clamp(int(std::lround(size.width)), 1, kMaxSide);
     int h = std::clamp(int(std::lround(size.height)), 1, kMaxSide);
-    // Boxes are shared by name and size; they are small and only exist while art is missing.
+    // Boxes carry no name, so they are shared by size; they only exist while art is missing.
     // Never destroyed, like the texture cache.
-    static auto* boxes = new std::map<std::pair<std::string, std::pair<int, int>>, TexturePtr>();
-    TexturePtr& tex = (*boxes)[{name, {w, h}}];
-    if (!tex) tex = paint(name, w, h);
+    static auto* boxes = new std::map<std::pair<int, int>, TexturePtr>();
+    TexturePtr& tex = (*boxes)[{w, h}];
+    if (!tex) tex = paint(w, h);
     auto f = SpriteFrame::create(tex, Rect(0, 0, float(w), float(h)), name);
     f->originalSize = size;
     f->placeholder = true;
     return f;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Placeholder::drawName(Renderer& r, const Affine& world, Size box, const std::string& name, uint8_t opacity,
+                           NameCache& cache) {
+    if (opacity == 0 || name.empty()) return;
+    Rect hull = world.hull(Rect(0, 0, box.width, box.height));
+    Rect inner(hull.minX() + kBorder, hull.minY() + kBorder, hull.size.width - 2 * kBorder,
+               hull.size.height - 2 * kBorder);
+    if (inner.size.width < 1 || inner.size.height < 1) return;
+    int width = std::max(8, int(inner.size.width) - 4);
+    if (!cache.text || width != cache.wrap || name != cache.name) {
+        TextStyle style;
+        style.size = kNameSize;
+        style.color = kNameColor;
+        style.wrapWidth = float(width);
+        style.align = 1;
+        cache.text = renderText(fileNameOf(name), style);
+        cache.wrap = width;
+        cache.name = name;
+    }
+    const TexturePtr& text = cache.text;
+    if (!text) return;
+    // Whole points, so the name stays sharp wherever the box lands.
+    float tw = float(text->width()), th = float(text->height());
+    float x = std::round(hull.midX() - tw / 2), y = std::round(hull.midY() - th / 2);
+    Vec2 q[4] = {{x, y}, {x + tw, y}, {x, y + th}, {x + tw, y + th}};
+    r.pushClip(inner);
+    r.drawTexture(*text, PixelRect{0, 0, text->width(), text->height()}, q, Color4B(255, 255, 255, opacity));
+    r.popClip();
 }
 
 }  // namespace engine

@@ -84,11 +84,45 @@ void Renderer::beginFrame(Color4B clear) {
     drawCalls_ = 0;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    clearColor_ = clear;
+    clearPending_ = true;
+    clearSkipped_ = false;
+    if (!opaqueFast_) flushClear();
+}
+
+void Renderer::flushClear() const {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // The clip is left as it is: the clear goes first, before anything could have set one.
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
 }
 
+bool Renderer::coversTarget(float x, float y, float w, float h) const {
+    if (!clearPending_ || !opaqueFast_ || !clips_.empty()) return false;
+    return x <= 0 && y <= 0 && x + w >= view_.device.width && y + h >= view_.device.height;
+}
+
+bool Renderer::outOfView(const Rect& world) const {
+    if (!culling_) return false;
+    Vec2 a = view_.toDevice(world.origin), b = view_.toDevice(Vec2(world.maxX(), world.maxY()));
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    float cx0 = 0, cy0 = 0, cx1 = view_.device.width, cy1 = view_.device.height;
+    if (!clips_.empty()) {
+        const PixelRect& c = clips_.back();
+        cx0 = float(c.x);
+        cy0 = float(c.y);
+        cx1 = float(c.x + c.w);
+        cy1 = float(c.y + c.h);
+        if (c.w <= 0 || c.h <= 0) return true;
+    }
+    // A pixel of slack: rounding never drops an edge that would have touched a pixel.
+    constexpr float kSlack = 1;
+    return x1 < cx0 - kSlack || x0 > cx1 + kSlack || y1 < cy0 - kSlack || y0 > cy1 + kSlack;
+}
+
 void Renderer::present() {
+    flushClear();
     if (window_) SDL_RenderPresent(renderer_);
 }
 
@@ -96,6 +130,7 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     if (tint.a == 0 || src.w <= 0 || src.h <= 0) return;
     SDL_Texture* t = tex.upload(renderer_);
     if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
     Vec2 bl = view_.toDevice(quad[0]), br = view_.toDevice(quad[1]), tl = view_.toDevice(quad[2]);
@@ -112,6 +147,16 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
         bool flipV = (up.x * v.x + up.y * v.y) < 0;
         Vec2 c = bl + (u + v) * 0.5f;
         SDL_FRect d{c.x - lu / 2, c.y - lv / 2, lu, lv};
+        // Upright and opaque: blending would give the same pixels, slower.
+        bool upright = std::fabs(u.y) <= kEps && u.x > 0 && !flipV;
+        if (upright && opaqueFast_ && tint.a == 255 && tex.opaque()) {
+            if (coversTarget(d.x, d.y, d.w, d.h)) {
+                clearPending_ = false;
+                clearSkipped_ = true;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        }
+        flushClear();
         SDL_RenderCopyExF(renderer_, t, &s, &d, angle * 180.0 / M_PI, nullptr,
                           flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
@@ -126,6 +171,7 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     int idx[6] = {0, 1, 2, 2, 1, 3};
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
+    flushClear();
     SDL_RenderGeometry(renderer_, t, vs, 4, idx, 6);
 }
 
@@ -136,10 +182,19 @@ void Renderer::fillQuad(const Vec2 quad[4], Color4B color) {
     ++drawCalls_;
     if (std::fabs(bl.y - br.y) < kEps && std::fabs(bl.x - tl.x) < kEps) {
         SDL_FRect r{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x), std::fabs(bl.y - tl.y)};
+        bool unblended = opaqueFast_ && color.a == 255;
+        if (unblended && coversTarget(r.x, r.y, r.w, r.h)) {
+            clearPending_ = false;
+            clearSkipped_ = true;
+        }
+        flushClear();
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r);
+        if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
+    flushClear();
     SDL_Color c = sdlColor(color);
     SDL_Vertex vs[4] = {{{bl.x, bl.y}, c, {0, 0}}, {{br.x, br.y}, c, {0, 0}}, {{tl.x, tl.y}, c, {0, 0}},
                         {{tr.x, tr.y}, c, {0, 0}}};
@@ -157,6 +212,7 @@ void Renderer::fillTriangles(const std::vector<Vec2>& tris, Color4B color) {
         vs.push_back({{d.x, d.y}, c, {0, 0}});
     }
     ++drawCalls_;
+    flushClear();
     SDL_RenderGeometry(renderer_, nullptr, vs.data(), int(vs.size() / 3 * 3), nullptr, 0);
 }
 
@@ -207,6 +263,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
     int w = int(view_.device.width), h = int(view_.device.height);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
+    flushClear();
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) log("screenshot failed: " + path + ": " + SDL_GetError());
@@ -217,6 +274,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
 Color4B Renderer::readPixel(int x, int y) {
     SDL_Rect r{x, y, 1, 1};
     uint32_t px = 0;
+    flushClear();
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return {0, 0, 0, 0};
     return Color4B(uint8_t(px >> 16), uint8_t(px >> 8), uint8_t(px), uint8_t(px >> 24));
 }

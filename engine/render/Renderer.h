@@ -30,7 +30,11 @@ public:
 
     const View& view() const { return view_; }
     bool isOffscreen() const { return window_ == nullptr; }
-    SDL_Renderer* sdl() const { return renderer_; }
+    // For drawing straight through SDL: the frame's clear is done first.
+    SDL_Renderer* sdl() const {
+        flushClear();
+        return renderer_;
+    }
     SDL_Window* window() const { return window_; }
 
     void beginFrame(Color4B clear = {0, 0, 0, 255});
@@ -54,16 +58,37 @@ public:
 
     // Draw calls issued since beginFrame (for benchmarks).
     unsigned long drawCalls() const { return drawCalls_; }
+    // Whether the last frame's clear was left out under an opaque full-screen draw.
+    bool clearSkipped() const { return clearSkipped_; }
+
+    // Shortcuts that leave every pixel as it is: opaque draws without blending (and no clear
+    // under an opaque full-screen one), and nodes out of view not drawn. Off only to prove that.
+    void setOpaqueFastPath(bool on) { opaqueFast_ = on; }
+    bool opaqueFastPath() const { return opaqueFast_; }
+    void setCullingEnabled(bool on) { culling_ = on; }
+    bool cullingEnabled() const { return culling_; }
+    // True when a world-space (design points) box cannot reach any pixel inside the current
+    // clip, or the screen when nothing clips.
+    bool outOfView(const Rect& world) const;
 
 private:
     Renderer() = default;
     void applyClip();
+    void flushClear() const;
+    // Whether an opaque upright rectangle in device pixels covers the whole target, unclipped.
+    bool coversTarget(float x, float y, float w, float h) const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
     View view_;
     std::vector<PixelRect> clips_;
     unsigned long drawCalls_ = 0;
+    // The clear waits for the first draw: an opaque full-screen one makes it needless.
+    mutable bool clearPending_ = false;
+    mutable bool clearSkipped_ = false;
+    Color4B clearColor_;
+    bool opaqueFast_ = true;
+    bool culling_ = true;
 };
 
 }  // namespace engine

@@ -7,6 +7,21 @@
 namespace engine {
 
 namespace {
+bool allOpaque(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
 // Never destroyed: textures held by other statics may be freed after it otherwise.
 std::unordered_set<Texture*>& live() {
     static auto* s = new std::unordered_set<Texture*>();
@@ -34,6 +49,7 @@ Texture::Texture(SDL_Surface* surface, std::string key) : key_(std::move(key)) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
+        opaque_ = width_ > 0 && height_ > 0 && allOpaque(surface_);
     }
 }
 

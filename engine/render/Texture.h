@@ -23,6 +23,8 @@ public:
     int height() const { return height_; }
     const std::string& key() const { return key_; }
     SDL_Surface* surface() const { return surface_; }
+    // Every pixel fully opaque (read once, when made): such a picture can be drawn unblended.
+    bool opaque() const { return opaque_; }
     // The renderer-side texture, created on first use for that renderer.
     SDL_Texture* upload(SDL_Renderer* r);
     // Pinned textures survive the cache's clean-ups.
@@ -35,6 +37,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0, height_ = 0;
+    bool opaque_ = false;
     std::string key_;
 };
 using TexturePtr = std::shared_ptr<Texture>;

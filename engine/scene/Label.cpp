@@ -114,8 +114,7 @@ void Label::refresh() {
     setContentSize(content);
 }
 
-void Label::draw(Renderer& r, const Affine& world) {
-    if (!texture_) return;
+Rect Label::textureRect() const {
     Size cs = getContentSize();
     float tw = float(texture_->width()), th = float(texture_->height());
     float outline = style_.outline > 0 ? std::max(1.f, std::round(style_.outline)) : 0;
@@ -127,8 +126,20 @@ void Label::draw(Renderer& r, const Affine& world) {
         if (vAlign_ == TextVAlignment::TOP) y = cs.height - th;
         else if (vAlign_ == TextVAlignment::CENTER) y = (cs.height - th) / 2;
     }
-    Vec2 quad[4] = {world.apply({x, y}), world.apply({x + tw, y}), world.apply({x, y + th}),
-                    world.apply({x + tw, y + th})};
+    return Rect(x, y, tw, th);
+}
+
+bool Label::drawBounds(Rect& out) const {
+    if (!texture_) return false;
+    out = textureRect();
+    return true;
+}
+
+void Label::draw(Renderer& r, const Affine& world) {
+    if (!texture_) return;
+    Rect q = textureRect();
+    Vec2 quad[4] = {world.apply(q.origin), world.apply({q.maxX(), q.minY()}), world.apply({q.minX(), q.maxY()}),
+                    world.apply({q.maxX(), q.maxY()})};
     Color3B c = drawColor();
     r.drawTexture(*texture_, PixelRect{0, 0, texture_->width(), texture_->height()}, quad,
                   Color4B(c, drawOpacity()));

@@ -61,10 +61,13 @@ public:
     TexturePtr getTexture() const { return texture_; }
 
     void draw(Renderer& r, const Affine& world) override;
+    bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 
 private:
     void refresh();
+    // Where the texture is drawn, in content space.
+    Rect textureRect() const;
 
     std::string text_;
     TextStyle style_;

@@ -1,12 +1,14 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -14,7 +16,25 @@ namespace engine {
 namespace {
 long gLiveNodes = 0;
 unsigned gArrival = 0;
+unsigned long gTreeVersion = 0;
 constexpr float kPi = 3.14159265358979f;
+
+// Runs fn over a copy of the children, so handlers may change the list; small lists are copied
+// onto the stack (a screen's tree is mostly nodes with a few children).
+template <typename Fn>
+void forEachChildCopy(const std::vector<NodePtr>& children, Fn fn) {
+    constexpr size_t kInline = 8;
+    if (children.empty()) return;
+    if (children.size() > kInline) {
+        std::vector<NodePtr> copy = children;
+        for (auto& c : copy) fn(c);
+        return;
+    }
+    std::array<NodePtr, kInline> copy;
+    size_t n = children.size();
+    std::copy(children.begin(), children.end(), copy.begin());
+    for (size_t i = 0; i < n; ++i) fn(copy[i]);
+}
 
 std::string fmt(float v) {
     char buf[32];
@@ -35,11 +55,12 @@ Node::~Node() {
     Director& d = Director::instance();
     d.scheduler().unscheduleAllFor(this);
     d.actionManager().forgetTarget(this);
-    d.eventDispatcher().removeListenersForNode(this);
+    if (hasListeners_) d.eventDispatcher().removeListenersForNode(this);
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
 long Node::liveCount() { return gLiveNodes; }
+unsigned long Node::treeVersion() { return gTreeVersion; }
 
 // --- tree ---
 
@@ -73,6 +94,7 @@ void Node::addChild(const NodePtr& child, int localZ, const std::string& name) {
 void Node::insertChild(const NodePtr& child, int localZ) {
     child->localZ_ = localZ;
     child->arrival_ = ++gArrival;
+    ++gTreeVersion;
     // After every child of the same or lower z: ties keep their order of arrival.
     auto it = std::upper_bound(children_.begin(), children_.end(), localZ,
                                [](int z, const NodePtr& c) { return z < c->localZ_; });
@@ -88,6 +110,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    ++gTreeVersion;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -270,9 +293,9 @@ void Node::enterTree() {
             if (c->parent_ == this && c->running_) c->exitTree();
         return true;
     };
-    std::vector<NodePtr> kids = children_;
-    for (auto& c : kids)
+    forEachChildCopy(children_, [this](const NodePtr& c) {
         if (c->parent_ == this && !c->running_) c->enterTree();
+    });
     if (takenOff()) return;
     running_ = true;
     // Children added while their siblings entered.
@@ -293,9 +316,9 @@ void Node::exitTree() {
     if (onExitCb_) onExitCb_();
     running_ = false;
     exiting_ = false;
-    std::vector<NodePtr> kids = children_;
-    for (auto& c : kids)
+    forEachChildCopy(children_, [this](const NodePtr& c) {
         if (c->parent_ == this && c->running_) c->exitTree();
+    });
 }
 
 void Node::cleanup() {
@@ -304,8 +327,7 @@ void Node::cleanup() {
     d.scheduler().unscheduleAllFor(this);
     updateScheduled_ = false;
     onCleanup();
-    std::vector<NodePtr> kids = children_;
-    for (auto& c : kids) c->cleanup();
+    forEachChildCopy(children_, [](const NodePtr& c) { c->cleanup(); });
 }
 
 // --- scheduling ---
@@ -369,8 +391,17 @@ size_t Node::getNumberOfRunningActions() const {
 // --- drawing ---
 
 void Node::visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor) {
+    visitNode(r, parentWorld, parentOpacity, parentColor, false);
+}
+
+void Node::visitNode(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
+                     bool asContainedChild) {
     if (!visible_) return;
     Affine world = parentWorld * getNodeToParentTransform();
+    // A box of no size says nothing about where its children are.
+    if (asContainedChild && culling_ && size_.width > 0 && size_.height > 0 &&
+        r.outOfView(world.hull(Rect(0, 0, size_.width, size_.height))))
+        return;
     drawOpacity_ = uint8_t(unsigned(opacity_) * parentOpacity / 255);
     drawColor_ = Color3B(uint8_t(unsigned(color_.r) * parentColor.r / 255),
                          uint8_t(unsigned(color_.g) * parentColor.g / 255),
@@ -383,10 +414,18 @@ void Node::visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, 
 void Node::visitChildren(Renderer& r, const Affine& world) {
     uint8_t o = cascadeOpacity_ ? drawOpacity_ : 255;
     Color3B c = cascadeColor_ ? drawColor_ : Color3B::white();
+    bool contained = childrenContained_ && culling_ && r.cullingEnabled();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(r, world, o, c);
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
+        children_[i]->visitNode(r, world, o, c, contained);
+    drawInView(r, world);
+    for (; i < children_.size(); ++i) children_[i]->visitNode(r, world, o, c, contained);
+}
+
+void Node::drawInView(Renderer& r, const Affine& world) {
+    Rect box;
+    if (culling_ && r.cullingEnabled() && drawBounds(box) && r.outOfView(world.hull(box))) return;
     draw(r, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(r, world, o, c);
 }
 
 std::string Node::dumpTree(int depth) const {

@@ -156,6 +156,14 @@ public:
     void visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor);
     // Draws this node's own content; `world` maps its content space to design space.
     virtual void draw(Renderer& /*r*/, const Affine& /*world*/) {}
+    // Out-of-view culling. Off: this node is always drawn, and as the child of a container
+    // below it is never skipped whole (for a child whose own children reach outside its box).
+    void setCullingEnabled(bool on) { culling_ = on; }
+    bool isCullingEnabled() const { return culling_; }
+    // The children keep their drawing inside their own boxes, so a child whose box is out of
+    // view is skipped with all it holds (the content of scroll views).
+    void setChildrenContained(bool on) { childrenContained_ = on; }
+    bool areChildrenContained() const { return childrenContained_; }
     uint8_t drawOpacity() const { return drawOpacity_; }
     Color3B drawColor() const { return drawColor_; }
 
@@ -165,18 +173,26 @@ public:
 
     // Number of nodes that are alive (for leak checks in tests).
     static long liveCount();
+    // Changes whenever any node gains, loses or reorders a child.
+    static unsigned long treeVersion();
 
 protected:
     // Visits children in order; nodes that clip override visit-time hooks.
     virtual void visitChildren(Renderer& r, const Affine& world);
     virtual void beforeChildren(Renderer& /*r*/, const Affine& /*world*/) {}
     virtual void afterChildren(Renderer& /*r*/) {}
+    // Where draw() puts pixels, in content space; false when that is not known (never culled).
+    virtual bool drawBounds(Rect& /*out*/) const { return false; }
     void markTransformDirty() { transformDirty_ = true; }
 
 private:
     friend class Director;
+    friend class EventDispatcher;
     void enterTree();
     void exitTree();
+    void visitNode(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
+                   bool asContainedChild);
+    void drawInView(Renderer& r, const Affine& world);
     void insertChild(const NodePtr& child, int localZ);
     void detachChild(size_t index, bool cleanup);
 
@@ -203,6 +219,10 @@ private:
     bool cascadeColor_ = true;
     uint8_t drawOpacity_ = 255;
     Color3B drawColor_;
+
+    bool culling_ = true;
+    bool childrenContained_ = false;
+    bool hasListeners_ = false;  // the dispatcher holds a listener for it
 
     bool running_ = false;
     bool exiting_ = false;  // inside its own exit handlers

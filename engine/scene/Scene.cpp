@@ -42,6 +42,12 @@ std::string LayerColor::describe() const {
 }
 
 
+bool LayerColor::drawBounds(Rect& out) const {
+    Size s = getContentSize();
+    out = Rect(0, 0, s.width, s.height);
+    return true;
+}
+
 void LayerColor::draw(Renderer& r, const Affine& world) {
     Size s = getContentSize();
     Vec2 q[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({0, s.height}),

@@ -28,6 +28,7 @@ public:
     explicit LayerColor(Color4B color);
     const char* typeName() const override { return "LayerColor"; }
     void draw(Renderer& r, const Affine& world) override;
+    bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 };
 

@@ -178,10 +178,20 @@ void Sprite::draw(Renderer& r, const Affine& world) {
     Affine w = flipped(world);
     if (scale9_) {
         drawNineSlice(r, w, tint);
-        return;
+    } else {
+        const Rect& fr = frame_->rect;
+        drawPiece(r, w, *frame_, PixelRect{0, 0, int(fr.size.width), int(fr.size.height)}, imageArea(), tint);
     }
-    const Rect& fr = frame_->rect;
-    drawPiece(r, w, *frame_, PixelRect{0, 0, int(fr.size.width), int(fr.size.height)}, imageArea(), tint);
+    // Unflipped: the name reads the right way round in a mirrored box.
+    if (frame_->placeholder && placeholderName_)
+        Placeholder::drawName(r, world, getContentSize(), frame_->name, tint.a, placeholderLabel_);
+}
+
+bool Sprite::drawBounds(Rect& out) const {
+    // Flipping, trimming and nine-slicing all stay inside the content box.
+    Size c = getContentSize();
+    out = Rect(0, 0, c.width, c.height);
+    return true;
 }
 
 void Sprite::drawNineSlice(Renderer& r, const Affine& world, Color4B tint) const {
@@ -254,7 +264,9 @@ void Sprite::drawTriangles(Renderer& r, const Affine& world, const std::vector<V
         for (int k = 1; k + 1 < int(poly.size()); ++k) idx.insert(idx.end(), {base, base + k, base + k + 1});
     }
     if (idx.empty()) return;
-    // The copy path leaves colour and alpha mods on the texture; vertex colours tint here.
+    // The copy path leaves colour and alpha mods (and, for opaque pictures, no blending) on the
+    // texture; vertex colours tint here.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     SDL_RenderGeometry(r.sdl(), t, verts.data(), int(verts.size()), idx.data(), int(idx.size()));

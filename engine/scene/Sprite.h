@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Placeholder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
 
@@ -36,6 +37,9 @@ public:
     SpriteFramePtr getSpriteFrame() const { return frame_; }
     bool isFrameDisplayed(const SpriteFramePtr& frame) const { return frame && frame == frame_; }
     bool isPlaceholder() const { return frame_ && frame_->placeholder; }
+    // Whether a placeholder shows the missing picture's name (off under a widget's own text).
+    void setPlaceholderNameShown(bool on) { placeholderName_ = on; }
+    bool isPlaceholderNameShown() const { return placeholderName_; }
 
     void setFlippedX(bool on) { flipX_ = on; }
     void setFlippedY(bool on) { flipY_ = on; }
@@ -53,6 +57,7 @@ public:
     void setContentSize(Size size) override;
 
     void draw(Renderer& r, const Affine& world) override;
+    bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 
     // The picture's pixels that fall inside `part` (content space), as the whole sprite would
@@ -74,6 +79,8 @@ private:
     bool scale9_ = false;
     bool sizeSet_ = false;  // a preferred size survives frame changes in nine-slice mode
     Rect capInsets_;
+    bool placeholderName_ = true;
+    Placeholder::NameCache placeholderLabel_;
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

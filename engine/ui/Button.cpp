@@ -67,6 +67,12 @@ void Button::layoutPictures() {
 
 void Button::onSizeChanged() { layoutPictures(); }
 
+void Button::beforeChildren(Renderer& r, const Affine& world) {
+    // Read when drawn: a layout adds its labels after the pictures.
+    hidePlaceholderNamesUnderText(*this, {normal_.get(), pressed_.get(), disabled_.get()});
+    Widget::beforeChildren(r, world);
+}
+
 void Button::setFlippedX(bool f) {
     Widget::setFlippedX(f);
     layoutPictures();

@@ -48,6 +48,7 @@ public:
     std::string describe() const override;
 
 protected:
+    void beforeChildren(Renderer& r, const Affine& world) override;
     void onPressStateChanged() override;
     void onSizeChanged() override;
 

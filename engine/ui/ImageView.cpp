@@ -37,6 +37,11 @@ void ImageView::setFlippedY(bool f) {
 
 void ImageView::onSizeChanged() { layoutPicture(); }
 
+void ImageView::beforeChildren(Renderer& r, const Affine& world) {
+    hidePlaceholderNamesUnderText(*this, {picture_.get()});
+    Widget::beforeChildren(r, world);
+}
+
 void ImageView::layoutPicture() {
     setSizeFromContent(picture_->naturalSize());
     Size s = getContentSize();

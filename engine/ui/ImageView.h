@@ -22,6 +22,7 @@ public:
     std::string describe() const override { return Widget::describe() + picture_->describe(); }
 
 protected:
+    void beforeChildren(Renderer& r, const Affine& world) override;
     void onSizeChanged() override;
 
 private:

@@ -73,7 +73,14 @@ void Layout::draw(Renderer& r, const Affine& world) {
     r.fillQuad(q, c);
 }
 
+bool Layout::drawBounds(Rect& out) const {
+    Size s = getContentSize();
+    out = Rect(0, 0, s.width, s.height);
+    return true;
+}
+
 void Layout::beforeChildren(Renderer& r, const Affine& world) {
+    hidePlaceholderNamesUnderText(*this, {bg_.get()});
     clipPushed_ = clipping_;
     if (!clipping_) return;
     Size s = getContentSize();

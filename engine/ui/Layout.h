@@ -30,6 +30,7 @@ public:
     bool isClippingEnabled() const { return clipping_; }
 
     void draw(Renderer& r, const Affine& world) override;
+    bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 
 protected:

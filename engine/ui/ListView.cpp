@@ -30,7 +30,8 @@ void ListView::insertCustomItem(const NodePtr& item, size_t index) {
     index = std::min(index, items_.size());
     items_.insert(items_.begin() + long(index), item);
     getInnerContainer()->addChild(item);
-    doLayout();
+    // Laid out once for a whole batch of inserts: a list built row by row stays linear.
+    dirty_ = true;
 }
 
 void ListView::removeItem(size_t index) {
@@ -38,7 +39,7 @@ void ListView::removeItem(size_t index) {
     NodePtr item = items_[index];
     items_.erase(items_.begin() + long(index));
     item->removeFromParent();
-    doLayout();
+    dirty_ = true;
 }
 
 void ListView::removeLastItem() {
@@ -49,12 +50,16 @@ void ListView::removeAllItems() {
     auto old = std::move(items_);
     items_.clear();
     for (auto& it : old) it->removeFromParent();
-    doLayout();
+    dirty_ = true;
 }
 
-NodePtr ListView::getItem(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+NodePtr ListView::getItem(size_t index) const {
+    layoutIfDirty();
+    return index < items_.size() ? items_[index] : nullptr;
+}
 
 long ListView::getIndex(const Node* item) const {
+    layoutIfDirty();
     for (size_t i = 0; i < items_.size(); ++i)
         if (items_[i].get() == item) return long(i);
     return -1;
@@ -119,6 +124,12 @@ void ListView::doLayout() {
         }
         it.setPosition(x, y);
     }
+}
+
+void ListView::beforeChildren(Renderer& r, const Affine& world) {
+    // Changes made after this frame's update are laid out before anything is drawn.
+    layoutIfDirty();
+    ScrollView::beforeChildren(r, world);
 }
 
 Vec2 ListView::itemTarget(size_t index, Vec2 ratio, Vec2 anchor) {

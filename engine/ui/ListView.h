@@ -26,17 +26,31 @@ public:
     void removeItem(size_t index);
     void removeLastItem();
     void removeAllItems();
+    // Reading the items or the container lays out pending changes first, so what is read is
+    // where the items will be drawn.
     NodePtr getItem(size_t index) const;
-    const std::vector<NodePtr>& getItems() const { return items_; }
+    const std::vector<NodePtr>& getItems() const {
+        layoutIfDirty();
+        return items_;
+    }
     // -1 when the node is not an item of this list.
     long getIndex(const Node* item) const;
+    Size getInnerContainerSize() const {
+        layoutIfDirty();
+        return ScrollView::getInnerContainerSize();
+    }
+    Vec2 getInnerContainerPosition() const {
+        layoutIfDirty();
+        return ScrollView::getInnerContainerPosition();
+    }
 
     void setItemsMargin(float m);
     float getItemsMargin() const { return margin_; }
     void setGravity(Gravity g);
     Gravity getGravity() const { return gravity_; }
 
-    // Lays the items out now (otherwise done when items change and when their sizes change).
+    // Lays the items out now (otherwise done once a frame after items or their sizes change, and
+    // before the items are read).
     void doLayout();
     void requestDoLayout() { dirty_ = true; }
 
@@ -48,7 +62,13 @@ public:
 
     void update(float dt) override;
 
+protected:
+    void beforeChildren(Renderer& r, const Affine& world) override;
+
 private:
+    void layoutIfDirty() const {
+        if (dirty_) const_cast<ListView*>(this)->doLayout();
+    }
     Vec2 itemTarget(size_t index, Vec2 ratio, Vec2 anchor);
     std::vector<NodePtr> items_;
     std::vector<Size> sizes_;

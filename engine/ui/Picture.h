@@ -28,6 +28,9 @@ public:
     // The size drawn; 0 x 0 means the natural size.
     void setDisplaySize(Size s);
     void setFlipped(bool x, bool y);
+    // A missing picture is shown as a placeholder box; false hides its name.
+    bool isPlaceholder() const;
+    void setPlaceholderNameShown(bool on);
     std::string describe() const override;
 
 private:
@@ -39,8 +42,13 @@ private:
     bool scale9_ = false;
     Rect insets_;
     bool flipX_ = false, flipY_ = false;
+    bool placeholderName_ = true;
     NodePtr sprite_;
 };
 using PicturePtr = std::shared_ptr<Picture>;
+
+// A widget that shows its own text (a title, a label among its children) shows the frames of its
+// missing pictures without their names, so the two never print over each other.
+void hidePlaceholderNamesUnderText(const Node& widget, std::initializer_list<Picture*> pictures);
 
 }  // namespace engine::ui

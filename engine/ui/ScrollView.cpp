@@ -23,6 +23,8 @@ std::shared_ptr<ScrollView> ScrollView::create() { return std::make_shared<Scrol
 
 ScrollView::ScrollView() : inner_(Layout::create()) {
     inner_->setName("");
+    // Items out of the view's clip are skipped whole when drawing.
+    inner_->setChildrenContained(true);
     Node::addChild(inner_);
     setTouchEnabled(true);
     setClippingEnabled(true);

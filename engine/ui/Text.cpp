@@ -33,7 +33,11 @@ void Text::setFontSize(float size) {
     relayout();
 }
 
-void Text::setTextColor(Color4B c) { style_.color = c; }
+void Text::setTextColor(Color4B c) {
+    if (c == style_.color) return;
+    style_.color = c;
+    textureStale_ = true;
+}
 
 void Text::setTextAreaSize(Size s) {
     area_ = s;
@@ -64,12 +68,10 @@ void Text::relayout() {
     if (area_.width > 0) s.width = area_.width;
     if (area_.height > 0) s.height = area_.height;
     Node::setContentSize(s);
+    textureStale_ = true;
 }
 
-void Text::draw(Renderer& r, const Affine& world) {
-    if (text_.empty()) return;
-    TexturePtr tex = renderText(text_, style_);
-    if (!tex) return;
+Rect Text::textRect() const {
     Size box = getContentSize(), m = measured_;
     // The texture holds the wrapped block already aligned within its own width.
     float x = 0;
@@ -80,10 +82,27 @@ void Text::draw(Renderer& r, const Affine& world) {
     float y = box.height - m.height;
     if (vAlign_ == TextVAlignment::Center) y = (box.height - m.height) / 2;
     else if (vAlign_ == TextVAlignment::Bottom) y = 0;
-    Vec2 q[4] = {world.apply({x, y}), world.apply({x + m.width, y}), world.apply({x, y + m.height}),
-                 world.apply({x + m.width, y + m.height})};
+    return Rect(x, y, m.width, m.height);
+}
+
+bool Text::drawBounds(Rect& out) const {
+    if (text_.empty()) return false;
+    out = textRect();
+    return true;
+}
+
+void Text::draw(Renderer& r, const Affine& world) {
+    if (text_.empty()) return;
+    if (textureStale_) {
+        texture_ = renderText(text_, style_);
+        textureStale_ = false;
+    }
+    if (!texture_) return;
+    Rect t = textRect();
+    Vec2 q[4] = {world.apply(t.origin), world.apply({t.maxX(), t.minY()}), world.apply({t.minX(), t.maxY()}),
+                 world.apply({t.maxX(), t.maxY()})};
     Color3B c = drawColor();
-    r.drawTexture(*tex, PixelRect{0, 0, tex->width(), tex->height()}, q, Color4B(c, drawOpacity()));
+    r.drawTexture(*texture_, PixelRect{0, 0, texture_->width(), texture_->height()}, q, Color4B(c, drawOpacity()));
 }
 
 std::string Text::describe() const { return Widget::describe() + " text=\"" + text_ + "\""; }

@@ -40,11 +40,16 @@ public:
     Size getAutoRenderSize() const { return measured_; }
 
     void draw(Renderer& r, const Affine& world) override;
+    bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 
 private:
     void relayout();
+    Rect textRect() const;
     std::string text_;
+    // Rendered on the first draw after a change, then kept.
+    TexturePtr texture_;
+    bool textureStale_ = true;
     TextStyle style_;
     Size area_;
     Size measured_;

@@ -6,15 +6,7 @@ namespace engine::ui {
 
 std::shared_ptr<Widget> Widget::create() { return std::make_shared<Widget>(); }
 
-Widget::Widget() : listener_(TouchListener::create()) {
-    setAnchorPoint({0.5f, 0.5f});
-    listener_->setSwallowTouches(true);
-    // The dispatcher holds the node while it calls, so `this` is alive inside these.
-    listener_->onTouchBegan = [this](Touch& t, TouchEvent&) { return onTouchBegan(t); };
-    listener_->onTouchMoved = [this](Touch& t, TouchEvent&) { onTouchMoved(t); };
-    listener_->onTouchEnded = [this](Touch& t, TouchEvent&) { onTouchEnded(t); };
-    listener_->onTouchCancelled = [this](Touch& t, TouchEvent&) { onTouchCancelled(t); };
-}
+Widget::Widget() { setAnchorPoint({0.5f, 0.5f}); }
 
 Widget::~Widget() {
     if (listenerAdded_) Director::instance().eventDispatcher().removeListener(listener_);
@@ -22,10 +14,21 @@ Widget::~Widget() {
 
 void Widget::onEnter() {
     Node::onEnter();
-    if (!listenerAdded_) {
-        listenerAdded_ = true;
-        Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener_, this);
-    }
+    listen();
+}
+
+void Widget::listen() {
+    // Only widgets that take touches listen: a long list of plain rows costs the dispatcher nothing.
+    if (listenerAdded_ || !touchEnabled_ || !isRunning()) return;
+    listenerAdded_ = true;
+    listener_ = TouchListener::create();
+    listener_->setSwallowTouches(swallow_);
+    // The dispatcher holds the node while it calls, so `this` is alive inside these.
+    listener_->onTouchBegan = [this](Touch& t, TouchEvent&) { return onTouchBegan(t); };
+    listener_->onTouchMoved = [this](Touch& t, TouchEvent&) { onTouchMoved(t); };
+    listener_->onTouchEnded = [this](Touch& t, TouchEvent&) { onTouchEnded(t); };
+    listener_->onTouchCancelled = [this](Touch& t, TouchEvent&) { onTouchCancelled(t); };
+    Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener_, this);
 }
 
 void Widget::onExit() {
@@ -39,7 +42,11 @@ void Widget::onExit() {
     Node::onExit();
 }
 
-void Widget::setTouchEnabled(bool on) { touchEnabled_ = on; }
+void Widget::setTouchEnabled(bool on) {
+    touchEnabled_ = on;
+    // Once listening, a widget keeps its listener: a press under way still gets its end.
+    listen();
+}
 
 void Widget::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -61,8 +68,11 @@ void Widget::setHighlighted(bool on) {
     onPressStateChanged();
 }
 
-void Widget::setSwallowTouches(bool on) { listener_->setSwallowTouches(on); }
-bool Widget::isSwallowTouches() const { return listener_->isSwallowTouches(); }
+void Widget::setSwallowTouches(bool on) {
+    swallow_ = on;
+    if (listener_) listener_->setSwallowTouches(on);
+}
+bool Widget::isSwallowTouches() const { return swallow_; }
 
 void Widget::interceptTouchEvent(TouchEventType, Widget*, Touch&) {}
 

@@ -94,8 +94,11 @@ protected:
     virtual bool clipsChildren() const { return false; }
 
 private:
+    void listen();
+    // Made when the widget first listens: most widgets never take a touch.
     TouchListenerPtr listener_;
     bool listenerAdded_ = false;
+    bool swallow_ = true;
     bool touchEnabled_ = false;
     bool enabled_ = true;
     bool bright_ = true;

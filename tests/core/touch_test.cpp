@@ -2,6 +2,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 using namespace engine;
 
@@ -150,6 +152,87 @@ TEST_F(TouchTest, HandlerReplacingItselfWhileItRuns) {
     h.tap(Vec2{1, 1});
     h.tap(Vec2{1, 1});
     EXPECT_EQ(got, (std::vector<std::string>{tag + ".began", tag + ".ended"}));
+}
+
+// The delivery order is kept between touches: every change to the tree or to the listeners
+// between two taps must show in who gets the next one.
+TEST_F(TouchTest, OrderFollowsChangesBetweenTouches) {
+    auto a = nodeAt(1), b = nodeAt(5), shelf = nodeAt(3);
+    auto la = listener("a", true, true), lb = listener("b", true, true);
+    ev.addListenerWithSceneGraphPriority(la, a.get());
+    ev.addListenerWithSceneGraphPriority(lb, b.get());
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* top;
+    } steps[] = {
+        {"as added", [] {}, "b"},
+        {"a raised", [&] { a->setLocalZOrder(9); }, "a"},
+        {"b moved under a higher node", [&] {
+             auto keep = b;
+             b->removeFromParent(false);
+             auto high = nodeAt(20);
+             high->addChild(keep);
+         }, "b"},
+        {"b's listener removed", [&] { ev.removeListener(lb); }, "a"},
+        {"b's listener back", [&] { ev.addListenerWithSceneGraphPriority(lb, b.get()); }, "b"},
+        {"a moved below a negative child of b", [&] {
+             a->removeFromParent(false);
+             b->addChild(a, -1);
+         }, "b"},
+        {"a moved under the shelf, drawn below b", [&] {
+             a->removeFromParent(false);
+             shelf->addChild(a, 50);
+         }, "b"},
+        {"b taken off the stage", [&] { b->getParent()->removeFromParent(false); }, "a"},
+    };
+    for (const Step& s : steps) {
+        s.apply();
+        got.clear();
+        h.tap(Vec2{1, 1});
+        ASSERT_FALSE(got.empty()) << s.change;
+        EXPECT_EQ(got.front(), std::string(s.top) + ".began") << s.change;
+    }
+}
+
+TEST_F(TouchTest, RemovingAListenerKeepsTheOthersInOrder) {
+    std::vector<TouchListenerPtr> ls;
+    std::vector<NodePtr> nodes;
+    for (int z = 1; z <= 5; ++z) {
+        nodes.push_back(nodeAt(z));
+        ls.push_back(listener("z" + std::to_string(z), false, false));
+        ev.addListenerWithSceneGraphPriority(ls.back(), nodes.back().get());
+    }
+    ev.removeListener(ls[1]);
+    nodes[2]->removeFromParent();
+    nodes[2].reset();  // z3's listener goes with its node
+    h.tap(Vec2{1, 1});
+    EXPECT_EQ(got, (std::vector<std::string>{"z5.began", "z4.began", "z1.began"}));
+    EXPECT_EQ(ev.listenerCount(), 3u);
+}
+
+// Only widgets that take touches listen; one that starts taking them on stage gets the next tap.
+TEST_F(TouchTest, OnlyTouchEnabledWidgetsListen) {
+    for (int i = 0; i < 10; ++i) {
+        auto row = engine::ui::Layout::create();
+        row->setContentSize({100, 100});
+        scene->addChild(row);
+    }
+    auto button = engine::ui::Button::create();
+    button->setContentSize({50, 50});
+    button->setPosition(500, 500);
+    scene->addChild(button);
+    EXPECT_EQ(ev.listenerCount(), 1u);
+
+    auto* row = static_cast<engine::ui::Widget*>(scene->getChildren()[3].get());
+    int taps = 0;
+    row->addClickEventListener([&](engine::ui::Widget*) { ++taps; });
+    h.tap(Vec2{50, 50});
+    EXPECT_EQ(taps, 0);
+    row->setTouchEnabled(true);
+    EXPECT_EQ(ev.listenerCount(), 2u);
+    h.tap(Vec2{50, 50});
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace
