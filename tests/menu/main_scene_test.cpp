@@ -165,7 +165,9 @@ TEST_F(MainScene, NewsIsAskedForOnlyFromLevel18OutsideTheTutorialWithNews) {
         EXPECT_EQ(server->requestsFor("new_trends", "index").size(), c.asked ? 1u : 0u);
         auto news = scene->getChildByName("TrendsLayer");
         EXPECT_EQ(news != nullptr, c.shown);
-        if (news) EXPECT_EQ(news->getLocalZOrder(), MainCityScene::kTrendsZ);
+        if (news) {
+            EXPECT_EQ(news->getLocalZOrder(), MainCityScene::kTrendsZ);
+        }
     }
 }
 
