@@ -31,7 +31,8 @@ const std::vector<KeyRow>& keyRows() {
         {.key = "fu_2", .notice = N::Call, .screen = "MainCityMapLayer", .background = true},
 
         // --- campaign maps ---
-        {.key = "look_strategy", .request = R::Explicit, .c = "map", .m = "get_mission_list", .notice = N::Ok,
+        {.key = "look_strategy", .request = R::Explicit, .c = "map", .m = "get_mission_list", .argFields = {"s", "l"},
+         .notice = N::Ok,
          .screen = "StrategyDialog", .give = G::Reply, .statusAsNumber = true, .otherwise = H("have_not_open_checkpoint")},
         {.key = "fu_37", .request = R::Explicit, .c = "island", .m = "index", .notice = N::Any,
          .screen = "IsLandMapLayer", .give = G::Reply, .background = true,

@@ -69,8 +69,9 @@ struct KeyRow {
     const char* c = "";
     const char* m = "";
     json fields = json::object();       // set on the shared row, or sent in the explicit form
-    std::vector<const char*> clear;     // cleared from the shared row before it is sent
+    std::vector<const char*> clear = {};  // cleared from the shared row before it is sent
     const char* argField = "";          // the argument (or its first element) goes in this field
+    std::vector<const char*> argFields = {};  // these fields of a record argument are sent as they are
 
     const char* cacheKey = "";
     Store store = Store::Never;
@@ -85,7 +86,7 @@ struct KeyRow {
     bool anyReply = false;          // opens on every reply
     std::vector<long long> opening = {1};
     bool statusAsNumber = false;    // the status is read as a number; else compared as it came
-    std::vector<Refusal> refusals;
+    std::vector<Refusal> refusals = {};
     Hint otherwise = {};            // for statuses not listed
     const char* fireAfter = "";     // a named event fired once the screen is added
     const char* forward = "";       // only opens this other key

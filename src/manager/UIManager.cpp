@@ -263,6 +263,7 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg, bool late) {
             for (const auto& [name, value] : row.fields.items()) rec.set(name, value);
             for (const char* name : row.clear) rec.clear(name);
             if (*row.argField) rec.set(row.argField, argValue);
+            for (const char* name : row.argFields) rec.set(name, jsonGet(arg.data, name));
             Global::httpMgr->send(rec, answer);
             return;
         }
@@ -270,6 +271,7 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg, bool late) {
             if (!Global::httpMgr) return;
             json fields = row.fields;
             if (*row.argField) fields[row.argField] = argValue;
+            for (const char* name : row.argFields) fields[name] = jsonGet(arg.data, name);
             createHttpWaitDialog();
             Global::httpMgr->httpTask(APP_DATA.T2_URL, row.c, row.m, std::move(fields), [answer](const json& reply) {
                 removeHttpWaitDialog();
@@ -424,6 +426,23 @@ void UIManager::addSpecialOpeners() {
     });
     add("mainTaskBack", [this](const RouterArg& arg) {
         openGkMap(jsonInt(arg.data, "l"), jsonInt(arg.data, "s"), true, true);
+    });
+
+    add("fu_13", [this](const RouterArg& arg) {
+        if (!Global::dataManager || !Global::dataManager->ActivityDataM) return;
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        Global::dataManager->ActivityDataM->getDailyActivitiesData([this, alive, asker, arg](const json& reply) {
+            if (alive.expired()) return;
+            if (!statusIs(reply, 1, false)) {
+                hintOn({asker}, STRING.text("no_activity"));
+                return;
+            }
+            storeReply("activity", reply);
+            notify();
+            if (!asker.lock()) return;
+            addTo({asker}, buildScreen("fu_13", "DailyActivityLayer", arg.data, "activity"), 10, -1);
+        });
     });
 
     add("fu_12", [this](const RouterArg& arg) {
