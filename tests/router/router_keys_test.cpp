@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/TestNames.h"
+#include "manager/RouterKeys.h"
 
 namespace {
 
@@ -554,6 +555,25 @@ TEST_F(RouterKeys, KeysWithoutOpenerDoNothing) {
     EXPECT_TRUE(hintTexts().empty());
     EXPECT_FALSE(ui().hasOpener("worship"));
     EXPECT_FALSE(ui().hasOpener("goto"));
+}
+
+// Every hint a key can show has a text, and none reads as a missing-currency refusal, which
+// would show a buy prompt instead of the hint.
+TEST_F(RouterKeys, EveryHintHasATextThatIsNoBuyPrompt) {
+    std::vector<std::string> keys = {"dungeon_not", "duoren_33_open", "no_activity", "no_redpacket", "have_not_open_checkpoint",
+                                     "get_placard_fail", "lv_not_enough", "team_not_exist", "boss_enter_fail", "no_mail"};
+    for (const router::KeyRow& row : router::keyRows()) {
+        if (row.gateLevel) keys.push_back(row.gateHint.key);
+        for (const router::Refusal& r : row.refusals) keys.push_back(r.hint.key);
+        keys.push_back(row.otherwise.key);
+    }
+    const std::vector<std::string> buyWords = {STRING.text("no_gold"), STRING.text("no_act"), STRING.text("silver_not_enough")};
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(STRING.has(key)) << key;
+        if (key == "no_act") continue;  // the mine's own refusal is the stamina prompt
+        const std::string text = STRING.get(key).dump();
+        for (const std::string& word : buyWords) EXPECT_EQ(text.find(word), std::string::npos) << key;
+    }
 }
 
 }  // namespace

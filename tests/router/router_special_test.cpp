@@ -251,3 +251,68 @@ TEST_F(Special, StandInClosesAndPopsItsWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+using Caches = RouterFixture;
+
+// What the map and activity caches keep: the world whatever its status, a region and a stage
+// list only with status 1; a kept answer is given again without a request.
+TEST_F(Caches, KeepWhatTheirRulesSay) {
+    struct Case {
+        const char* key;
+        json arg;
+        const char* c;
+        const char* m;
+        const char* reply;
+        size_t requestsForTwoOpens;
+    };
+    const Case cases[] = {
+        {"fu_4", nullptr, "map", "index", R"({"status":-1})", 1},
+        {"fu_4", nullptr, "map", "index", R"({"status":1})", 1},
+        {"fu_1", nullptr, "map", "get_scene_list", R"({"status":-1})", 2},
+        {"fu_1", nullptr, "map", "get_scene_list", R"({"status":"1"})", 1},
+        {"mainTaskBack", json{{"l", 1}, {"s", 1}}, "map", "get_mission_list", R"({"status":-1})", 2},
+        {"fu_13", nullptr, "activity", "index", R"({"status":0})", 2},
+        {"fu_13", nullptr, "activity", "index", R"({"status":1})", 1},
+        {"mainTaskBack", json{{"l", 1}, {"s", 1}}, "map", "get_mission_list", R"({"status":1})", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.reply);
+        server->clearRequests();
+        server->setReply(c.c, c.m, c.reply);
+        Global::dataManager->GkDataM->initGkDataManager();
+        Global::dataManager->ActivityDataM->initActivityDataManager();
+        for (int i = 0; i < 2; ++i) {
+            if (c.arg.is_null())
+                ui().openui(c.key);
+            else
+                ui().openui(c.key, c.arg);
+            settle();
+        }
+        EXPECT_EQ(server->requestsFor(c.c, c.m).size(), c.requestsForTwoOpens);
+    }
+    // The stage list answered becomes the current one.
+    EXPECT_EQ(jsonNum(Global::dataManager->GkDataM->currentGkList, "status"), 1);
+    EXPECT_EQ(Global::dataManager->GkDataM->currentPoint, (json{{"l", 1}, {"s", 1}, {"a", 1}}));
+}
+
+TEST_F(Caches, EliteListsAreKeptApartAndMarkTheSession) {
+    GkDataManager& maps = *Global::dataManager->GkDataM;
+    int answers = 0;
+    maps.getGkData([&](const json&) { ++answers; }, 2, 3, 2);
+    settle();
+    EXPECT_TRUE(gameData.IS_ELITE_GK);
+    maps.getGkData([&](const json&) { ++answers; }, 2, 3, 7);  // any other kind is the normal list
+    settle();
+    EXPECT_FALSE(gameData.IS_ELITE_GK);
+    EXPECT_EQ(answers, 2);
+    auto sent = server->requestsFor("map", "get_mission_list");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].form.at("a"), "2");
+    EXPECT_EQ(sent[1].form.at("a"), "1");
+    EXPECT_EQ(maps.cache.count("gkData_232"), 1u);
+    EXPECT_EQ(maps.cache.count("gkData_231"), 1u);
+}
+
+}  // namespace
