@@ -202,3 +202,30 @@ TEST_F(Polls, SessionLossDuringAPollStopsTheTimer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample world's second account over loopback: the veteran's record passes every gate.
+TEST(SampleWorld, VeteranAccountHasItsOwnRecord) {
+    ProcessGuard guard;
+    engine::Harness harness(1136, 768);
+    auto server = makeLoopbackServer(fixtures::path("world"));
+    ASSERT_TRUE(server);
+    APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+    auto transport = server->transport();
+    Global::httpMgr = std::make_shared<HttpManager>(*transport);
+    Global::uiMgr = std::make_shared<UIManager>();
+    harness.runScene(engine::Scene::create());
+    const std::pair<const char*, const char*> accounts[] = {{"60001", "白虎老将"}, {"50001", "青龙阿九"}};
+    for (const auto& [uid, nickname] : accounts) {
+        gameData.TOKEN_UID = uid;
+        Global::uiMgr->hero_info();
+        ASSERT_TRUE(pumpHarnessUntil(harness, [] { return !gameData.HERO_INFO_REQUEST; }, 3000, true));
+        ASSERT_TRUE(gameData.HERO_INFO);
+        EXPECT_EQ(jsonStr(*gameData.HERO_INFO, "nickname"), nickname);
+    }
+    EXPECT_EQ(jsonInt(*gameData.HERO_INFO, "level"), 12);
+    Global::httpMgr.reset();
+}
+
+}  // namespace
