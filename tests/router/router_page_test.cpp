@@ -143,3 +143,51 @@ TEST_F(Page, StandInOverTheMainScene) {
 }
 
 }  // namespace
+
+#include "dialog/HornDialog.h"
+#include "dialog/KillMessageDialog.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// A class with a row in the table of screens is built by that row; any other gets a stand-in
+// and one line naming the key and the class.
+TEST_F(Page, ScreensComeFromTheTableOfScreensElseAStandIn) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    auto registered = ui().buildScreen("k", "KillMessageDialog", nullptr);
+    EXPECT_NE(dynamic_cast<KillMessageDialog*>(registered.get()), nullptr);
+    EXPECT_TRUE(lines.empty());
+    auto missing = ui().buildScreen("fu_99", "NoSuchLayer", json{{"a", 1}}, "nothing");
+    engine::setLogSink(nullptr);
+    auto* standIn = dynamic_cast<StandInLayer*>(missing.get());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->getName(), "NoSuchLayer");
+    EXPECT_TRUE(standIn->cached().is_null());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("fu_99"), std::string::npos);
+    EXPECT_NE(lines[0].find("NoSuchLayer"), std::string::npos);
+}
+
+// For people: a stand-in map, a team dungeon and the horn ticker at 16:9 and 4:3.
+TEST_F(Page, StandInsAtBothShapes) {
+    const std::string out = std::string(HG_SOURCE_DIR) + "/build/router-screens";
+    std::filesystem::create_directories(out);
+    for (auto [name, w, h] : {std::tuple{"16x9", 1366, 768}, std::tuple{"4x3", 1024, 768}}) {
+        harness.reset();
+        harness = std::make_unique<engine::Harness>(w, h);
+        runMainScene();
+        gameData.LOCATION = {0, 2, 3};
+        ui().openui("fu_3");
+        ui().openui("into_team", json::array({3, 50002, 0}));
+        gameData.HORN_MEGS.megs.push_back({{"type", 2}, {"nickname", "朱雀"}, {"message", "今晚八点国战，速来集合！"}});
+        scene()->addChild(HornDialog::create(), 40);
+        settle();
+        harness->run(0.5f);
+        EXPECT_EQ(backgroundName(), "GkMapLayer");
+        EXPECT_NE(scene()->getChildByName("DungeonLayer"), nullptr);
+        EXPECT_TRUE(harness->screenshot(out + "/standins_" + name + ".png"));
+    }
+}
+
+}  // namespace
