@@ -164,9 +164,12 @@ TEST_F(Page, ScreensComeFromTheTableOfScreensElseAStandIn) {
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->getName(), "NoSuchLayer");
     EXPECT_TRUE(standIn->cached().is_null());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("fu_99"), std::string::npos);
-    EXPECT_NE(lines[0].find("NoSuchLayer"), std::string::npos);
+    // (A missing picture may log its own line the first time it is drawn.)
+    std::vector<std::string> named;
+    for (const std::string& line : lines)
+        if (line.find("NoSuchLayer") != std::string::npos) named.push_back(line);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_NE(named[0].find("fu_99"), std::string::npos);
 }
 
 // For people: a stand-in map, a team dungeon and the horn ticker at 16:9 and 4:3.
