@@ -1,8 +1,693 @@
 #include "manager/UIManager.h"
 
+#include "base/Global.h"
+#include "base/ScreenTable.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "commonData/HeroInfo.h"
+#include "commonData/MapInfo.h"
+#include "commonData/StringTable.h"
+#include "dataManager/ActivityDataManager.h"
+#include "dataManager/GkDataManager.h"
+#include "dialog/HintDialog.h"
+#include "dialog/HornDialog.h"
+#include "dialog/HttpWaitDialog.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "guide/GuideManager.h"
+#include "manager/BaseManager.h"
+#include "manager/DataManager.h"
+#include "manager/LocalDataManager.h"
+#include "manager/RouterKeys.h"
+#include "manager/RouterScreens.h"
+#include "manager/TimerManager.h"
+#include "net/HttpManager.h"
+#include "net/HttpMessage.h"
+#include "tool/CommonTool.h"
+#include "ui/standin/StandInLayer.h"
 
-void UIManager::openui(const std::string& key, const json&) {
-    opened_.push_back(key);
-    engine::log("openui: no opener for \"" + key + "\" yet");
+using namespace router;
+
+namespace {
+
+using engine::Node;
+using NodeRef = std::weak_ptr<Node>;
+
+constexpr int kHintZ = 20;
+constexpr int kHornZ = 40;
+
+NodeRef runningScene() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return scene ? NodeRef(scene->self()) : NodeRef();
+}
+
+// Where a reply lands: the scene that asked, or, for the openers of the main scene's own
+// build (which asks before it runs), the scene running when the reply comes.
+struct Target {
+    NodeRef scene;
+    bool late = false;
+    std::shared_ptr<Node> lock() const {
+        if (!late) return scene.lock();
+        engine::Scene* now = engine::Director::instance().getRunningScene();
+        return now ? now->self() : nullptr;
+    }
+};
+
+void hintOn(const Target& target, const std::string& text) {
+    auto scene = target.lock();
+    if (!scene) return;
+    scene->addChild(HintDialog::create(text), kHintZ);
+}
+
+void notify() {
+    if (Global::guide) Global::guide->stateMonitoring();
+}
+
+void storeReply(const char* key, const json& reply) {
+    if (Global::dataMgr && key && *key) Global::dataMgr->put(key, reply);
+}
+
+void fire(const char* event) {
+    if (Global::baseMgr && event && *event) Global::baseMgr->applyFn(event);
+}
+
+// Compared as it came unless the key reads it as a number: a text "1" is then no success.
+bool statusIs(const json& reply, long long value, bool asNumber) {
+    const json& status = jsonGet(reply, "status");
+    if (asNumber) return (status.is_number() || status.is_string()) && jsonToNum(status, 0.5) == double(value);
+    return status.is_number() && status.get<double>() == double(value);
+}
+
+bool opens(const KeyRow& row, const json& reply) {
+    if (!reply.is_object()) return false;
+    for (long long s : row.opening)
+        if (statusIs(reply, s, row.statusAsNumber)) return true;
+    return false;
+}
+
+std::string hintText(const Hint& hint, const json& reply) {
+    switch (hint.form) {
+        case HintForm::Text: return STRING.text(hint.key);
+        case HintForm::Item: return STRING.text(hint.key, hint.item);
+        case HintForm::ReplyMsg: {
+            const json& msg = jsonGet(reply, "msg");
+            return msg.is_string() && !msg.get<std::string>().empty() ? msg.get<std::string>()
+                                                                       : STRING.text("undefined_error");
+        }
+        case HintForm::StatusSuffix: return STRING.text(hint.key) + jsonToStr(jsonGet(reply, "status"));
+        case HintForm::Silent: return {};
+    }
+    return {};
+}
+
+void refuse(const KeyRow& row, const json& reply, const Target& target) {
+    const Hint* hint = &row.otherwise;
+    for (const Refusal& r : row.refusals)
+        if (statusIs(reply, r.status, row.statusAsNumber)) {
+            hint = &r.hint;
+            break;
+        }
+    if (hint->form == HintForm::Silent) return;
+    hintOn(target, hintText(*hint, reply));
+}
+
+// The first element of a list argument, or the argument itself.
+const json& firstOf(const json& data) { return data.is_array() ? jsonGet(data, size_t(0)) : data; }
+
+void addTo(const Target& target, const std::shared_ptr<Node>& node, int z, int tag) {
+    if (!node || node->getParent()) return;  // a screen that placed itself
+    auto scene = target.lock();
+    if (!scene) {
+        engine::log("router: the scene that asked for " + std::string(node->getName()) + " is gone");
+        return;
+    }
+    if (tag >= 0)
+        scene->addChild(node, z, tag);
+    else
+        scene->addChild(node, z);
+}
+
+// changeBackgroundLayer, on the scene the reply belongs to.
+void swapBackground(const Target& target, const std::shared_ptr<Node>& layer) {
+    auto scene = target.lock();
+    if (!scene || !layer) return;
+    const int tag = APP_DATA.BACKGROUND_LAYER_TAG;
+    scene->removeChildByTag(tag);
+    scene->addChild(layer, 0, tag);
+}
+
+void hideHudItems() {
+    if (auto hud = gameData.MAIN_LAYER.lock())
+        if (auto* items = dynamic_cast<HudItems*>(hud.get())) items->hideAllItems();
+}
+
+long long playerLevel() { return static_cast<long long>(heroInfo::number("level")); }
+
+bool gated(const KeyRow& row) {
+    if (row.gateLevel <= 0 || playerLevel() >= row.gateLevel) return false;
+    hintOn({runningScene()}, hintText(row.gateHint, jsonNull()));
+    return true;
+}
+
+// A map record with the numbers the map reads of it; a reply that is no record has none.
+json mapData(const json& reply, std::initializer_list<std::pair<const char*, long long>> set) {
+    json data = reply.is_object() ? reply : json::object();
+    for (const auto& [field, value] : set) data[field] = value;
+    return data;
+}
+
+// The two forms of the nation key, sent by the player's nation.
+const KeyRow kCountryMembers{.key = "fu_12", .request = Request::Catalogue, .catalogue = "country_member_list",
+                             .cacheKey = "country_data", .store = Store::OnOk, .screen = "CountryLayer",
+                             .refusals = {{2, {"lv_not_enough"}}, {-2, {"get_country_info_fail"}},
+                                          {-3, {"get_placard_fail"}}, {-4, {"get_country_list_fail"}}},
+                             .otherwise = {"get_country_list_fail"}};
+const KeyRow kCountryRank{.key = "fu_12", .request = Request::Catalogue, .catalogue = "country_get_rank",
+                          .fields = {{"page", 1}}, .cacheKey = "country_data", .store = Store::OnOk,
+                          .screen = "CountryLayer", .refusals = {{2, {"lv_not_enough"}}}};
+const KeyRow kDungeonJoin{.key = "into_team",
+                          .refusals = {{-1, {"canshu_lost"}}, {-2, {"no_same_country"}}, {-3, {"times_over"}},
+                                       {-4, {"join_fail"}}, {-5, {"already_team"}}, {-6, {"team_not_exist"}},
+                                       {-7, {"not_open_map"}}, {-8, {"already_have_team"}}}};
+const KeyRow kWorldBoss{.key = "fu_40",
+                        .refusals = {{3, {"boss_have_not_begin"}}, {4, {"boss_closed"}}, {5, {"come_tomorrow"}}},
+                        .otherwise = {"boss_enter_fail"}};
+const KeyRow kTryPk{.key = "try_pk", .refusals = {{-1, {"canshu_lost"}}, {-2, {"get_info_fail"}}}};
+const KeyRow kMailByName{.key = "sendEmailByName", .otherwise = {"no_mail"}};
+
+}  // namespace
+
+UIManager::UIManager() {
+    for (const KeyRow& row : keyRows()) {
+        const KeyRow* r = &row;
+        add(row.key, [this, r](const RouterArg& arg) { runRow(*r, arg); });
+    }
+    addSpecialOpeners();
+}
+
+void UIManager::add(const std::string& key, Opener opener) { openers_[key] = std::move(opener); }
+
+void UIManager::openui(const std::string& key) { open(key, RouterArg{}); }
+
+void UIManager::openui(const std::string& key, json data) {
+    RouterArg arg;
+    arg.data = std::move(data);
+    arg.given = true;
+    open(key, arg);
+}
+
+void UIManager::openui(const std::string& key, std::function<void()> fn) {
+    RouterArg arg;
+    arg.fn = std::move(fn);
+    arg.given = true;
+    open(key, arg);
+}
+
+void UIManager::openui(const std::string& key, std::shared_ptr<engine::Node> screen) {
+    RouterArg arg;
+    arg.screen = screen;
+    arg.given = true;
+    open(key, arg);
+}
+
+void UIManager::openui(const std::string& key, json data, std::shared_ptr<engine::Node> screen) {
+    RouterArg arg;
+    arg.data = std::move(data);
+    arg.screen = screen;
+    arg.given = true;
+    open(key, arg);
+}
+
+void UIManager::open(const std::string& key, const RouterArg& arg) {
+    engine::log("send open ui id is :" + key);
+    auto it = openers_.find(key);
+    if (it == openers_.end()) return;  // keys without an opener are asked for on purpose
+    it->second(arg);
+}
+
+std::shared_ptr<engine::Node> UIManager::buildScreen(const std::string& key, const std::string& className,
+                                                     const json& given, const std::string& cacheKey,
+                                                     const std::weak_ptr<engine::Node>& handed) {
+    if (const ScreenRow* row = findScreen(className); row && row->factory)
+        if (auto node = row->factory(std::make_shared<json>(given))) return node;
+    engine::log("router: key " + key + " opens " + className + ", which is not built yet: a stand-in shows it");
+    StandInSpec spec{className, key, given, cacheKey, {}, windowIdOf(className)};
+    if (auto h = handed.lock()) spec.handed = h->getName();
+    if (isMapClass(className)) return StandInMapLayer::create(std::move(spec));
+    return StandInLayer::create(std::move(spec));
+}
+
+void UIManager::runRow(const KeyRow& row, const RouterArg& arg, bool late) {
+    if (*row.forward) {
+        open(row.forward, RouterArg{});
+        return;
+    }
+    if (gated(row)) return;
+    if (row.notice == Notice::Call) notify();
+    Target target{runningScene(), late};
+    const KeyRow* r = &row;
+    std::weak_ptr<bool> alive = alive_;
+    auto answer = [this, alive, r, arg, target](const json& reply) {
+        if (alive.expired()) return;
+        answerRow(*r, arg, reply, target.scene, target.late);
+    };
+    const json& argValue = firstOf(arg.data);
+    switch (row.request) {
+        case Request::None:
+            answerRow(row, arg, json{{"status", row.opening.front()}}, target.scene, late);
+            return;
+        case Request::Catalogue: {
+            if (!Global::httpMgr || !Global::netMgr) return;
+            RequestRecord& rec = Global::netMgr->get(row.catalogue);
+            for (const auto& [name, value] : row.fields.items()) rec.set(name, value);
+            for (const char* name : row.clear) rec.clear(name);
+            if (*row.argField) rec.set(row.argField, argValue);
+            for (const char* name : row.argFields) rec.set(name, jsonGet(arg.data, name));
+            Global::httpMgr->send(rec, answer);
+            return;
+        }
+        case Request::Explicit: {
+            if (!Global::httpMgr) return;
+            json fields = row.fields;
+            if (*row.argField) fields[row.argField] = argValue;
+            for (const char* name : row.argFields) fields[name] = jsonGet(arg.data, name);
+            createHttpWaitDialog();
+            Global::httpMgr->httpTask(APP_DATA.T2_URL, row.c, row.m, std::move(fields), [answer](const json& reply) {
+                removeHttpWaitDialog();
+                answer(reply);
+            });
+            return;
+        }
+    }
+}
+
+void UIManager::answerRow(const KeyRow& row, const RouterArg& arg, const json& reply,
+                          const std::weak_ptr<engine::Node>& asker, bool late) {
+    const Target target{asker, late};
+    const bool ok = opens(row, reply);
+    if (row.store == Store::Always) storeReply(row.cacheKey, reply);
+    if (row.notice == Notice::Any) notify();
+    if (!ok && !(row.anyReply && reply.is_object())) {
+        refuse(row, reply, target);
+        return;
+    }
+    if (ok && row.store == Store::OnOk) storeReply(row.cacheKey, reply);
+    if (ok && row.notice == Notice::Ok) notify();
+    if (!target.lock()) return;  // the scene that asked is gone: nothing lands
+    if (row.tabSwitch && arg.fn) arg.fn();
+    json given;
+    switch (row.give) {
+        case Give::Nothing: break;
+        case Give::Arg: given = arg.data; break;
+        case Give::ArgFirst: given = firstOf(arg.data); break;
+        case Give::Reply: given = reply; break;
+        case Give::ReplyPrice: given = jsonGet(reply, "price"); break;
+    }
+    auto node = buildScreen(row.key, row.screen, given, row.cacheKey, arg.screen);
+    if (row.background)
+        swapBackground(target, node);
+    else
+        addTo(target, node, row.z, row.tag);
+    if (ok && row.notice == Notice::OkAfter) notify();
+    fire(row.fireAfter);
+}
+
+void UIManager::openForceMap(long long region, bool noticeAny) {
+    if (!Global::dataManager || !Global::dataManager->GkDataM) return;
+    Target target{runningScene()};
+    std::weak_ptr<bool> alive = alive_;
+    Global::dataManager->GkDataM->getForceData(
+        [this, alive, target, region, noticeAny](const json& reply) {
+            if (alive.expired()) return;
+            if (noticeAny) notify();
+            if (!reply.is_object()) {
+                hintOn(target, STRING.text("undefined_error"));
+                return;
+            }
+            swapBackground(target, buildScreen("fu_1", "ForceMapLayer", mapData(reply, {{"id", region}})));
+        },
+        region);
+}
+
+void UIManager::openWorldMap(bool noticeAny) {
+    if (!Global::dataManager || !Global::dataManager->GkDataM) return;
+    Target target{runningScene()};
+    std::weak_ptr<bool> alive = alive_;
+    Global::dataManager->GkDataM->getWorldData([this, alive, target, noticeAny](const json& reply) {
+        if (alive.expired()) return;
+        if (noticeAny) notify();
+        if (!reply.is_object()) {
+            hintOn(target, STRING.text("undefined_error"));
+            return;
+        }
+        swapBackground(target, buildScreen("fu_4", "WorldMapLayer", reply));
+    });
+}
+
+void UIManager::openGkMap(long long region, long long scene, bool noticeOk, bool hintOnRefusal) {
+    if (!Global::dataManager || !Global::dataManager->GkDataM) return;
+    Target target{runningScene()};
+    std::weak_ptr<bool> alive = alive_;
+    Global::dataManager->GkDataM->getGkData(
+        [this, alive, target, region, scene, noticeOk, hintOnRefusal](const json& reply) {
+            if (alive.expired()) return;
+            if (!statusIs(reply, 1, true)) {
+                if (hintOnRefusal) hintOn(target, STRING.text("have_not_open_checkpoint"));
+                return;
+            }
+            if (noticeOk) notify();
+            if (!target.lock()) return;
+            swapBackground(target, buildScreen("mainTaskBack", "GkMapLayer", mapData(reply, {{"id", scene}, {"ID", region}})));
+            hideHudItems();
+        },
+        region, scene, 1);
+}
+
+void UIManager::openDungeon(const std::weak_ptr<engine::Node>& asker, const json& arg, const json& team, bool invited) {
+    if (!Global::httpMgr || !Global::netMgr) return;
+    std::weak_ptr<bool> alive = alive_;
+    const Target target{asker};
+    Global::httpMgr->send(Global::netMgr->get("dungeon"), [this, alive, target, arg, team, invited](const json& reply) {
+        if (alive.expired()) return;
+        notify();
+        if (!statusIs(reply, 1, false)) {
+            hintOn(target, STRING.text("undefined_error"));
+            return;
+        }
+        storeReply("dungeon", reply);
+        auto entries = jsonList(reply, "list");
+        if (entries.empty() || jsonNum(entries.front().get(), "open") != 1) {
+            hintOn(target, STRING.text("dungeon_not"));
+            return;
+        }
+        if (!target.lock()) return;
+        auto node = buildScreen(invited ? "into_team" : "fu_36", "DungeonLayer", jsonNull(), "dungeon");
+        if (auto* dungeon = dynamic_cast<DungeonScreen*>(node.get()); dungeon && invited) {
+            dungeon->select_id = jsonGet(arg, "eliteid");
+            if (!dungeon->data.is_object()) dungeon->data = json::object();
+            dungeon->data["myteam"] = team;
+            dungeon->upadate_myteam();
+        }
+        addTo(target, node, 10, -1);
+    });
+}
+
+void UIManager::playBattle(const json& report) {
+    gameData.COMBAT_INFO = std::make_shared<json>(report);
+    std::shared_ptr<engine::Scene> scene = battleScene_ ? battleScene_() : nullptr;
+    if (!scene) scene = StandInBattleScene::create();
+    engine::Director::instance().pushScene(scene);
+}
+
+void UIManager::addSpecialOpeners() {
+    add("init", [](const RouterArg&) {});
+    add("flop", [](const RouterArg&) {});
+    add("gambling", [](const RouterArg&) { engine::log("gambling"); });
+    add("hero_info", [this](const RouterArg&) { hero_info(); });
+    add("chat_message", [this](const RouterArg&) { chat_message(); });
+    add("initIntoPage", [this](const RouterArg&) { initIntoPage(); });
+
+    add("fu_1", [this](const RouterArg&) { openForceMap(gameData.LOCATION[1], true); });
+    add("fu_4", [this](const RouterArg&) { openWorldMap(true); });
+    add("fu_3", [this](const RouterArg&) {
+        notify();
+        auto& at = gameData.LOCATION;
+        if (at[1] > OPEN_MAX_MAP_SCENE_ID) at[1] = OPEN_MAX_MAP_SCENE_ID;
+        if (at[2] != 0) {
+            const int last = mapForceAllGk(at[1]);
+            if (last > 0 && at[2] > last) at[2] = last;
+            openGkMap(at[1], at[2], true, true);
+        } else if (at[1] != 0) {
+            openForceMap(at[1], true);
+        } else {
+            openWorldMap(true);
+        }
+    });
+    add("mainTaskBack", [this](const RouterArg& arg) {
+        openGkMap(jsonInt(arg.data, "l"), jsonInt(arg.data, "s"), true, true);
+    });
+
+    add("fu_13", [this](const RouterArg& arg) {
+        if (!Global::dataManager || !Global::dataManager->ActivityDataM) return;
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        Global::dataManager->ActivityDataM->getDailyActivitiesData([this, alive, asker, arg](const json& reply) {
+            if (alive.expired()) return;
+            if (!statusIs(reply, 1, false)) {
+                hintOn({asker}, STRING.text("no_activity"));
+                return;
+            }
+            storeReply("activity", reply);
+            notify();
+            if (!asker.lock()) return;
+            addTo({asker}, buildScreen("fu_13", "DailyActivityLayer", arg.data, "activity"), 10, -1);
+        });
+    });
+
+    add("fu_12", [this](const RouterArg& arg) {
+        notify();
+        runRow(heroInfo::number("country") > 0 ? kCountryMembers : kCountryRank, arg);
+    });
+
+    add("fu_36", [this](const RouterArg&) {
+        if (playerLevel() < 33) {
+            hintOn({runningScene()}, STRING.text("duoren_33_open"));
+            return;
+        }
+        openDungeon(runningScene(), jsonNull(), jsonNull(), false);
+    });
+    add("into_team", [this](const RouterArg& arg) {
+        // The link's three numbers: the dungeon, the leader and the nation-only flag.
+        json team = arg.data.is_array() ? json{{"eliteid", firstOf(arg.data)},
+                                               {"leader", jsonGet(arg.data, size_t(1))},
+                                               {"country", jsonGet(arg.data, size_t(2))}}
+                                        : arg.data;
+        engine::log("into_team: " + jsonStr(team, "eliteid") + " " + jsonStr(team, "leader") + " " +
+                    jsonStr(team, "country"));
+        if (playerLevel() < 33) {
+            hintOn({runningScene()}, STRING.text("duoren_33_open"));
+            return;
+        }
+        if (!Global::httpMgr || !Global::netMgr) return;
+        RequestRecord& join = Global::netMgr->get("dungeon_join");
+        join.set("country", jsonGet(team, "country"));
+        join.set("eliteid", jsonGet(team, "eliteid"));
+        join.set("leader", jsonGet(team, "leader"));
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        Global::httpMgr->send(join, [this, alive, asker, team](const json& reply) {
+            if (alive.expired()) return;
+            if (!statusIs(reply, 1, false)) {
+                refuse(kDungeonJoin, reply, {asker});
+                return;
+            }
+            openDungeon(asker, team, jsonGet(reply, "team"), true);
+        });
+    });
+
+    add("fu_40", [this](const RouterArg&) {
+        if (!Global::httpMgr || !Global::netMgr) return;
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        Global::httpMgr->send(Global::netMgr->get("worldboss"), [this, alive, asker](const json& reply) {
+            if (alive.expired()) return;
+            const char* screen = statusIs(reply, 1, false) ? "BossFinishLayer"
+                                 : statusIs(reply, 2, false) ? "BossLayer"
+                                                             : nullptr;
+            if (!screen) {
+                refuse(kWorldBoss, reply, {asker});
+                return;
+            }
+            addTo({asker}, buildScreen("fu_40", screen, reply), 10, -1);
+        });
+    });
+
+    add("redpacket", [this](const RouterArg&) {
+        if (!Global::httpMgr || !Global::netMgr) return;
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        Global::httpMgr->send(Global::netMgr->get("redpacket"), [this, alive, asker](const json& reply) {
+            if (alive.expired()) return;
+            if (statusIs(reply, 1, false)) {
+                storeReply("redpacket", reply);
+                addTo({asker}, buildScreen("redpacket", "RedPacketLayer", jsonNull(), "redpacket"), 20, 333);
+            } else if (statusIs(reply, 0, false)) {
+                hintOn({asker}, STRING.text("no_redpacket"));
+                open("hero_info", RouterArg{});
+            }
+        });
+    });
+
+    add("sendEmailByName", [this](const RouterArg& arg) {
+        if (!Global::httpMgr) return;
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        createHttpWaitDialog();
+        Global::httpMgr->httpTask(APP_DATA.T2_URL, "message", "get_message", {{"f", 1}, {"p", 1}, {"per", 100}, {"t", 1}},
+                                  [this, alive, asker, arg](const json& reply) {
+                                      removeHttpWaitDialog();
+                                      if (alive.expired()) return;
+                                      if (!statusIs(reply, 1, false)) {
+                                          refuse(kMailByName, reply, {asker});
+                                          return;
+                                      }
+                                      json data = reply;
+                                      data["type"] = 3;
+                                      data["toName"] = jsonGet(arg.data, "name");
+                                      // The mailbox's Dialog flag is set on this screen while it is up.
+                                      auto node = buildScreen("sendEmailByName", "MailLayer", data, {}, arg.screen);
+                                      addTo({asker}, node, 10, -1);
+                                  });
+    });
+
+    add("try_pk", [this](const RouterArg& arg) {
+        if (!Global::httpMgr) return;
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        const json uid = firstOf(arg.data);
+        createHttpWaitDialog();
+        Global::httpMgr->httpTask(
+            APP_DATA.T2_URL, "challenge", "action",
+            {{"guidestatus", 1}, {"mybattle_type", "challenge_action"}, {"uid", uid}},
+            [this, alive, asker, uid](const json& reply) {
+                removeHttpWaitDialog();
+                if (alive.expired()) return;
+                if (!statusIs(reply, 1, false)) {
+                    refuse(kTryPk, reply, {asker});
+                    return;
+                }
+                if (!asker.lock()) return;
+                json report = reply;
+                report["touid"] = uid;
+                playBattle(report);
+            });
+    });
+
+    add("look_combat", [this](const RouterArg& arg) {
+        if (!Global::httpMgr) return;
+        NodeRef asker = runningScene();
+        std::weak_ptr<bool> alive = alive_;
+        createHttpWaitDialog();
+        Global::httpMgr->httpTask(APP_DATA.T2_URL, "message", "report_detail",
+                                  {{"guidestatus", 1}, {"mybattle_type", "message_report_detail"}, {"id", firstOf(arg.data)}},
+                                  [this, alive, asker](const json& reply) {
+                                      removeHttpWaitDialog();
+                                      if (alive.expired()) return;
+                                      // Only a playable report plays; anything else shows nothing.
+                                      if (!statusIs(reply, 1, false) || !asker.lock()) return;
+                                      playBattle(reply);
+                                  });
+    });
+}
+
+void UIManager::hero_info() {
+    if (gameData.HERO_INFO_REQUEST || !Global::httpMgr) return;
+    gameData.HERO_INFO_REQUEST = true;
+    std::weak_ptr<bool> alive = alive_;
+    Global::httpMgr->httpTaskReturnErrer(APP_DATA.T2_URL, "member", "index", {{"uid", gameData.TOKEN_UID}},
+                                         [alive](const json& reply) {
+                                             gameData.HERO_INFO_REQUEST = false;
+                                             if (alive.expired()) return;
+                                             // A refusal carries no record: the one the player has stays.
+                                             if (!reply.is_object() || jsonNum(reply, "status") != 1) return;
+                                             heroInfo::replace(reply);
+                                             fire("zlupdataUIData");
+                                             fire("zlupdateMainMap");
+                                         });
+}
+
+void UIManager::chat_message() {
+    if (gameData.CHAT_REQUEST || !Global::httpMgr) return;
+    gameData.CHAT_REQUEST = true;
+    std::string method = "read";
+    if (gameData.IS_FIRST_REQ) {
+        method = "index";
+        gameData.IS_FIRST_REQ = false;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    Global::httpMgr->httpTaskReturnErrer(APP_DATA.CHAR_URL, "chat", method, json::object(), [alive](const json& reply) {
+        gameData.CHAT_REQUEST = false;
+        if (alive.expired() || reply.is_null()) return;
+        const bool ok = jsonNum(reply, "status") == 1;
+        if (ok && jsonHas(reply, "list")) {
+            size_t lines = 0;
+            for (const json& item : jsonList(jsonGet(reply, "list"))) {
+                if (!item.is_object()) continue;
+                ++lines;
+                json line = item;
+                if (jsonNum(line, "type") == 2) {
+                    gameData.HORN_MEGS.megs.push_back(std::move(line));
+                } else {
+                    line["message"] = CommonTool::stringToJson(jsonStr(item, "message"));
+                    CommonTool::addToChatMeg(gameData.ALL_CHAT_MEG, std::move(line));
+                }
+            }
+            if (lines > 0) {
+                gameData.IS_UPDATA_MEGBOX = true;
+                if (!gameData.HORN_MEGS.megs.empty() && !gameData.HORN_MEGS.bHorn)
+                    if (engine::Scene* scene = engine::Director::instance().getRunningScene())
+                        scene->addChild(HornDialog::create(), kHornZ);
+            }
+        }
+        if (!ok) hintOn({runningScene()}, STRING.text("undefined_error"));
+    });
+}
+
+void UIManager::registerPolls(TimerManager& timer) {
+    std::weak_ptr<bool> alive = alive_;
+    timer.addFunc([this, alive] {
+        if (!alive.expired()) chat_message();
+    }, 0, 15, -1);
+    timer.addFunc([this, alive] {
+        if (!alive.expired()) hero_info();
+    }, 52, 52, -1);
+}
+
+void UIManager::initIntoPage() {
+    engine::log("UIManager: initIntoPage");
+    GuideManager* guide = Global::guide.get();
+    if (!guide || guide->GK_INDEX > 6 || !guide->UP_OPEN_GUIDE) return;
+    if (Global::localData) gameData.LOCATION = Global::localData->loadLocation();
+
+    // The main scene asks while it is being built, before it runs: its maps and screens land
+    // on the scene running when each reply comes.
+    const Target target{NodeRef(), true};
+    std::weak_ptr<bool> alive = alive_;
+    const json& at = guide->LOCATION;
+    const long long kind = jsonToInt(jsonGet(at, size_t(0)));
+    const long long region = jsonToInt(jsonGet(at, size_t(1)));
+    const long long scene = jsonToInt(jsonGet(at, size_t(2)));
+    GkDataManager* maps = Global::dataManager ? Global::dataManager->GkDataM.get() : nullptr;
+    auto land = [this, alive, target](const char* cls, json data) {
+        if (alive.expired()) return;
+        if (!data.is_object()) return;
+        swapBackground(target, buildScreen("initIntoPage", cls, data));
+    };
+    if (maps && kind == 1) {
+        maps->getWorldData([land](const json& reply) {
+            notify();
+            land("WorldMapLayer", reply);
+        });
+    } else if (maps && kind == 2) {
+        maps->getForceData([land, region](const json& reply) {
+            if (reply.is_object()) land("ForceMapLayer", mapData(reply, {{"id", region}}));
+        }, region);
+    } else if (maps && kind == 3) {
+        maps->getGkData([land, region, scene](const json& reply) {
+            if (reply.is_object()) land("GkMapLayer", mapData(reply, {{"id", scene}, {"ID", region}}));
+        }, region, scene, 1);
+    }
+
+    const char* reopen = nullptr;
+    switch (jsonInt(gameData.GUIDE_INFO, "winId")) {
+        case WinID::HeroEquip: reopen = "fu_11"; break;
+        case WinID::HeroAltar: reopen = "fu_47"; break;
+        case WinID::HeroLineup: reopen = "fu_7"; break;
+        case WinID::TrainingHall: reopen = "fu_48"; break;
+        case WinID::StrengThen: reopen = "fu_8"; break;
+        default: break;
+    }
+    if (!reopen) return;
+    if (const KeyRow* row = findKeyRow(reopen)) runRow(*row, RouterArg{}, true);
 }

@@ -1,19 +1,96 @@
-// UIManager, the screen router. Stand-in until the router is built: start-up makes it and calls
-// init; opening a key that has no opener logs the key and does nothing.
+// UIManager, the screen router: opens every feature screen by key, after its gate and its
+// request, and hosts the two polls of the one-second timer (the player record and the chat).
+// Screens come from the table of screens by class name; a class without a row there gets a
+// stand-in, so every key opens something a player and a test can see.
 #pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
 #include "tool/JsonRead.h"
+
+class TimerManager;
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+namespace router {
+struct KeyRow;
+}
+
+// What an opener may be handed besides its key: a value, a function (the tab switch) or a
+// calling screen, held weakly.
+struct RouterArg {
+    json data;
+    bool given = false;
+    std::function<void()> fn;
+    std::weak_ptr<engine::Node> screen;
+};
 
 class UIManager {
 public:
-    void init() { initialised_ = true; }
-    bool initialised() const { return initialised_; }
-    void openui(const std::string& key, const json& data = nullptr);
-    // Keys asked for so far, oldest first.
-    const std::vector<std::string>& opened() const { return opened_; }
+    UIManager();
+
+    void init() {}
+
+    void openui(const std::string& key);
+    void openui(const std::string& key, json data);
+    // The tab switch: called on success, before the new screen is added.
+    void openui(const std::string& key, std::function<void()> fn);
+    // A calling screen, with or without a value (the arena screen, {mop, training screen}).
+    void openui(const std::string& key, std::shared_ptr<engine::Node> screen);
+    void openui(const std::string& key, json data, std::shared_ptr<engine::Node> screen);
+
+    bool hasOpener(std::string_view key) const { return openers_.count(std::string(key)) != 0; }
+
+    // The polls, as the one-second timer runs them.
+    void hero_info();
+    void chat_message();
+    // The HUD calls this each time it is built: the chat poll at once and every 15 ticks, the
+    // record poll after 52 and every 52.
+    void registerPolls(TimerManager& timer);
+
+    void initIntoPage();
+
+    // How a battle scene is made for a report in COMBAT_INFO; a stand-in until playback is in.
+    using BattleSceneFactory = std::function<std::shared_ptr<engine::Scene>()>;
+    void setBattleSceneFactory(BattleSceneFactory factory) { battleScene_ = std::move(factory); }
+    // Stores the report and pushes a new battle scene over the running one.
+    void playBattle(const json& report);
+
+    // Builds a screen of that class: the factory of its row in the table of screens, else a
+    // stand-in (one log line). `given` is what its create takes; `cacheKey` the reply-cache
+    // entry it reads back.
+    std::shared_ptr<engine::Node> buildScreen(const std::string& key, const std::string& className, const json& given,
+                                              const std::string& cacheKey = {},
+                                              const std::weak_ptr<engine::Node>& handed = {});
 
 private:
-    bool initialised_ = false;
-    std::vector<std::string> opened_;
+    using Opener = std::function<void(const RouterArg&)>;
+
+    void open(const std::string& key, const RouterArg& arg);
+    void add(const std::string& key, Opener opener);
+    void addSpecialOpeners();
+
+    // The common pattern for a row of the key table.
+    // `late`: the reply lands on the scene running when it comes, not on the one that asked.
+    void runRow(const router::KeyRow& row, const RouterArg& arg, bool late = false);
+    void answerRow(const router::KeyRow& row, const RouterArg& arg, const json& reply,
+                   const std::weak_ptr<engine::Node>& asker, bool late);
+
+    // The map openers.
+    void openForceMap(long long region, bool noticeAny);
+    void openWorldMap(bool noticeAny);
+    void openGkMap(long long region, long long scene, bool noticeOk, bool hintOnRefusal);
+
+    // The team dungeon's second request and screen (fu_36 and into_team).
+    void openDungeon(const std::weak_ptr<engine::Node>& asker, const json& arg, const json& team, bool invited);
+
+    std::map<std::string, Opener, std::less<>> openers_;
+    BattleSceneFactory battleScene_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

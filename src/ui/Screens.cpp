@@ -7,6 +7,7 @@
 #include "dialog/ConfirmDialog.h"
 #include "dialog/DialogServices.h"
 #include "dialog/DropHintLayer.h"
+#include "dialog/HornDialog.h"
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
 #include "dialog/KillMessageDialog.h"
@@ -22,6 +23,7 @@
 #include "splash/SplashScene.h"
 #include "splash/StoryScene.h"
 #include "splash/TryPlayDialog.h"
+#include "ui/standin/StandInLayer.h"
 
 namespace {
 
@@ -182,6 +184,35 @@ const std::vector<ScreenRow>& screenTable() {
          .module = M::KillMessageDialog,
          .built = {"veil"},
          .factory = [](SharedJson) -> NodePtr { return KillMessageDialog::create(); }},
+
+        // --- the screen router: stand-ins and the horn ticker ---
+        // A screen class the router opens before its own row exists.
+        {.name = "StandInLayer",
+         .layouts = {StandInLayer::kLayout},
+         .widgets = &StandInLayer::kWidgets,
+         .factory =
+             [](SharedJson reply) -> NodePtr {
+                 return StandInLayer::create(StandInSpec{"HeroLayer", "fu_11", reply ? *reply : json(), "hero", {}, 7});
+             },
+         .fixture = "router/standin_given.json"},
+        {.name = "StandInMapLayer",
+         .layouts = {StandInMapLayer::kLayout},
+         .widgets = &StandInMapLayer::kWidgets,
+         .factory =
+             [](SharedJson reply) -> NodePtr {
+                 return StandInMapLayer::create(StandInSpec{"GkMapLayer", "fu_3", reply ? *reply : json(), {}, {}, 4});
+             },
+         .fixture = "router/standin_map.json"},
+        {.name = "StandInBattleScene",
+         .built = {"class_name", "battle_type", "close_btn"},
+         .factory = [](SharedJson) -> NodePtr { return StandInBattleScene::create(); }},
+        {.name = "HornDialog",
+         .built = {"horn_bg", "horn_line"},
+         .factory =
+             [](SharedJson) -> NodePtr {
+                 gameData.HORN_MEGS.megs.push_back({{"type", 2}, {"nickname", "青龙阿九"}, {"message", "今晚八点国战，速来集合！"}});
+                 return HornDialog::create();
+             }},
     };
     return table;
 }

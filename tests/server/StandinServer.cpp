@@ -41,6 +41,11 @@ struct Server::Impl {
     FaultSpec globalFault;
     std::vector<RecordedRequest> log;
 
+    static const std::string* field(const std::map<std::string, std::string>& fields, const char* name) {
+        auto it = fields.find(name);
+        return it == fields.end() ? nullptr : &it->second;
+    }
+
     void handle(const httplib::Request& req, httplib::Response& res) {
         RecordedRequest r;
         r.method = req.method;
@@ -95,6 +100,11 @@ struct Server::Impl {
             case Fault::None: break;
         }
 
+        // A second account of the sample world answers from accounts/<account or uid>/ where
+        // that folder holds the reply; everyone else gets the common one.
+        for (const std::string* who : {field(r.form, "u"), field(r.query, "token_uid"), field(r.form, "uid")})
+            if (!reply && who && fixtures::plainName(*who))
+                reply = fixtures::replyFor(options.fixtures / "accounts" / *who, r.c, r.m);
         if (!reply) reply = fixtures::replyFor(options.fixtures, r.c, r.m);
         if (!reply) {
             res.status = 404;

@@ -1,0 +1,30 @@
+// What the router and the main scene call on the screens they hold, whatever class builds
+// them: a later screen takes the interface that names the members its callers rely on.
+#pragma once
+
+#include "tool/JsonRead.h"
+
+// A screen that started a battle and redraws once the player leaves the result
+// (COMBAT_UPDATA_LAYER of gameData).
+class RefreshableScreen {
+public:
+    virtual ~RefreshableScreen() = default;
+    virtual void updataLayer(const json& data) = 0;
+};
+
+// The team dungeon, as the team-invitation path fills it after create.
+class DungeonScreen {
+public:
+    virtual ~DungeonScreen() = default;
+    json select_id;
+    json data = json::object();  // its "myteam" is the team just joined
+    // Redraws the own team.
+    virtual void upadate_myteam() = 0;
+};
+
+// The HUD's menu items, hidden when a stage map opens.
+class HudItems {
+public:
+    virtual ~HudItems() = default;
+    virtual void hideAllItems() = 0;
+};
