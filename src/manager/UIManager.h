@@ -34,6 +34,7 @@ struct RouterArg {
 class UIManager {
 public:
     UIManager();
+    virtual ~UIManager() = default;
 
     void init() {}
 
@@ -69,10 +70,13 @@ public:
                                               const std::string& cacheKey = {},
                                               const std::weak_ptr<engine::Node>& handed = {});
 
+protected:
+    // Every openui form ends here; a test of a screen that opens others may only record the keys.
+    virtual void open(const std::string& key, const RouterArg& arg);
+
 private:
     using Opener = std::function<void(const RouterArg&)>;
 
-    void open(const std::string& key, const RouterArg& arg);
     void add(const std::string& key, Opener opener);
     void addSpecialOpeners();
 

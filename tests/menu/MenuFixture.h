@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/FixtureReplies.h"
 #include "common/HarnessWait.h"
@@ -36,6 +37,12 @@
 #include "tool/JsManager.h"
 #include "tool/NativeSide.h"
 
+// The HUD's side of the router: which keys it asks for, without opening anything.
+struct RecordingRouter : UIManager {
+    std::vector<std::string> opened;
+    void open(const std::string& key, const RouterArg&) override { opened.push_back(key); }
+};
+
 class MenuFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,7 +65,7 @@ protected:
         Global::timerMgr = std::make_shared<TimerManager>();
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::guide = std::make_shared<GuideManager>();
-        Global::uiMgr = std::make_shared<UIManager>();
+        Global::uiMgr = std::make_shared<RecordingRouter>();
         Global::gkManager = std::make_shared<GKManager>();
         Global::gkManager->MAX_GK = 0;
         Global::httpMgr->setEvents(Global::baseMgr.get());
@@ -93,7 +100,11 @@ protected:
         engine::Node* n = node(path);
         return n && n->isVisible();
     }
-    const std::vector<std::string>& opened() const { return Global::uiMgr->opened(); }
+    const std::vector<std::string>& opened() const {
+        static const std::vector<std::string> none;
+        auto* router = dynamic_cast<RecordingRouter*>(Global::uiMgr.get());
+        return router ? router->opened : none;
+    }
     size_t openedCount(const std::string& key) const {
         return static_cast<size_t>(std::count(opened().begin(), opened().end(), key));
     }

@@ -20,7 +20,7 @@ TEST_F(Hud, ATouchOpensOnlyWhenItEndsWithinTenPointsOfItsStart) {
     } cases[] = {{0, true}, {9.5f, true}, {10, false}, {40, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moved);
-        Global::uiMgr = std::make_shared<UIManager>();
+        Global::uiMgr = std::make_shared<RecordingRouter>();
         harness->touchDown(head);
         harness->step(1.0f / 60);
         harness->touchMove(head + Vec2(c.moved, 0));
@@ -40,7 +40,7 @@ TEST_F(Hud, PanelTapsWorkWhileHiddenAndMenuTapsDoNot) {
     const int before = clicks;
     hud()->hideAllItems();
     harness->step(0.3f);
-    Global::uiMgr = std::make_shared<UIManager>();
+    Global::uiMgr = std::make_shared<RecordingRouter>();
     const char* const panel[][2] = {{"head_but", "head_but"},   {"email_but", "email_but"}, {"vip_but", "vip_but"},
                                     {"power_box", "add_power"}, {"silver_add", "add_silver"}, {"gold_box", "add_gold"}};
     for (const auto& [widget, key] : panel) {

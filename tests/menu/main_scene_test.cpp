@@ -180,7 +180,7 @@ TEST_F(MainScene, FirstTopUpOfferAndCrossServerRewardShowTogether) {
     EXPECT_EQ(reward->getLocalZOrder(), MainCityScene::kRewardZ);
 
     // A plain value is no reward; first_recharge 1 opens nothing.
-    Global::uiMgr = std::make_shared<UIManager>();
+    Global::uiMgr = std::make_shared<RecordingRouter>();
     record({{"level", 30}, {"first_recharge", 1}, {"server_reward", 0}});
     scene = runMain();
     EXPECT_EQ(openedCount("fu_24"), 0u);
