@@ -27,6 +27,7 @@ std::shared_ptr<CombatScene> CombatScene::create() {
 
 void CombatScene::init() {
     setName("CombatScene");
+    setBattleTraceTick(0);
     report_ = std::make_shared<const BattleReport>(readBattleReport(gameData.COMBAT_INFO));
     battleTrace("scene", "type=" + report_->info.battle_type + " steps=" + std::to_string(report_->process.size()));
     loadEffectsSheet();
@@ -70,6 +71,7 @@ void CombatScene::onExit() {
         engine::DragonNode::clean();
         engine::TextureCache::instance().removeUnusedTextures();
         loadEffectsSheet();
+        battleTrace("caches-freed");
     }
     Scene::onExit();
 }
