@@ -32,17 +32,20 @@ std::shared_ptr<PlotDialogueLayer> PlotDialogueLayer::create(std::vector<Line> l
     auto layer = std::make_shared<PlotDialogueLayer>();
     layer->setName("PlotDialogueLayer");
     layer->lines_ = std::move(lines);
-    const float w = APP_DATA.APP_WIDTH, h = APP_DATA.APP_HEIGHT;
-    layer->setContentSize({w, h});
-    // The bands reach past the design area so a cropped screen still shows them at its edges.
-    auto top = engine::LayerColor::create({0, 0, 0, 255}, w * 2, kBand + h);
-    top->setPosition(-w / 2, h - kBand);
+    layer->setContentSize({APP_DATA.APP_WIDTH, APP_DATA.APP_HEIGHT});
+    // The bands keep to the visible edges, so a cropped screen still shows them whole.
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 o = director.getVisibleOrigin();
+    const engine::Size v = director.getVisibleSize();
+    auto top = engine::LayerColor::create({0, 0, 0, 255}, v.width, kBand);
+    top->setPosition(o.x, o.y + v.height - kBand);
     top->setName("band_top");
     layer->addChild(top, 0);
-    auto bottom = engine::LayerColor::create({0, 0, 0, 255}, w * 2, kBand + h);
-    bottom->setPosition(-w / 2, -h);
+    auto bottom = engine::LayerColor::create({0, 0, 0, 255}, v.width, kBand);
+    bottom->setPosition(o.x, o.y);
     bottom->setName("band_bottom");
     layer->addChild(bottom, 0);
+    layer->box_ = bottom;
     layer->show();
     return layer;
 }
@@ -54,28 +57,30 @@ std::shared_ptr<PlotDialogueLayer> PlotDialogueLayer::create(const json& lines) 
 }
 
 void PlotDialogueLayer::show() {
-    removeChildByTag(kPortraitTag);
-    removeChildByTag(kTextTag);
-    removeChildByTag(kPlateTag);
+    engine::Node& box = *box_;
+    box.removeChildByTag(kPortraitTag);
+    box.removeChildByTag(kTextTag);
+    box.removeChildByTag(kPlateTag);
     if (index_ >= lines_.size()) return;
     const Line& line = lines_[index_];
     auto portrait = engine::Sprite::create(portraitOf(line.image));
     portrait->setName("portrait");
     portrait->setAnchorPoint({0, 0});
     portrait->setPosition(40, 10);
-    addChild(portrait, 1, kPortraitTag);
+    box.addChild(portrait, 1, kPortraitTag);
     if (line.image != 0) {
         auto plate = engine::Sprite::create(APP_DATA.COMBAT_PATH + "plot/plot_name_" + std::to_string(line.image) + ".png");
         plate->setName("name_plate");
         plate->setPosition(200, kBand - 10);
-        addChild(plate, 2, kPlateTag);
+        box.addChild(plate, 2, kPlateTag);
     }
     // Server text, shown as it stands.
-    auto text = engine::Label::createWithSystemFont(line.content, STRING.TYPE(), 26, {760, kBand - 30});
+    auto text = engine::Label::createWithSystemFont(line.content, STRING.TYPE(), 26,
+                                                    {box.getContentSize().width - 360, kBand - 30});
     text->setName("content");
     text->setAnchorPoint({0, 0.5f});
     text->setPosition(330, kBand / 2);
-    addChild(text, 2, kTextTag);
+    box.addChild(text, 2, kTextTag);
 }
 
 void PlotDialogueLayer::next() {

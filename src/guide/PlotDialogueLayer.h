@@ -50,4 +50,5 @@ private:
     size_t index_ = 0;
     std::function<void()> back_;
     engine::TouchListenerPtr listener_;
+    engine::NodePtr box_;  // the lower band, where the line shows
 };
