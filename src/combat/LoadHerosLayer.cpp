@@ -22,6 +22,9 @@ void LoadHerosLayer::init() {
     auto dim = engine::LayerColor::create({1, 1, 1, 136}, APP_DATA.APP_WIDTH * 2, APP_DATA.APP_HEIGHT * 2);
     dim->setPosition(-APP_DATA.APP_WIDTH / 2, -APP_DATA.APP_HEIGHT / 2);
     dim->setName("load_dim");
+    // The veil dims what lies under it, not its own spinner and text.
+    dim->setCascadeColorEnabled(false);
+    dim->setCascadeOpacityEnabled(false);
     addChild(dim, 100, kDimTag);
     auto spinner = engine::Sprite::create(APP_DATA.COMBAT_PATH +
                                           (APP_DATA.IS_H5 ? "loading/ajax_loading.png" : "ajax_loading.png"));

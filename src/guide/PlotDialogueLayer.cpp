@@ -45,7 +45,13 @@ std::shared_ptr<PlotDialogueLayer> PlotDialogueLayer::create(std::vector<Line> l
     bottom->setPosition(o.x, o.y);
     bottom->setName("band_bottom");
     layer->addChild(bottom, 0);
-    layer->box_ = bottom;
+    // The line sits over the band, not in it: the band's black would tint it.
+    auto box = engine::Node::create();
+    box->setName("line_box");
+    box->setContentSize({v.width, kBand});
+    box->setPosition(o.x, o.y);
+    layer->addChild(box, 1);
+    layer->box_ = box;
     layer->show();
     return layer;
 }
