@@ -1,10 +1,16 @@
 // Decoding a battle report of about 50 KB, as the battle scene does when it is built: the reply
-// text to JSON, then the JSON into the typed views.
+// text to JSON, then the JSON into the typed views; building the battle scene for it; and one
+// frame of a battle of 18 fighters.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "combat/BattleReport.h"
+#include "combat/CombatScene.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "engine/director/Director.h"
+#include "engine/testing/Harness.h"
 #include "tool/JsonRead.h"
 
 namespace {
@@ -84,6 +90,34 @@ void BM_PlainParse(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainParse)->Unit(benchmark::kMicrosecond);
+
+// A reply as the caller stores it, then the scene for it, as a replay builds it (no march-in:
+// the fighters stand at once, skeletons included).
+void BM_DecodeAndBuildCombatScene(benchmark::State& state) {
+    engine::Harness harness;
+    APP_DATA.IS_XOCDE = true;
+    gameData.COMBAT_CLEAN = false;
+    const std::string& text = fiftyKB();
+    for (auto _ : state) {
+        gameData.COMBAT_INFO = std::make_shared<json>(jsonDecode(text));
+        auto scene = CombatScene::create();
+        benchmark::DoNotOptimize(scene.get());
+    }
+}
+BENCHMARK(BM_DecodeAndBuildCombatScene)->Unit(benchmark::kMicrosecond);
+
+// One drawn frame of the fight: 18 fighters with skeletons, bars and the buttons, the loop ticking.
+void BM_BattleFrame18(benchmark::State& state) {
+    engine::Harness harness;
+    harness.setDrawEveryFrame(true);
+    APP_DATA.IS_XOCDE = true;
+    gameData.COMBAT_CLEAN = false;
+    gameData.COMBAT_INFO = std::make_shared<json>(jsonDecode(fiftyKB()));
+    harness.runScene(CombatScene::create());
+    harness.step(0.3f);
+    for (auto _ : state) harness.step(1.0f / 60);
+}
+BENCHMARK(BM_BattleFrame18)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
