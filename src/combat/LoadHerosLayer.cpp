@@ -81,5 +81,7 @@ void LoadHerosLayer::tick() {
     if (walking_ > 0) return;
     unschedule("march_in");
     battleTrace("march-in-done");
+    // Entering the fight removes this layer while its tick is still running.
+    auto keep = self();
     if (auto* scene = engine::nodeAs<CombatScene>(getScene())) scene->enterCombat();
 }
