@@ -41,6 +41,8 @@ const TickCase kTickCases[] = {
     {"StepAfterAnAbsentActorNextTick", "absent_actor.json", 1.3, "step", "n=2", 8},
     {"AbsentActorAfterAPause", "absent_actor.json", 1.3, "absent", "n=3 actor=18", 26},
     {"EndAfterTheLastAbsentActor", "absent_actor.json", 1.3, "end", "", 27},
+    {"SlotOutsideTheSideNamesNoFighter", "actor_slot_out_of_range.json", 1.3, "absent", "n=1 actor=0", 7},
+    {"StepAfterTheSlotOutsideNextTick", "actor_slot_out_of_range.json", 1.3, "step", "n=2 actor=1", 8},
 };
 
 TEST_P(LoopTicks, EventAtItsTick) {
@@ -53,6 +55,18 @@ TEST_P(LoopTicks, EventAtItsTick) {
 
 INSTANTIATE_TEST_SUITE_P(Battle, LoopTicks, ::testing::ValuesIn(kTickCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleSceneTest, AReportThatIsNoRecordPlaysAsAnEmptyBattle) {
+    for (json odd : {json(nullptr), json("report"), json::array({1, 2}), json{{"battle", "none"}, {"info", 3}}}) {
+        SCOPED_TRACE(odd.dump());
+        lines.clear();
+        playReport(odd);
+        ASSERT_TRUE(until("pop-to-root", "", 40)) << joined();
+        EXPECT_EQ(tickOf("end"), 7);
+        ticks(1);
+        EXPECT_EQ(running(), root.get());
+    }
+}
 
 TEST_F(BattleSceneTest, LeadInKindIsTraced) {
     play("boss_type4_in_arena.json");
@@ -110,7 +124,9 @@ TEST_F(BattleSceneTest, TheEndPlacesTheSurvivorsWithTheirHp) {
         const bool alive = index <= 9 ? index % 2 == 1 : index - 9 < 4;
         RoleNode* f = layer->fighter(index);
         ASSERT_EQ(f != nullptr, alive) << index;
-        if (f) EXPECT_EQ(f->m_iHp, index <= 9 ? 1000 : 500) << index;
+        if (f) {
+            EXPECT_EQ(f->m_iHp, index <= 9 ? 1000 : 500) << index;
+        }
     }
     EXPECT_FALSE(layer->getChildByTag(RoleLayer::kSkipTag));
     EXPECT_FALSE(layer->getChildByTag(RoleLayer::kFastTag));
@@ -368,7 +384,9 @@ TEST_F(BattleSceneTest, BothSkeletonModesPlayTheReport) {
         gameData.COMBAT_CLEAN = true;
         auto scene = play("stunned_actor.json");
         ASSERT_TRUE(until("line-up", "", 400)) << joined();
-        if (native) EXPECT_TRUE(find("march-in"));
+        if (native) {
+            EXPECT_TRUE(find("march-in"));
+        }
         RoleNode* f = scene->roleLayer()->fighter(1);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->m_pDGNode != nullptr, native);
