@@ -1,10 +1,21 @@
 // Decoding a battle report of about 50 KB, as the battle scene does when it is built: the reply
-// text to JSON, then the JSON into the typed views.
+// text to JSON, then the JSON into the typed views; building the battle scene for it; and one
+// frame of a battle of 18 fighters.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "combat/BattleReport.h"
+#include "combat/CombatScene.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/testing/Harness.h"
 #include "tool/JsonRead.h"
 
 namespace {
@@ -84,6 +95,58 @@ void BM_PlainParse(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainParse)->Unit(benchmark::kMicrosecond);
+
+// The repository ships no battle pictures: each build looks every missing one up on disk again.
+// With the pictures loaded (as in a run after the first battle) the cache answers at once, so
+// small stand-in textures under the same names give the product's cost.
+void warmPictures() {
+    APP_DATA.IS_XOCDE = true;
+    gameData.COMBAT_CLEAN = false;
+    gameData.COMBAT_INFO = std::make_shared<json>(jsonDecode(fiftyKB()));
+    const std::string tree = CombatScene::create()->dumpTree();
+    std::set<std::string> names;
+    for (size_t at = 0; (at = tree.find("file=\"", at)) != std::string::npos;) {
+        at += 6;
+        names.insert(tree.substr(at, tree.find('"', at) - at));
+    }
+    for (const std::string& name : names) {
+        if (engine::TextureCache::instance().contains(name)) continue;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        engine::TextureCache::instance().addTexture(name, std::make_shared<engine::Texture>(s, name));
+    }
+}
+
+// A reply as the caller stores it, then the scene for it, as a replay builds it (no march-in:
+// the fighters stand at once, skeletons included). Argument 1: the pictures are in the cache.
+void BM_DecodeAndBuildCombatScene(benchmark::State& state) {
+    engine::Harness harness;
+    if (state.range(0)) warmPictures();
+    APP_DATA.IS_XOCDE = true;
+    gameData.COMBAT_CLEAN = false;
+    const std::string& text = fiftyKB();
+    for (auto _ : state) {
+        gameData.COMBAT_INFO = std::make_shared<json>(jsonDecode(text));
+        auto scene = CombatScene::create();
+        benchmark::DoNotOptimize(scene.get());
+    }
+    engine::TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_DecodeAndBuildCombatScene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One drawn frame of the fight: 18 fighters with skeletons, bars and the buttons, the loop ticking.
+void BM_BattleFrame18(benchmark::State& state) {
+    engine::Harness harness;
+    if (state.range(0)) warmPictures();
+    harness.setDrawEveryFrame(true);
+    APP_DATA.IS_XOCDE = true;
+    gameData.COMBAT_CLEAN = false;
+    gameData.COMBAT_INFO = std::make_shared<json>(jsonDecode(fiftyKB()));
+    harness.runScene(CombatScene::create());
+    harness.step(0.3f);
+    for (auto _ : state) harness.step(1.0f / 60);
+    engine::TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_BattleFrame18)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 #include "base/ScreenTable.h"
 
 #include "base/Modules.h"
+#include "combat/CombatScene.h"
+#include "combat/FinishLayers.h"
+#include "commonData/FirstCombatInfo.h"
 #include "dialog/BuyPrompt.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/ConfirmDialog.h"
@@ -11,6 +14,7 @@
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
 #include "dialog/KillMessageDialog.h"
+#include "guide/PlotDialogueLayer.h"
 #include "menu/HeroInfoLayer.h"
 #include "menu/MainCityScene.h"
 #include "splash/LogInDialog.h"
@@ -119,6 +123,34 @@ const std::vector<ScreenRow>& screenTable() {
          .built = {"GkMapLayer", "HeroInfoLayer"},
          .factory = [](SharedJson) -> NodePtr { return MainCityScene::create(3, nullptr); }},
 
+        // --- src/combat (battle playback) ---
+        // The march-in: the native side is there and the scene is a fresh one.
+        {.name = "CombatScene",
+         .built = {"BackGoundLayer", "battle_bg", "left_name", "right_name", "LoadHerosLayer", "load_heros_str", "EffectsLayer"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             gameData.COMBAT_INFO = reply ? reply : FirstCombatInfo();
+             gameData.COMBAT_CLEAN = true;
+             return CombatScene::create();
+         },
+         .fixture = "battle/full_sides.json"},
+        // A replay: the fighters stand at once with the skip and speed buttons.
+        {.name = "CombatScene replayed",
+         .built = {"BackGoundLayer", "RoleLayer", "skip_btn", "fast_btn", "normal_btn", "EffectsLayer"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             gameData.COMBAT_INFO = reply ? reply : FirstCombatInfo();
+             gameData.COMBAT_CLEAN = false;
+             return CombatScene::create();
+         },
+         .fixture = "battle/full_sides.json"},
+        {.name = "FinishStandInLayer",
+         .layouts = {FinishStandInLayer::kLayout},
+         .widgets = &FinishStandInLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return FinishStandInLayer::create(std::string("PvEFinishLayer")); }},
+        {.name = "PlotDialogueLayer",
+         .built = {"band_top", "band_bottom", "portrait", "content"},
+         .factory = [](SharedJson) -> NodePtr {
+             return PlotDialogueLayer::create(std::vector<PlotDialogueLayer::Line>{{0, "出发!"}, {12, "还没完呢。"}});
+         }},
         // --- src/dialog ---
         {.name = "HintDialog::create",
          .built = {"hint_bg", "hint_label"},
