@@ -2,6 +2,8 @@
 // them: a later screen takes the interface that names the members its callers rely on.
 #pragma once
 
+#include <string>
+
 #include "tool/JsonRead.h"
 
 // A screen that started a battle and redraws once the player leaves the result
@@ -26,5 +28,6 @@ public:
 class HudItems {
 public:
     virtual ~HudItems() = default;
-    virtual void hideAllItems() = 0;
+    // mode: which items stay; empty hides them all.
+    virtual void hideAllItems(const std::string& mode) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/ScreenTable.h"
+#include "combat/CombatScene.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/HeroInfo.h"
@@ -139,7 +140,7 @@ void swapBackground(const Target& target, const std::shared_ptr<Node>& layer) {
 
 void hideHudItems() {
     if (auto hud = gameData.MAIN_LAYER.lock())
-        if (auto* items = dynamic_cast<HudItems*>(hud.get())) items->hideAllItems();
+        if (auto* items = dynamic_cast<HudItems*>(hud.get())) items->hideAllItems({});
 }
 
 long long playerLevel() { return static_cast<long long>(heroInfo::number("level")); }
@@ -395,9 +396,8 @@ void UIManager::openDungeon(const std::weak_ptr<engine::Node>& asker, const json
 
 void UIManager::playBattle(const json& report) {
     gameData.COMBAT_INFO = std::make_shared<json>(report);
-    std::shared_ptr<engine::Scene> scene = battleScene_ ? battleScene_() : nullptr;
-    if (!scene) scene = StandInBattleScene::create();
-    engine::Director::instance().pushScene(scene);
+    std::shared_ptr<engine::Scene> scene = battleScene_ ? battleScene_() : CombatScene::create();
+    if (scene) engine::Director::instance().pushScene(scene);
 }
 
 void UIManager::addSpecialOpeners() {

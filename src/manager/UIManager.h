@@ -57,7 +57,8 @@ public:
 
     void initIntoPage();
 
-    // How a battle scene is made for a report in COMBAT_INFO; a stand-in until playback is in.
+    // How a battle scene is made for a report in COMBAT_INFO: the battle scene unless a test
+    // sets another.
     using BattleSceneFactory = std::function<std::shared_ptr<engine::Scene>()>;
     void setBattleSceneFactory(BattleSceneFactory factory) { battleScene_ = std::move(factory); }
     // Stores the report and pushes a new battle scene over the running one.

@@ -11,10 +11,11 @@
 
 #include "base/Screen.h"
 #include "engine/input/Touch.h"
+#include "manager/RouterScreens.h"
 #include "menu/MenuLayout.h"
 #include "tool/JsonRead.h"
 
-class HeroInfoLayer : public kit::Screen<HeroInfoLayer> {
+class HeroInfoLayer : public kit::Screen<HeroInfoLayer>, public HudItems {
 public:
     static constexpr const char* kLayout = "menu/mainCityMenu.json";
     static const std::vector<std::string> kWidgets;
@@ -34,7 +35,7 @@ public:
     void arrangeDownItem();
     void arrangeLeftItem();
     void arrangeRightDownItem(std::optional<int> kind = std::nullopt);
-    void hideAllItems(const std::string& mode = {});
+    void hideAllItems(const std::string& mode = {}) override;
     void hideOrShow(bool show, const std::string& mode = {});
     void enterKingdom(long long nationLevel);
     void noviceGuideFinish();

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "guide/GuideManager.h"
+#include "manager/RouterScreens.h"
 #include "manager/UIManager.h"
 #include "menu/HeroInfoLayer.h"
 #include "menu/MainSceneParts.h"
@@ -91,9 +92,9 @@ void MainCityScene::onEnter() {
     }
     if (auto mark = gameData.COMBAT_UPDATA_LAYER.lock()) {
         // A mark that cannot refresh (the arena) stays as it is.
-        if (auto* refresh = dynamic_cast<CombatRefresh*>(mark.get())) {
+        if (auto* refresh = dynamic_cast<RefreshableScreen*>(mark.get())) {
             gameData.COMBAT_UPDATA_LAYER.reset();
-            refresh->updataLayer(gameData.GK_DATA);
+            refresh->updataLayer(gameData.GK_DATA ? *gameData.GK_DATA : jsonNull());
         }
     }
     if (Global::guide) Global::guide->openUpGuide();

@@ -24,10 +24,11 @@ engine::NodePtr standIn(const char* name, engine::Color4B colour) {
 
 MainSceneParts defaults() {
     MainSceneParts p;
-    p.background = [](int where, const SharedJson&) -> engine::NodePtr {
-        if (where == 2) return standIn("ForceMapLayer", {40, 52, 70, 255});
-        if (where == 3) return standIn("GkMapLayer", {60, 48, 36, 255});
-        return standIn("MainCityMapLayer", {36, 52, 40, 255});
+    // The maps are the router's: their classes' rows, or its stand-in maps until they land.
+    p.background = [](int where, const SharedJson& arg) -> engine::NodePtr {
+        if (!Global::uiMgr) return nullptr;
+        const char* map = where == 2 ? "ForceMapLayer" : where == 3 ? "GkMapLayer" : "MainCityMapLayer";
+        return Global::uiMgr->buildScreen("", map, arg ? *arg : jsonNull());
     };
     p.allServerReward = [] { return standIn("AllServerRewardLayer", {0, 0, 0, 0}); };
     p.trends = [](const json&) { return standIn("TrendsLayer", {0, 0, 0, 0}); };

@@ -30,11 +30,3 @@ struct MainSceneParts {
 // The one set of parts; reset puts every stand-in back.
 MainSceneParts& mainSceneParts();
 void resetMainSceneParts();
-
-// A screen that a returning battle refreshes: the mark in gameData.COMBAT_UPDATA_LAYER is asked
-// for this when the main scene comes back.
-class CombatRefresh {
-public:
-    virtual ~CombatRefresh() = default;
-    virtual void updataLayer(const SharedJson& data) = 0;
-};

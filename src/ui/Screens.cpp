@@ -235,9 +235,6 @@ const std::vector<ScreenRow>& screenTable() {
                  return StandInMapLayer::create(StandInSpec{"GkMapLayer", "fu_3", reply ? *reply : json(), {}, {}, 4});
              },
          .fixture = "router/standin_map.json"},
-        {.name = "StandInBattleScene",
-         .built = {"class_name", "battle_type", "close_btn"},
-         .factory = [](SharedJson) -> NodePtr { return StandInBattleScene::create(); }},
         {.name = "HornDialog",
          .built = {"horn_bg", "horn_line"},
          .factory =

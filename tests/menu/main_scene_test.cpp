@@ -3,19 +3,20 @@
 #include "menu/MenuFixture.h"
 
 #include "commonData/PushInfo.h"
+#include "manager/RouterScreens.h"
 #include "splash/SdkData.h"
 
 namespace {
 
 // A screen a battle returns to: counts its refreshes and keeps what it was handed.
-class RefreshProbe : public engine::Layer, public CombatRefresh {
+class RefreshProbe : public engine::Layer, public RefreshableScreen {
 public:
-    void updataLayer(const SharedJson& data) override {
+    void updataLayer(const json& data) override {
         ++calls;
-        last = data;
+        last = &data;
     }
     int calls = 0;
-    SharedJson last;
+    const json* last = nullptr;
 };
 
 using MainScene = MenuFixture;
@@ -201,7 +202,7 @@ TEST_F(MainScene, AReturningBattleRefreshesItsMarkOnceAndNothingWithoutOne) {
     };
     battle();
     EXPECT_EQ(probe->calls, 1);
-    EXPECT_EQ(probe->last, gameData.GK_DATA);
+    EXPECT_EQ(probe->last, gameData.GK_DATA.get());
     EXPECT_TRUE(gameData.COMBAT_UPDATA_LAYER.expired());
     battle();  // a replay: no mark
     EXPECT_EQ(probe->calls, 1);

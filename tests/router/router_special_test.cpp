@@ -3,6 +3,8 @@
 // two battle keys.
 #include "RouterFixture.h"
 
+#include "combat/CombatScene.h"
+
 #include "engine/ui/Button.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(Special, StageMapAnsweredFromTheCacheSecondTime) {
 
 class FakeHud : public engine::Layer, public HudItems {
 public:
-    void hideAllItems() override { ++hidden; }
+    void hideAllItems(const std::string&) override { ++hidden; }
     int hidden = 0;
 };
 
@@ -207,11 +209,7 @@ TEST_F(Special, DuelPlaysTheReportWithTheRivalsUid) {
     EXPECT_EQ(sent.front().form.at("uid"), "50002");
     ASSERT_TRUE(gameData.COMBAT_INFO);
     EXPECT_EQ((*gameData.COMBAT_INFO)["touid"], 50002);
-    EXPECT_EQ(scene()->getName(), "StandInBattleScene");
-    // Its close button goes back to the scene that asked.
-    ASSERT_TRUE(harness->tap("close_btn"));
-    settle();
-    EXPECT_EQ(backgroundName(), "home_city");
+    EXPECT_NE(dynamic_cast<CombatScene*>(scene()), nullptr);
 }
 
 TEST_F(Special, StoredReportPlaysOnlyOnStatusOne) {

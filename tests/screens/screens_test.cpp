@@ -1,5 +1,5 @@
-// Every row of the table of screens built on the harness at 16:9 and 4:3 after stage 1 of the
-// start-up, with the stand-in server behind every endpoint and the row's fixture reply: it
+// Every row of the table of screens built on the harness at 16:9 and 4:3 after the start-up's
+// two service stages, with the stand-in server behind every endpoint and the row's fixture reply: it
 // builds, reads its layouts, its widgets are there, and the centre of each lies in the device's
 // visible area after fill and crop. A second test fails when a layout under res/layout/ belongs
 // to no row, so a new screen joins the table; a third shows that a widget missing from a layout
@@ -78,7 +78,7 @@ std::string describe(const engine::Rect& r) {
     return out.str();
 }
 
-// A fresh process after stage 1 of the start-up, every endpoint on the stand-in server.
+// A fresh process after the start-up's two service stages, every endpoint on the stand-in server.
 class Screens : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override {
@@ -95,7 +95,7 @@ protected:
 
         harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
         registerClientModules();
-        ASSERT_TRUE(PATH::LoadingModule(ModuleName::GameInit) && game_login_pre_init());
+        ASSERT_TRUE(PATH::LoadingModule(ModuleName::GameInit) && game_login_pre_init() && game_enter_init());
 
         // Records the layouts each screen reads, resolved as the default lookup does.
         engine::ui::LayoutLoader::setResolver([this](const std::string& name) -> std::optional<std::string> {

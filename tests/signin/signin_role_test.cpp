@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "combat/CombatScene.h"
 #include "commonData/FirstCombatInfo.h"
 #include "commonData/StringTable.h"
-#include "menu/MainCityScene.h"
 #include "splash/NameData.h"
 #include "splash/SelectHeroScene.h"
 #include "splash/StoryScene.h"
@@ -345,7 +345,7 @@ TEST_F(Story, PlaysByItsTimetableWhateverIsTouched) {
     }
     harness->run(8.35f - elapsed());
     EXPECT_EQ(dynamic_cast<StoryScene*>(scene()), nullptr);
-    EXPECT_NE(dynamic_cast<MainCityScene*>(scene()), nullptr) << "the first battle's stand-in";
+    EXPECT_NE(dynamic_cast<CombatScene*>(scene()), nullptr) << "the first battle";
 }
 
 }  // namespace

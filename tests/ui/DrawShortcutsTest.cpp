@@ -197,7 +197,6 @@ const Screen kScreens[] = {
     {"register_form", [] { return layoutScreen("login/register_form.json"); }, true},
     {"server_choice", [] { return layoutScreen("login/select_server.json"); }, true},
     {"try_play", [] { return layoutScreen("login/try_play.json"); }, true},
-    {"splash_stand_in", [] { return layoutScreen("splash/LogInSceneStandIn.json"); }, false},
     {"long_server_list", serverList, true},
     {"long_server_list_on_clear", serverList, false},
     {"art_board", artBoard, false},

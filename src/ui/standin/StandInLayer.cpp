@@ -92,22 +92,3 @@ void StandInMapLayer::updataLayer(const json& data) {
     if (auto* t = widget<engine::ui::Text>("given")) t->setString(standInSummary(data));
 }
 
-void StandInBattleScene::init() {
-    setName("StandInBattleScene");
-    addChild(engine::LayerColor::create(engine::Color4B(40, 16, 16, 255)));
-    const json& report = gameData.COMBAT_INFO ? *gameData.COMBAT_INFO : jsonNull();
-    auto title = engine::ui::Text::create("StandInBattleScene", STRING.TYPE(), 40);
-    title->setName("class_name");
-    title->setPosition(568, 440);
-    addChild(title, 1);
-    auto kind = engine::ui::Text::create(jsonStr(jsonGet(report, "info"), "battle_type") + "  " + jsonStr(report, "mybattle_type"),
-                                         STRING.TYPE(), 26);
-    kind->setName("battle_type");
-    kind->setPosition(568, 380);
-    addChild(kind, 1);
-    auto close = engine::ui::Button::create("close_btn.png", "close_btn.png");
-    close->setName("close_btn");
-    close->setPosition(1000, 680);
-    close->addClickEventListener([](engine::ui::Widget*) { engine::Director::instance().popScene(); });
-    addChild(close, 2);
-}

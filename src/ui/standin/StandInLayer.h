@@ -69,16 +69,5 @@ private:
     StandInSpec spec_;
 };
 
-// The battle scene until battle playback is in: names itself and the report's battle type,
-// and goes back to the scene below on its close button.
-class StandInBattleScene : public kit::Screen<StandInBattleScene, engine::Scene> {
-public:
-    const char* typeName() const override { return "StandInBattleScene"; }
-
-private:
-    friend class kit::Screen<StandInBattleScene, engine::Scene>;
-    void init();
-};
-
 // A short, printable view of a value: at most `maxBytes`, cut on a character boundary.
 std::string standInSummary(const json& value, size_t maxBytes = 240);
