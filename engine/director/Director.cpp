@@ -116,7 +116,7 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::drawScene() {
-    if (!renderer_) return;
+    if (!renderer_ || !drawing_) return;
     renderer_->beginFrame();
     if (running_) running_->visit(*renderer_, Affine{}, 255, Color3B::white());
 }

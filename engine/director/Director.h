@@ -44,6 +44,8 @@ public:
     EventDispatcher& eventDispatcher() { return events_; }
 
     void setRenderer(Renderer* r) { renderer_ = r; }
+    // Off: frames run without drawing (the harness draws only when a test looks at the picture).
+    void setDrawing(bool on) { drawing_ = on; }
     Renderer* renderer() const { return renderer_; }
 
     // Clock time since start, in seconds: real in a window, virtual in headless runs.
@@ -71,6 +73,7 @@ private:
     ActionManager actions_;
     EventDispatcher events_;
     Renderer* renderer_ = nullptr;
+    bool drawing_ = true;
     double clock_ = 0;
     unsigned long frames_ = 0;
     bool ended_ = false;

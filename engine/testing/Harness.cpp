@@ -53,15 +53,9 @@ void Harness::runScene(ScenePtr scene) {
 
 void Harness::step(float dt) {
     Director& d = Director::instance();
-    // The director draws at the end of every frame; a hidden scene draws nothing. A scene that
-    // takes over within the frame still draws once.
-    ScenePtr hidden;
-    if (!drawEveryFrame_ && d.getRunningScene() && d.getRunningScene()->isVisible()) {
-        hidden = d.getRunningScenePtr();
-        hidden->setVisible(false);
-    }
+    d.setDrawing(drawEveryFrame_);
     d.mainLoop(dt);
-    if (hidden) hidden->setVisible(true);
+    d.setDrawing(true);
 }
 
 void Harness::run(float seconds, float frame) {

@@ -30,9 +30,7 @@ public:
     void runScene(ScenePtr scene);
 
     // One frame of exactly dt seconds. Nothing is drawn unless every frame is asked for: the
-    // picture is made when a test takes a screenshot or reads a pixel. To skip the draw the
-    // running scene is hidden while the frame runs, so frame work that asks whether a node is
-    // shown up the tree needs setDrawEveryFrame(true).
+    // picture is made when a test takes a screenshot or reads a pixel.
     void step(float dt);
     // Frames of `frame` seconds until `seconds` have passed (the last one shortened).
     void run(float seconds, float frame = 1.0f / 60);
