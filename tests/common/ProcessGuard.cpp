@@ -7,6 +7,8 @@
 
 #include "base/Global.h"
 #include "base/PATH.h"
+#include "combat/BattleTrace.h"
+#include "combat/CombatLoop.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -38,6 +40,8 @@ void resetClientProcess() {
     // Tests never reach the device's keyring.
     Global::credentials = std::make_shared<engine::MemoryCredentialStore>();
     PATH::forgetLoaded();
+    resetCombatLoop();
+    setBattleTraceSink(nullptr);
     APP_DATA = pristine();
     gameData = GameData{};
     sdkData = SdkData{};
