@@ -15,7 +15,7 @@ class Renderer;
 class Placeholder {
 public:
     static constexpr Color4B kFrameColor{255, 0, 255, 255};
-    static constexpr Color4B kFillColor{48, 48, 48, 200};
+    static constexpr Color4B kFillColor{48, 48, 48, 255};
     static constexpr int kBorder = 2;
     // The name's size in design points, whatever the box's size or scale.
     static constexpr float kNameSize = 14;
