@@ -94,16 +94,17 @@ class SettingsExit : public SettingFixture, public ::testing::WithParamInterface
 TEST_P(SettingsExit, ConfirmedExitTellsTheNativeSideThenEnds) {
     const ExitCase& c = GetParam();
     APP_DATA.IS_OPEN_SDK = c.sdk;
+    APP_DATA.IS_XOCDE = c.sdk;  // SDK editions run on a device
     APP_DATA.CHANNEL = c.channel;
     add(SettingLayer::create());
     ASSERT_TRUE(harness->tap("SettingLayer/btn4"));
     EXPECT_EQ(clicks, 0);
-    ASSERT_NE(node("ConfirmDialog"), nullptr);
-    EXPECT_EQ(node("ConfirmDialog")->getLocalZOrder(), SettingLayer::kConfirmZ);
+    ASSERT_NE(node("exit_confirm"), nullptr);
+    EXPECT_EQ(node("exit_confirm")->getLocalZOrder(), SettingLayer::kConfirmZ);
     EXPECT_FALSE(engine::Director::instance().isEnded());
     native.clear();
 
-    ASSERT_TRUE(harness->tap("ConfirmDialog/right_btn"));
+    ASSERT_TRUE(harness->tap("exit_confirm/right_btn"));
     EXPECT_TRUE(engine::Director::instance().isEnded());
     std::vector<std::string> ops;
     for (const auto& call : native.calls())

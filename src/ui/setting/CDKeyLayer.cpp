@@ -89,8 +89,9 @@ void CDKeyLayer::onReply(const json& reply) {
     }
     auto list = dropList(jsonGet(reply, "reward"));
     if (list.empty()) return;
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene())
-        scene->addChild(DropHintLayer::create(list), kHintZ);
+    auto drops = DropHintLayer::create(list);
+    drops->setName("DropHintLayer");
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(drops, kHintZ);
 }
 
 void CDKeyLayer::close() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "tool/JsonRead.h"
 

@@ -19,10 +19,6 @@
 #include "tool/CommonTool.h"
 #include "tool/ExTool.h"
 
-namespace {
-constexpr int kExitConfirmTag = 2060;
-}
-
 void SettingLayer::init() {
     addChild(KillMessageDialog::create(), -1);
     CommonTool::KillFadeIn(this);
@@ -81,6 +77,7 @@ void SettingLayer::askExit() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene || scene->getChildByTag(kExitConfirmTag)) return;
     auto confirm = ConfirmDialog::create(STRING.text("you_sure_exit_game"), dialogs_);
+    confirm->setName("exit_confirm");
     confirm->setFunc(STRING.text("confirm"), "exit_game");
     scene->addChild(confirm, kConfirmZ, kExitConfirmTag);
     if (Global::baseMgr) Global::baseMgr->registerFn("exit_game", shared(), [](SettingLayer& me) { me.exitGame(); });

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kSheet = "pop/setting.plist";
     static constexpr const char* kSheetTexture = "pop/setting.png";
     static constexpr int kConfirmZ = 20;
+    static constexpr int kExitConfirmTag = 2060;
     static inline const std::vector<std::string> kWidgets = {"close", "change_btn", "btn1", "btn2", "btn3",
                                                              "btn4", "accout_lbl ", "server_lbl"};
     const char* typeName() const override { return "SettingLayer"; }
