@@ -19,7 +19,7 @@ public:
     static constexpr float kListWidth = 580, kListHeight = 400;
     static constexpr float kBodyWidth = 570, kAnswerWidth = 560;
     static constexpr size_t kBytesPerRow = 69;
-    static inline const std::vector<std::string> kBuilt = {"panel", "close_btn", "help_list", "row_1", "row_11"};
+    static inline const std::vector<std::string> kBuilt = {"panel", "close_btn", "help_list", "row_1", "toggle"};
     const char* typeName() const override { return "GameHelpLayer"; }
 
     // Answer rows: the answer's UTF-8 bytes over 69, rounded up.
