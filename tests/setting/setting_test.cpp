@@ -4,6 +4,7 @@
 
 #include "splash/LogInScene.h"
 #include "splash/SdkData.h"
+#include "splash/ServerRecord.h"
 #include "ui/setting/SettingLayer.h"
 
 namespace {
@@ -70,7 +71,11 @@ TEST_F(Settings, GuestChangeOfAccountOpensTheBindingGiftAndKeepsTheTimer) {
 
 TEST_F(Settings, ChangeOfAccountGoesToTheServerChoiceAndStopsTheTimer) {
     gameData.UserName = "zhao_yun";
-    sdkData.SERVER_DATA = std::make_shared<json>(json::parse(fixtures::read("signin/servers_23.json")));
+    std::string servers = fixtures::read("signin/servers_23.json");
+    // In-process, any port is answered.
+    for (size_t at; (at = servers.find("{PORT}")) != std::string::npos;) servers.replace(at, 6, "8080");
+    sdkData.SERVER_DATA = std::make_shared<json>(json::parse(servers));
+    ServerRecord::choose(*sdkData.SERVER_DATA, 22);  // server 23, an open one
     Global::timerMgr->start();
     Global::timerMgr->addFunc([] {}, 1, 1, -1);
     add(SettingLayer::create());
@@ -80,6 +85,12 @@ TEST_F(Settings, ChangeOfAccountGoesToTheServerChoiceAndStopsTheTimer) {
     EXPECT_NE(node("MainLoginLayer"), nullptr);
     EXPECT_FALSE(Global::timerMgr->isRunning());
     EXPECT_EQ(Global::timerMgr->size(), 0u);
+
+    // Signing in again there brings the new session's polls back on a running timer.
+    ASSERT_TRUE(harness->tap("enter_btn"));
+    ASSERT_TRUE(pumpHarnessUntil(*harness, [this] { return dynamic_cast<MainCityScene*>(harness->scene()); }, 600));
+    EXPECT_TRUE(Global::timerMgr->isRunning());
+    EXPECT_GE(Global::timerMgr->size(), 2u);
 }
 
 struct ExitCase {
