@@ -6,6 +6,7 @@
 #include "dialog/DialogServices.h"
 #include "guide/GuideManager.h"
 #include "manager/UIManager.h"
+#include "ui/trends/TrendsLayer.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ MainSceneParts defaults() {
         return Global::uiMgr->buildScreen("", map, arg ? *arg : jsonNull());
     };
     p.allServerReward = [] { return standIn("AllServerRewardLayer", {0, 0, 0, 0}); };
-    p.trends = [](const json&) { return standIn("TrendsLayer", {0, 0, 0, 0}); };
+    p.trends = [](const json& reply) -> engine::NodePtr { return TrendsLayer::create(reply); };
     p.noticePicture = [](int kind) -> engine::NodePtr {
         auto layer = engine::Layer::create();
         layer->setName("AttackNandiHintDialog");

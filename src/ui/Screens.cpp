@@ -27,7 +27,11 @@
 #include "splash/SplashScene.h"
 #include "splash/StoryScene.h"
 #include "splash/TryPlayDialog.h"
+#include "ui/setting/CDKeyLayer.h"
+#include "ui/setting/GameHelpLayer.h"
+#include "ui/setting/SettingLayer.h"
 #include "ui/standin/StandInLayer.h"
+#include "ui/trends/TrendsLayer.h"
 
 namespace {
 
@@ -216,6 +220,23 @@ const std::vector<ScreenRow>& screenTable() {
          .module = M::KillMessageDialog,
          .built = {"veil"},
          .factory = [](SharedJson) -> NodePtr { return KillMessageDialog::create(); }},
+
+        // --- src/ui/setting and src/ui/trends: settings, gift code, help and the news pop-up ---
+        {.name = "SettingLayer",
+         .layouts = {SettingLayer::kLayout},
+         .widgets = &SettingLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return SettingLayer::create(); }},
+        {.name = "CDKeyLayer",
+         .layouts = {CDKeyLayer::kLayout},
+         .widgets = &CDKeyLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return CDKeyLayer::create(); }},
+        {.name = "GameHelpLayer",
+         .built = GameHelpLayer::kBuilt,
+         .factory = [](SharedJson) -> NodePtr { return GameHelpLayer::create(); }},
+        {.name = "TrendsLayer",
+         .built = TrendsLayer::kBuilt,
+         .factory = [](SharedJson reply) -> NodePtr { return TrendsLayer::create(reply ? *reply : jsonNull()); },
+         .fixture = "world/new_trends/index.json"},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.

@@ -419,10 +419,12 @@ TEST_F(RouterKeys, KeysWithoutARequestOpenAtOnce) {
             ui().openui(d.key);
         EXPECT_EQ(server->requestCount(), 0u);
         ASSERT_EQ(screens().size(), 1u);
-        auto* screen = dynamic_cast<StandInLayer*>(screens().front());
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getName(), d.opens);
-        EXPECT_EQ(screen->getLocalZOrder(), d.z);
+        engine::Node* opened = screens().front();
+        EXPECT_EQ(opened->getName(), d.opens);
+        EXPECT_EQ(opened->getLocalZOrder(), d.z);
+        // A screen whose class has landed is itself; a stand-in shows what it was given.
+        auto* screen = dynamic_cast<StandInLayer*>(opened);
+        if (!screen) continue;
         const json given = d.arg ? (d.arg->is_array() ? (*d.arg)[0] : *d.arg) : json();
         EXPECT_EQ(screen->spec().given, given);
     }

@@ -1,0 +1,182 @@
+#include "ui/setting/GameHelpLayer.h"
+
+#include "commonData/StringTable.h"
+#include "dialog/DialogServices.h"
+#include "dialog/KillMessageDialog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Layout.h"
+
+namespace {
+
+const engine::Color4B kBlack{0, 0, 0, 255};
+
+// A sheet frame when a loaded sheet has it, else the file.
+engine::ui::TextureResType kindOf(const std::string& name) {
+    return engine::SpriteFrameCache::instance().hasSpriteFrame(name) ? engine::ui::TextureResType::Plist
+                                                                     : engine::ui::TextureResType::Local;
+}
+
+std::shared_ptr<engine::ui::Button> button(const std::string& normal, const std::string& pressed) {
+    return engine::ui::Button::create(normal, pressed, {}, kindOf(normal));
+}
+
+const json& section(int n) { return jsonGet(STRING.get("gamehelp"), static_cast<size_t>(n - 1)); }
+
+// Pairs are the section's elements after its title.
+size_t pairCount(const json& s) { return s.is_array() && s.size() > 1 ? s.size() - 1 : 0; }
+
+}  // namespace
+
+int GameHelpLayer::answerRows(const std::string& answer) {
+    return static_cast<int>((answer.size() + kBytesPerRow - 1) / kBytesPerRow);
+}
+
+static float bodyHeight(const json& s) {
+    float h = 30;
+    for (size_t k = 1; k <= pairCount(s); ++k) h += 42 + 30.0f * GameHelpLayer::answerRows(jsonStr(jsonGet(s, k), "answer"));
+    return h;
+}
+
+float GameHelpLayer::addedHeight(const json& s) { return bodyHeight(s) + 15; }
+
+void GameHelpLayer::init() {
+    setName(typeName());
+    addChild(KillMessageDialog::create(), -1);
+    const engine::Vec2 centre = dialogkit::screenCentre();
+    auto panel = dialogkit::picture("pop_bg_cube.png");
+    panel->setName("panel");
+    panel->setPosition(centre);
+    addChild(panel);
+    const engine::Size ps = panel->getContentSize();
+
+    auto close = button("btn_close_0.png", "btn_close_1.png");
+    close->setName("close_btn");
+    close->setAnchorPoint({1, 1});
+    close->setPosition(centre.x + ps.width / 2, centre.y + ps.height / 2);
+    std::weak_ptr<GameHelpLayer> w = shared();
+    close->addClickEventListener([w](engine::ui::Widget*) {
+        auto me = w.lock();
+        if (!me) return;
+        kit::playClick();
+        me->removeFromParent();
+    });
+    addChild(close, 2);
+
+    list_ = engine::ui::ListView::create();
+    list_->setName("help_list");
+    list_->setDirection(engine::ui::ScrollView::Direction::Vertical);
+    list_->setBounceEnabled(false);
+    list_->setContentSize({kListWidth, kListHeight});
+    list_->setAnchorPoint({0.5f, 0.5f});
+    list_->setPosition(centre);
+    addChild(list_, 1);
+    init_list();
+}
+
+void GameHelpLayer::init_list() {
+    rows_.clear();
+    list_->removeAllItems();
+    std::weak_ptr<GameHelpLayer> w = shared();
+    for (int n = 1; n <= kSections; ++n) {
+        Row r;
+        r.row = engine::ui::Layout::create();
+        r.row->setName("row_" + std::to_string(n));
+        r.row->setContentSize({kRowWidth, kRowHeight});
+
+        r.bar = dialogkit::picture("helppop_li.png");
+        r.bar->setName("title_bar");
+        r.bar->setAnchorPoint({0, 1});
+        r.bar->setPosition(0, kRowHeight);
+        auto title = dialogkit::label(jsonStr(jsonGet(section(n), size_t{0}), "name"), 24);
+        title->setName("title");
+        title->setTextColor(kBlack);
+        title->setAnchorPoint({0.5f, 0.5f});
+        const engine::Size bs = r.bar->getContentSize();
+        title->setPosition(bs.width / 2, bs.height / 2);
+        r.bar->addChild(title);
+        r.row->addChild(r.bar);
+
+        r.toggle = button("helpshow0.png", "helpshow1.png");
+        r.toggle->setName("toggle");
+        r.toggle->setAnchorPoint({0, 0});
+        r.toggle->setPosition(0, 5);
+        r.toggle->addClickEventListener([w, n](engine::ui::Widget*) {
+            auto me = w.lock();
+            if (!me) return;
+            kit::playClick();
+            me->toggle(n);
+        });
+        r.row->addChild(r.toggle, 1);
+        list_->pushBackCustomItem(r.row);
+        rows_.push_back(std::move(r));
+    }
+}
+
+std::pair<engine::NodePtr, float> GameHelpLayer::build_help(int n) {
+    const json& s = section(n);
+    const float height = bodyHeight(s);
+    auto body = engine::ui::ImageView::create("huangdi.png", kindOf("huangdi.png"));
+    body->setName("body");
+    body->setScale9Enabled(true);
+    body->setContentSize({kBodyWidth, height});
+    float top = height;  // the next bar hangs 5 points below this
+    for (size_t k = 1; k <= pairCount(s); ++k) {
+        const json& pair = jsonGet(s, k);
+        auto bar = dialogkit::picture("biaotidichen.png");
+        bar->setName("ask_bar_" + std::to_string(k));
+        bar->setAnchorPoint({0.5f, 1});
+        bar->setPosition(kBodyWidth / 2, top - 5);
+        const engine::Size bs = bar->getContentSize();
+        auto ask = dialogkit::label(jsonStr(pair, "ask"), 18);
+        ask->setTextColor(kBlack);
+        ask->setAnchorPoint({0.5f, 0.5f});
+        ask->setPosition(bs.width / 2, bs.height / 2);
+        bar->addChild(ask);
+        body->addChild(bar);
+
+        const int rows = answerRows(jsonStr(pair, "answer"));
+        auto answer = dialogkit::label(jsonStr(pair, "answer"), 19, {kAnswerWidth, 30.0f * rows},
+                                       engine::TextHAlignment::LEFT);
+        answer->setName("answer_" + std::to_string(k));
+        answer->setTextColor(kBlack);
+        answer->setAnchorPoint({0, 1});
+        const float barBottom = top - 5 - bs.height;
+        answer->setPosition(kBodyWidth / 2 - bs.width / 2, barBottom - 5);
+        body->addChild(answer);
+        top = barBottom - 5 - 30.0f * rows;
+    }
+    return {body, height + 15};
+}
+
+engine::Node* GameHelpLayer::row(int n) const {
+    return n >= 1 && n <= static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(n - 1)].row.get() : nullptr;
+}
+
+void GameHelpLayer::toggle(int n) {
+    if (n < 1 || n > static_cast<int>(rows_.size())) return;
+    Row& r = rows_[static_cast<size_t>(n - 1)];
+    const engine::Size size = r.row->getContentSize();
+    if (!r.body) {
+        auto [body, added] = build_help(n);
+        r.body = body;
+        r.added = added;
+        r.body->setAnchorPoint({0, 0});
+        r.body->setPosition(0, 7);
+        r.row->addChild(r.body);
+        r.row->setContentSize({size.width, size.height + added});
+        r.bar->setPositionY(r.bar->getPositionY() + added);
+        r.toggle->setPositionY(r.toggle->getPositionY() + added);
+        r.toggle->loadTextures("helphide0.png", "helphide1.png", {}, kindOf("helphide0.png"));
+    } else {
+        r.body->removeFromParent();
+        r.body.reset();
+        r.row->setContentSize({size.width, size.height - r.added});
+        r.bar->setPositionY(r.bar->getPositionY() - r.added);
+        r.toggle->setPositionY(r.toggle->getPositionY() - r.added);
+        r.toggle->loadTextures("helpshow0.png", "helpshow1.png", {}, kindOf("helpshow0.png"));
+        r.added = 0;
+    }
+    list_->requestDoLayout();
+}

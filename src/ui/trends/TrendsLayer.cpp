@@ -1,0 +1,105 @@
+#include "ui/trends/TrendsLayer.h"
+
+#include "base/Global.h"
+#include "commonData/StringTable.h"
+#include "dialog/DialogServices.h"
+#include "dialog/KillMessageDialog.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "guide/GuideManager.h"
+#include "net/HttpManager.h"
+#include "net/HttpMessage.h"
+
+namespace {
+const engine::Color4B kBlack{0, 0, 0, 255};
+}
+
+void TrendsLayer::init(const json& reply) {
+    setName(typeName());
+    addChild(KillMessageDialog::create(), -1);
+    const engine::Vec2 centre = dialogkit::screenCentre();
+    auto panel = engine::Sprite::create("res/" + std::string(kPanel));
+    panel->setName("panel");
+    panel->setPosition(centre);
+    addChild(panel);
+    const engine::Size ps = panel->getContentSize();
+
+    const bool sheet = engine::SpriteFrameCache::instance().hasSpriteFrame("btn_close_0.png");
+    auto close = engine::ui::Button::create("btn_close_0.png", "btn_close_1.png", {},
+                                            sheet ? engine::ui::TextureResType::Plist : engine::ui::TextureResType::Local);
+    close->setName("close_btn");
+    close->setPosition(centre.x + ps.width / 2, centre.y + ps.height / 2);
+    std::weak_ptr<TrendsLayer> w = shared();
+    close->addClickEventListener([w](engine::ui::Widget*) {
+        if (auto me = w.lock()) me->onClose();
+    });
+    addChild(close, 2);
+
+    // The tap area is the tick's, and stays live while the tick itself is hidden.
+    tick_ = dialogkit::picture("select_sign.png");
+    tick_->setName("tick");
+    tick_->setVisible(false);
+    auto tickBtn = engine::ui::Layout::create();
+    tickBtn->setName("tick_btn");
+    tickBtn->setContentSize(tick_->getContentSize());
+    tickBtn->setAnchorPoint({0.5f, 0.5f});
+    tickBtn->setPosition(83, 45);
+    tickBtn->setTouchEnabled(true);
+    tick_->setPosition(tick_->getContentSize().width / 2, tick_->getContentSize().height / 2);
+    tickBtn->addChild(tick_);
+    tickBtn->addClickEventListener([w](engine::ui::Widget*) {
+        if (auto me = w.lock()) me->onTick();
+    });
+    panel->addChild(tickBtn, 1);
+
+    auto caption = dialogkit::label(STRING.text("not_tip_trends"), 20);
+    caption->setName("caption");
+    caption->setAnchorPoint({0, 0.5f});
+    caption->setPosition(120, 42);
+    panel->addChild(caption, 1);
+
+    auto list = engine::ui::ListView::create();
+    list->setName("news_list");
+    list->setDirection(engine::ui::ScrollView::Direction::Vertical);
+    list->setBounceEnabled(false);
+    list->setContentSize({kListWidth, kListHeight});
+    list->setAnchorPoint({0, 1});
+    list->setPosition(35, 450);
+    auto text = dialogkit::label(jsonStr(jsonGet(reply, "list"), "info"), 25, {kListWidth, 0});
+    text->setName("news_text");
+    text->setTextColor(kBlack);
+    // The item is as high as the wrapped text.
+    auto item = engine::ui::Layout::create();
+    item->setName("news_item");
+    item->setContentSize({kListWidth, text->getContentSize().height});
+    text->setAnchorPoint({0, 0});
+    item->addChild(text);
+    list->pushBackCustomItem(item);
+    panel->addChild(list, 1);
+}
+
+void TrendsLayer::onTick() {
+    noMore_ = !noMore_;
+    tick_->setVisible(noMore_);
+}
+
+void TrendsLayer::onClose() {
+    if (closed_) return;
+    closed_ = true;
+    kit::playClick();
+    // The reply is not read: the pop-up is gone by then.
+    if (noMore_ && Global::httpMgr && Global::netMgr) Global::httpMgr->send(Global::netMgr->get("update_trends_status"), {});
+    auto keep = shared();
+    removeFromParent();
+}
+
+void TrendsLayer::onEnter() {
+    kit::Screen<TrendsLayer>::onEnter();
+    if (Global::guide) Global::guide->pushWin(WinID::Astrology_12);
+}
+
+void TrendsLayer::onExit() {
+    if (Global::guide) Global::guide->popWin(WinID::Astrology_12);
+    kit::Screen<TrendsLayer>::onExit();
+}
