@@ -57,6 +57,7 @@ TEST_F(Popups, LevelUpShowsTheLevelStepAndIcons) {
     EXPECT_NE(harness->find("open_icon", d.get())->describe().find("advanced_icon.png"), std::string::npos);
     EXPECT_NE(harness->find("reward_icon", d.get())->describe().find("diamond.png"), std::string::npos);
     EXPECT_EQ(blockers(), 1u);
+    harness->screenshot("levelup_popup.png");  // for people to look at
 }
 
 TEST_F(Popups, LevelUpClosesWithItsOwnBlockerOnly) {
@@ -105,6 +106,7 @@ TEST_F(Popups, HeroPopupAddedDirectlyClosesNormally) {
     EXPECT_EQ(Global::guide->pauseCount(), 1);
     EXPECT_EQ(opened(), std::vector<std::string>{"hero_info"});
     EXPECT_EQ(text("name_plate/hero_name", d.get()), "青龙阿九");
+    harness->screenshot("hero_popup.png");
     EXPECT_NE(harness->find("hero_picture", d.get())->describe().find("b105.png"), std::string::npos);
     ASSERT_TRUE(harness->tap("GainHeroDialog/confirm_btn"));
     EXPECT_EQ(d->getParent(), nullptr);
