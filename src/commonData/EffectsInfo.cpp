@@ -5,6 +5,7 @@
 
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
+#include "dialog/VipLayerEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
 #include "engine/action/Ease.h"
@@ -216,5 +217,7 @@ NodePtr starPointEffects(const std::vector<engine::Vec2>& points) {
          engine::FadeOut::create(0.1f)})));
     return light;
 }
+
+NodePtr getVip1Effects() { return VipLayerEffects::create(); }
 
 }  // namespace EffectsInfo

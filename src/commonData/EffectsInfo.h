@@ -29,6 +29,8 @@ engine::NodePtr combatFinishSterEffects();
 engine::NodePtr gkBoxEffects();
 engine::NodePtr getGiftEffects();
 engine::NodePtr pveGuideEffects();
+// The VIP-1 celebration (VipLayerEffects); its opener places it and adds it at z-order 100.
+engine::NodePtr getVip1Effects();
 // The twinkle hopping between the points (at least one) for as long as it stands.
 engine::NodePtr starPointEffects(const std::vector<engine::Vec2>& points);
 

@@ -4,17 +4,24 @@
 #include "base/Modules.h"
 #include "combat/CombatScene.h"
 #include "combat/FinishLayers.h"
+#include "commonData/EffectsInfo.h"
 #include "commonData/FirstCombatInfo.h"
 #include "dialog/BuyPrompt.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/ConfirmDialog.h"
 #include "dialog/DialogServices.h"
+#include "dialog/AttackNandiHintDialog.h"
 #include "dialog/DropHintLayer.h"
+#include "dialog/GainHeroDialog.h"
+#include "dialog/GoToEvaluate.h"
+#include "dialog/UpGradeDialog.h"
+#include "dialog/VipLayerEffects.h"
 #include "dialog/HornDialog.h"
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
 #include "dialog/KillMessageDialog.h"
 #include "guide/PlotDialogueLayer.h"
+#include "map/MainCityMapLayer.h"
 #include "menu/HeroInfoLayer.h"
 #include "menu/MainCityScene.h"
 #include "splash/LogInDialog.h"
@@ -237,6 +244,56 @@ const std::vector<ScreenRow>& screenTable() {
          .built = TrendsLayer::kBuilt,
          .factory = [](SharedJson reply) -> NodePtr { return TrendsLayer::create(reply ? *reply : jsonNull()); },
          .fixture = "world/new_trends/index.json"},
+        // --- the home city and the reward and notice pop-ups ---
+        {.name = "MainCityMapLayer",
+         .built = {"city_far", "city_strip", "building_1", "building_6", "rankings_badge", "rankings_plate"},
+         .windowId = 1,
+         .factory = [](SharedJson) -> NodePtr { return MainCityMapLayer::create(); }},
+        // A record given: level 1 (locked buildings, the altar marker), 106 and the festive skin.
+        {.name = "MainCityMapLayer at level 1",
+         .built = {"building_2", "lock_badge", "gate_level", "altar_marker"},
+         .factory = [](SharedJson record) -> NodePtr {
+             gameData.HERO_INFO = std::move(record);
+             return MainCityMapLayer::create();
+         },
+         .fixture = "map/city_level_1.json"},
+        {.name = "MainCityMapLayer at level 106",
+         .built = {"building_2", "building_8", "rankings_badge"},
+         .factory = [](SharedJson record) -> NodePtr {
+             gameData.HERO_INFO = std::move(record);
+             return MainCityMapLayer::create();
+         },
+         .fixture = "map/city_level_106.json"},
+        {.name = "MainCityMapLayer festive",
+         .built = {"building_2", "building_5"},
+         .factory = [](SharedJson record) -> NodePtr {
+             gameData.HERO_INFO = std::move(record);
+             return MainCityMapLayer::create();
+         },
+         .fixture = "map/city_festive.json"},
+        {.name = "GainHeroDialog",
+         .built = {"panel", "coin_1", "shine", "banner", "hero_holder", "name_plate", "hero_name", "confirm_btn"},
+         .factory = [](SharedJson hero) -> NodePtr { return GainHeroDialog::create(hero ? *hero : json()); },
+         .fixture = "popups/hero_gained.json"},
+        {.name = "UpGradeDialog",
+         .built = {"upgrade_badge", "panel", "header", "old_level", "new_level", "reward_icon", "reward_amount",
+                   "open_text", "open_icon", "confirm_btn"},
+         .factory = [](SharedJson record) -> NodePtr { return UpGradeDialog::create(record ? *record : json()); },
+         .fixture = "popups/levelup_level_2.json"},
+        // Its picture comes after 1.5 s; the confetti starts on the top edge.
+        {.name = "VipLayerEffects",
+         .module = "src.dialog.Vip1EffectsDialog",
+         .factory = [](SharedJson) -> NodePtr {
+             auto v = EffectsInfo::getVip1Effects();
+             v->setPosition(dialogkit::screenCentre());
+             return v;
+         }},
+        {.name = "AttackNandiHintDialog",
+         .built = {"notice_picture", "close_btn"},
+         .factory = [](SharedJson) -> NodePtr { return AttackNandiHintDialog::create(2); }},
+        {.name = "GoToEvaluate",
+         .built = {"blocker", "panel", "text", "diamond_1", "diamond_5", "close_btn", "go_btn", "go_label"},
+         .factory = [](SharedJson) -> NodePtr { return GoToEvaluate::create(); }},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.

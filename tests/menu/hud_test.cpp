@@ -245,7 +245,7 @@ TEST_F(Hud, ABattleTakesEveryListenerAndEventAwayAndTheReturnGivesOneOfEachBack)
     EXPECT_EQ(registered(), 0u);
     EXPECT_FALSE(onStage->listening());
     EXPECT_TRUE(gameData.MAIN_LAYER.expired());
-    EXPECT_EQ(events.listenerCount(), listeners - 1);
+    EXPECT_EQ(events.listenerCount(), listeners - 2);  // the HUD's and the city's
     Global::baseMgr->applyFn("updataGold", json(999));  // lost while the battle runs
 
     engine::Director::instance().popScene();

@@ -50,7 +50,8 @@ TEST_F(MainScene, AWhereTheSystemNeverPassesBuildsWhatOneBuilds) {
     MainCityScene* scene = runMain(7);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG)->getName(), "MainCityMapLayer");
-    EXPECT_EQ(gameData.LOCATION[0], 1);
+    // The city, entering, puts the player back at home.
+    EXPECT_EQ(gameData.LOCATION[0], 0);
     EXPECT_TRUE(shown("menus_2"));
     for (const char* other : {"menus_1", "menus_3", "menus_4"}) EXPECT_FALSE(shown(other)) << other;
 }
