@@ -99,6 +99,17 @@ TEST_F(FinishTest, ShareRefusedOrFailedAndTheWebShare) {
     EXPECT_EQ(server->requestCount(), 0u);
     EXPECT_FALSE(spinnerUp());
     EXPECT_TRUE(visible("share_btn"));
+
+    // With a share address it posts there, never to the game server's controller.
+    json report = json::parse(fixtures::read("battle/finish_stage_first_clear.json"));
+    report["shareUrl"] = server->baseUrl() + "share.php";
+    showReport(report);
+    tap("share_btn");
+    settle();
+    ASSERT_EQ(server->requestCount(), 1u);
+    EXPECT_NE(server->lastRequest()->path.find("share.php"), std::string::npos);
+    EXPECT_TRUE(server->requestsFor("map", "send_to_chat").empty());
+    EXPECT_FALSE(spinnerUp());
 }
 
 // --- replay ---
