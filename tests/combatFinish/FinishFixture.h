@@ -88,7 +88,7 @@ protected:
         }
         engine::Director::instance().pushScene(battle);
         harness->step(0);
-        const std::string cls = resultClassOf(jsonStr(*gameData.COMBAT_INFO, "battle_type"));
+        const std::string cls = resultClassOf(jsonStr(jsonGet(*gameData.COMBAT_INFO, "info"), "battle_type"));
         screen = createFinishLayer(cls);
         if (screen) battle->addChild(screen, 10);
         harness->step(0);

@@ -6,7 +6,7 @@
 namespace {
 
 json stageReport(json win) {
-    return json{{"battle_type", "map_action"}, {"info", {{"win", win}, {"exp", 5}, {"gettype", 0}}}};
+    return json{{"info", {{"battle_type", "map_action"}, {"win", win}, {"exp", 5}, {"gettype", 0}}}};
 }
 
 std::string pictureOf(engine::Node* n) {
