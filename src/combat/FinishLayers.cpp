@@ -1,47 +1,44 @@
 #include "combat/FinishLayers.h"
 
 #include <functional>
+#include <vector>
 
 #include "combat/BattleTrace.h"
+#include "combatFinish/OtherFinishLayers.h"
+#include "combatFinish/PvEFinishLayer.h"
 #include "commonData/AppData.h"
-#include "commonData/GameData.h"
 #include "engine/director/Director.h"
-#include "engine/ui/Text.h"
 #include "tool/JsManager.h"
 
 namespace {
 
 struct FinishRow {
     std::string_view resultClass;
-    std::function<engine::NodePtr()> factory;  // empty: the stand-in
+    std::function<engine::NodePtr()> factory;
 };
 
-// Every class the battle types name; the result screens take their rows here.
+// Every class the battle types name.
 const std::vector<FinishRow>& finishTable() {
     static const std::vector<FinishRow> rows = {
-        {"PvEFinishLayer", {}},        {"PvPFinishLayer", {}},        {"MineFinishLayer", {}},
-        {"GeneralTaskFinishLayer", {}}, {"TowerFinishLayer", {}},      {"IsLandFinishLayer", {}},
-        {"TryPkFinishLayer", {}},      {"WorldBossFinishLayer", {}}, {"AdvancementFinishLayer", {}},
+        {"PvEFinishLayer", [] { return PvEFinishLayer::create(); }},
+        {"PvPFinishLayer", [] { return PvPFinishLayer::create(); }},
+        {"MineFinishLayer", [] { return MineFinishLayer::create(); }},
+        {"GeneralTaskFinishLayer", [] { return GeneralTaskFinishLayer::create(); }},
+        {"TowerFinishLayer", [] { return TowerFinishLayer::create(); }},
+        {"IsLandFinishLayer", [] { return IsLandFinishLayer::create(); }},
+        {"TryPkFinishLayer", [] { return TryPkFinishLayer::create(); }},
+        {"WorldBossFinishLayer", [] { return WorldBossFinishLayer::create(); }},
+        {"AdvancementFinishLayer", [] { return AdvancementFinishLayer::create(); }},
     };
     return rows;
 }
 
 }  // namespace
 
-void FinishStandInLayer::init(std::string resultClass) {
-    class_ = std::move(resultClass);
-    if (!bind(kLayout, kWidgets)) return;
-    if (auto* text = widget<engine::ui::Text>("finish_class")) text->setString(class_);
-    onClick("confirm_btn", [](FinishStandInLayer&) {
-        gameData.COMBAT_CLEAN = true;
-        leaveBattle();
-    });
-}
-
 engine::NodePtr createFinishLayer(std::string_view resultClass) {
     for (const FinishRow& row : finishTable())
-        if (row.resultClass == resultClass && row.factory) return row.factory();
-    return FinishStandInLayer::create(std::string(resultClass));
+        if (row.resultClass == resultClass) return row.factory();
+    return nullptr;
 }
 
 void leaveBattle() {

@@ -86,3 +86,25 @@ void GkDataManager::getGkData(Answer answer, long long region, long long scene, 
         answered(reply);
     });
 }
+
+void GkDataManager::updataByCombatResult(long long gkId, long long win, Answer answer) {
+    if (!answer) return;
+    if (win < 0 || !currentGkList.is_object()) {
+        answer(currentGkList);
+        return;
+    }
+    json* stage = nullptr;
+    if (auto list = currentGkList.find("list"); list != currentGkList.end())
+        for (json& entry : jsonList(*list))
+            if (jsonInt(entry, "id", -1) == gkId) stage = &entry;
+    if (stage) {
+        const long long stars = jsonInt(*stage, "star");
+        if (win > stars) {
+            (*stage)["star"] = win;
+            currentGkList["star"] = jsonInt(currentGkList, "star") + (win - stars);
+            const std::string key = gkKey(jsonInt(currentPoint, "l"), jsonInt(currentPoint, "s"), jsonInt(currentPoint, "a"));
+            if (auto it = cache.find(key); it != cache.end()) it->second = currentGkList;
+        }
+    }
+    answer(currentGkList);
+}

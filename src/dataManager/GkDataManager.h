@@ -22,6 +22,11 @@ public:
     // (1). Kept with status 1, when it also becomes the current stage list.
     void getGkData(Answer answer, long long region, long long scene, long long kind);
 
+    // After a stage battle, without a request: raises the stage's stars in the current list (and
+    // its cached copy) to the win code and hands the list back. A lost fight hands it back
+    // unchanged; so does a stage the list does not hold, so a caller never waits for nothing.
+    void updataByCombatResult(long long gkId, long long win, Answer answer);
+
     static std::string forceKey(long long region) { return "forceData_" + std::to_string(region); }
     static std::string gkKey(long long region, long long scene, long long kind) {
         return "gkData_" + std::to_string(region) + std::to_string(scene) + std::to_string(kind);

@@ -2,7 +2,7 @@
 
 #include "base/Global.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
+#include "dialog/AttackNandiHintDialog.h"
 #include "dialog/DialogServices.h"
 #include "guide/GuideManager.h"
 #include "manager/UIManager.h"
@@ -33,15 +33,7 @@ MainSceneParts defaults() {
     };
     p.allServerReward = [] { return standIn("AllServerRewardLayer", {0, 0, 0, 0}); };
     p.trends = [](const json& reply) -> engine::NodePtr { return TrendsLayer::create(reply); };
-    p.noticePicture = [](int kind) -> engine::NodePtr {
-        auto layer = engine::Layer::create();
-        layer->setName("AttackNandiHintDialog");
-        auto picture = engine::Sprite::create(kind == 2 ? "res/image/effects/nextDay_SendHero_effects.jpg"
-                                                        : "res/image/effects/attack_hint.png");
-        picture->setPosition(568, 384);
-        layer->addChild(picture);
-        return layer;
-    };
+    p.noticePicture = [](int kind) -> engine::NodePtr { return AttackNandiHintDialog::create(kind); };
     p.chatPoll = [] {
         if (Global::uiMgr) Global::uiMgr->openui("chat_message");
     };

@@ -4,22 +4,24 @@
 #include "base/Modules.h"
 #include "combat/CombatScene.h"
 #include "combat/FinishLayers.h"
+#include "combatFinish/BasicFinishLayer.h"
+#include "combatFinish/ItemDropPVELayer.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/FirstCombatInfo.h"
+#include "dialog/AttackNandiHintDialog.h"
 #include "dialog/BuyPrompt.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/ConfirmDialog.h"
 #include "dialog/DialogServices.h"
-#include "dialog/AttackNandiHintDialog.h"
 #include "dialog/DropHintLayer.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/GoToEvaluate.h"
-#include "dialog/UpGradeDialog.h"
-#include "dialog/VipLayerEffects.h"
-#include "dialog/HornDialog.h"
 #include "dialog/HintDialog.h"
+#include "dialog/HornDialog.h"
 #include "dialog/HttpWaitDialog.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/UpGradeDialog.h"
+#include "dialog/VipLayerEffects.h"
 #include "guide/PlotDialogueLayer.h"
 #include "map/MainCityMapLayer.h"
 #include "menu/HeroInfoLayer.h"
@@ -43,6 +45,19 @@
 namespace {
 
 using engine::NodePtr;
+
+// A result screen over the report its fixture holds, built through the battle's own table.
+#define FINISH_ROW(cls, fixtureFile)                                                                      \
+    ScreenRow {                                                                                           \
+        .name = cls, .layouts = {FinishLayer::kControls, BasicFinishLayer::kLayout, FinishLayer::kRows},  \
+        .widgets = &FinishLayer::kControlWidgets,                                                         \
+        .built = {"BasicFinishLayer", "shine", "finish_panel", "share_btn", "confirm_btn"},               \
+        .factory = [](SharedJson report) -> NodePtr {                                                     \
+            gameData.COMBAT_INFO = report;                                                                \
+            return createFinishLayer(cls);                                                                \
+        },                                                                                                \
+        .fixture = fixtureFile                                                                            \
+    }
 
 constexpr const char* kServers = "signin/servers_23.json";
 const std::vector<std::string> kConfirmParts = {"confirm_bg", "content",   "menu",           "close_btn",
@@ -153,10 +168,23 @@ const std::vector<ScreenRow>& screenTable() {
              return CombatScene::create();
          },
          .fixture = "battle/full_sides.json"},
-        {.name = "FinishStandInLayer",
-         .layouts = {FinishStandInLayer::kLayout},
-         .widgets = &FinishStandInLayer::kWidgets,
-         .factory = [](SharedJson) -> NodePtr { return FinishStandInLayer::create(std::string("PvEFinishLayer")); }},
+        // --- src/combatFinish: the battle result screens, each over a report of its kind ---
+        FINISH_ROW("PvEFinishLayer", "battle/finish_stage_first_clear.json"),
+        FINISH_ROW("PvPFinishLayer", "battle/finish_arena_won.json"),
+        FINISH_ROW("TryPkFinishLayer", "battle/finish_challenge_lost.json"),
+        FINISH_ROW("WorldBossFinishLayer", "battle/finish_worldboss_won.json"),
+        FINISH_ROW("MineFinishLayer", "battle/finish_mine_won.json"),
+        FINISH_ROW("TowerFinishLayer", "battle/finish_tower_soul.json"),
+        FINISH_ROW("IsLandFinishLayer", "battle/finish_island_won.json"),
+        FINISH_ROW("GeneralTaskFinishLayer", "battle/finish_generaltask_bet1.json"),
+        FINISH_ROW("AdvancementFinishLayer", "battle/finish_advancement_won.json"),
+        {.name = "ItemDropPVELayer",
+         .built = {"chest"},
+         .factory = [](SharedJson report) -> NodePtr {
+             gameData.COMBAT_INFO = report;
+             return ItemDropPVELayer::create();
+         },
+         .fixture = "battle/finish_stage_first_clear.json"},
         {.name = "PlotDialogueLayer",
          .built = {"band_top", "band_bottom", "portrait", "content"},
          .factory = [](SharedJson) -> NodePtr {
