@@ -136,6 +136,7 @@ private:
     int taskRow_ = 0, taskStep_ = 1;
     engine::Node* taskDot_ = nullptr;
     bool giftWired_ = false;
+    double redPacketOpenedAt_ = -1e9;
     json giftRecord_;
     std::array<engine::Node*, 3> giftDots_{};
 };

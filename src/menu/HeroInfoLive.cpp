@@ -39,7 +39,6 @@ constexpr int kBubbleZ = 30, kBossZ = 50, kDialogZ = 10, kDigitsZ = 10, kRedPack
 constexpr float kTaskRowH = 30;
 // A self-opening screen tries again only after a poll period (52 s of clock time).
 constexpr double kSelfOpenGap = 52;
-double lastRedPacketOpen = -1e9;
 
 // A number, or a text that reads as one; anything else is not stored.
 bool numberLike(const json* v) {
@@ -465,8 +464,8 @@ void HeroInfoLayer::arrangeActivityItem() {
     if (scene && scene->getChildByTag(kRedPacketTag)) return;
     if (Global::guide && Global::guide->isNoviceGuide()) return;
     const double now = engine::Director::instance().clock();
-    if (now - lastRedPacketOpen < kSelfOpenGap) return;
-    lastRedPacketOpen = now;
+    if (now - redPacketOpenedAt_ < kSelfOpenGap) return;
+    redPacketOpenedAt_ = now;
     if (Global::uiMgr) Global::uiMgr->openui("redpacket");
 }
 

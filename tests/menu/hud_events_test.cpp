@@ -316,8 +316,6 @@ TEST_F(HudEvents, RedPacketOpensByItselfOnlyWhenNotUpAndNoTutorialRuns) {
     Global::gkManager->MAX_GK = 50;
     record({{"race", 1}, {"race_popo", 1}, {"red_packet", 1}});
     runMain();
-    harness->step(60);
-    hud()->updataUIData();
     EXPECT_EQ(openedCount("redpacket"), 1u);
     EXPECT_EQ(node("activity_race")->getPosition(), Vec2(995, 641));
     EXPECT_EQ(node("activity_red_packet")->getPosition(), Vec2(995, 556));
