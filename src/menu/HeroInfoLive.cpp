@@ -384,10 +384,14 @@ void HeroInfoLayer::tapBubble(size_t index) {
 void HeroInfoLayer::updataMegBox() {
     engine::Node* box = widget("megbox_but");
     if (!box) return;
-    box->removeAllChildren();
+    // Only the ticker's own lines go: the box's picture stays.
+    for (const char* old : {"megbox_list", "megbox_line_1", "megbox_line_2", "megbox_line_3"})
+        if (auto n = box->getChildByName(old)) n->removeFromParent();
     auto rows = engine::ui::Widget::create();
     rows->setName("megbox_list");
     rows->setContentSize({303, 80});
+    rows->setAnchorPoint({0, 0});
+    rows->setPosition({0, 0});
     rows->setTouchEnabled(false);
     const std::vector<json> records = hud::tickerRecords(gameData.ALL_CHAT_MEG);
     for (size_t k = 0; k < records.size(); ++k) {

@@ -9,6 +9,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/ui/ListView.h"
+#include "manager/ScreenAdapterManager.h"
+#include <filesystem>
 #include "menu/HudTexts.h"
 
 namespace {
@@ -395,6 +397,49 @@ TEST_F(HudEvents, GiftButtonFollowsTheMapsRecord) {
     hud()->giftButton();
     EXPECT_FALSE(shown("cleanGk_Gift"));
     EXPECT_TRUE(hud()->giftRecord().is_null());
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of a HUD with every live element shown, at the two device shapes, for people to look at.
+TEST_F(HudEvents, ScreenshotsWithBubblesTickerTrackersAndTwelveIcons) {
+    std::filesystem::create_directories("screenshots");
+    server->setReply("message", "index", R"({"status":1,"list":{"1":[11],"4":[41],"7":[71]}})");
+    const struct {
+        const char* name;
+        int w, h;
+    } devices[] = {{"16x9", 1366, 768}, {"4x3", 1024, 768}};
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.name);
+        harness.reset();
+        harness = std::make_unique<engine::Harness>(d.w, d.h);
+        Global::scrAdapter = std::make_shared<ScreenAdapterManager>();
+        Global::scrAdapter->initScreenAdapterManager(engine::Director::instance().getVisibleSize());
+        Global::gkManager->MAX_GK = 200;
+        Global::guide->noviceGuide = true;  // keeps the boss prompt and the red packet out of the picture
+        json hero = everyActivity();
+        hero.update({{"nickname", "白虎老将"}, {"level", 80}, {"vip", 9}, {"combat", 987654}, {"silver", 98000000},
+                     {"gold", 1250000}, {"act", 120}, {"act_limit", 150}, {"exp", 2500}, {"levelupexp", 10000},
+                     {"rank", 3}, {"newpm", 1}, {"newmail", 1}, {"newgift_popo", 1},
+                     {"levy", {{"times", 3}, {"alltimes", 10}}}, {"practice", {{"timers", 90000}}},
+                     {"daily_task", {{"status", 2}, {"plan", 4}, {"value", 5}, {"name", "征收银币"}, {"type", 2}}},
+                     {"mainquest", json::array({{{"name", "攻克虎牢关"}, {"status", 1}}, {{"name", "收复洛阳"}, {"status", 0}}})}});
+        record(hero);
+        gameData.ALL_CHAT_MEG = json::array(
+            {{{"type", 0}, {"nickname", "青龙"}, {"message", json::array({{{"str", "今晚国战！"}, {"num_1", 1}}})}},
+             {{"type", 3}, {"message", json::array({{{"str", "系统："}, {"num_1", 9}}, {{"str", "维护完成"}, {"num_1", 2}}})}},
+             {{"type", 101}, {"nickname", "我"}, {"message", json::array({{{"str", "你对白虎说：好"}, {"num_1", 1}}})}}});
+        runMain();
+        pump([&] { return hud()->bubbles().size() == 3; });
+        Global::baseMgr->applyFn("updataMegBox");
+        harness->step(0.5f);
+        EXPECT_EQ(hud()->bubbles().size(), 3u);
+        EXPECT_EQ(node("activityLayer")->getChildren().size(), 12u);
+        const std::string file = std::string("screenshots/hud_live_") + d.name + ".png";
+        ASSERT_TRUE(harness->screenshot(file));
+    }
 }
 
 }  // namespace
