@@ -26,7 +26,22 @@ json veteran() {
     return {{"nickname", "白虎老将"}, {"gender", 1},      {"level", 199},       {"exp", 8800},     {"levelupexp", 12000},
             {"vip", 12},            {"combat", 986000}, {"act", 120},         {"act_limit", 150}, {"silver", 12345678},
             {"gold", 88000},        {"newmail", 1},     {"activity_popo", 1}, {"guest", 1},      {"newgift", 1},
-            {"levelgift", 1},       {"first_recharge", 1}, {"daily_task", {{"status", 2}, {"plan", 1}, {"value", 3}}}};
+            {"levelgift", 1},       {"first_recharge", 1}, {"daily_task", {{"status", 2}, {"plan", 1}, {"value", 3}}},
+            // Every live element of the HUD: trackers, twelve activity icons, gift-slot dots.
+            {"rank", 3}, {"levy", {{"times", 3}, {"alltimes", 10}}}, {"practice", {{"timers", 90000}}},
+            {"mainquest", json::array({{{"name", "攻克虎牢关"}, {"status", 1}}, {{"name", "收复洛阳"}, {"status", 0}}})},
+            {"exercise", 1}, {"springlottery", 1}, {"springlottery_popo", 1}, {"race", 1}, {"race_popo", 1},
+            {"blackmarket", 1}, {"hero_onsale", 1}, {"jadegacha", 1}, {"sacredtree", 1}, {"anniversary", 1},
+            {"flop", 1}, {"beatengod", 1}, {"pay_rebate", 1}, {"red_packet", 1}, {"newgift_popo", 1},
+            {"levelgift_popo", 1}};
+}
+
+json chatLines() {
+    json lines = json::array();
+    for (int i = 0; i < 30; ++i)
+        lines.push_back({{"type", i % 3 == 0 ? 0 : 3}, {"nickname", "青龙"},
+                         {"message", json::array({{{"str", "今晚国战！"}, {"num_1", 1}}, {{"str", "集合"}, {"num_1", 9}}})}});
+    return lines;
 }
 
 struct Stage {
@@ -48,10 +63,12 @@ struct Stage {
         Global::gkManager = std::make_shared<GKManager>();
         Global::gkManager->MAX_GK = GKManager::kAllStages;
         gameData.HERO_INFO = std::make_shared<json>(veteran());
+        gameData.ALL_CHAT_MEG = chatLines();
         d.runWithScene(MainCityScene::create());
         d.mainLoop(0);
         hud = dynamic_cast<HeroInfoLayer*>(d.getRunningScene()->getChildByTag(200).get());
         if (hud) hud->enterKingdom(20);
+        if (hud) hud->updataMegBox();
         d.mainLoop(1.0f / 60);
     }
     ~Stage() {

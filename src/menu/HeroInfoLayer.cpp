@@ -25,6 +25,7 @@
 #include "manager/ScreenAdapterManager.h"
 #include "manager/TimerManager.h"
 #include "manager/UIManager.h"
+#include "menu/HudTexts.h"
 #include "menu/MainSceneParts.h"
 #include "tool/CommonTool.h"
 #include "tool/ExTool.h"
@@ -54,16 +55,6 @@ constexpr int kActivityLayerZ = 100;
 constexpr float kParkedX = 5000;
 const char* const kTrackerTexts[] = {"ZX_text", "RC_text", "ZS_text", "XL_text", "YXB_text"};
 
-// A red dot that bobs for ever: down and back up by `drop` points, 0.25 s each way.
-engine::NodePtr redDot(Vec2 at, float drop = 5) {
-    auto dot = engine::Sprite::createWithSpriteFrameName("menu_pop.png");
-    dot->setName("dot");
-    dot->setPosition(at);
-    dot->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::MoveBy::create(0.25f, {0, -drop}), engine::MoveBy::create(0.25f, {0, drop})})));
-    return dot;
-}
-
 bool shownUpTree(const engine::Node* n) {
     for (; n; n = n->getParent())
         if (!n->isVisible()) return false;
@@ -81,6 +72,20 @@ std::mt19937& orderRandom() {
 }
 
 }  // namespace
+
+// A red dot that bobs for ever: down and back up by `drop` points, 0.25 s each way.
+engine::NodePtr HeroInfoLayer::redDot(Vec2 at, float drop) {
+    auto dot = engine::Sprite::createWithSpriteFrameName("menu_pop.png");
+    dot->setName("dot");
+    dot->setPosition(at);
+    bob(*dot, drop);
+    return dot;
+}
+
+void HeroInfoLayer::bob(engine::Node& node, float drop) {
+    node.runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::MoveBy::create(0.25f, {0, -drop}), engine::MoveBy::create(0.25f, {0, drop})})));
+}
 
 json& HeroInfoLayer::record() {
     if (gameData.HERO_INFO && gameData.HERO_INFO->is_object()) return *gameData.HERO_INFO;
@@ -143,11 +148,8 @@ void HeroInfoLayer::initUI() {
     }
     if (auto* pay = widget("topUpMenu")) pay->setVisible(false);
     if (auto* nation = widget("kingdom_but")) nation->setVisible(false);
-    if (auto* dot = widget("email_dot")) {
-        dot->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            {engine::MoveBy::create(0.25f, {0, -10}), engine::MoveBy::create(0.25f, {0, 10})})));
-        dot->setVisible(jsonInt(hero, "newmail") == 1);
-    }
+    // The stage gift button waits for a map to send its record.
+    if (auto* gift = widget("cleanGk_Gift")) gift->setVisible(false);
     for (int i = 1; i <= 4; ++i) layers_[i] = widget("layer_" + std::to_string(i));
     for (int n = 1; n <= 24; ++n) menus_[n] = (n <= 12 || n >= 21) ? widget("menus_" + std::to_string(n)) : nullptr;
     buildOwnButtons();
@@ -201,10 +203,11 @@ void HeroInfoLayer::shakeSlot3() {
 void HeroInfoLayer::updataUIData(std::optional<int> where) {
     const json& hero = record();
     const long long maxGk = Global::gkManager ? Global::gkManager->MAX_GK : 0;
-    // Notice bubbles (newpm) and the world-boss prompt come with the trackers' handlers.
     if (auto* pay = widget("topUpMenu")) pay->setVisible(maxGk >= 6);
-    if (auto* dot = widget("email_dot")) dot->setVisible(jsonInt(hero, "newmail") == 1);
     redrawTexts();
+    mailDot();
+    updataMainTask();
+    drawTrain();
     const long long level = jsonInt(hero, "level");
     if (APP_DATA.CHANNEL == 1300 && APP_DATA.IS_XOCDE && level == 2 && Global::exTool) Global::exTool->callJavaFunc(10);
 
@@ -212,6 +215,11 @@ void HeroInfoLayer::updataUIData(std::optional<int> where) {
     arrangeDownItem();
     arrangeRightDownItem(where);
     arrangeLeftItem();
+    drawDailyTask();
+    arrangeActivityItem();
+    updataGift();
+    if (jsonInt(hero, "newpm") != 0) updataHitCircle(true);
+    bossPrompt();
 
     const json& recharge = jsonGet(hero, "recharge_info");
     if (jsonInt(recharge, "status") == 1 && APP_DATA.IS_XOCDE && Global::exTool) {
@@ -226,15 +234,14 @@ void HeroInfoLayer::redrawTexts() {
     setText("name_lbl", jsonStr(hero, "nickname"));
     setText("level_lbl", jsonStr(hero, "level", "0"));
     setText("power_lbl", jsonStr(hero, "act", "0") + "/" + jsonStr(hero, "act_limit", "0"));
-    setText("silver_lbl", CommonTool::NumToTenThousand(jsonNum(hero, "silver")));
-    setText("gold_lbl", CommonTool::NumToTenThousand(jsonNum(hero, "gold")));
+    setText("silver_lbl", hud::currencyText(jsonNum(hero, "silver")));
+    setText("gold_lbl", hud::currencyText(jsonNum(hero, "gold")));
     setText("vip_num", jsonStr(hero, "vip", "0"));
     setText("Combat_Number", jsonStr(hero, "combat", "0"));
-    const double exp = jsonNum(hero, "exp"), need = jsonNum(hero, "levelupexp");
-    setText("exp_lbl", numText(exp) + "/" + numText(need));
-    // No experience needed reads as no progress: the bar never divides by it.
-    if (auto* bar = widget<engine::ui::LoadingBar>("exp_bar"))
-        bar->setPercent(need > 0 ? static_cast<float>(std::clamp(exp / need * 100, 0.0, 100.0)) : 0.f);
+    drawDigits();
+    drawExp(135);
+    drawLevy();
+    drawRank();
 }
 
 void HeroInfoLayer::placeRow(const std::vector<int>& slots, const std::vector<menu::Placed>& placed, Corner corner,
@@ -295,7 +302,6 @@ void HeroInfoLayer::arrangeRightDownItem(std::optional<int> kind) {
     placeRow({1, 2, 3, 4}, *column, menu::kRightDownCorner, menu::kRightDownPoints[0]);
 }
 
-void HeroInfoLayer::giftButton(const json&) {}
 
 // --- hiding and showing ---
 
@@ -325,7 +331,7 @@ void HeroInfoLayer::hideOrShow(bool show, const std::string& mode) {
     if (auto* gift = widget("cleanGk_Gift")) {
         gift->runAction(engine::MoveBy::create(kFade, Vec2(kMove, 0) * out));
         fadeTo(gift, show);
-        if (show) gift->setVisible(true);
+        if (show && giftRecord_.is_object()) gift->setVisible(true);
     }
 
     auto later = [w = weak()](const std::string& name, bool visible) {
@@ -541,44 +547,20 @@ void HeroInfoLayer::registerEvents() {
     BaseManager* events = Global::baseMgr.get();
     if (!events) return;
     auto me = shared();
-    events->registerFn("updataMegBox", me, [](HeroInfoLayer&) {});
-    events->registerFn("updataPower", me, [](HeroInfoLayer& m, const json* a) { m.storeField("act", a); });
-    events->registerFn("updataSilver", me, [](HeroInfoLayer& m, const json* a) { m.storeField("silver", a); });
-    events->registerFn("updataGold", me, [](HeroInfoLayer& m, const json* a) { m.storeField("gold", a); });
-    events->registerFn("updataGrade", me, [](HeroInfoLayer& m, const json* a) { m.storeField("level", a); });
-    events->registerFn("updataVip", me, [](HeroInfoLayer& m, const json* a) { m.storeField("vip", a); });
-    events->registerFn("updataExp", me, [](HeroInfoLayer& m, const json* a) {
-        if (a && a->is_array()) {
-            m.storeField("exp", &jsonGet(*a, size_t(0)));
-            if (jsonToNum(jsonGet(*a, size_t(1))) > 0) m.storeField("levelupexp", &jsonGet(*a, size_t(1)));
-        } else {
-            m.storeField("exp", a);
-        }
-    });
-    events->registerFn("updataLevy", me, [](HeroInfoLayer& m, const json* a) {
-        if (a && !a->is_null()) m.record()["levy"]["times"] = *a;
-    });
-    events->registerFn("updataDailyTask", me, [](HeroInfoLayer& m, const json* a) {
-        if (!a || !a->is_object()) return;
-        json& task = m.record()["daily_task"];
-        if (!task.is_object()) task = json::object();
-        for (auto it = a->begin(); it != a->end(); ++it) task[it.key()] = it.value();
-        if (jsonInt(task, "status") == 2 && jsonNum(task, "value") > 0 && jsonNum(task, "plan") >= jsonNum(task, "value"))
-            task["status"] = 3;
-        m.arrangeLeftItem();
-    });
-    events->registerFn("updataTrainHero", me, [](HeroInfoLayer& m, const json* a) {
-        if (a && !a->is_null()) m.record()["practice"]["timers"] = *a;
-    });
-    events->registerFn("updataRank", me, [](HeroInfoLayer&) {});
+    events->registerFn("updataMegBox", me, [](HeroInfoLayer& m) { m.updataMegBox(); });
+    events->registerFn("updataPower", me, [](HeroInfoLayer& m, const json* a) { m.updataPower(a); });
+    events->registerFn("updataSilver", me, [](HeroInfoLayer& m, const json* a) { m.updataSilver(a); });
+    events->registerFn("updataGold", me, [](HeroInfoLayer& m, const json* a) { m.updataGold(a); });
+    events->registerFn("updataGrade", me, [](HeroInfoLayer& m, const json* a) { m.updataGrade(a); });
+    events->registerFn("updataVip", me, [](HeroInfoLayer& m, const json* a) { m.updataVip(a); });
+    events->registerFn("updataExp", me, [](HeroInfoLayer& m, const json* a) { m.updataExp(a); });
+    events->registerFn("updataLevy", me, [](HeroInfoLayer& m, const json* a) { m.updataLevy(a); });
+    events->registerFn("updataDailyTask", me, [](HeroInfoLayer& m, const json* a) { m.updataDailyTask(a); });
+    events->registerFn("updataTrainHero", me, [](HeroInfoLayer& m, const json* a) { m.updataTrainHero(a); });
+    events->registerFn("updataRank", me, [](HeroInfoLayer& m, const json* a) { m.updataRank(a); });
     events->registerFn("zlupdataUIData", me, [](HeroInfoLayer& m) { m.updataUIData(); });
     events->registerFn("zlnoviceGuideFinish", me, [](HeroInfoLayer& m) { m.noviceGuideFinish(); });
-    events->registerFn("zlupdataCombatNumber", me, [](HeroInfoLayer& m, const json* a) { m.storeField("combat", a); });
-}
-
-void HeroInfoLayer::storeField(const char* field, const json* arg) {
-    if (arg && (arg->is_number() || arg->is_string())) record()[field] = *arg;
-    redrawTexts();
+    events->registerFn("zlupdataCombatNumber", me, [](HeroInfoLayer& m, const json* a) { m.updataCombatNumber(a); });
 }
 
 void HeroInfoLayer::checkMegBox() {
@@ -598,6 +580,13 @@ bool HeroInfoLayer::hitElement(Vec2 p) {
         if (Global::uiMgr) Global::uiMgr->openui(key);
         return true;
     };
+    for (size_t i = 0; i < bubbles_.size(); ++i)
+        if (bubbles_[i].node && bubbles_[i].node->getParent() &&
+            CommonTool::distance(bubbles_[i].node->getParent()->convertToWorldSpace(bubbles_[i].node->getPosition()), p) <
+                50) {
+            tapBubble(i);
+            return true;
+        }
     static const std::pair<const char*, const char*> always[] = {
         {"email_but", "email_but"}, {"vip_but", "vip_but"},       {"head_but", "head_but"},
         {"power_box", "add_power"}, {"power_add", "add_power"},   {"silver_box", "add_silver"},

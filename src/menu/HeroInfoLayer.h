@@ -39,8 +39,35 @@ public:
     void hideOrShow(bool show, const std::string& mode = {});
     void enterKingdom(long long nationLevel);
     void noviceGuideFinish();
-    // The stage gift button's body comes with the activity icons.
+    // Sets, replaces or removes the stage gift button; a type 4 record updates the one shown.
     void giftButton(const json& gift = nullptr);
+    void arrangeActivityItem();
+    void updataGift();
+
+    // Update events: each stores into the record, then redraws its element.
+    void updataCombatNumber(const json* combat);
+    void updataPower(const json* act);
+    void updataSilver(const json* silver);
+    void updataGold(const json* gold);
+    void updataVip(const json* vip);
+    void updataGrade(const json* level);
+    void updataExp(const json* exp);
+    void updataLevy(const json* times);
+    void updataMainTask();
+    void updataDailyTask(const json* task);
+    void updataTrainHero(const json* seconds);
+    void updataRank(const json* rank);
+    void updataHitCircle(bool reload);
+    void updataMegBox();
+
+    struct Bubble {
+        int kind = 0;
+        json ids;
+        bool used = false;
+        engine::NodePtr node;
+    };
+    const std::vector<Bubble>& bubbles() const { return bubbles_; }
+    const json& giftRecord() const { return giftRecord_; }
 
     bool itemsShown() const { return is_x_; }
     bool bShow() const { return bShow_; }
@@ -65,11 +92,26 @@ private:
     void registerEvents();
     void checkMegBox();
 
-    // Minimal field handlers: store into the record, redraw the text they show.
-    void storeField(const char* field, const json* arg);
     void redrawTexts();
 
     json& record();
+    static engine::NodePtr redDot(engine::Vec2 at, float drop = 5);
+    static void bob(engine::Node& node, float drop);
+    bool storeNumber(const char* field, const json* arg);
+    void currencyChange(const char* currency, const char* field, const json* arg);
+    void drawDigits();
+    void drawExp(float full);
+    void drawDailyTask();
+    void drawLevy();
+    void drawRank();
+    void drawTrain();
+    void trainTick();
+    void scrollMainTask();
+    void mailDot();
+    void placeBubbles();
+    void tapBubble(size_t index);
+    void bossPrompt();
+    void openGift();
     engine::Vec2 fit(engine::Vec2 design, menu::Corner corner) const;
     void setText(const std::string& widget, const std::string& text);
     void fadeTo(engine::Node* node, bool in);
@@ -87,4 +129,14 @@ private:
     engine::TouchListenerPtr touch_;
     engine::KeyListenerPtr back_;
     json spareRecord_ = json::object();
+    std::vector<Bubble> bubbles_;
+    engine::NodePtr bubbleLayer_;
+    long long trainLeft_ = 0;
+    engine::Node* taskList_ = nullptr;
+    int taskRow_ = 0, taskStep_ = 1;
+    engine::Node* taskDot_ = nullptr;
+    bool giftWired_ = false;
+    double redPacketOpenedAt_ = -1e9;
+    json giftRecord_;
+    std::array<engine::Node*, 3> giftDots_{};
 };
