@@ -34,9 +34,15 @@ protected:
 };
 
 TEST_F(FighterActions, ANormalAttackMarksHitsAndReturnsAtItsTimes) {
+    for (bool native : {false, true})
     for (double pt : {1.3, 2.0}) {
+        SCOPED_TRACE(std::string(native ? "skeleton" : "no skeleton") + " PT " + numText(pt));
         lines.clear();
         resetCombatLoop();
+        APP_DATA.IS_XOCDE = native;
+        gameData.COMBAT_CLEAN = false;
+        // The skeleton's own speed stays as the speed buttons left it: its lengths are not divided by PT.
+        engine::DragonNode::setPalyTime(1.3f);
         gameData.PLAY_TIME = pt;
         play("every_step_kind.json");
         ASSERT_TRUE(until("step", "n=2", 400)) << joined();
@@ -44,10 +50,10 @@ TEST_F(FighterActions, ANormalAttackMarksHitsAndReturnsAtItsTimes) {
         const double action = clockOf("action", "kind=0");
         const double T = CombatInfo().heroType(2).atkTime;
         // Without the skeleton the action counts 1 s.
-        EXPECT_EQ(find("action", "kind=0")->detail.rfind("kind=0 length=1 ", 0), 0u) << joined();
+        const double L = native ? engine::DragonNode::actionLength(2, engine::DragonNode::Attack) / 1.3 : 1.0;
         EXPECT_NEAR(clockOf("mark", "tag=1 kind=1") - action, 0.3 * T / pt, 0.02) << joined();
         EXPECT_NEAR(clockOf("damage", "tag=10") - action, T / pt, 0.02) << joined();
-        EXPECT_NEAR(clockOf("release", "id=1") - action, 1.0, 0.04) << joined();
+        EXPECT_NEAR(clockOf("release", "id=1") - action, L, 0.04) << joined();
         EXPECT_GE(action, start);
         // The loop's pause follows the release.
         EXPECT_NEAR(clockOf("step", "n=2") - clockOf("release", "id=1"), 0.7 / pt, 0.05) << joined();
@@ -229,6 +235,59 @@ TEST_F(FighterActions, ALongReportEndsOnItsResultListsInBothSkeletonModesAndRepl
             }
         }
     }
+}
+
+struct HpCase {
+    const char* name;
+    long long image;
+    double hp;
+    bool heal;
+    std::optional<double> amount;
+    double after;
+    bool numberShown;
+    bool dying;
+};
+
+const HpCase kHp[] = {
+    {"DamageLowersHp", 2, 500, false, 120, 380, true, false},
+    {"AbsentDamageDoesNothing", 2, 500, false, std::nullopt, 500, false, false},
+    {"NegativeDamageDoesNothing", 2, 500, false, -30, 500, false, false},
+    {"ZeroDamageDoesNothing", 2, 500, false, 0, 500, false, false},
+    {"KillingBlowStartsTheDeath", 2, 100, false, 150, -50, true, true},
+    {"TheBossLosesATenThousandthWhateverTheNumber", 314, 100, false, 5000, 100 - 0.0001, true, false},
+    {"HealRisesPastTheTotal", 2, 950, true, 200, 1150, true, false},
+    {"TheBossIsHealedLikeAnyFighter", 314, 90, true, 5, 95, true, false},
+    {"NegativeHealDoesNothing", 2, 500, true, -5, 500, false, false},
+};
+
+TEST_F(FighterActions, DamageAndHealing) {
+    harness->runScene(engine::Scene::create());
+    for (const HpCase& c : kHp) {
+        auto f = RoleNode::create(c.image, 1000, c.hp, 1, 50, "许褚", 3, "1", 1, 21, false, 0);
+        harness->scene()->addChild(f, 1, 10);
+        if (c.heal)
+            f->addHP(c.amount);
+        else
+            f->deductHP(c.amount);
+        EXPECT_DOUBLE_EQ(f->m_iHp, c.after) << c.name;
+        EXPECT_EQ(bool(f->getChildByName("number")), c.numberShown) << c.name;
+        EXPECT_EQ(f->m_bDead, c.dying) << c.name;
+        f->removeFromParent();
+    }
+}
+
+TEST_F(FighterActions, ASecondKillingBlowDoesNotDieAgain) {
+    harness->runScene(engine::Scene::create());
+    auto f = RoleNode::create(2, 1000, 100, 1, 50, "许褚", 3, "1", 1, 21, false, 0);
+    harness->scene()->addChild(f, 1, 10);
+    gameData.FALL_BOX = {};
+    gameData.FALL_BOX.remain = 3;
+    f->deductHP(150);
+    f->deductHP(150);
+    EXPECT_EQ(count("death"), 1) << joined();
+    EXPECT_EQ(gameData.FALL_BOX.remain, 2);
+    harness->step(1.05f);
+    EXPECT_FALSE(harness->scene()->getChildByTag(10)) << "removed after the 1 s delay without the skeleton";
 }
 
 struct SkipCase {
