@@ -10,6 +10,7 @@
 #include <string>
 
 #include "combat/BattleReport.h"
+#include "combat/BattleTrace.h"
 #include "combat/CombatScene.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -147,6 +148,27 @@ void BM_BattleFrame18(benchmark::State& state) {
     engine::TextureCache::instance().removeAllTextures();
 }
 BENCHMARK(BM_BattleFrame18)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One drawn frame in the middle of a step: the clock held just after a hit, so the damage
+// numbers, the critical mark and the count-up helpers of three fighters are on screen. Frames of
+// 0 s keep that picture; argument 1: the pictures are in the cache.
+void BM_BattleFrameMidStep(benchmark::State& state) {
+    engine::Harness harness;
+    if (state.range(0)) warmPictures();
+    harness.setDrawEveryFrame(true);
+    APP_DATA.IS_XOCDE = true;
+    gameData.COMBAT_CLEAN = false;
+    gameData.COMBAT_INFO = std::make_shared<json>(jsonDecode(fiftyKB()));
+    bool hit = false;
+    setBattleTraceSink([&hit](const std::string& line) { hit = hit || line.find(" damage ") != std::string::npos; });
+    harness.runScene(CombatScene::create());
+    for (int i = 0; i < 2000 && !hit; ++i) harness.step(1.0f / 60);
+    harness.step(0.2f);
+    setBattleTraceSink(nullptr);
+    for (auto _ : state) harness.step(0);
+    engine::TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_BattleFrameMidStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

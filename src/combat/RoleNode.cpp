@@ -451,7 +451,11 @@ void RoleNode::attackMoveEff(engine::Vec2 point) {
 
 void RoleNode::bigSkillEff() {
     engine::Node* parent = getParent();
-    if (!parent) return;
+    if (!parent) {
+        // Nowhere to show the banner; the step still has to play and end.
+        attack(ATK_DATA.skill, ATK_DATA.roleType);
+        return;
+    }
     battleTrace("portrait", "model=" + std::to_string(m_iRoleId));
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(picture("effects/effectsRes.plist"));
     auto banner = engine::Node::create();
