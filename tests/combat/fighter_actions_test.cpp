@@ -100,8 +100,15 @@ TEST_F(FighterActions, GuardsAcrossTheWholeReport) {
     const auto stunned = after("step", "n=4");
     ASSERT_GE(stunned.size(), 2u);
     EXPECT_EQ(stunned[1].event, "release") << joined();
-    // The evade onto an empty slot ends at its hit.
+    // The evade onto an empty slot ends at its hit; the next step still plays its whole action.
     EXPECT_TRUE(find("end-step")) << joined();
+    const auto next = after("step", "n=7");
+    double action7 = -1, release7 = -1;
+    for (const TraceLine& t : next) {
+        if (action7 < 0 && t.event == "action") action7 = std::stod(t.clock);
+        if (release7 < 0 && t.event == "release") release7 = std::stod(t.clock);
+    }
+    EXPECT_NEAR(release7 - action7, 1.0, 0.04) << joined();
     // The evade with a critical hit: the dodging fighter (left 3) shows the evade mark, the actor
     // no critical mark, and no HP changes.
     EXPECT_EQ(count("mark", "tag=3 kind=3"), 1) << joined();
