@@ -10,6 +10,7 @@
 #include <string>
 
 #include "combat/BattleReport.h"
+#include "combat/BattleTrace.h"
 #include "combat/CombatScene.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -133,20 +134,41 @@ void BM_DecodeAndBuildCombatScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndBuildCombatScene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One drawn frame of the fight: 18 fighters with skeletons, bars and the buttons, the loop ticking.
-void BM_BattleFrame18(benchmark::State& state) {
-    engine::Harness harness;
-    if (state.range(0)) warmPictures();
+// The 18-fighter battle of the report on the harness, drawn every frame.
+void startBattle(engine::Harness& harness, bool warm) {
+    if (warm) warmPictures();
     harness.setDrawEveryFrame(true);
     APP_DATA.IS_XOCDE = true;
     gameData.COMBAT_CLEAN = false;
     gameData.COMBAT_INFO = std::make_shared<json>(jsonDecode(fiftyKB()));
     harness.runScene(CombatScene::create());
+}
+
+// One drawn frame of the fight: 18 fighters with skeletons, bars and the buttons, the loop ticking.
+void BM_BattleFrame18(benchmark::State& state) {
+    engine::Harness harness;
+    startBattle(harness, state.range(0));
     harness.step(0.3f);
     for (auto _ : state) harness.step(1.0f / 60);
     engine::TextureCache::instance().removeAllTextures();
 }
 BENCHMARK(BM_BattleFrame18)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One drawn frame in the middle of a step: the clock held just after a hit, so the damage
+// numbers, the critical mark and the count-up helpers of three fighters are on screen. Frames of
+// 0 s keep that picture; argument 1: the pictures are in the cache.
+void BM_BattleFrameMidStep(benchmark::State& state) {
+    engine::Harness harness;
+    bool hit = false;
+    setBattleTraceSink([&hit](const std::string& line) { hit = hit || line.find(" damage ") != std::string::npos; });
+    startBattle(harness, state.range(0));
+    for (int i = 0; i < 2000 && !hit; ++i) harness.step(1.0f / 60);
+    harness.step(0.2f);
+    setBattleTraceSink(nullptr);
+    for (auto _ : state) harness.step(0);
+    engine::TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_BattleFrameMidStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@ long long Index_combatStepId = 0;
 
 namespace {
 long long g_lastStepId = 0;
+long long g_cutOffThrough = 0;
 UniformDraw g_draw;
 }  // namespace
 
@@ -20,6 +21,7 @@ long long beginCombatStep(const BattleStep& step) {
 }
 
 void dropCombatStep() {
+    g_cutOffThrough = g_lastStepId;
     Index_combatInfo.reset();
     Index_combatStepId = 0;
 }
@@ -33,6 +35,8 @@ bool releaseCombatStep(long long stepId) {
     return true;
 }
 
+bool combatStepLive(long long stepId) { return stepId > g_cutOffThrough; }
+
 const UniformDraw& combatRandom() {
     if (!g_draw) g_draw = battleRandom();
     return g_draw;
@@ -43,5 +47,6 @@ void setCombatRandom(UniformDraw draw) { g_draw = std::move(draw); }
 void resetCombatLoop() {
     dropCombatStep();
     g_lastStepId = 0;
+    g_cutOffThrough = 0;
     g_draw = nullptr;
 }

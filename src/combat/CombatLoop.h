@@ -15,8 +15,11 @@ extern long long Index_combatStepId;
 
 // Hands out the next step: Index_combatInfo becomes `step`, and its new id is returned.
 long long beginCombatStep(const BattleStep& step);
-// No step is out any more (a skip, the end of the battle).
+// No step is out any more (a skip, the end of the battle); every step handed out so far is cut off.
 void dropCombatStep();
+// Whether a continuation of the step with this id may still run: true until a skip or the end
+// of the battle cut it off (a released step's hit may still land).
+bool combatStepLive(long long stepId);
 // The fighter's step with this id is over: IS_COMBAT of gameData is cleared, once. False, with
 // nothing changed, for an id that is not the one out.
 bool releaseCombatStep(long long stepId);

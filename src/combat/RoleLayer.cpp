@@ -315,6 +315,7 @@ void RoleLayer::endBattle() {
     removeChildByTag(kFastTag);
     removeChildByTag(kNormalTag);
     for (int i = 1; i <= CombatInfoTable::kFighters; ++i) removeChildByTag(i);
+    RoleNode::removeStepEffects(*this);
     const CombatInfoTable& table = CombatInfo();
     for (bool left : {true, false}) {
         const BattleSide& side = left ? report_->leftresult : report_->rightresult;

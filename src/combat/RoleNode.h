@@ -4,11 +4,14 @@
 // by fighter index (left slot s is s, right slot s is s + 9).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "combat/BattleReport.h"
+#include "combat/HitRules.h"
+#include "commonData/CombatInfo.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "tool/DragonNode.h"
@@ -41,9 +44,24 @@ public:
     // The damage or heal number over the fighter: the bouncing style below 10, else the count-up.
     void showNumber(long long amount, bool heal);
     void removeDeductHPStr();
-    // Plays a step. Until the fighters' actions are built, a stunned turn clears the stars and
-    // every step is over at once.
+    // Starts the step for this actor; its own timed actions play it and release the loop once.
     void attack_plan(const BattleStep& step);
+    void attackMoveEff(engine::Vec2 point);
+    void bigSkillEff();
+    void attack(long long kind, const HeroTypeRecord& record);
+    void showEffect();
+    void attack_back();
+    void attack_finish();
+    // Absent, zero or negative: nothing.
+    void deductHP(std::optional<double> amount);
+    void addHP(std::optional<double> amount);
+    void hurt_finish();
+    // The fighters standing beside this one (tags 1 to 18 of its parent, dying ones left out).
+    FightersPresent present() const;
+    // The portrait banner and dash trail of a step live in the fighters' layer under this tag, so
+    // the end of a battle can take them away with the fighters.
+    static constexpr int kStepEffectTag = 7106;
+    static void removeStepEffects(engine::Node& layer);
     // The last action of every short-lived battle picture: removes it; for a fighter, the end
     // of its death.
     static void action_finish(engine::Node* node);
@@ -63,6 +81,7 @@ public:
     long long m_icolorType = 0;
     bool m_bBoss = false;
     bool m_bDizziness = false;
+    bool m_bDead = false;  // HP reached 0: dies once, however often it is hit
     double atk_time = 0.5;
     double beAtk_time = 0.5;
     long long m_iHeroType = 0;
@@ -75,11 +94,29 @@ public:
 private:
     void init();
     void die();
+    void goOn();
+    void buildSkeleton();
+    // Runs fn after t seconds on this fighter, unless the fighter is gone or its step was cut off.
+    void later(float t, std::function<void(RoleNode&)> fn);
+    RoleNode* fighterAt(int tag) const;
+    long long stepId_ = 0;
     // Replaces the fill of a bar frame: f of the full 69 px.
     static void setBarFill(engine::Sprite& frame, const std::string& fill, double f);
     void countUpNumber(long long amount, const std::string& atlas);
     void smallNumber(long long amount, const std::string& atlas, bool heal);
 };
+
+// The current attack of the step in progress: its animation kind and timing record.
+struct AtkData {
+    long long skill = 0;
+    HeroTypeRecord roleType;
+};
+extern AtkData ATK_DATA;
+
+// The actor's draw order over a target of draw order z: 10, 20, 30 or 100.
+int attackDrawOrder(int targetZ);
+// The stand point before a target's home point p, or none when the record does not move.
+std::optional<engine::Vec2> standPoint(bool left, long long kind, const HeroTypeRecord& r, engine::Vec2 p);
 
 // What the bars show: the HP share clamped to 0..1 (a total of 0 or less reads full), the rage
 // share of 100 clamped likewise.

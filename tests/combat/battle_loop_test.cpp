@@ -26,15 +26,16 @@ void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
 
 class LoopTicks : public BattleSceneTest, public ::testing::WithParamInterface<TickCase> {};
 
-// Lead-in 0.2 s: 7 ticks. Pause 0.7 / PLAY_TIME: 18 ticks at 1.3, 12 at 2. PvP entry 1.3 /
-// PLAY_TIME: 34 and 22 ticks; boss entry 2.15 / PLAY_TIME: 56 and 36. An absent actor passes
-// the next tick on at once.
+// Lead-in 0.2 s: 7 ticks. A step of these reports runs until tick 41 (its dash, then the 1 s
+// action without the skeleton); then the pause 0.7 / PLAY_TIME: 18 ticks at 1.3, 12 at 2. PvP
+// entry 1.3 / PLAY_TIME: 34 and 22 ticks; boss entry 2.15 / PLAY_TIME: 56 and 36. An absent
+// actor passes the next tick on at once.
 const TickCase kTickCases[] = {
     {"LeadInNormal", "stage_two_steps.json", 1.3, "step", "n=1", 7},
-    {"PauseAtNormalSpeed", "stage_two_steps.json", 1.3, "step", "n=2", 25},
-    {"EndAfterThePause", "stage_two_steps.json", 1.3, "end", "", 43},
-    {"PauseAtFastSpeed", "stage_two_steps.json", 2, "step", "n=2", 19},
-    {"EndAtFastSpeed", "stage_two_steps.json", 2, "end", "", 31},
+    {"PauseAtNormalSpeed", "stage_two_steps.json", 1.3, "step", "n=2", 59},
+    {"EndAfterThePause", "stage_two_steps.json", 1.3, "end", "", 123},
+    {"PauseAtFastSpeed", "stage_two_steps.json", 2, "step", "n=2", 53},
+    {"EndAtFastSpeed", "stage_two_steps.json", 2, "end", "", 107},
     {"LeadInNormalIsNotScaled", "stage_two_steps.json", 2, "step", "n=1", 7},
     {"PvpEntry", "arena_pvp_entry.json", 1.3, "step", "n=1", 34},
     {"PvpEntryFast", "arena_pvp_entry.json", 2, "step", "n=1", 22},
@@ -43,8 +44,8 @@ const TickCase kTickCases[] = {
     {"EmptyProcessEndsAfterTheLeadIn", "empty_process.json", 1.3, "end", "", 7},
     {"AbsentActorPassedOn", "absent_actor.json", 1.3, "absent", "n=1 actor=5", 7},
     {"StepAfterAnAbsentActorNextTick", "absent_actor.json", 1.3, "step", "n=2", 8},
-    {"AbsentActorAfterAPause", "absent_actor.json", 1.3, "absent", "n=3 actor=18", 26},
-    {"EndAfterTheLastAbsentActor", "absent_actor.json", 1.3, "end", "", 27},
+    {"AbsentActorAfterAPause", "absent_actor.json", 1.3, "absent", "n=3 actor=18", 60},
+    {"EndAfterTheLastAbsentActor", "absent_actor.json", 1.3, "end", "", 61},
     {"SlotOutsideTheSideNamesNoFighter", "actor_slot_out_of_range.json", 1.3, "absent", "n=1 actor=0", 7},
     {"StepAfterTheSlotOutsideNextTick", "actor_slot_out_of_range.json", 1.3, "step", "n=2 actor=1", 8},
 };
@@ -91,9 +92,8 @@ TEST_F(BattleSceneTest, StoryLinesBeforeTheFightBeforeAStepAndAfterIt) {
     EXPECT_FALSE(find("lead-in")) << joined();
     tapStory();
     ASSERT_TRUE(until("step", "n=1"));
-    const long long first = tickOf("step", "n=1");
     ASSERT_TRUE(until("story", "step=2"));
-    EXPECT_EQ(tickOf("story", "step=2"), first + 18) << joined();
+    EXPECT_EQ(tickOf("story", "step=2"), tickOf("release", "id=1") + 18) << joined();
     // The loop waits while the lines show.
     ticks(40);
     EXPECT_FALSE(find("step", "n=2"));
@@ -320,9 +320,9 @@ TEST_F(BattleSceneTest, TheSpeedButtonsSwapTheFactorForWhatStartsNext) {
     EXPECT_TRUE(find("speed", "2"));
     // The pause already counting keeps its length; the next one is the fast one.
     ASSERT_TRUE(until("step", "n=2"));
-    EXPECT_EQ(tickOf("step", "n=2"), 25);
+    EXPECT_EQ(tickOf("step", "n=2") - tickOf("release", "id=1"), 18) << joined();
     ASSERT_TRUE(until("end"));
-    EXPECT_EQ(tickOf("end"), 37);
+    EXPECT_EQ(tickOf("end") - tickOf("release", "id=2"), 12) << joined();
     EXPECT_EQ(layer->getChildByTag(RoleLayer::kFastTag), nullptr) << "the buttons go at the end";
 }
 

@@ -91,7 +91,7 @@ TEST_F(BattlePlayer, OneReportTwiceGivesTheSameTraceTreeAndPicture) {
 }
 
 TEST_F(BattlePlayer, WithoutTheNativeSideNoMarchInAndNoSkeleton) {
-    ASSERT_EQ(run("--no-native " + fixture("full_sides.json") + " --run-for 2 --trace " + (dir / "trace").string() +
+    ASSERT_EQ(run("--no-native " + fixture("full_sides.json") + " --run-for 8 --trace " + (dir / "trace").string() +
                   " --dump-tree " + (dir / "tree").string()),
               0);
     const std::string trace = slurp(dir / "trace");
@@ -108,9 +108,9 @@ TEST_F(BattlePlayer, AReportOnStandardInputPlaysToTheRoot) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_NE(lines[lines.size() - 3].find("pop-to-root"), std::string::npos);
     EXPECT_NE(lines.back().find("root"), std::string::npos);
-    // At speed 2 the pause is 12 ticks: step 2 at tick 8, the absent third at 20.
+    // At speed 2 the pause is 12 ticks: step 2 at tick 8, released at 38, the absent third at 50.
     bool third = false;
-    for (const std::string& l : lines) third = third || (l.rfind("20 ", 0) == 0 && l.find("absent n=3 actor=18") != std::string::npos);
+    for (const std::string& l : lines) third = third || (l.rfind("50 ", 0) == 0 && l.find("absent n=3 actor=18") != std::string::npos);
     EXPECT_TRUE(third) << slurp(dir / "trace");
 }
 
