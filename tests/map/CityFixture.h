@@ -12,6 +12,7 @@
 
 #include "common/FixtureReplies.h"
 #include "common/ProcessGuard.h"
+#include "common/RecordingRouter.h"
 #include "common/ScenarioServer.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
@@ -32,11 +33,6 @@
 #include "tool/JsManager.h"
 #include "tool/NativeSide.h"
 
-struct KeyRecorder : UIManager {
-    std::vector<std::string> opened;
-    void open(const std::string& key, const RouterArg&) override { opened.push_back(key); }
-};
-
 class CityFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,7 +50,7 @@ protected:
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::guide = std::make_shared<GuideManager>();
         Global::dialogManager = std::make_shared<DialogManager>(Global::guide.get());
-        Global::uiMgr = std::make_shared<KeyRecorder>();
+        Global::uiMgr = std::make_shared<RecordingRouter>();
         Global::httpMgr->setEvents(Global::baseMgr.get());
         Global::exTool = std::make_shared<ExTool>(native, host, APP_DATA);
         dialogServices().events = Global::baseMgr.get();
@@ -84,7 +80,7 @@ protected:
         harness->step(1.0f / 60);
         return c.get();
     }
-    const std::vector<std::string>& opened() const { return static_cast<KeyRecorder&>(*Global::uiMgr).opened; }
+    const std::vector<std::string>& opened() const { return static_cast<RecordingRouter&>(*Global::uiMgr).opened; }
     engine::Node* node(const std::string& path) const { return harness->find(path); }
 
     std::unique_ptr<ProcessGuard> guard;

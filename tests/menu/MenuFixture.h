@@ -14,6 +14,7 @@
 #include "common/FixtureReplies.h"
 #include "common/HarnessWait.h"
 #include "common/ProcessGuard.h"
+#include "common/RecordingRouter.h"
 #include "common/ScenarioServer.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
@@ -36,12 +37,6 @@
 #include "tool/ExTool.h"
 #include "tool/JsManager.h"
 #include "tool/NativeSide.h"
-
-// The HUD's side of the router: which keys it asks for, without opening anything.
-struct RecordingRouter : UIManager {
-    std::vector<std::string> opened;
-    void open(const std::string& key, const RouterArg&) override { opened.push_back(key); }
-};
 
 class MenuFixture : public ::testing::Test {
 protected:
