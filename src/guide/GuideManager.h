@@ -1,96 +1,116 @@
-// The tutorial manager, as far as the core uses it: a pause count and the window stack. No
-// tutorial steps are built yet, so no step is ever due and no step layer is ever shown.
+// The tutorial manager: keeps the window stack, decides when the current step of a guide is due
+// and puts its step layer on the running scene. It has no screen, sends nothing, fires no event
+// and runs no timer.
+//
+// How screens take part:
+// - A class that the WinID table names calls pushWin(its id) in onEnter and popWin(the same id)
+//   in onExit. Several screens share ids; popWin removes the oldest equal entry, so the order of
+//   one screen's exit and the next one's enter does not matter.
+// - A request or action that a step may wait for calls stateMonitoring() when it succeeds; a
+//   router opener does so after storing the reply and before adding the new screen. A refusal
+//   reports nothing. The transport reports failures (networkRequestFailed) itself.
+// - Pop-ups a step must not cover call pause() when shown and resume() when closed.
+// - Maps, the HUD, the main scene, the line-up and the hero screen ask isNoviceGuide() and hold
+//   back drags and automatic pop-ups while it answers true; the line-up reads `place` and `size`
+//   of gameData.GUIDE_INFO for the drop target.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scene.h"
+#include "guide/GuideTables.h"
 #include "tool/JsonRead.h"
 
-namespace engine {
-class Node;
-}
+// What a step layer offers the manager. A layer reads its step from gameData.GUIDE_INFO; when
+// its step is done it removes itself from the scene and then calls guideFinish.
+class GuideStepLayer : public engine::Layer {
+public:
+    // One success report; the kinds that wait for none ignore it.
+    virtual void stateMonitoring() {}
+    // One failure report: the layer shows itself again.
+    virtual void networkRequestFailed() {}
+};
+using GuideStepLayerPtr = std::shared_ptr<GuideStepLayer>;
 
-// Window identifiers pushed by screens while they are shown; several screens share some.
-namespace WinID {
-inline constexpr int MainCity = 1;
-inline constexpr int WorldMap = 2;
-inline constexpr int ForcedMap = 3;
-inline constexpr int GKMap = 4;
-inline constexpr int AttackDialog = 5;
-inline constexpr int CombatFinish = 6;
-inline constexpr int HeroEquip = 7;
-inline constexpr int MainTask = 8;
-inline constexpr int HeroAltar = 9;
-inline constexpr int HeroLineup = 10;
-inline constexpr int TrainingHall = 11;
-inline constexpr int DailyActivities = 12;
-inline constexpr int LuckyDraw = 13;
-inline constexpr int GoldenEggs = 14;
-inline constexpr int GEDialog = 15;
-inline constexpr int StrengThen = 16;
-inline constexpr int LevelGift = 17;
-inline constexpr int FroceGift = 18;
-inline constexpr int HolySoulMap = 19;
-inline constexpr int MineHole = 20;
-inline constexpr int LevySilver = 21;
-inline constexpr int VestalVirgin = 22;
-inline constexpr int InviteFriends = 23;
-inline constexpr int HeroLadderList = 24;
-inline constexpr int TreasureMap = 25;
-inline constexpr int Astrology_12 = 26;
-inline constexpr int HolyMountainTry = 27;
-inline constexpr int SoulMap = 28;
-inline constexpr int DailyTasks = 29;
-inline constexpr int ToCultivate = 30;
-inline constexpr int OverseasTrade = 31;
-inline constexpr int CountriesDialog = 32;
-inline constexpr int MoreHeroComabt = 33;
-inline constexpr int JoyWine = 34;
-inline constexpr int HeroAchievement = 35;
-inline constexpr int HeroTavern = 36;
-inline constexpr int GameTopUp = 37;
-}  // namespace WinID
+// Makes a kind's layer for a step, or nothing (then nothing is shown).
+using GuideStepKind = std::function<GuideStepLayerPtr(const json& step)>;
+
+// The progress in the current guide, and the stored record's form of it.
+struct GuidePlan {
+    long long id = 1;
+    bool bCom = false;
+    long long mark = -1;
+    bool operator==(const GuidePlan&) const = default;
+
+    // "{id = N,bCom = true|false,mark = M}", exactly.
+    std::string text() const;
+    // That text read back; nothing for any other text.
+    static std::optional<GuidePlan> parse(std::string_view text);
+};
 
 class GuideManager {
 public:
-    // Highest stage index a stage tutorial was asked for; 1048575 means the tutorial is over.
-    long long GK_INDEX = -1;
-    bool UP_OPEN_GUIDE = false;
+    // The five kinds, in guideLayer order.
+    enum Kind { kTap, kDialogue, kDrag, kGoTo, kBar, kKinds };
+    // The guide step layers of the client; initGuideManager loads them into guideLayer. Empty
+    // slots until the step layers are built, so nothing is shown for those kinds.
+    static std::array<GuideStepKind, kKinds>& clientKinds();
+
+    static constexpr long long kNoStageGuide = 1048575;
+    static constexpr int kLayerZ = 100;
+    static constexpr const char* kMarkKey = "guideMark";
+
+    GuideManager();
+
+    std::vector<int> WinINN;
+    int winNumber = 0;
+    GuidePlan guiPlan;
+    bool IS_OPEN = true;
     json LOCATION;
+    bool bGuide = false;
+    long long GK_INDEX = -1;
+    long long GRADE_ROLE = 0;
+    // The current guide's steps; null when none is current.
     json GUIDE_INFO;
-    // The step layer on screen, if any; none until the step layers exist.
-    std::weak_ptr<engine::Node> GUIDE_LAYER;
+    bool UP_OPEN_GUIDE = false;
+    int bPause = 0;
+    std::array<GuideStepKind, kKinds> guideLayer;
 
-    void initGuideManager() {}
-    // While the count is above 0 no step is shown.
-    void pause() { ++pauseCount_; }
-    // Never below 0.
-    void resume() {
-        if (pauseCount_ > 0) --pauseCount_;
-    }
-    int pauseCount() const { return pauseCount_; }
-    bool isPaused() const { return pauseCount_ > 0; }
-
-    void pushWin(int winId) { winStack_.push_back(winId); }
+    void pushWin(int winId);
     void popWin(int winId);
-    const std::vector<int>& winStack() const { return winStack_; }
+    void stateMonitoring();
+    void networkRequestFailed();
+    void pause();
+    void resume();
+    bool isNoviceGuide();
+    void setOpen(bool open);
+    void requestGuideByGk(long long stage);
+    void requestGuideByGrade(const json& level);
+    void requestGuideByGrade(long long level) { requestGuideByGrade(json(level)); }
+    void initGuideManager();
+    void openUpGuide();
+    void guide();
+    void guideFinish();
+    void skipGuide();
 
-    // No step layer exists yet, so there is nothing to tell it; the calls are counted, since
-    // when a screen reports is part of its contract with the tutorial.
-    void stateMonitoring() { ++stateMonitoringCalls; }
-    long long stateMonitoringCalls = 0;
-    void networkRequestFailed() {}
-    // A step layer is showing. Nothing sets it until the step layers exist; tests may.
-    bool noviceGuide = false;
-    bool isNoviceGuide() const { return noviceGuide; }
-    void requestGuideByGk(long long gkIndex) {
-        if (gkIndex > GK_INDEX) GK_INDEX = gkIndex;
-    }
-    void openUpGuide() { UP_OPEN_GUIDE = false; }
+    // The step layer on screen; null when none is, or when it has left its scene unfinished
+    // (it is then forgotten).
+    GuideStepLayerPtr shownLayer();
+    // Sets the layer on screen; held weakly, so a layer whose scene is gone is never called.
+    void setGuideLayer(const GuideStepLayerPtr& layer) { GUIDE_LAYER = layer; }
+
+    int pauseCount() const { return bPause; }
+    bool isPaused() const { return bPause > 0; }
+    const std::vector<int>& winStack() const { return WinINN; }
 
 private:
-    int pauseCount_ = 0;
-    std::vector<int> winStack_;
+    void startGuide(const json& guide);
+    void resetPlan() { guiPlan = GuidePlan{}; }
+    std::weak_ptr<GuideStepLayer> GUIDE_LAYER;
 };

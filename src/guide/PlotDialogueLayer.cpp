@@ -4,105 +4,151 @@
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
+#include "engine/action/Actions.h"
+#include "engine/action/Ease.h"
 #include "engine/director/Director.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "manager/DialogManager.h"
+#include "manager/ScreenAdapterManager.h"
 
 namespace {
 
-constexpr float kBand = 150;  // height of each letterbox band
-constexpr int kPortraitTag = 1;
-constexpr int kTextTag = 2;
-constexpr int kPlateTag = 3;
+constexpr float kDesignWidth = 1136;
+constexpr float kDesignHeight = 768;
+constexpr engine::Size kBoxSize{949, 192};
+constexpr engine::Size kTextArea{860, 100};
+constexpr float kTextSize = 30;
 
-// The portrait of a speaker; the player's own by the gender copied from the player record.
-std::string portraitOf(long long image) {
-    if (image != 0) return APP_DATA.COMBAT_PATH + "plot/plot_role_" + std::to_string(image) + ".png";
-    if (!APP_DATA.IS_H5 && gameData.HERO_INFO) {
-        const long long gender = jsonInt(*gameData.HERO_INFO, "gender", gameData.SEX);
-        if (gender == 1 || gender == 2) gameData.SEX = int(gender);
+engine::Vec2 fitY(float x, float y, engine::Vec2 edge) {
+    return Global::scrAdapter ? Global::scrAdapter->fitPointY(x, y, edge) : engine::Vec2{x, y};
+}
+
+// A bar of the letterbox, 1136 x 120 points once stretched.
+engine::NodePtr bar(const char* name) {
+    engine::SpritePtr s;
+    if (APP_DATA.IS_H5) {
+        s = engine::Sprite::create(APP_DATA.COMBAT_PATH + "guide/guide_black_edge.png");
+        s->setScale(kDesignWidth / 100, PlotDialogueLayer::kBarHeight / 100);
+    } else {
+        s = engine::Sprite::createWithSpriteFrameName("guide_black_side.png");
+        s->setContentSize({kDesignWidth, PlotDialogueLayer::kBarHeight});
     }
-    return APP_DATA.COMBAT_PATH + "plot/plot_player_" + std::to_string(gameData.SEX) + ".png";
+    s->setName(name);
+    return s;
 }
 
 }  // namespace
+
+std::string PlotDialogueLayer::portraitPicture(long long image) {
+    if (image == 0) return APP_DATA.COMBAT_PATH + (gameData.SEX == 1 ? "guide/g0_1.png" : "guide/g0_2.png");
+    return APP_DATA.COMBAT_PATH + "guide/g" + std::to_string(image) + ".png";
+}
+
+std::string PlotDialogueLayer::namePlateFrame(long long image) {
+    return image == 0 ? std::string() : "gn" + std::to_string(image) + ".png";
+}
 
 std::shared_ptr<PlotDialogueLayer> PlotDialogueLayer::create(std::vector<Line> lines) {
     auto layer = std::make_shared<PlotDialogueLayer>();
     layer->setName("PlotDialogueLayer");
     layer->lines_ = std::move(lines);
-    layer->setContentSize({APP_DATA.APP_WIDTH, APP_DATA.APP_HEIGHT});
-    // The bands keep to the visible edges, so a cropped screen still shows them whole.
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 o = director.getVisibleOrigin();
-    const engine::Size v = director.getVisibleSize();
-    auto top = engine::LayerColor::create({0, 0, 0, 255}, v.width, kBand);
-    top->setPosition(o.x, o.y + v.height - kBand);
-    top->setName("band_top");
-    layer->addChild(top, 0);
-    auto bottom = engine::LayerColor::create({0, 0, 0, 255}, v.width, kBand);
-    bottom->setPosition(o.x, o.y);
-    bottom->setName("band_bottom");
-    layer->addChild(bottom, 0);
-    // The line sits over the band, not in it: the band's black would tint it.
-    auto box = engine::Node::create();
-    box->setName("line_box");
-    box->setContentSize({v.width, kBand});
-    box->setPosition(o.x, o.y);
-    layer->addChild(box, 1);
-    layer->box_ = box;
-    layer->show();
+    if (layer->lines_.empty()) layer->lines_.push_back({});
+    layer->init();
     return layer;
 }
 
 std::shared_ptr<PlotDialogueLayer> PlotDialogueLayer::create(const json& lines) {
     std::vector<Line> out;
-    for (const json& line : jsonList(lines)) out.push_back({jsonInt(line, "image"), jsonStr(line, "content")});
+    for (const json& line : jsonList(lines)) out.push_back({jsonToInt(jsonGet(line, "image")), jsonStr(line, "content")});
     return create(std::move(out));
 }
 
-void PlotDialogueLayer::show() {
-    engine::Node& box = *box_;
-    box.removeChildByTag(kPortraitTag);
-    box.removeChildByTag(kTextTag);
-    box.removeChildByTag(kPlateTag);
-    if (index_ >= lines_.size()) return;
-    const Line& line = lines_[index_];
-    auto portrait = engine::Sprite::create(portraitOf(line.image));
-    portrait->setName("portrait");
-    portrait->setAnchorPoint({0, 0});
-    portrait->setPosition(40, 10);
-    box.addChild(portrait, 1, kPortraitTag);
-    if (line.image != 0) {
-        auto plate = engine::Sprite::create(APP_DATA.COMBAT_PATH + "plot/plot_name_" + std::to_string(line.image) + ".png");
-        plate->setName("name_plate");
-        plate->setPosition(200, kBand - 10);
-        box.addChild(plate, 2, kPlateTag);
+void PlotDialogueLayer::init() {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    if (!APP_DATA.IS_H5 && gameData.HERO_INFO) {
+        const long long gender = jsonToInt(jsonGet(*gameData.HERO_INFO, "gender"), gameData.SEX);
+        gameData.SEX = static_cast<int>(gender);
     }
+    setContentSize({kDesignWidth, kDesignHeight});
+
+    const float top = fitY(kDesignWidth / 2, kDesignHeight, {0, -1}).y;
+    const float bottom = fitY(kDesignWidth / 2, 0, {0, 1}).y;
+    baseY_ = bottom;
+    auto upper = bar("bar_top");
+    upper->setAnchorPoint({0.5f, 0});
+    upper->setPosition(kDesignWidth / 2, top);
+    upper->runAction(engine::MoveBy::create(kBarTime, {0, -kBarHeight}));
+    addChild(upper, 0);
+    auto lower = bar("bar_bottom");
+    lower->setAnchorPoint({0.5f, 1});
+    lower->setPosition(kDesignWidth / 2, bottom);
+    lower->runAction(engine::MoveBy::create(kBarTime, {0, kBarHeight}));
+    addChild(lower, 0);
+
+    showPortrait(true);
+
+    auto box = engine::Sprite::createWithSpriteFrameName("guide_talkbox.png");
+    box->setName("talk_box");
+    box->setScale9Enabled(true);
+    box->setCapInsets({120, 0, 1, 1});
+    box->setContentSize(kBoxSize);
+    box->setAnchorPoint({0.5f, 0});
+    box->setPosition(kDesignWidth / 2, baseY_);
+    box->setScale(0);
+    box->runAction(engine::ScaleTo::create(kBarTime, 1));
+    addChild(box, 2);
+
     // Server text, shown as it stands.
-    auto text = engine::Label::createWithSystemFont(line.content, STRING.TYPE(), 26,
-                                                    {box.getContentSize().width - 360, kBand - 30});
-    text->setName("content");
-    text->setAnchorPoint({0, 0.5f});
-    text->setPosition(330, kBand / 2);
-    box.addChild(text, 2, kTextTag);
+    text_ = engine::Label::createWithSystemFont(lines_.front().content, STRING.TYPE(), kTextSize, kTextArea);
+    text_->setName("content");
+    text_->setAnchorPoint({0.5f, 0.5f});
+    text_->setPosition(kDesignWidth / 2 + 20, baseY_ + kBoxSize.height / 2 - 20);
+    text_->setScale(0);
+    text_->runAction(engine::ScaleTo::create(kBarTime, 1));
+    addChild(text_, 3);
+
+    auto arrow = engine::Sprite::createWithSpriteFrameName("guide_down.png");
+    arrow->setName("arrow");
+    arrow->setPosition(kDesignWidth / 2 + kBoxSize.width / 2 - 50, baseY_ + 30);
+    arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::MoveBy::create(0.3f, {0, -8}), engine::MoveBy::create(0.3f, {0, 8})})));
+    addChild(arrow, 3);
 }
 
-void PlotDialogueLayer::next() {
-    if (index_ + 1 < lines_.size()) {
-        ++index_;
-        show();
+void PlotDialogueLayer::showPortrait(bool slide) {
+    if (portrait_) portrait_->removeFromParent();
+    if (plate_) plate_->removeFromParent();
+    portrait_.reset();
+    plate_.reset();
+    const Line& line = lines_[next_ - 1];
+    auto portrait = engine::Sprite::create(portraitPicture(line.image));
+    portrait->setName("portrait");
+    portrait->setAnchorPoint({0.5f, 0});
+    portrait->setPosition(slide ? 0.f : kPortraitX, baseY_);
+    if (slide) portrait->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(kPortraitTime, {kPortraitX, baseY_})));
+    addChild(portrait, 1);
+    portrait_ = portrait;
+    const std::string plateFrame = namePlateFrame(line.image);
+    if (plateFrame.empty()) return;
+    auto plate = engine::Sprite::createWithSpriteFrameName(plateFrame);
+    plate->setName("name_plate");
+    plate->setAnchorPoint({0, 0.5f});
+    // Beside the portrait, over the talk box's top edge.
+    plate->setPosition(kPortraitX + 110, baseY_ + kBoxSize.height + 10);
+    addChild(plate, 4);
+    plate_ = plate;
+}
+
+void PlotDialogueLayer::dialogNext() {
+    if (next_ >= lines_.size()) {
+        removeFromParent();
         return;
     }
-    if (!getParent()) return;
-    // Held across the removal: the back function may free whoever holds this layer.
-    auto keep = self();
-    auto back = std::move(back_);
-    back_ = nullptr;
-    removeFromParent();
-    if (Global::dialogManager) Global::dialogManager->finishADialog();
-    if (back) back();
+    ++next_;
+    showPortrait(false);
+    text_->setString(lines_[next_ - 1].content);
 }
 
 void PlotDialogueLayer::onEnter() {
@@ -112,13 +158,22 @@ void PlotDialogueLayer::onEnter() {
     listener_->onTouchBegan = [](engine::Touch&, engine::TouchEvent&) { return true; };
     std::weak_ptr<engine::Node> w = self();
     listener_->onTouchEnded = [w](engine::Touch&, engine::TouchEvent&) {
-        if (auto me = w.lock()) static_cast<PlotDialogueLayer*>(me.get())->next();
+        if (auto me = w.lock()) static_cast<PlotDialogueLayer*>(me.get())->dialogNext();
     };
-    engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener_, this);
+    engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(listener_, kTouchPriority);
 }
 
 void PlotDialogueLayer::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
     Layer::onExit();
+    // Only a removal of the layer itself ends the dialogue: its parent still runs then. A scene
+    // pushed over it (or its scene going) takes the whole tree out at once.
+    const engine::Node* parent = getParent();
+    if (finished_ || !parent || !parent->isRunning()) return;
+    finished_ = true;
+    auto back = std::move(back_);
+    back_ = nullptr;
+    if (Global::dialogManager) Global::dialogManager->finishADialog();
+    if (back) back();
 }

@@ -186,7 +186,7 @@ const std::vector<ScreenRow>& screenTable() {
          },
          .fixture = "battle/finish_stage_first_clear.json"},
         {.name = "PlotDialogueLayer",
-         .built = {"band_top", "band_bottom", "portrait", "content"},
+         .built = {"bar_top", "bar_bottom", "portrait", "talk_box", "content", "arrow"},
          .factory = [](SharedJson) -> NodePtr {
              return PlotDialogueLayer::create(std::vector<PlotDialogueLayer::Line>{{0, "出发!"}, {12, "还没完呢。"}});
          }},

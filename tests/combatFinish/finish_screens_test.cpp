@@ -1,5 +1,6 @@
 // The result screens: what each shows, its share, and where confirm and replay lead.
 #include "FinishFixture.h"
+#include "common/GuideSteps.h"
 
 #include "combat/CombatScene.h"
 #include "combatFinish/ItemDropPVELayer.h"
@@ -146,11 +147,12 @@ TEST_F(FinishTest, StageConfirmUpdatesTheStageCacheAndPopsToTheMainScene) {
     gameData.Attack_GK = "3";
     show("finish_stage_first_clear.json");  // win 3
     gameData.COMBAT_CLEAN = false;
+    guidesteps::show(json::array({753, 258}), json::array({150, 60}));
     ASSERT_TRUE(tap("confirm_btn"));
     settle(1);
     EXPECT_TRUE(gameData.COMBAT_CLEAN);
     EXPECT_EQ(Global::guide->pauseCount(), 1);
-    EXPECT_EQ(Global::guide->stateMonitoringCalls, 1);
+    EXPECT_EQ(guidesteps::reports(), 1);
     ASSERT_TRUE(gameData.GK_DATA);
     EXPECT_EQ(jsonInt(jsonGet(jsonGet(*gameData.GK_DATA, "list"), 2), "star"), 3);
     EXPECT_EQ(jsonInt(*gameData.GK_DATA, "star"), 8);
@@ -199,6 +201,7 @@ TEST_F(FinishTest, AfterTheOpeningBattlesConfirmOpensTheStageMap) {
     show("finish_stage_first_clear.json");
     EXPECT_EQ(Global::guide->pauseCount(), 1) << "entering pauses the tutorial";
     EXPECT_EQ(Global::guide->GK_INDEX, 0);
+    guidesteps::show(json::array({753, 258}), json::array({150, 60}));
     ASSERT_TRUE(tap("confirm_btn"));
     settle();
     auto asked = server->requestsFor("map", "get_mission_list");
@@ -208,7 +211,7 @@ TEST_F(FinishTest, AfterTheOpeningBattlesConfirmOpensTheStageMap) {
     EXPECT_EQ(asked[0].form["a"], "1");
     ASSERT_TRUE(running());
     EXPECT_STREQ(running()->typeName(), "MainCityScene");
-    EXPECT_EQ(Global::guide->stateMonitoringCalls, 1);
+    EXPECT_EQ(guidesteps::reports(), 1);
     EXPECT_EQ(engine::Director::instance().sceneCount(), 2u) << "the battle scene is replaced, not popped";
 }
 

@@ -1,6 +1,7 @@
 // The home city: scrolling on the injected whole-second clock, taps by building, the redraw on a
 // new record, the registration-day notice and what entering and leaving the scene hold.
 #include <cmath>
+#include "common/GuideSteps.h"
 
 #include "commonData/HeroInfo.h"
 #include "dialog/AttackNandiHintDialog.h"
@@ -93,7 +94,7 @@ TEST_F(CityScroll, DragAcrossAChangeOfSecondDoesNotGlide) {
 
 TEST_F(CityScroll, TutorialStepStopsDragAndGlideButNotTaps) {
     auto* c = showCity();
-    Global::guide->noviceGuide = true;
+    guidesteps::show(json::array({568, 384}), json::array({100, 100}));
     harness->touchDown({600, 384});
     harness->touchMove({500, 384});
     harness->touchUp({500, 384});

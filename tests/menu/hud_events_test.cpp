@@ -2,6 +2,7 @@
 // fields stored, the texts redrawn, the analytics sent, the trackers over time, the notice
 // bubbles, the chat ticker, the world-boss prompt, the activity icons and the gift button.
 #include "menu/MenuFixture.h"
+#include "common/GuideSteps.h"
 
 #include <chrono>
 
@@ -271,13 +272,13 @@ TEST_F(HudEvents, WorldBossPromptsOncePerHourAndNeverDuringTheTutorial) {
     };
 
     store.remove("openboss_time");
-    Global::guide->noviceGuide = true;
+    guidesteps::show(json::array({568, 384}), json::array({100, 100}));
     record(hero);
     runMain();
     EXPECT_EQ(prompts(), 0);
     EXPECT_FALSE(store.has("openboss_time"));
 
-    Global::guide->noviceGuide = false;
+    guidesteps::clear();
     runMain();
     EXPECT_EQ(prompts(), 1);
     EXPECT_EQ(store.getString("openboss_time"), hud::hourKey(now));
@@ -329,7 +330,10 @@ TEST_F(HudEvents, RedPacketOpensByItselfOnlyWhenNotUpAndNoTutorialRuns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Global::uiMgr = std::make_shared<RecordingRouter>();
-        Global::guide->noviceGuide = c.tutorial;
+        if (c.tutorial)
+            guidesteps::show(json::array({568, 384}), json::array({100, 100}));
+        else
+            guidesteps::clear();
         auto screen = engine::Layer::create();
         if (c.up) harness->scene()->addChild(screen, 10, 333);
         // Past the self-open gap of the case before.
@@ -367,7 +371,8 @@ TEST_F(HudEvents, GiftButtonFollowsTheMapsRecord) {
     record(baseRecord());
     runMain();
     EXPECT_FALSE(shown("cleanGk_Gift"));
-    const int before = static_cast<int>(Global::guide->stateMonitoringCalls);
+    guidesteps::show(json::array({568, 384}), json::array({100, 100}));
+    const long long before = guidesteps::reports();
 
     // Type 4 with no button builds a star-chest button.
     hud()->giftButton({{"type", 4}, {"star", {{"n", 1}}}});
@@ -392,7 +397,7 @@ TEST_F(HudEvents, GiftButtonFollowsTheMapsRecord) {
     harness->tap(Vec2(1083, 641));
     harness->step(0.1f);
     EXPECT_EQ(sceneChildrenAtZ(10), 1);
-    EXPECT_EQ(Global::guide->stateMonitoringCalls, before + 1);
+    EXPECT_EQ(guidesteps::reports(), before + 1);
 
     hud()->giftButton();
     EXPECT_FALSE(shown("cleanGk_Gift"));
@@ -418,7 +423,7 @@ TEST_F(HudEvents, ScreenshotsWithBubblesTickerTrackersAndTwelveIcons) {
         Global::scrAdapter = std::make_shared<ScreenAdapterManager>();
         Global::scrAdapter->initScreenAdapterManager(engine::Director::instance().getVisibleSize());
         Global::gkManager->MAX_GK = 200;
-        Global::guide->noviceGuide = true;  // keeps the boss prompt and the red packet out of the picture
+        guidesteps::show(json::array({568, 384}), json::array({100, 100}));  // keeps the boss prompt and the red packet out of the picture
         json hero = everyActivity();
         hero.update({{"nickname", "白虎老将"}, {"level", 80}, {"vip", 9}, {"combat", 987654}, {"silver", 98000000},
                      {"gold", 1250000}, {"act", 120}, {"act_limit", 150}, {"exp", 2500}, {"levelupexp", 10000},

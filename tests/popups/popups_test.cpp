@@ -1,6 +1,7 @@
 // The reward and notice pop-ups: what they show from their records, how they close, what they
 // hold of the tutorial and the dialog queue, and the rating prompt's request.
 #include "commonData/EffectsInfo.h"
+#include "common/GuideSteps.h"
 #include "commonData/LvOpenFuncInfo.h"
 #include "common/HarnessWait.h"
 #include "dialog/AttackNandiHintDialog.h"
@@ -107,11 +108,12 @@ TEST_F(Popups, HeroPopupAddedDirectlyClosesNormally) {
     EXPECT_EQ(opened(), std::vector<std::string>{"hero_info"});
     EXPECT_EQ(text("name_plate/hero_name", d.get()), "青龙阿九");
     harness->screenshot("hero_popup.png");
+    guidesteps::show(json::array({568, 200}), json::array({140, 50}));
     EXPECT_NE(harness->find("hero_picture", d.get())->describe().find("b105.png"), std::string::npos);
     ASSERT_TRUE(harness->tap("GainHeroDialog/confirm_btn"));
     EXPECT_EQ(d->getParent(), nullptr);
     EXPECT_EQ(eggs, 1);
-    EXPECT_EQ(Global::guide->stateMonitoringCalls, 1);
+    EXPECT_EQ(guidesteps::reports(), 1);
     EXPECT_EQ(Global::guide->pauseCount(), 0);
 }
 

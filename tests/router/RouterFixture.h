@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "common/GuideSteps.h"
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,8 @@ protected:
         Global::timerMgr = std::make_shared<TimerManager>();
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::guide = std::make_shared<GuideManager>();
+        // A step is up, so the openers' success reports are counted.
+        guidesteps::show(json::array({568, 384}), json::array({100, 100}));
         Global::uiMgr = std::make_shared<UIManager>();
         auto caches = std::make_shared<DataManagerRecord>();
         caches->GkDataM = std::make_shared<GkDataManager>();
@@ -145,7 +148,7 @@ protected:
         auto v = Global::dataMgr->get(key);
         return v ? v.get() : nullptr;
     }
-    long long notices() const { return Global::guide->stateMonitoringCalls; }
+    long long notices() const { return guidesteps::reports(); }
 
     std::unique_ptr<ProcessGuard> guard;
     std::filesystem::path dir;

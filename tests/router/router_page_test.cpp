@@ -1,6 +1,7 @@
 // Putting the player back where the opening tutorial stopped when the main scene is built, and
 // the stand-in over the main scene as a player sees it.
 #include "RouterFixture.h"
+#include "common/GuideSteps.h"
 
 #include "menu/MainCityScene.h"
 
@@ -56,7 +57,7 @@ TEST_F(Page, MapOfTheStoredLocationByKind) {
         SCOPED_TRACE(c.location.dump());
         server->clearRequests();
         Global::dataManager->GkDataM->initGkDataManager();
-        Global::guide->stateMonitoringCalls = 0;
+        guidesteps::show(json::array({568, 384}), json::array({100, 100}));
         runMainScene();
         resumeAt(c.location, WinID::MainTask);
         gameData.LOCATION = {0, 0, 0};
