@@ -22,6 +22,7 @@
 #include "dialog/KillMessageDialog.h"
 #include "dialog/UpGradeDialog.h"
 #include "dialog/VipLayerEffects.h"
+#include "guide/GuideTables.h"
 #include "guide/PlotDialogueLayer.h"
 #include "map/MainCityMapLayer.h"
 #include "menu/HeroInfoLayer.h"
@@ -62,6 +63,11 @@ using engine::NodePtr;
 constexpr const char* kServers = "signin/servers_23.json";
 const std::vector<std::string> kConfirmParts = {"confirm_bg", "content",   "menu",           "close_btn",
                                                 "close_btn_label", "right_btn", "right_btn_label"};
+
+ScreenRow withWindow(ScreenRow row, int windowId) {
+    row.windowId = windowId;
+    return row;
+}
 
 std::vector<std::string> with(std::vector<std::string> list, std::initializer_list<std::string> more) {
     list.insert(list.end(), more);
@@ -169,7 +175,7 @@ const std::vector<ScreenRow>& screenTable() {
          },
          .fixture = "battle/full_sides.json"},
         // --- src/combatFinish: the battle result screens, each over a report of its kind ---
-        FINISH_ROW("PvEFinishLayer", "battle/finish_stage_first_clear.json"),
+        withWindow(FINISH_ROW("PvEFinishLayer", "battle/finish_stage_first_clear.json"), WinID::CombatFinish),
         FINISH_ROW("PvPFinishLayer", "battle/finish_arena_won.json"),
         FINISH_ROW("TryPkFinishLayer", "battle/finish_challenge_lost.json"),
         FINISH_ROW("WorldBossFinishLayer", "battle/finish_worldboss_won.json"),
@@ -270,12 +276,13 @@ const std::vector<ScreenRow>& screenTable() {
          .factory = [](SharedJson) -> NodePtr { return GameHelpLayer::create(); }},
         {.name = "TrendsLayer",
          .built = TrendsLayer::kBuilt,
+         .windowId = WinID::Astrology_12,
          .factory = [](SharedJson reply) -> NodePtr { return TrendsLayer::create(reply ? *reply : jsonNull()); },
          .fixture = "world/new_trends/index.json"},
         // --- the home city and the reward and notice pop-ups ---
         {.name = "MainCityMapLayer",
          .built = {"city_far", "city_strip", "building_1", "building_6", "rankings_badge", "rankings_plate"},
-         .windowId = 1,
+         .windowId = WinID::MainCity,
          .factory = [](SharedJson) -> NodePtr { return MainCityMapLayer::create(); }},
         // A record given: level 1 (locked buildings, the altar marker), 106 and the festive skin.
         {.name = "MainCityMapLayer at level 1",
@@ -328,6 +335,7 @@ const std::vector<ScreenRow>& screenTable() {
         {.name = "StandInLayer",
          .layouts = {StandInLayer::kLayout},
          .widgets = &StandInLayer::kWidgets,
+         .windowId = WinID::HeroEquip,
          .factory =
              [](SharedJson reply) -> NodePtr {
                  return StandInLayer::create(StandInSpec{"HeroLayer", "fu_11", reply ? *reply : json(), "hero", {}, 7});
@@ -336,6 +344,7 @@ const std::vector<ScreenRow>& screenTable() {
         {.name = "StandInMapLayer",
          .layouts = {StandInMapLayer::kLayout},
          .widgets = &StandInMapLayer::kWidgets,
+         .windowId = WinID::GKMap,
          .factory =
              [](SharedJson reply) -> NodePtr {
                  return StandInMapLayer::create(StandInSpec{"GkMapLayer", "fu_3", reply ? *reply : json(), {}, {}, 4});

@@ -39,6 +39,7 @@
 #include "tool/NativeSide.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/LayoutLoader.h"
+#include "guide/GuideManager.h"
 #include "splash/SdkData.h"
 
 namespace {
@@ -199,6 +200,33 @@ TEST_P(Screens, EachBuildsWithItsWidgetsInTheVisibleArea) {
         std::replace_if(file.begin(), file.end(), [](char c) { return c == ' ' || c == ':'; }, '_');
         EXPECT_TRUE(harness_->screenshot((shots / file).string())) << row.name;
     }
+}
+
+// A screen with a window id announces it to the tutorial while it is shown, and withdraws it
+// when it goes.
+TEST_P(Screens, EachWindowIdIsPushedWhileShownAndPoppedAfter) {
+    const std::vector<int>& stack = Global::guide->WinINN;
+    const auto count = [&stack](int id) { return std::count(stack.begin(), stack.end(), id); };
+    size_t rows = 0;
+    for (const ScreenRow& row : screenTable()) {
+        if (!row.windowId) continue;
+        ++rows;
+        SCOPED_TRACE(std::string(row.name) + " at " + GetParam().name);
+        harness_->runScene(engine::Scene::create());
+        harness_->step(1.0f / 60);
+        const auto before = count(row.windowId);
+        Node* node = show(row);
+        if (!node) continue;
+        EXPECT_EQ(count(row.windowId), before + 1);
+        EXPECT_EQ(Global::guide->winNumber, static_cast<int>(stack.size()));
+        if (dynamic_cast<engine::Scene*>(node))
+            harness_->runScene(engine::Scene::create());
+        else
+            node->removeFromParent();
+        harness_->step(1.0f / 60);
+        EXPECT_EQ(count(row.windowId), before);
+    }
+    EXPECT_GT(rows, 0u);
 }
 
 // Drops the first node named `name` from a layout tree; false when there is none.
