@@ -83,6 +83,19 @@ inline void show(const json& place, const json& size) {
     g.setGuideLayer(layer);
 }
 
+// Counts the reports screens send without a step showing as far as screens can tell:
+// isNoviceGuide stays false and GUIDE_INFO empty, but a recording layer takes the reports.
+inline void listen() {
+    clear();
+    auto layer = detail::makeStep();
+    detail::tally().reports = 0;
+    detail::tally().failures = 0;
+    detail::holder().addChild(layer, GuideManager::kLayerZ);
+    detail::current() = layer;
+    Global::guide->IS_OPEN = true;
+    Global::guide->setGuideLayer(layer);
+}
+
 inline void clear() {
     if (auto layer = detail::current().lock()) layer->removeFromParent();
     detail::current().reset();

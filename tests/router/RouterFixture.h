@@ -72,8 +72,8 @@ protected:
         Global::timerMgr = std::make_shared<TimerManager>();
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::guide = std::make_shared<GuideManager>();
-        // A step is up, so the openers' success reports are counted.
-        guidesteps::show(json::array({568, 384}), json::array({100, 100}));
+        // The openers' success reports are counted, with no step in the way of the screens.
+        guidesteps::listen();
         Global::uiMgr = std::make_shared<UIManager>();
         auto caches = std::make_shared<DataManagerRecord>();
         caches->GkDataM = std::make_shared<GkDataManager>();

@@ -57,7 +57,7 @@ TEST_F(Page, MapOfTheStoredLocationByKind) {
         SCOPED_TRACE(c.location.dump());
         server->clearRequests();
         Global::dataManager->GkDataM->initGkDataManager();
-        guidesteps::show(json::array({568, 384}), json::array({100, 100}));
+        guidesteps::listen();
         runMainScene();
         resumeAt(c.location, WinID::MainTask);
         gameData.LOCATION = {0, 0, 0};
