@@ -83,7 +83,9 @@ TEST(GuideTables, EveryGuideHasItsKindsAndWindows) {
         const json& list = jsonGet(guide, "steps");
         steps += list.size();
         EXPECT_EQ(letters(list), row.kinds);
-        if (row.windows) EXPECT_EQ(windows(list), row.windows);
+        if (row.windows) {
+            EXPECT_EQ(windows(list), row.windows);
+        }
         for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(jsonInt(list[i], "id"), static_cast<long long>(i + 1));
     }
     EXPECT_EQ(steps, 236u);
@@ -195,10 +197,11 @@ TEST(GuideTables, GoToStepsLeadWhereTheTableSays) {
         EXPECT_EQ(jsonStr(s, "image"), r.image);
         EXPECT_EQ(jsonInt(s, "name"), r.name);
         const json& to = jsonGet(jsonGet(s, "To"), "to");
-        if (r.to)
+        if (r.to) {
             EXPECT_EQ(to, r.to);
-        else
+        } else {
             EXPECT_TRUE(to.is_null());
+        }
         EXPECT_EQ(jsonInt(s, "data", -1), r.data);
     }
     EXPECT_EQ(T().GoToID.size(), 36u);
@@ -256,15 +259,21 @@ TEST(GuideTables, TheOpeningTutorialRowByRow) {
         EXPECT_EQ(letters(json::array({s})), std::string(1, r.kind));
         EXPECT_EQ(WinID::kNames[jsonInt(s, "winId")], r.win);
         EXPECT_EQ(jsonInt(s, "FailTo", 99), r.failTo);
-        if (r.place.size() == 2) EXPECT_EQ(jsonGet(s, "place"), json(r.place));
-        if (r.place.size() == 4)
+        if (r.place.size() == 2) {
+            EXPECT_EQ(jsonGet(s, "place"), json(r.place));
+        } else if (r.place.size() == 4) {
             EXPECT_EQ(jsonGet(s, "place"), json::array({{r.place[0], r.place[1]}, {r.place[2], r.place[3]}}));
-        if (r.place.empty()) EXPECT_FALSE(s.contains("place"));
-        if (!r.size.empty()) EXPECT_EQ(jsonGet(s, "size"), json(r.size));
-        if (r.adapter.empty())
+        } else {
+            EXPECT_FALSE(s.contains("place"));
+        }
+        if (!r.size.empty()) {
+            EXPECT_EQ(jsonGet(s, "size"), json(r.size));
+        }
+        if (r.adapter.empty()) {
             EXPECT_FALSE(s.contains("adapter"));
-        else
+        } else {
             EXPECT_EQ(jsonGet(s, "adapter"), json(r.adapter));
+        }
     }
 }
 
