@@ -37,31 +37,24 @@ void GCombatFinishLayer::init() {
         if (n) n->setVisible(true);
     };
     const engine::Color4B green(CombatInfo().qualityColor(2));
+    // One reward column: caption, bar, icon and "X" with the amount.
+    auto column = [&](const std::string& side, const char* icon, const char* webFolder, const json& amount) {
+        show(text((side + "_text").c_str()));
+        finishPicture(image((side + "_bar").c_str()), "exp_bg.png", "webImg/");
+        show(image((side + "_bar").c_str()));
+        finishPicture(image((side + "_icon").c_str()), icon, webFolder);
+        show(image((side + "_icon").c_str()));
+        if (auto* a = text((side + "_amount").c_str())) {
+            a->setString("X" + wholeText(amount));
+            a->setTextColor(green);
+            a->setVisible(true);
+        }
+    };
     if (finishWin() == 1) {
         // Without a record for the player the caption still shows, with nothing gained.
         const json& r = jsonGet(finishInfo(), rewardUid());
-        show(text("silver_text"));
-        finishPicture(image("silver_bar"), "exp_bg.png", "webImg/");
-        show(image("silver_bar"));
-        finishPicture(image("silver_icon"), "silver.png", "common/");
-        show(image("silver_icon"));
-        if (auto* amount = text("silver_amount")) {
-            amount->setString("X" + wholeText(jsonGet(r, "silver")));
-            amount->setTextColor(green);
-            amount->setVisible(true);
-        }
-        if (jsonInt(r, "itemtype") == 3) {
-            show(text("leap_text"));
-            finishPicture(image("leap_bar"), "exp_bg.png", "webImg/");
-            show(image("leap_bar"));
-            finishPicture(image("leap_icon"), "practicepop_ft.png", "pop/");
-            show(image("leap_icon"));
-            if (auto* amount = text("leap_amount")) {
-                amount->setString("X" + wholeText(jsonGet(r, "quality")));
-                amount->setTextColor(green);
-                amount->setVisible(true);
-            }
-        }
+        column("silver", "silver.png", "common/", jsonGet(r, "silver"));
+        if (jsonInt(r, "itemtype") == 3) column("leap", "practicepop_ft.png", "pop/", jsonGet(r, "quality"));
     } else {
         show(text("lost_text"));
     }
