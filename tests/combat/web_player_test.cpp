@@ -96,3 +96,21 @@ TEST_F(WebPlayer, TextThatIsNotJsonNeverAbortsIt) {
     EXPECT_EQ(hostLines(), (std::vector<std::string>{"callJS 1", "callJS 1"}));
     EXPECT_NE(slurp(dir / "out.txt").find("not a JSON object"), std::string::npos);
 }
+
+TEST_F(WebPlayer, ANarrowScreenHoldsForTheLaterReportsOfTheRun) {
+    // The last report stands its left slot 1 at the narrow point or at the normal one.
+    std::ofstream(dir / "wide.json") << R"({"screenScale": 1.4, "info": {"battle_type": "castle_siege"},
+        "battle": {"leftteam": {"1": {"heroid": 1, "image": 2, "allblood": 10}}, "process": [],
+                   "leftresult": {"1": {"heroid": 1, "image": 2, "allblood": 10, "blood": 10}}}})";
+    const std::string narrow = fixture("host_narrow_no_result.json"), wide = (dir / "wide.json").string();
+    const std::pair<std::string, const char*> cases[] = {
+        {wide, "pos=(434,390)"}, {narrow + " " + wide, "pos=(454,389)"}, {wide + " " + wide, "pos=(434,390)"}};
+    for (const auto& [reports, point] : cases) {
+        SCOPED_TRACE(reports);
+        ASSERT_EQ(run(reports + " --run-for 60 --dump-tree " + (dir / "tree.txt").string()), 0) << slurp(dir / "out.txt");
+        const std::string tree = slurp(dir / "tree.txt");
+        const size_t fighter = tree.find("RoleNode tag=1 ");
+        ASSERT_NE(fighter, std::string::npos) << tree;
+        EXPECT_EQ(tree.substr(tree.find("pos=", fighter), 13), point);
+    }
+}
