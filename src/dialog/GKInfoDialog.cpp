@@ -133,7 +133,9 @@ void GKInfoDialog::fill() {
             if (jsonNum(info, "nowmaxtimes") == 0) {
                 if (attackCaption) attackCaption->setString(STRING.text("insist_atk"));
                 if (attackBtn && jsonHas(info, "coin") && !jsonGet(info, "coin").is_null()) {
+                    // The price takes the right of the button; the caption moves over for it.
                     const engine::Size size = attackBtn->getContentSize();
+                    if (attackCaption) attackCaption->setPositionX(size.width * 0.36f);
                     auto icon = dialogkit::picture("diamond.png");
                     icon->setName("attack_diamond");
                     icon->setScale(0.6f);
@@ -142,7 +144,7 @@ void GKInfoDialog::fill() {
                     auto price = dialogkit::label("X" + jsonStr(info, "coin"), 30);
                     price->setName("attack_price");
                     price->setAnchorPoint({0, 0.5f});
-                    price->setPosition(size.width * 0.72f + 20, size.height / 2);
+                    price->setPosition(size.width * 0.72f + 14, size.height / 2);
                     attackBtn->addChild(price, 2);
                 }
             }
