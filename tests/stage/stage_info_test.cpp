@@ -5,6 +5,9 @@
 
 #include "StageFixture.h"
 #include "commonData/CombatInfo.h"
+#include "tool/ExTool.h"
+#include "tool/JsManager.h"
+#include "tool/NativeSide.h"
 #include "dialog/GKInfoDialog.h"
 #include "dialog/GkMopLayer.h"
 #include "dialog/StrategyDialog.h"
@@ -182,6 +185,25 @@ TEST_F(StageInfo, AttackStoresTheMarkedReportAndPushesTheBattle) {
     EXPECT_EQ(gameData.COMBAT_UPDATA_LAYER.lock(), stageMap);
     EXPECT_EQ(guidesteps::reports(), before + 1);
     EXPECT_EQ(main->getChildByName("GKInfoDialog"), nullptr);
+}
+
+TEST_F(StageInfo, AttackTellsTheAnalyticsWhenTheyAreOn) {
+    engine::RecordingNativeSide native;
+    engine::RecordingJsManager host;
+    Global::exTool = std::make_shared<ExTool>(native, host, APP_DATA);
+    for (bool on : {false, true}) {
+        APP_DATA.IS_OPEN_DATAEYE = on;
+        native.clear();
+        open();
+        tap("GKInfoDialog/Button_2");
+        settle();
+        const auto calls = native.callsOf("dataEyeBeginGK");
+        ASSERT_EQ(calls.size(), on ? 1u : 0u);
+        if (on) EXPECT_EQ(calls[0].args, (std::vector<std::string>{"3", "1_1_103"}));
+        engine::Director::instance().popScene();
+        harness->step(1.0f / 60);
+    }
+    Global::exTool.reset();
 }
 
 struct Refusal {
