@@ -56,6 +56,18 @@ TEST_P(StageScreens, EachDialogAfterItsFadeIn) {
     shoot(StrategyDialog::create(fixture("stage/report_list_10.json")), "StrategyDialog");
     auto mop = GkMopLayer::create(fixture("stage/sweep_record.json"));
     shoot(mop, "GkMopLayer");
+    // Two sweeps in the list, then the confirmation of a priced row over it.
+    server->setReply("map_action", "index", R"({"status": 1, "info": {"mop_times": -1, "exp": 300, "gexp": 200,
+        "itemid": 2001, "itemname": "青龙刀碎片", "get_number": 3, "quality": 4}})");
+    for (int i = 0; i < 2; ++i) {
+        harness->tap("GkMopLayer/btn");
+        harness->run(0.6f, 0.03f);
+    }
+    harness->tap(engine::Harness::centerOf(harness->find("GkMopLayer/check_2")));
+    harness->tap("GkMopLayer/btn");
+    harness->run(0.5f, 0.03f);
+    const auto dir = std::filesystem::current_path() / "stage_screens";
+    EXPECT_TRUE(harness->screenshot((dir / (std::string("GkMopLayer_confirming_") + GetParam().name + ".png")).string()));
     shoot(FailDialog::create(fixture("stage/fail_record.json")), "FailDialog");
     shoot(CaptionInputDialog::create(), "CaptionInputDialog");
 }
