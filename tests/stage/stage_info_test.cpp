@@ -372,6 +372,16 @@ TEST_F(StageInfo, AReplayMarksNothingAndKeepsTheLastAttack) {
     EXPECT_TRUE(node("GKInfoDialog"));
 }
 
+TEST_F(StageInfo, ARefusedReplayShowsItsTextAndPlaysNothing) {
+    add(StrategyDialog::create(fixture("stage/report_list_10.json")), 20);
+    server->setReply("map", "report_detail", R"({"status": -3})");
+    tap("StrategyDialog/Image_3/Button_7");
+    settle();
+    EXPECT_EQ(hints(), std::vector<std::string>{S("can_not_view_current_report")});
+    EXPECT_FALSE(battlePushed());
+    EXPECT_TRUE(node("StrategyDialog"));
+}
+
 TEST(ReportKinds, NameTheirReplayRequests) {
     const std::pair<const char*, StrategyDialog::Replay> cases[] = {
         {"map_report_detail", {"map", "report_detail"}},

@@ -248,9 +248,19 @@ TEST_F(Sweep, RefusalsShowTheirTextAndChangeNothing) {
         EXPECT_EQ(hintZ(), GkMopLayer::kHintZ);
         clearPopups();
     }
+    // A failed or unreadable reply leaves it as it was, ready to sweep again.
+    for (standin::Fault fault : {standin::Fault::HttpError, standin::Fault::NotJson}) {
+        server->setFault("map_action", "index", {fault});
+        sweep();
+        clearPopups();
+    }
     EXPECT_EQ(mop->remainTimes(), 7);
     EXPECT_EQ(entries(), 0u);
     EXPECT_TRUE(events.empty());
+    server->setFault("map_action", "index", {standin::Fault::None});
+    server->setReply("map_action", "index", success().dump());
+    sweep();
+    EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(Sweep, CloseFreesTheOpenerAndTheConfirmEventStaysWithItsNewOwner) {
