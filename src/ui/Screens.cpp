@@ -19,6 +19,10 @@
 #include "dialog/ConfirmDialog.h"
 #include "dialog/DialogServices.h"
 #include "dialog/DropHintLayer.h"
+#include "dialog/FailDialog.h"
+#include "dialog/GKInfoDialog.h"
+#include "dialog/GkMopLayer.h"
+#include "dialog/StrategyDialog.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/GoToEvaluate.h"
 #include "dialog/HintDialog.h"
@@ -27,9 +31,12 @@
 #include "dialog/KillMessageDialog.h"
 #include "dialog/UpGradeDialog.h"
 #include "dialog/VipLayerEffects.h"
+#include "guide/GuideManager.h"
 #include "guide/GuideTables.h"
 #include "guide/PlotDialogueLayer.h"
 #include "map/MainCityMapLayer.h"
+#include "menu/CaptionInputDialog.h"
+#include "menu/CaptionLayer.h"
 #include "menu/HeroInfoLayer.h"
 #include "menu/MainCityScene.h"
 #include "splash/LogInDialog.h"
@@ -266,6 +273,42 @@ const std::vector<ScreenRow>& screenTable() {
          .module = M::KillMessageDialog,
          .built = {"veil"},
          .factory = [](SharedJson) -> NodePtr { return KillMessageDialog::create(); }},
+
+        // --- the campaign's stage dialogs: stage info, reports, sweep, defeat and comments ---
+        // A stage with a star: the comment stream, its switch and the write button.
+        {.name = "GKInfoDialog",
+         .layouts = {GKInfoDialog::kLayout},
+         .widgets = &GKInfoDialog::kWidgets,
+         .built = with(GKInfoDialog::kBuilt, {"CaptionLayer", "caption_write", "caption_write_label"}),
+         .windowId = WinID::AttackDialog,
+         .factory = [](SharedJson stage) -> NodePtr { return GKInfoDialog::create(stage ? *stage : json()); },
+         .fixture = "stage/stage_info_starred.json"},
+        // Ten reports: the first seven fill the slots.
+        {.name = "StrategyDialog",
+         .layouts = {StrategyDialog::kLayout},
+         .widgets = &StrategyDialog::kWidgets,
+         .factory = [](SharedJson list) -> NodePtr { return StrategyDialog::create(list ? *list : json()); },
+         .fixture = "stage/report_list_10.json"},
+        {.name = "GkMopLayer",
+         .layouts = {GkMopLayer::kLayout},
+         .widgets = &GkMopLayer::kWidgets,
+         .factory = [](SharedJson record) -> NodePtr { return GkMopLayer::create(record ? *record : json()); },
+         .fixture = "stage/sweep_record.json"},
+        // Below level 40: the arrow points at the first link.
+        {.name = "FailDialog",
+         .layouts = {FailDialog::kLayout},
+         .widgets = &FailDialog::kWidgets,
+         .built = {"fail_veil", "fail_arrow"},
+         .factory = [](SharedJson record) -> NodePtr {
+             gameData.HERO_INFO = std::make_shared<json>(json{{"level", 20}});
+             return FailDialog::create(record ? *record : json());
+         },
+         .fixture = "stage/fail_record.json"},
+        {.name = "CaptionLayer",
+         .factory = [](SharedJson) -> NodePtr { return CaptionLayer::create(1); }},
+        {.name = "CaptionInputDialog",
+         .built = CaptionInputDialog::kBuilt,
+         .factory = [](SharedJson) -> NodePtr { return CaptionInputDialog::create(); }},
 
         // --- src/ui/setting and src/ui/trends: settings, gift code, help and the news pop-up ---
         {.name = "SettingLayer",

@@ -1,0 +1,270 @@
+#include "dialog/GkMopLayer.h"
+
+#include "base/Global.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "commonData/StringTable.h"
+#include "dialog/DialogServices.h"
+#include "dialog/GKInfoDialog.h"
+#include "dialog/GainHeroDialog.h"
+#include "dialog/KillMessageDialog.h"
+#include "dialog/PopupParts.h"
+#include "engine/director/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "manager/BaseManager.h"
+#include "net/HttpManager.h"
+#include "net/HttpMessage.h"
+#include "tool/CommonTool.h"
+#include "tool/SceneHelpers.h"
+
+namespace {
+
+using engine::ui::Text;
+
+constexpr const char* kPriceKeys[GkMopLayer::kRows] = {"five_sub", "ten_sub", "fifty_sub", "hundred_sub"};
+constexpr float kEntryWidth = 420;
+
+engine::Color4B black() { return engine::Color4B(0, 0, 0, 255); }
+
+const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
+
+engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+
+std::shared_ptr<engine::Label> line(const std::string& text, float size, engine::Color4B colour = black()) {
+    auto l = dialogkit::label(text, size);
+    l->setTextColor(colour);
+    l->setAnchorPoint({0, 0.5f});
+    return l;
+}
+
+}  // namespace
+
+void GkMopLayer::init(const json& record, std::shared_ptr<DialogOwner> opener) {
+    record_ = record.is_object() ? record : json::object();
+    if (!jsonGet(record_, "diamond").is_array()) record_["diamond"] = json::array({0, 0, 0, 0});
+    while (record_["diamond"].size() < kRows) record_["diamond"].push_back(0);
+    if (!jsonGet(record_, "num").is_array() || record_["num"].size() < kRows) record_["num"] = {5, 10, 50, 100};
+    remain_times_ = jsonNum(record_, "mop_times");
+    if (opener) {
+        opener->Dialog = true;
+        opener_ = opener;
+    }
+    addChild(KillMessageDialog::create(), 0);
+    CommonTool::KillFadeIn(this);
+    popup::loadSheet(kSheet);
+    engine::Node* root = bind(kLayout, kWidgets);
+    if (!root) return;
+    CommonTool::FadeIn(root);
+    for (int row = 1; row <= kRows; ++row) {
+        if (auto* t = widget<Text>("use" + std::to_string(row)))
+            t->setString(numText(count(row)) + STRING.text("ID_21"));
+        drawPrice(row);
+    }
+    drawRemain();
+    update_check();
+    if (auto* list = widget<engine::ui::ListView>("result_list")) list->setBounceEnabled(false);
+    onClick("btn", [](GkMopLayer& me) { me.pressSweep(); });
+    onClick("close", [](GkMopLayer& me) { me.close(); });
+}
+
+double GkMopLayer::count(int row) const { return jsonToNum(jsonGet(jsonGet(record_, "num"), static_cast<size_t>(row - 1))); }
+double GkMopLayer::price(int row) const {
+    return jsonToNum(jsonGet(jsonGet(record_, "diamond"), static_cast<size_t>(row - 1)));
+}
+
+void GkMopLayer::drawRemain() {
+    auto* t = widget<Text>("remain_label");
+    if (!t) return;
+    const std::string left = remain_times_ == -1 ? STRING.text("ID_25") : numText(remain_times_);
+    t->setString(StringTable::fill(STRING.text("remain_sweeping_times"), {left}));
+}
+
+void GkMopLayer::drawPrice(int row) {
+    if (auto* t = widget<Text>("num_" + std::to_string(row))) t->setString(numText(price(row)) + STRING.text("gold"));
+}
+
+void GkMopLayer::update_check() {
+    for (int row = 1; row <= kRows; ++row)
+        if (auto* mark = widget("check_" + std::to_string(row))) mark->setVisible(row == check_);
+}
+
+bool GkMopLayer::rowTouched(engine::Vec2 at) {
+    if (confirming_->Dialog) return false;
+    for (int row = 1; row <= kRows; ++row) {
+        engine::Node* mark = widget("check_" + std::to_string(row));
+        if (!mark || !mark->getParent()) continue;
+        const engine::Vec2 p = mark->getParent()->convertToNodeSpace(at);
+        if (!CommonTool::containPointBuyNode(p.x, p.y, *mark)) continue;
+        check_ = row;
+        kit::playClick();
+        update_check();
+        return true;
+    }
+    return false;
+}
+
+void GkMopLayer::pressSweep() {
+    const double wanted = count(check_);
+    if (remain_times_ != -1 && remain_times_ < wanted) {
+        kit::showHint(STRING.text("sweeping_times_not"), kTooManyZ);
+        return;
+    }
+    const double cost = price(check_);
+    if (cost == 0) {
+        mop();
+        return;
+    }
+    auto content = engine::Node::create();
+    content->setName("mop_price");
+    float x = 0;
+    auto place = [&](const engine::NodePtr& piece) {
+        piece->setAnchorPoint({0, 0.5f});
+        piece->setPosition(x, 0);
+        content->addChild(piece);
+        x += piece->getContentSize().width * piece->getScaleX();
+    };
+    place(dialogkit::label(STRING.text("ID_109"), 25));
+    auto icon = dialogkit::picture("diamond.png");
+    icon->setScale(0.8f);
+    place(icon);
+    place(dialogkit::label(numText(cost) + STRING.text("gold") + STRING.text("go_mop"), 25));
+    auto confirm = ConfirmDialog::create(engine::NodePtr(content), confirming_);
+    if (Global::baseMgr) Global::baseMgr->registerFn(kConfirmEvent, shared(), [](GkMopLayer& me) { me.mop(); });
+    confirm->setFunc(STRING.text("confirm"), kConfirmEvent);
+    if (engine::Scene* scene = runningScene()) scene->addChild(confirm, kConfirmZ);
+}
+
+void GkMopLayer::mop() {
+    if (!Global::httpMgr || !Global::netMgr) return;
+    const int row = check_;
+    RequestRecord& request = Global::netMgr->get("map_action");
+    request.set("l", jsonGet(record_, "l"));
+    request.set("s", jsonGet(record_, "s"));
+    request.set("id", jsonGet(record_, "id"));
+    request.set("times", count(row));
+    request.set("a", gameData.IS_ELITE_GK ? 2 : 1);
+    std::weak_ptr<GkMopLayer> w = weak();
+    // The reply settles the row that was sent, whatever is selected by then.
+    Global::httpMgr->send(request, [w, row](const json& reply) {
+        if (auto me = w.lock()) me->onMop(reply, row);
+    });
+}
+
+void GkMopLayer::onMop(const json& reply, int row) {
+    if (jsonNum(reply, "status") != 1) {
+        kit::showHint(STRING.text(GKInfoDialog::actionRefusalKey(jsonInt(reply, "status"))), kHintZ);
+        return;
+    }
+    const json& info = jsonGet(reply, "info");
+    const double swept = count(row);
+    const double paid = price(row);
+    remain_times_ = jsonNum(info, "mop_times", remain_times_);
+    drawRemain();
+    BaseManager* events = Global::baseMgr.get();
+    if (events && jsonHas(reply, "combat")) events->applyFn("zlupdataCombatNumber", jsonGet(reply, "combat"));
+    const json& task = jsonGet(heroRecord(), "daily_task");
+    if (events && jsonInt(task, "status") == 2 && jsonInt(task, "type") == 6)
+        events->applyFn("updataDailyTask", json{{"status", jsonGet(task, "status")},
+                                                {"value", jsonGet(task, "value")},
+                                                {"name", jsonGet(task, "name")},
+                                                {"plan", jsonNum(task, "plan") + swept}});
+    if (events) {
+        events->applyFn("updataPower", json(jsonNum(heroRecord(), "act") - swept));
+        events->applyFn("updataGold", json(jsonNum(heroRecord(), "gold") - paid));
+    }
+    addResult(info, static_cast<long long>(swept));
+    for (int r = 1; r <= kRows; ++r) {
+        if (!jsonHas(info, kPriceKeys[r - 1])) continue;
+        record_["diamond"][static_cast<size_t>(r - 1)] = jsonNum(info, kPriceKeys[r - 1]);
+        drawPrice(r);
+    }
+    if (jsonInt(info, "generalstatus") == 1) {
+        const json& hero = jsonGet(info, "generalinfo");
+        auto gained = GainHeroDialog::create(json{{"image", jsonGet(hero, "image")}, {"name", jsonGet(hero, "name")}});
+        if (engine::Scene* scene = runningScene()) scene->addChild(gained, kHeroZ);
+    }
+}
+
+void GkMopLayer::addResult(const json& info, long long swept) {
+    auto* list = widget<engine::ui::ListView>("result_list");
+    if (!list) return;
+    const bool withItem = jsonNum(info, "itemid") > 0;
+    const float height = withItem ? 150 : 120;
+    auto entry = engine::ui::Layout::create();
+    entry->setName("mop_entry");
+    entry->setContentSize({kEntryWidth, height});
+    float y = height - 18;
+    auto header = dialogkit::picture("forcepop_li_bg.png");
+    header->setName("mop_header");
+    header->setPosition(kEntryWidth / 2, y);
+    entry->addChild(header);
+    auto title = line(StringTable::fill(STRING.text("mop"), {std::to_string(swept)}), 20);
+    title->setName("mop_title");
+    title->setPosition(20, y);
+    entry->addChild(title, 1);
+    auto gainLine = [&](const std::string& name, const std::string& caption, const json& value) {
+        y -= 34;
+        auto text = line(caption, 20);
+        text->setName(name);
+        text->setPosition(20, y);
+        entry->addChild(text, 1);
+        auto icon = dialogkit::picture("battleend_exp.png");
+        icon->setScale(0.8f);
+        icon->setAnchorPoint({0, 0.5f});
+        icon->setPosition(24 + text->getContentSize().width, y);
+        entry->addChild(icon, 1);
+        auto amount = line(jsonToStr(value), 20);
+        amount->setName(name + "_amount");
+        amount->setPosition(30 + text->getContentSize().width + icon->getContentSize().width * 0.8f, y);
+        entry->addChild(amount, 1);
+    };
+    gainLine("mop_player", STRING.text("player"), jsonGet(info, "exp"));
+    gainLine("mop_hero", STRING.text("hero"), jsonGet(info, "gexp"));
+    if (withItem) {
+        y -= 32;
+        auto item = line(jsonStr(info, "itemname") + "x" + jsonStr(info, "get_number"), 18,
+                         engine::Color4B(get_item_color(jsonGet(info, "quality"))));
+        item->setName("mop_item");
+        item->setPosition(20, y);
+        entry->addChild(item, 1);
+    }
+    list->pushBackCustomItem(entry);
+    list->doLayout();
+    list->scrollToBottom(0.5f, false);
+}
+
+void GkMopLayer::close() {
+    if (closing_) return;
+    closing_ = true;
+    if (auto opener = opener_.lock()) opener->Dialog = false;
+    std::weak_ptr<GkMopLayer> w = weak();
+    CommonTool::FadeOut(this, [w] {
+        if (auto me = w.lock()) me->removeFromParent();
+    });
+}
+
+void GkMopLayer::onEnter() {
+    Screen::onEnter();
+    listener_ = engine::TouchListener::create();
+    listener_->onTouchBegan = [](engine::Touch&, engine::TouchEvent&) { return true; };
+    std::weak_ptr<GkMopLayer> w = weak();
+    listener_->onTouchEnded = [w](engine::Touch& touch, engine::TouchEvent&) {
+        if (auto me = w.lock()) me->rowTouched(touch.getLocation());
+    };
+    engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(listener_, kTouchPriority);
+}
+
+void GkMopLayer::onExit() {
+    if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
+    listener_.reset();
+    if (Global::baseMgr) Global::baseMgr->unRegisterFn(kConfirmEvent, this);
+    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
+    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "pop/quicktrain.png");
+    Screen::onExit();
+}
