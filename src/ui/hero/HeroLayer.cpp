@@ -312,14 +312,15 @@ void HeroLayer::update_list() {
         head->setName("head");
         head->setPosition(60, 62);
         entry->addChild(head, 1);
-        auto plate = engine::Sprite::createWithSpriteFrameName("mingchengdichen.png");
-        plate->setPosition(60, 14);
-        entry->addChild(plate, 2);
+        auto plate = ImageView::create("mingchengdichen.png", engine::ui::TextureResType::Plist);
+        plate->setContentSize({110, 28});
+        plate->setPosition({60, 14});
+        entry->addChild(plate, 3);
         auto name = Text::create(jsonStr(h, "name"), STRING.TYPE(), 22);
         name->setName("name");
         name->setTextColor({255, 220, 0, 255});
-        name->setPosition(60, 14);
-        entry->addChild(name, 3);
+        name->setPosition({55, 14});
+        plate->addChild(name, 1);
         std::weak_ptr<HeroLayer> w = weak();
         entry->addClickEventListener([w, i](engine::ui::Widget*) {
             if (auto me = w.lock()) {
@@ -334,7 +335,7 @@ void HeroLayer::update_list() {
         auto mark = engine::Sprite::createWithSpriteFrameName("props_box_big_selected.png");
         mark->setName("list_select");
         mark->setPosition(60, 60);
-        if (auto first = list->getItem(0)) first->addChild(mark, 4);
+        if (auto first = list->getItem(0)) first->addChild(mark, 2);
     }
 }
 
@@ -347,7 +348,7 @@ void HeroLayer::showHero(size_t index) {
         if (auto mark = old->getChildByName("list_select")) {
             auto keep = mark;
             old->removeChild(mark.get());
-            if (auto now = list->getItem(index - 1)) now->addChild(keep, 4);
+            if (auto now = list->getItem(index - 1)) now->addChild(keep, 2);
         }
     listSelected_ = index;
     std::weak_ptr<HeroLayer> w = weak();
