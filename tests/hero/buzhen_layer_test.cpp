@@ -76,7 +76,11 @@ TEST_F(Lineup, DragsLandOnTheGridAndTheCloseSavesThem) {
     EXPECT_EQ(b->table_to_string(), "0,103,0,104,0,0,0,0,-1");
     EXPECT_FALSE(shown("BuZhenLayer/frame_1/flag"));
     drag(frame(1), cell(9));  // a locked cell takes nobody
+    drag(frame(1), cell(1));  // nor does a cell the formation does not draw
     EXPECT_EQ(b->table_to_string(), "0,103,0,104,0,0,0,0,-1");
+    drag(cell(4), cell(5));  // a picture dropped there leaves the formation, as on a locked cell
+    EXPECT_EQ(b->table_to_string(), "0,103,0,0,0,0,0,0,-1");
+    drag(frame(4), cell(4));
     EXPECT_EQ(server->requestCount(), 0u);
 
     ASSERT_TRUE(harness->tap("BuZhenLayer/close"));
@@ -92,8 +96,8 @@ TEST_F(Lineup, DragsLandOnTheGridAndTheCloseSavesThem) {
 
 TEST_F(Lineup, ClosingSavesOnlyWhatChanged) {
     open();
-    drag(cell(2), cell(3));
-    drag(cell(3), cell(2));  // away and back
+    drag(cell(2), cell(7));
+    drag(cell(7), cell(2));  // away and back
     press(cell(4));
     release(cell(4));  // a tap is a drop on its own cell
     harness->run(0.3f);
@@ -124,7 +128,7 @@ TEST_F(Lineup, ALevelUpThatOpensACellIsSavedOnClose) {
 
 TEST_F(Lineup, ASwitchSendsTheSaveAndTheLoadTogether) {
     BuZhenLayer* b = open();
-    drag(cell(2), cell(3));
+    drag(cell(2), cell(7));
     ASSERT_TRUE(harness->tap("BuZhenLayer/matrix_btn_2"));
     // Both are out before either reply is read.
     EXPECT_EQ(sentKeys(), (std::vector<std::string>{"buzhen/update", "buzhen/get_info"}));
@@ -232,7 +236,7 @@ TEST_F(Lineup, RefusalsShowTheirTextAndChangeNothing) {
 
 TEST_F(Lineup, ACloseWhoseSaveFailsInTransportStaysOpen) {
     open();
-    drag(cell(2), cell(3));
+    drag(cell(2), cell(7));
     server->setFault("buzhen", "update", {standin::Fault::HttpError, 500});
     ASSERT_TRUE(harness->tap("BuZhenLayer/close"));
     settle();
@@ -244,6 +248,35 @@ TEST_F(Lineup, ACloseWhoseSaveFailsInTransportStaysOpen) {
     settle();
     harness->run(0.3f);
     EXPECT_EQ(node("BuZhenLayer"), nullptr);
+}
+
+TEST_F(Lineup, ACloseWhoseSaveReplyIsUnreadableCanBeTriedAgain) {
+    open();
+    drag(cell(2), cell(7));
+    server->setReply("buzhen", "update", "<html>502</html>");
+    ASSERT_TRUE(harness->tap("BuZhenLayer/close"));
+    settle();
+    harness->run(0.3f);
+    ASSERT_NE(node("BuZhenLayer"), nullptr);
+    server->clearReplies();
+    ASSERT_TRUE(harness->tap("BuZhenLayer/close"));
+    settle();
+    harness->run(0.3f);
+    EXPECT_EQ(server->requestsFor("buzhen", "update").size(), 2u);
+    EXPECT_EQ(node("BuZhenLayer"), nullptr);
+}
+
+TEST_F(Lineup, WithNoFormationInUseTheFirstIsShownAndOffered) {
+    json data = worldReply("buzhen", "index");
+    data["matrix"].erase("1");
+    data["matrix"]["2"]["sort"] = 1;
+    data["matrix"]["4"]["sort"] = 2;
+    BuZhenLayer* b = open(data);
+    EXPECT_EQ(b->find_open(), 0);
+    EXPECT_EQ(b->shownMid(), 2);
+    EXPECT_TRUE(shown("BuZhenLayer/start_btn"));
+    EXPECT_NE(node("BuZhenLayer/matrix_btn_1/selected"), nullptr);  // formation 2 sits first in the list
+    EXPECT_EQ(node("BuZhenLayer/matrix_btn_1/in_use"), nullptr);
 }
 
 TEST_F(Lineup, DuringATutorialStepOnlyTheTargetTakesTheDrop) {

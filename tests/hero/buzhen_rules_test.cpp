@@ -104,6 +104,16 @@ TEST(LineupDrops, PictureOfACell) {
     EXPECT_EQ(buzhen::decideCellDrop(twoStanding(), 2, 9, true), CellDrop::TakeOff);
 }
 
+TEST(LineupDrops, OnlyDrawnOpenCellsTakeDrops) {
+    const Cells cells{5, 0, 0, 0, 0, 0, 0, 0, -1};
+    EXPECT_TRUE(buzhen::takesDrops(cells, 1, 2));
+    EXPECT_FALSE(buzhen::takesDrops(cells, 1, 9));   // locked
+    EXPECT_FALSE(buzhen::takesDrops(cells, 1, 1));   // outside formation 1's mask, whatever it holds
+    EXPECT_FALSE(buzhen::takesDrops(cells, 1, 3));
+    EXPECT_TRUE(buzhen::takesDrops(cells, 11, 1));
+    EXPECT_FALSE(buzhen::takesDrops(cells, 0, 2));   // no formation shown
+}
+
 TEST(LineupDrops, TutorialTargetBoxIsTheStepsSecondPointShrunkByTen) {
     const json step{{"place", {{294, 558}, {575, 446}}}, {"size", {100, 100}}};
     EXPECT_TRUE(buzhen::inGuideBox(step, {575, 446}));

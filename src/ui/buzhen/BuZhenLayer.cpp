@@ -72,8 +72,9 @@ engine::Node* child(engine::Node* parent, const char* name) {
 const std::vector<std::string> BuZhenLayer::kWidgets = widgetList();
 
 void BuZhenLayer::init() {
-    addChild(KillMessageDialog::create(), -1);
-    CommonTool::KillFadeIn(this);
+    auto blocker = KillMessageDialog::create();
+    addChild(blocker, -1);
+    CommonTool::KillFadeIn(blocker.get());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
@@ -369,11 +370,11 @@ void BuZhenLayer::update_matrix_info() {
 
 int BuZhenLayer::targetCell(engine::Vec2 p) const {
     const buzhen::Cells cells = buzhen::cellsOf(shown());
+    const long long mid = shownMid();
     int target = 0;
     for (int n = 1; n <= buzhen::kCells; ++n) {
         engine::Node* frame = widget("matrix_" + std::to_string(n));
-        if (frame && cells[static_cast<size_t>(n - 1)] != buzhen::kLocked &&
-            CommonTool::containPointBuyNode(p.x, p.y, *frame))
+        if (frame && buzhen::takesDrops(cells, mid, n) && CommonTool::containPointBuyNode(p.x, p.y, *frame))
             target = n;
     }
     return target;
@@ -387,6 +388,8 @@ bool BuZhenLayer::guideAllows(engine::Vec2 p) const {
 bool BuZhenLayer::touchBegan(engine::Touch& touch) {
     engine::Node* root = this->root();
     start_ = touch.getLocation();
+    // The wait overlay takes every touch while the save is out: its reply could not be read.
+    if (savePending_) closing_ = savePending_ = false;
     if (dragFlag_) return false;
     if (!root || closing_) return true;
     const engine::Vec2 p = root->convertToNodeSpace(start_);
@@ -555,8 +558,10 @@ void BuZhenLayer::close() {
         fadeAway();
         return;
     }
+    savePending_ = true;
     sendUpdate(
-        [fadeAway](const json& reply) {
+        [w, fadeAway](const json& reply) {
+            if (auto me = w.lock()) me->savePending_ = false;
             if (statusOk(reply)) {
                 fireCombat(reply);
                 tellGuide();
@@ -565,7 +570,7 @@ void BuZhenLayer::close() {
         },
         // The server keeps its last arrangement; the screen stays, so the player can retry.
         [w] {
-            if (auto me = w.lock()) me->closing_ = false;
+            if (auto me = w.lock()) me->closing_ = me->savePending_ = false;
         });
 }
 

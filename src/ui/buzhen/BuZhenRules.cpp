@@ -71,6 +71,10 @@ std::string table_to_string(const Cells& cells) {
     return out;
 }
 
+bool takesDrops(const Cells& cells, long long mid, int cell) {
+    return valid(cell) && at(cells, cell) != kLocked && maskUses(mid, cell);
+}
+
 bool inGuideBox(const json& guideInfo, engine::Vec2 p) {
     const json& target = jsonGet(jsonGet(guideInfo, "place"), size_t(1));
     const json& size = jsonGet(guideInfo, "size");

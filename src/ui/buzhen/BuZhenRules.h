@@ -43,6 +43,10 @@ void writeCells(json& formation, const Cells& cells);
 // "0,12,0,0,0,0,7,0,-1"
 std::string table_to_string(const Cells& cells);
 
+// A drop lands only on a cell that takes a hero: a locked cell takes none, and neither does a
+// cell outside the formation's mask, which is not drawn.
+bool takesDrops(const Cells& cells, long long mid, int cell);
+
 // The tutorial's drag target: the box of the step's size around the second point of its place,
 // each half-side 10 points shorter. False for a step that names no such point.
 bool inGuideBox(const json& guideInfo, engine::Vec2 p);

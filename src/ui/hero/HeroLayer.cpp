@@ -87,8 +87,9 @@ bool usable(const json& reply) { return jsonGet(reply, "info").is_object(); }
 const std::vector<std::string> HeroLayer::kWidgets = widgetList();
 
 void HeroLayer::init() {
-    addChild(KillMessageDialog::create(), -1);
-    CommonTool::KillFadeIn(this);
+    auto blocker = KillMessageDialog::create();
+    addChild(blocker, -1);
+    CommonTool::KillFadeIn(blocker.get());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

@@ -39,8 +39,9 @@ const std::vector<std::string> LookHeroInfo::kWidgets = widgetList();
 
 void LookHeroInfo::init(const json& record) {
     record_ = record;
-    addChild(KillMessageDialog::create(), -1);
-    CommonTool::KillFadeIn(this);
+    auto blocker = KillMessageDialog::create();
+    addChild(blocker, -1);
+    CommonTool::KillFadeIn(blocker.get());
     if (HeroWheel* w = wheel()) w->dialog = true;
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
