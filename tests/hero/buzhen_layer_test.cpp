@@ -293,3 +293,22 @@ TEST_F(Lineup, DuringATutorialStepOnlyTheTargetTakesTheDrop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lineup, OddlyTypedRecordsNeitherCrashNorLoseTheShownFormation) {
+    json data = json::parse(R"({"status":1,"general":[{"id":"101","name":"赵云","image":101,"quality":"4","goout":"1"}, 7],
+        "matrix":{"1":"bad","2":{"mid":"2","position1":"101","position2":"x","open":"1","sort":"1","addition":"none"}}})");
+    BuZhenLayer* b = open(data);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->shownMid(), 2);
+    EXPECT_EQ(b->table_to_string(), "101,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(text("BuZhenLayer/frame_1/name"), "赵云");
+    ASSERT_TRUE(harness->tap("BuZhenLayer/up_btn"));
+    settle();
+    EXPECT_EQ(text("BuZhenLayer/price"), "x200");
+    drag(frame(2), cell(2));  // the second entry is no hero: nothing to drag
+    EXPECT_EQ(b->table_to_string(), "101,0,0,0,0,0,0,0,0");
+}
+
+}  // namespace

@@ -61,6 +61,11 @@ TEST(LineupDrops, HeroFromTheColumn) {
          {0, 11, 0, 12, 0, 0, 0, 0, -1}, {1, 1, 0}},
         {"off the tutorial's target changes nothing", twoStanding, 2, 1, false, HeroDrop::Nothing,
          {0, 11, 0, 12, 0, 0, 0, 0, -1}, {1, 1, 0}},
+        {"an entry without an id places nothing", [] {
+             Lineup l = twoStanding();
+             l.heroes[2].id = -1;
+             return l;
+         }, 2, 1, true, HeroDrop::Nothing, {0, 11, 0, 12, 0, 0, 0, 0, -1}, {1, 1, 0}},
     };
     for (const HeroCase& c : cases) {
         SCOPED_TRACE(c.name);

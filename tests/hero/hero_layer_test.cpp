@@ -345,3 +345,20 @@ TEST_F(Hero, AttributePanelHoldsBackThePageAndItemButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hero, OddlyTypedRecordsOpenAnEmptyScreen) {
+    HeroLayer* h = open(json{{"status", 1}, {"list", "oops"}, {"equipments", 7}});
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(node("HeroLayer/hero_entry_1"), nullptr);
+    EXPECT_FALSE(shown("HeroLayer/item_btn"));
+    ASSERT_TRUE(harness->tap("HeroLayer/next_page"));
+    ASSERT_TRUE(harness->tap("HeroLayer/right_arrow"));
+    harness->drag(kCell[1], kHeroHalf);
+    harness->drag(kSlot[1], kListHalf);
+    settleAll();
+    EXPECT_EQ(server->requestsFor("equip", "index").size() + server->requestsFor("unequip", "index").size(), 0u);
+}
+
+}  // namespace

@@ -172,8 +172,8 @@ void BuZhenLayer::update_left_hero() {
     for (int i = 1; i <= kFrames; ++i) {
         auto* frame = widget<ImageView>("frame_" + std::to_string(i));
         if (!frame) continue;
-        const bool has = static_cast<size_t>(i) <= n;
         const json& h = hr::entry(general, static_cast<size_t>(i));
+        const bool has = static_cast<size_t>(i) <= n && h.is_object();
         for (const char* part : {"pic", "flag", "name", "name_bg"})
             if (engine::Node* p = child(frame, part)) p->setVisible(has);
         if (!has) continue;
@@ -397,7 +397,7 @@ bool BuZhenLayer::touchBegan(engine::Touch& touch) {
     const size_t shownHeroes = std::min<size_t>(kFrames, hr::count(general));
     for (size_t i = 1; i <= shownHeroes; ++i) {
         engine::Node* frame = widget("frame_" + std::to_string(i));
-        if (!frame || !CommonTool::containPointBuyNode(p.x, p.y, *frame)) continue;
+        if (!frame || !hr::entry(general, i).is_object() || !CommonTool::containPointBuyNode(p.x, p.y, *frame)) continue;
         kit::playClick();
         if (dragged_) dragged_->removeFromParent();
         dragged_ = engine::Sprite::createWithSpriteFrameName(hr::headPicture(hr::entry(general, i)));
@@ -634,7 +634,7 @@ void BuZhenLayer::useShown() {
                 me->markInUse(was, false);
             }
             fireCombat(reply);
-            if (matrix[std::to_string(mid)].is_object()) matrix[std::to_string(mid)]["open"] = 1;
+            if (auto it = matrix.find(std::to_string(mid)); it != matrix.end() && it->is_object()) (*it)["open"] = 1;
             if (auto* start = me->widget<engine::ui::Button>("start_btn")) {
                 start->setVisible(false);
                 start->setEnabled(false);
@@ -666,6 +666,7 @@ void BuZhenLayer::levelUp() {
         json& f = me->shown();
         if (!f.is_object()) return;
         f["level"] = jsonGet(info, "level");
+        if (!f["addition"].is_object()) f["addition"] = json::object();
         f["addition"]["next"] = jsonGet(info, "next");
         f["addition"]["percent"] = jsonGet(info, "percent");
         me->update_matrix_info();

@@ -89,6 +89,8 @@ bool inGuideBox(const json& guideInfo, engine::Vec2 p) {
 HeroDrop decideHeroDrop(const Lineup& lineup, size_t heroIndex, int target, bool guideBox) {
     if (heroIndex >= lineup.heroes.size()) return HeroDrop::Nothing;
     const Hero& hero = lineup.heroes[heroIndex];
+    // Cell values above 0 are hero ids: anything else would lock or empty the cell.
+    if (hero.id <= 0) return HeroDrop::Nothing;
     if (valid(target) && lineup.heroCount() >= kMaxHeroes && !hero.goout && at(lineup.cells, target) == 0)
         return HeroDrop::OverFive;
     if (!valid(target) || at(lineup.cells, target) == kLocked) return HeroDrop::Nothing;
@@ -97,7 +99,7 @@ HeroDrop decideHeroDrop(const Lineup& lineup, size_t heroIndex, int target, bool
 }
 
 void place(Lineup& lineup, size_t heroIndex, int target) {
-    if (heroIndex >= lineup.heroes.size() || !valid(target)) return;
+    if (heroIndex >= lineup.heroes.size() || !valid(target) || lineup.heroes[heroIndex].id <= 0) return;
     Hero& hero = lineup.heroes[heroIndex];
     const long long there = at(lineup.cells, target);
     if (hero.goout) {
