@@ -1,6 +1,7 @@
 // The rows of the table of screens (base/ScreenTable.h). A new screen adds its row here.
 #include "base/ScreenTable.h"
 
+#include "base/Global.h"
 #include "base/Modules.h"
 #include "combat/CombatScene.h"
 #include "combat/FinishLayers.h"
@@ -34,6 +35,7 @@
 #include "guide/GuideManager.h"
 #include "guide/GuideTables.h"
 #include "guide/PlotDialogueLayer.h"
+#include "manager/DataManager.h"
 #include "map/MainCityMapLayer.h"
 #include "menu/CaptionInputDialog.h"
 #include "menu/CaptionLayer.h"
@@ -52,6 +54,9 @@
 #include "ui/setting/CDKeyLayer.h"
 #include "ui/setting/GameHelpLayer.h"
 #include "ui/setting/SettingLayer.h"
+#include "ui/buzhen/BuZhenLayer.h"
+#include "ui/hero/HeroLayer.h"
+#include "ui/hero/LookHeroInfo.h"
 #include "ui/standin/StandInLayer.h"
 #include "ui/trends/TrendsLayer.h"
 
@@ -377,6 +382,37 @@ const std::vector<ScreenRow>& screenTable() {
         {.name = "GoToEvaluate",
          .built = {"blocker", "panel", "text", "diamond_1", "diamond_5", "close_btn", "go_btn", "go_label"},
          .factory = [](SharedJson) -> NodePtr { return GoToEvaluate::create(); }},
+
+        // --- src/ui/hero and src/ui/buzhen: heroes, equipment and line-up ---
+        // A given reply is the one the router caches before it opens the screen.
+        {.name = "HeroLayer",
+         .layouts = {HeroLayer::kLayout},
+         .widgets = &HeroLayer::kWidgets,
+         .built = {"figure", "hero_entry_1", "hero_entry_4", "cell_select", "slot_select", "slot_name"},
+         .windowId = WinID::HeroEquip,
+         .routerKey = "fu_11",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("hero", reply);
+             return HeroLayer::create();
+         },
+         .fixture = "world/hero/index.json"},
+        {.name = "LookHeroInfo",
+         .layouts = {LookHeroInfo::kLayout},
+         .widgets = &LookHeroInfo::kWidgets,
+         .routerKey = "look_hero_info",
+         .factory = [](SharedJson record) -> NodePtr { return LookHeroInfo::create(record ? *record : json()); },
+         .fixture = "hero/preview_skillinfo.json"},
+        {.name = "BuZhenLayer",
+         .layouts = {BuZhenLayer::kLayout},
+         .widgets = &BuZhenLayer::kWidgets,
+         .built = {"matrix_list", "matrix_btn_1", "matrix_btn_3", "in_use"},
+         .windowId = WinID::HeroLineup,
+         .routerKey = "fu_7",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("buzhen", reply);
+             return BuZhenLayer::create();
+         },
+         .fixture = "world/buzhen/index.json"},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.

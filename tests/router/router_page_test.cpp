@@ -130,7 +130,7 @@ TEST_F(Page, StandInOverTheMainScene) {
     gameData.NAME = "青龙阿九";
     harness->runScene(MainCityScene::create());
     settle();
-    ui().openui("fu_11");
+    ui().openui("fu_47");
     settle();
     harness->run(0.5f);
     const std::string out = std::string(HG_SOURCE_DIR) + "/build/router-screens";

@@ -239,10 +239,10 @@ TEST_F(Special, StoredReportPlaysOnlyOnStatusOne) {
 }
 
 TEST_F(Special, StandInClosesAndPopsItsWindow) {
-    ui().openui("fu_11");
+    ui().openui("fu_47");
     settle();
-    EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::HeroEquip});
-    ASSERT_TRUE(harness->tap("HeroLayer/close_btn"));
+    EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::HeroAltar});
+    ASSERT_TRUE(harness->tap("HeroAltarLayer/close_btn"));
     settle();
     EXPECT_TRUE(screens().empty());
     EXPECT_TRUE(Global::guide->winStack().empty());

@@ -1,0 +1,109 @@
+// HeroLayer: the hero list and equipment screen. The hero's half (figure, attributes, the four
+// worn slots, the hero list) lies left of the screen's middle, the equipment list with the
+// selected item's details right of it; a dragged picture is put on or taken off by the half it
+// is released on.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Screen.h"
+#include "engine/input/Touch.h"
+#include "tool/JsonRead.h"
+
+namespace engine::ui {
+class ImageView;
+class ListView;
+}  // namespace engine::ui
+
+class HeroLayer : public kit::Screen<HeroLayer> {
+public:
+    static constexpr const char* kLayout = "hero/yingxong_1.json";
+    static constexpr const char* kSheet = "pop/yingxiong.plist";
+    static constexpr const char* kSheetTexture = "pop/yingxiong.png";
+    static constexpr int kCells = 8;
+    static constexpr int kSlots = 4;
+    static constexpr float kDragSlack = 10;
+    static constexpr float kSlide = 0.1f;
+    static constexpr int kHintZ = 20;
+    static const std::vector<std::string> kWidgets;
+    const char* typeName() const override { return "HeroLayer"; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    // What a test reads back.
+    int page() const { return page_; }
+    int selectedCell() const { return select_; }
+    int selectedSlot() const { return equip_select_; }
+    int listStep() const { return listStep_; }
+    const json& shownHero() const { return info_; }
+
+private:
+    friend class kit::Screen<HeroLayer>;
+    enum class ItemAction { None, PutOn, TakeOff };
+
+    void init();
+    void update_hero();
+    void update_attri();
+    void update_hero_equip();
+    void update_equipments();
+    void update_item(const json& item);
+    void update_list();
+    void scrollList(int by);
+    void showHero(size_t index);
+    void turnPage(int by);
+    void toggleAttri();
+    void pressItemButton();
+    void close();
+    void closeFromTab();
+
+    bool touchBegan(engine::Touch& touch);
+    void touchMoved(engine::Touch& touch);
+    void touchEnded(engine::Touch& touch);
+
+    // Put on the selected list item; `dragged` is the picture that was dropped, if any.
+    void equip(engine::Node* dragged);
+    // Take off the item of the selected slot.
+    void unequip(engine::Node* dragged);
+    void slideHome(engine::Node* picture, engine::Vec2 home);
+    // A dropped picture is out until its reply; a refusal or a failure slides it home.
+    void awaitDrop(engine::Node* dragged);
+    void dropRefused(engine::Node* dragged, engine::Vec2 home);
+    void reportTutorial();
+    void replaceFrom(const json& reply);
+
+    json& equipments();
+    const json& cellItem(int cell) const;
+    engine::Node* cellPicture(int cell) const;
+    engine::Node* slotPicture(int slot) const;
+    void markCell(int cell);
+    void markSlot(int slot);
+
+    std::shared_ptr<json> data_;  // the cached "hero" reply, changed in place
+    json info_;
+    int page_ = 1;
+    int select_ = 0;
+    int equip_select_ = 0;
+    bool attriShown_ = false;
+    size_t listSelected_ = 1;
+    int listStep_ = 0;
+    ItemAction itemAction_ = ItemAction::None;
+
+    engine::Node* picked_ = nullptr;  // a picture of the layout: lives as long as the screen
+    engine::Vec2 pickedHome_;
+    int pickedZ_ = 0;
+    bool pickedFromList_ = false;
+    engine::Node* hiddenLabel_ = nullptr;
+    bool dragging_ = false;
+    engine::Vec2 start_;
+    // A dropped picture waiting for its reply; an unreadable reply never answers, so the next
+    // touch sends it home.
+    engine::Node* awaiting_ = nullptr;
+    engine::Vec2 awaitingHome_;
+
+    std::vector<engine::Vec2> slotTargets_;
+    engine::TouchListenerPtr listener_;
+    bool closing_ = false;
+};

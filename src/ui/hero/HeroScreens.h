@@ -1,0 +1,62 @@
+// What the hero screens share: reading a reply's status, its refusal text from a screen's
+// table, the events a success fires, and the touch listener that sees each touch before the
+// layout's widgets.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "engine/input/Touch.h"
+#include "tool/JsonRead.h"
+
+namespace heroScreens {
+
+struct Refusal {
+    long long status;
+    const char* text;
+};
+
+// Status 1 on a reply that is an object.
+bool statusOk(const json& reply);
+// The text of the reply's status in the table, else the general failure text.
+std::string refusalText(const json& reply, std::initializer_list<Refusal> table);
+// zlupdataCombatNumber with the reply's combat, when it has one.
+void fireCombat(const json& reply);
+void tellGuide();
+
+// Sends the catalogue request `key` with these fields set on its shared row. Without a
+// transport, onFail runs at once.
+void send(const char* key, const json& fields, std::function<void(const json&)> onReply,
+          std::function<void()> onFail = {});
+
+struct TouchHandlers {
+    std::function<bool(engine::Touch&)> began;
+    std::function<void(engine::Touch&)> moved;
+    std::function<void(engine::Touch&)> ended;
+};
+// A listener at fixed priority -1 that swallows nothing; the handlers hold their screen weakly.
+engine::TouchListenerPtr listenAhead(TouchHandlers handlers);
+void stopListening(engine::TouchListenerPtr& listener);
+
+// The same over a screen's own handlers.
+template <class S>
+engine::TouchListenerPtr listenAhead(std::weak_ptr<S> w, bool (S::*began)(engine::Touch&), void (S::*moved)(engine::Touch&),
+                                     void (S::*ended)(engine::Touch&)) {
+    return listenAhead(TouchHandlers{[w, began](engine::Touch& t) {
+                                         auto me = w.lock();
+                                         return me ? ((*me).*began)(t) : false;
+                                     },
+                                     [w, moved](engine::Touch& t) {
+                                         if (auto me = w.lock()) ((*me).*moved)(t);
+                                     },
+                                     [w, ended](engine::Touch& t) {
+                                         if (auto me = w.lock()) ((*me).*ended)(t);
+                                     }});
+}
+
+// Releases a screen's sprite sheet and its texture (paths under the image root).
+void unloadSheet(const std::string& sheet, const std::string& texture);
+
+}  // namespace heroScreens

@@ -1,0 +1,81 @@
+#include "ui/hero/LookHeroInfo.h"
+
+#include "commonData/HeroRecords.h"
+#include "dialog/KillMessageDialog.h"
+#include "engine/director/Director.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "tool/CommonTool.h"
+#include "ui/hero/HeroWheel.h"
+
+namespace hr = heroRecords;
+
+namespace {
+
+std::vector<std::string> widgetList() {
+    std::vector<std::string> w = {"card_bg", "card_pic", "name_lbl", "type_pic", "wuli_lbl", "zhili_lbl",
+                                  "tili_lbl", "skill_text", "talent_text", "close"};
+    for (int i = 1; i <= 10; ++i) w.push_back("star_" + std::to_string(i));
+    return w;
+}
+
+HeroWheel* wheel() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    auto node = scene->getChildByTag(HeroWheel::kTag);
+    return dynamic_cast<HeroWheel*>(node.get());
+}
+
+void setText(engine::Node* node, const std::string& text, engine::Color4B color = {255, 255, 255, 255}) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) {
+        t->setString(text);
+        t->setTextColor(color);
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string> LookHeroInfo::kWidgets = widgetList();
+
+void LookHeroInfo::init(const json& record) {
+    record_ = record;
+    auto blocker = KillMessageDialog::create();
+    addChild(blocker, -1);
+    CommonTool::KillFadeIn(blocker.get());
+    if (HeroWheel* w = wheel()) w->dialog = true;
+    engine::Node* root = bind(kLayout, kWidgets);
+    if (!root) return;
+    update_ui();
+    CommonTool::FadeIn(root);
+    onClick("close", [](LookHeroInfo& me) { me.close(); });
+}
+
+void LookHeroInfo::update_ui() {
+    const json& r = record_;
+    if (auto* card = widget<engine::ui::ImageView>("card_pic"))
+        card->loadTexture(hr::cardPicture(r), engine::ui::TextureResType::Plist);
+    if (auto* type = widget<engine::ui::ImageView>("type_pic"))
+        type->loadTexture(hr::heroClassPicture(r), engine::ui::TextureResType::Plist);
+    setText(widget("name_lbl"), jsonStr(r, "name"));
+    for (int k = 1; k <= 10; ++k)
+        if (auto* star = widget("star_" + std::to_string(k))) star->setVisible(k <= hr::stars(r));
+    const engine::Color4B red{255, 0, 0, 255}, white{255, 255, 255, 255};
+    const bool strength = hr::strengthClass(r);
+    setText(widget("wuli_lbl"), jsonStr(r, "wuli"), strength ? red : white);
+    setText(widget("zhili_lbl"), jsonStr(r, "zhili"), strength ? white : red);
+    setText(widget("tili_lbl"), jsonStr(r, "tili"), white);
+    setText(widget("skill_text"), hr::previewText(r, "skill"));
+    setText(widget("talent_text"), hr::previewText(r, "talent"));
+}
+
+void LookHeroInfo::close() {
+    if (closing_) return;
+    closing_ = true;
+    std::weak_ptr<LookHeroInfo> w = weak();
+    CommonTool::FadeOut(this, [w] {
+        auto me = w.lock();
+        if (!me) return;
+        if (HeroWheel* wh = wheel()) wh->dialog = false;
+        me->removeFromParent();
+    });
+}

@@ -1,0 +1,64 @@
+// The hero screens over the real router and the in-process game server answering from the
+// sample world, at the design size (points on screen are design points).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/GuideSteps.h"
+#include "router/RouterFixture.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+class HeroFixture : public RouterFixture {
+protected:
+    engine::Node* node(const std::string& path) const { return harness->find(path); }
+    bool shown(const std::string& path) const {
+        engine::Node* n = node(path);
+        return n && n->isVisible();
+    }
+    std::string text(const std::string& path) const {
+        if (auto* t = dynamic_cast<engine::ui::Text*>(node(path))) return t->getString();
+        return "<none: " + path + ">";
+    }
+    engine::Color4B textColor(const std::string& path) const {
+        if (auto* t = dynamic_cast<engine::ui::Text*>(node(path))) return t->getTextColor();
+        return {};
+    }
+    engine::Vec2 at(const std::string& path) const {
+        engine::Node* n = node(path);
+        return n ? n->getPosition() : engine::Vec2{-1, -1};
+    }
+    // The world's reply of that controller and method, as an object to edit.
+    json worldReply(const std::string& c, const std::string& m) const {
+        return json::parse(fixtures::read("world/" + c + "/" + m + ".json"));
+    }
+    void reply(const std::string& c, const std::string& m, const json& value) { server->setReply(c, m, value.dump()); }
+
+    void press(engine::Vec2 p) {
+        harness->touchDown(p);
+        harness->step(1.0f / 60);
+    }
+    void release(engine::Vec2 p) {
+        harness->touchUp(p);
+        harness->step(1.0f / 60);
+    }
+    // Waits out the replies and the 0.1 s slides.
+    void settleAll() {
+        settle();
+        harness->run(0.2f);
+        settle();
+    }
+    std::string field(const standin::RecordedRequest& r, const std::string& name) const {
+        auto it = r.query.find(name);
+        return it == r.query.end() ? "<absent>" : it->second;
+    }
+
+    // For people: a picture of the screen left in the build folder.
+    void screenshot(const std::string& name) {
+        const std::string out = std::string(HG_SOURCE_DIR) + "/build/hero-screens";
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(harness->screenshot(out + "/" + name + ".png"));
+    }
+};
