@@ -51,6 +51,7 @@ TEST_F(FirstBattles, FromRoleCreationToTheFirstStageMap) {
     APP_DATA.IS_XOCDE = true;
     gameData.IS_FIRST_COMBAT = true;
     loadFirstCombat();
+    guidesteps::listen();
     auto story = engine::Scene::create();
     story->setName("StoryScene");
     harness->runScene(story);

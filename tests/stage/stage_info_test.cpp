@@ -162,6 +162,7 @@ TEST_F(StageInfo, CloseRemovesTheDialogWithTheClickSound) {
 // --- attack ---
 
 TEST_F(StageInfo, AttackStoresTheMarkedReportAndPushesTheBattle) {
+    guidesteps::listen();
     const long long before = guidesteps::reports();
     open();
     tap("GKInfoDialog/Button_2");
@@ -199,7 +200,9 @@ TEST_F(StageInfo, AttackTellsTheAnalyticsWhenTheyAreOn) {
         settle();
         const auto calls = native.callsOf("dataEyeBeginGK");
         ASSERT_EQ(calls.size(), on ? 1u : 0u);
-        if (on) EXPECT_EQ(calls[0].args, (std::vector<std::string>{"3", "1_1_103"}));
+        if (on) {
+            EXPECT_EQ(calls[0].args, (std::vector<std::string>{"3", "1_1_103"}));
+        }
         engine::Director::instance().popScene();
         harness->step(1.0f / 60);
     }
