@@ -3,12 +3,16 @@
 #include "MapFixture.h"
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "commonData/MapInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/HttpWaitDialog.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "GameInit.h"
 #include "guide/PlotDialogueLayer.h"
 #include "manager/ScreenAdapterManager.h"
 #include "map/ForceMapLayer.h"
@@ -629,6 +633,33 @@ TEST_F(StageMap, OddRepliesDrawWhatTheyCan) {
         auto map = GkMapLayer::create(std::make_shared<json>(json::parse(r)));
         show(map);
         tapAt({100, 300});
+    }
+}
+
+// For people: the three maps from the screens' fixtures at 16:9 and 4:3.
+TEST_F(StageMap, ScreenshotsOfTheThreeMaps) {
+    const std::string out = std::string(HG_SOURCE_DIR) + "/build/campaign-screens";
+    std::filesystem::create_directories(out);
+    auto load = [](const char* rel) { return std::make_shared<json>(json::parse(fixtures::read(rel))); };
+    for (auto [shape, w, h] : {std::tuple{"16x9", 1366, 768}, std::tuple{"4x3", 1024, 768}}) {
+        harness.reset();
+        harness = std::make_unique<engine::Harness>(w, h);
+        // Pinned buttons keep to the visible bottom edge, as in the client.
+        wireLayoutHooks();
+        Global::scrAdapter = std::make_shared<ScreenAdapterManager>();
+        Global::scrAdapter->setVisibleSizeSource([] { return engine::Director::instance().getVisibleSize(); });
+        Global::scrAdapter->initScreenAdapterManager();
+        const std::pair<const char*, std::function<engine::NodePtr()>> maps[] = {
+            {"world", [&] { return WorldMapLayer::create(load("map/world_two_open.json")); }},
+            {"region", [&] { return ForceMapLayer::create(load("map/force_region_1.json")); }},
+            {"stage", [&] { return GkMapLayer::create(load("map/gk_scene_1_1.json")); }},
+        };
+        for (const auto& [name, make] : maps) {
+            runMainScene();  // each map's name banner on its own scene
+            show(make());
+            harness->run(0.5f);
+            EXPECT_TRUE(harness->screenshot(out + "/" + name + "_" + shape + ".png"));
+        }
     }
 }
 
