@@ -130,7 +130,11 @@ SharedJson GkDataManager::updataByCombatResult(long long gkId, long long win, co
         return gkData;
     }
     json* stage = listEntry(scene, gkId);
-    if (!stage || !stage->is_object()) return gkData;
+    if (!stage || !stage->is_object()) {
+        // The result screen waits on this answer: a stage from elsewhere leaves the scene as it is.
+        if (answer) answer(gkData);
+        return gkData;
+    }
 
     const long long stars = jsonInt(*stage, "star");
     const bool firstClear = stars == 0;

@@ -30,7 +30,7 @@ public:
 
     // Applies a stage battle's outcome to the current scene (and the cached region and world it
     // opens), answers with the scene and returns it. A stage the scene does not hold changes
-    // nothing and answers nothing. With no scene fetched since the reset it answers an empty
+    // nothing and is still answered. With no scene fetched since the reset it answers an empty
     // reply, which no caller takes for a success.
     SharedJson updataByCombatResult(long long gkId, long long win, const Answer& answer);
 

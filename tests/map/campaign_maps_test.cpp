@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include "commonData/MapInfo.h"
@@ -660,6 +661,45 @@ TEST_F(StageMap, ScreenshotsOfTheThreeMaps) {
             harness->run(0.5f);
             EXPECT_TRUE(harness->screenshot(out + "/" + name + "_" + shape + ".png"));
         }
+    }
+}
+
+// --- the sample world ---
+
+TEST(SampleWorld, TheFirstSceneStandsWhereTheOpeningTutorialTaps) {
+    const json scene = json::parse(fixtures::read("world/map/get_mission_list/l=1,s=1,a=1.json"));
+    // The tutorial's tap targets, bottom-left origin, for stages 1 to 6 and the box of stage 6.
+    const engine::Vec2 taps[] = {{240, 164}, {392, 185}, {543, 210}, {576, 338}, {438, 370}, {299, 389}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i + 1);
+        const json& stage = jsonPath(scene, {"list", std::to_string(i + 1)});
+        EXPECT_EQ(gkmap::place(stage), taps[i]);
+    }
+    EXPECT_EQ(gkmap::place(jsonPath(scene, {"list", "6", "box"})), (engine::Vec2{520, 478}));
+}
+
+TEST(SampleWorld, RepliesAreChosenByRequestFields) {
+    struct Case {
+        const char* folder;
+        std::map<std::string, std::string> fields;
+        const char* m;
+        long long first;  // the scene's first stage, or -1 for a region reply
+    };
+    const Case cases[] = {
+        {"world", {{"l", "1"}, {"s", "1"}, {"a", "1"}}, "get_mission_list", 1},
+        {"world", {{"l", "2"}, {"s", "3"}, {"a", "1"}}, "get_mission_list", 61},
+        {"world", {{"l", "2"}, {"s", "3"}, {"a", "1"}, {"zlrand", "5"}}, "get_mission_list", 61},
+        {"world", {{"l", "2"}, {"s", "3"}}, "get_mission_list", 1},  // no a: the general reply
+        {"world/accounts/60001", {{"l", "5"}, {"s", "5"}, {"a", "2"}}, "get_mission_list", 2191},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " " + json(c.fields).dump());
+        auto text = fixtures::replyFor(fixtures::path(c.folder), "map", c.m, [&](const std::string& name) -> const std::string* {
+            auto it = c.fields.find(name);
+            return it == c.fields.end() ? nullptr : &it->second;
+        });
+        ASSERT_TRUE(text);
+        EXPECT_EQ(jsonInt(json::parse(*text), "first"), c.first);
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(StageCache, ABattlesOutcomeReachesTheSceneItsRegionAndTheWorldInPlace) {
              EXPECT_EQ(s["list"]["4"]["openstatus"], 1);
              EXPECT_EQ(jsonInt(s["star"], "now"), 6);
          }},
-        {"a stage the scene does not hold", sceneOf(1, 10, 2, 3, 1), false, false, 77, 3, false,
+        {"a stage the scene does not hold: answered, unchanged", sceneOf(1, 10, 2, 3, 1), false, false, 77, 3, true,
          [](const json& s, const json*, const json*) { EXPECT_EQ(s, sceneOf(1, 10, 2, 3, 1)); }},
     };
     for (const Case& c : cases) {
