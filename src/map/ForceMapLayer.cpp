@@ -94,7 +94,6 @@ void ForceMapLayer::init(SharedJson region) {
         if (icon.arrow) fmLayer_->addChild(campaign::bouncingArrow(sprite->getPosition() + engine::Vec2{0, 100}, 0.3f), 3);
         icons_.emplace_back(sprite.get(), icon.scene);
     }
-    CommonTool::mapNameBox(info.forceName(region_));
     initButton();
 }
 
@@ -149,6 +148,11 @@ void ForceMapLayer::onEnter() {
     gameData.LOCATION[2] = 0;
     if (Global::localData) Global::localData->saveLocation();
     listener_ = campaign::listen(weak(), this);
+    // On the scene it enters, not on one that is going away while the main scene is built.
+    if (!bannerShown_) {
+        bannerShown_ = true;
+        CommonTool::mapNameBox(mapInfo().forceName(region_));
+    }
 }
 
 void ForceMapLayer::onExit() {

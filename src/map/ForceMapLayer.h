@@ -57,4 +57,5 @@ private:
     engine::TouchListenerPtr listener_;
     engine::Vec2 begin_, last_;
     std::string sheet_;
+    bool bannerShown_ = false;
 };

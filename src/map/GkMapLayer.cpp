@@ -140,10 +140,18 @@ void GkMapLayer::init(SharedJson sceneReply) {
     }
     dreawLine(path);
 
+    // A map built for a scene that is not running yet (the main scene under construction)
+    // shows its banner and notice when it enters, not on the scene that is going away.
+    noticesDue_ = true;
+    if (isRunning()) showNotices();
+    initButton();
+}
+
+void GkMapLayer::showNotices() {
+    noticesDue_ = false;
     CommonTool::mapNameBox(mapInfo().sceneName(region(), scene()));
     if (Global::gkManager && Global::gkManager->MAX_GK == 20 && region() == 1 && scene() == 3)
         if (auto* running = engine::Director::instance().getRunningScene()) running->addChild(AttackNandiHintDialog::create(3), 40);
-    initButton();
 }
 
 void GkMapLayer::drawStage(const gkmap::Stage& s, const json& entry, std::vector<engine::Vec2>& path) {
@@ -275,6 +283,7 @@ void GkMapLayer::onEnter() {
     campaign::hudGift(json{{"type", 3}, {"star", jsonGet(*data_, "star")}});
     if (Global::localData) Global::localData->saveLocation();
     listener_ = campaign::listen(weak(), this);
+    if (noticesDue_) showNotices();
 }
 
 void GkMapLayer::onExit() {

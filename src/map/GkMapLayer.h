@@ -74,6 +74,7 @@ private:
         engine::Node* node;
         long long stage;
     };
+    void showNotices();
     void drawStage(const gkmap::Stage& s, const json& entry, std::vector<engine::Vec2>& path);
     void touchBegan(engine::Vec2 p) override;
     void touchMoved(engine::Vec2 p) override;
@@ -95,4 +96,5 @@ private:
     engine::TouchListenerPtr listener_;
     engine::Vec2 begin_, last_;
     std::string back_image_name;
+    bool noticesDue_ = false;
 };

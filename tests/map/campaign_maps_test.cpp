@@ -631,10 +631,22 @@ TEST_F(StageMap, OddRepliesDrawWhatTheyCan) {
                              R"({"status":1,"first":1,"list":{"1":5,"2":{"box":7}},"star":"x"})", "[]", "null"};
     for (const char* r : replies) {
         SCOPED_TRACE(r);
-        auto map = GkMapLayer::create(std::make_shared<json>(json::parse(r)));
-        show(map);
+        show(GkMapLayer::create(std::make_shared<json>(json::parse(r))));
         tapAt({100, 300});
+        show(ForceMapLayer::create(std::make_shared<json>(json::parse(r))));
+        tapAt({302, 291});
+        show(WorldMapLayer::create(std::make_shared<json>(json::parse(r))));
+        tapAt({320, 341});
     }
+    const char* regions[] = {R"({"status":1,"id":"3","list":[{"openstatus":"1","level":3,"stage":1},{"openstatus":0}]})",
+                             R"({"status":1,"id":1,"list":{"1":{"openstatus":1},"x":2,"3":null}})"};
+    for (const char* r : regions) {
+        SCOPED_TRACE(r);
+        show(ForceMapLayer::create(std::make_shared<json>(json::parse(r))));
+        EXPECT_GE(countNamed(background(), "scene_icon_1"), 1);
+    }
+    show(WorldMapLayer::create(std::make_shared<json>(json::parse(R"({"1":{"id":"1","status":"1"},"2":[]})"))));
+    EXPECT_EQ(countNamed(background(), "region_arrow_1"), 1);
 }
 
 // For people: the three maps from the screens' fixtures at 16:9 and 4:3.
