@@ -134,9 +134,8 @@ void GkMapLayer::init(SharedJson sceneReply) {
 
     std::vector<engine::Vec2> path;
     for (const gkmap::Stage& s : gkmap::window(d)) {
-        const json& list = jsonGet(d, "list");
-        const json& entry = list.is_array() ? jsonGet(list, static_cast<size_t>(s.id - 1)) : jsonGet(list, std::to_string(s.id));
-        drawStage(s, entry, path);
+        const json* entry = stageEntry(s.id);
+        drawStage(s, entry ? *entry : jsonNull(), path);
     }
     dreawLine(path);
 
@@ -325,10 +324,19 @@ void GkMapLayer::touchEnded(engine::Vec2 p) {
         }
 }
 
+json* GkMapLayer::stageEntry(long long id) {
+    json* list = data_->is_object() && data_->contains("list") ? &(*data_)["list"] : nullptr;
+    if (!list) return nullptr;
+    if (list->is_array()) return id >= 1 && static_cast<size_t>(id) <= list->size() ? &(*list)[static_cast<size_t>(id - 1)] : nullptr;
+    if (!list->is_object()) return nullptr;
+    auto it = list->find(std::to_string(id));
+    return it == list->end() ? nullptr : &*it;
+}
+
 void GkMapLayer::stageClick(const Marker& m) {
     if (!Global::httpMgr) return;
-    const json& list = jsonGet(*data_, "list");
-    const json& entry = list.is_array() ? jsonGet(list, static_cast<size_t>(m.id - 1)) : jsonGet(list, std::to_string(m.id));
+    const json* found = stageEntry(m.id);
+    const json& entry = found ? *found : jsonNull();
     json fields{{"id", jsonGet(entry, "missionid")}, {"l", jsonGet(entry, "missionlevel")}, {"s", jsonGet(entry, "missionstage")}};
     if (gameData.IS_ELITE_GK) fields["a"] = 2;
     std::weak_ptr<GkMapLayer> w = weak();
@@ -363,14 +371,15 @@ void GkMapLayer::stageClick(const Marker& m) {
 
 void GkMapLayer::boxClick(const Box& b) {
     if (Global::guide) Global::guide->stateMonitoring();
-    const json& list = jsonGet(*data_, "list");
-    const json& entry = list.is_array() ? jsonGet(list, static_cast<size_t>(b.stage - 1)) : jsonGet(list, std::to_string(b.stage));
-    const json& box = jsonGet(entry, "box");
-    const long long status = jsonInt(box, "status");
+    json* entry = stageEntry(b.stage);
+    json* box = entry && entry->is_object() && entry->contains("box") ? &(*entry)["box"] : nullptr;
+    const long long status = box ? jsonInt(*box, "status") : -1;
     if (status == 0) return campaign::hint("gk_gift_carde", 4);
     if (status != 1) return campaign::hint("gk_gift_carde", 5);
     if (!Global::uiMgr) return;
-    auto dialog = Global::uiMgr->buildScreen("", "GKFlipCardesDialog", box);
+    // The cards get the cached reply's own box record: opening it shows on every holder.
+    const SharedJson record(data_, box);
+    auto dialog = Global::uiMgr->buildMapScreen("", "GKFlipCardesDialog", record);
     if (auto* running = engine::Director::instance().getRunningScene(); running && dialog && !dialog->getParent())
         running->addChild(dialog, 10);
 }

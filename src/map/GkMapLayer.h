@@ -75,6 +75,8 @@ private:
         long long stage;
     };
     void showNotices();
+    // The entry of a stage in the reply itself; null when the list lacks it.
+    json* stageEntry(long long id);
     void drawStage(const gkmap::Stage& s, const json& entry, std::vector<engine::Vec2>& path);
     void touchBegan(engine::Vec2 p) override;
     void touchMoved(engine::Vec2 p) override;
