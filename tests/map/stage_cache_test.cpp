@@ -2,6 +2,8 @@
 // battle's outcome reaches the scene, its region and the world, all as the one shared object.
 #include "MapFixture.h"
 
+#include "common/HarnessWait.h"
+
 #include <functional>
 
 #include "tool/ExTool.h"
@@ -261,6 +263,34 @@ TEST_F(HighestStage, ARoleMadeElsewhereIsPastEveryStage) {
     EXPECT_EQ(native.count("dataEyeBeginTask"), 0u);
     EXPECT_EQ(Global::localData->loadMaxGK(), -1) << "its highest-stage key is never written";
     EXPECT_EQ(Global::localData->loadMaxGKBPass(), 0) << "but the lost battle's flag is";
+}
+
+// The stand-in server over loopback picks each scene by its fields, the veteran's first.
+TEST(SampleWorldScenes, AreChosenByRegionSceneAndVersion) {
+    ProcessGuard guard;
+    engine::Harness harness(1136, 768);
+    auto server = makeLoopbackServer(fixtures::path("world"));
+    ASSERT_TRUE(server);
+    APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+    auto transport = server->transport();
+    Global::httpMgr = std::make_shared<HttpManager>(*transport);
+    harness.runScene(engine::Scene::create());
+    struct Case {
+        const char* uid;
+        long long region, scene, version, first;
+    };
+    const Case cases[] = {{"50001", 1, 1, 1, 1}, {"50001", 2, 3, 1, 61}, {"60001", 5, 5, 1, 191},
+                          {"60001", 5, 5, 2, 2191}, {"60001", 1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.uid) + " " + std::to_string(c.region) + "-" + std::to_string(c.scene));
+        gameData.TOKEN_UID = c.uid;
+        GkDataManager maps;
+        SharedJson got;
+        maps.getGkData([&](const SharedJson& r) { got = r; }, c.region, c.scene, c.version);
+        ASSERT_TRUE(pumpHarnessUntil(harness, [&] { return got != nullptr; }, 3000, true));
+        EXPECT_EQ(jsonInt(*got, "first"), c.first);
+    }
+    Global::httpMgr.reset();
 }
 
 }  // namespace
