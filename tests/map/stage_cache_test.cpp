@@ -266,15 +266,23 @@ TEST_F(HighestStage, ARoleMadeElsewhereIsPastEveryStage) {
 }
 
 // The stand-in server over loopback picks each scene by its fields, the veteran's first.
-TEST(SampleWorldScenes, AreChosenByRegionSceneAndVersion) {
+class SampleWorldScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = makeLoopbackServer(fixtures::path("world"));
+        ASSERT_TRUE(server);
+        APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+        Global::httpMgr = std::make_shared<HttpManager>(*server->transport());
+        harness.runScene(engine::Scene::create());
+    }
+    void TearDown() override { Global::httpMgr.reset(); }
+
     ProcessGuard guard;
-    engine::Harness harness(1136, 768);
-    auto server = makeLoopbackServer(fixtures::path("world"));
-    ASSERT_TRUE(server);
-    APP_DATA.T2_URL = server->baseUrl() + "index.php?";
-    auto transport = server->transport();
-    Global::httpMgr = std::make_shared<HttpManager>(*transport);
-    harness.runScene(engine::Scene::create());
+    engine::Harness harness{1136, 768};
+    std::unique_ptr<ScenarioServer> server;
+};
+
+TEST_F(SampleWorldScenes, AreChosenByRegionSceneAndVersion) {
     struct Case {
         const char* uid;
         long long region, scene, version, first;
@@ -290,7 +298,6 @@ TEST(SampleWorldScenes, AreChosenByRegionSceneAndVersion) {
         ASSERT_TRUE(pumpHarnessUntil(harness, [&] { return got != nullptr; }, 3000, true));
         EXPECT_EQ(jsonInt(*got, "first"), c.first);
     }
-    Global::httpMgr.reset();
 }
 
 }  // namespace
