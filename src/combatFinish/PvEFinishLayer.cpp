@@ -98,10 +98,9 @@ void PvEFinishLayer::leave() {
     auto refused = [] { kit::showHint(STRING.text("have_not_open_checkpoint"), kHintZ); };
     if (gameData.IS_FIRST_COMBAT) {
         cache->getGkData(
-            [w, refused](const json& reply) {
+            [w, refused](const SharedJson& list) {
                 if (w.expired()) return;
-                if (jsonInt(reply, "status") != 1) return refused();
-                auto list = std::make_shared<json>(reply);
+                if (jsonInt(*list, "status") != 1) return refused();
                 (*list)["id"] = 1;
                 (*list)["ID"] = 1;
                 battleTrace("main-scene", "where=3");
@@ -115,11 +114,11 @@ void PvEFinishLayer::leave() {
         pause_sum = 1;
         if (Global::guide) Global::guide->pause();
     }
-    cache->updataByCombatResult(jsonToInt(gameData.Attack_GK), finishWin(), [w, refused](const json& list) {
+    cache->updataByCombatResult(jsonToInt(gameData.Attack_GK), finishWin(), [w, refused](const SharedJson& list) {
         if (w.expired()) return;
-        if (jsonInt(list, "status") != 1) return refused();
+        if (jsonInt(*list, "status") != 1) return refused();
         if (Global::guide) Global::guide->stateMonitoring();
-        gameData.GK_DATA = std::make_shared<json>(list);
+        gameData.GK_DATA = list;
         finishPopToRoot(true);
     });
 }

@@ -1,41 +1,54 @@
-// GkDataManager: the stage-map caches (world, regions, stage lists, current stage point), and
-// the three map requests that fill them. Each answers at once from its cache when it can.
+// GkDataManager: the campaign's session cache of the three map replies (the world, each region,
+// each scene in its normal and elite version), filled once per sign-in and brought up to date
+// locally after a stage battle. It hands out the stored reply itself: the maps, GK_DATA, the
+// HUD's gift button and the reward dialogs hold the same object, so a change made by one shows
+// in all of them without a request.
 #pragma once
+
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "commonData/GameData.h"
 #include "tool/JsonRead.h"
 
 class GkDataManager {
 public:
-    using Answer = std::function<void(const json& reply)>;
+    // Gets the whole reply, refusals included; never null.
+    using Answer = std::function<void(const SharedJson& reply)>;
 
-    // Empties every cache so the maps fetch their data again.
+    // Empties the caches and forgets the current scene.
     void initGkDataManager();
 
-    // map/index; the reply is kept whatever its status.
-    void getWorldData(Answer answer);
-    // map/get_scene_list {l}; kept only with status 1.
-    void getForceData(Answer answer, long long region);
-    // map/get_mission_list {l, s, a}; kind 2 is the elite list, anything else the normal one
-    // (1). Kept with status 1, when it also becomes the current stage list.
-    void getGkData(Answer answer, long long region, long long scene, long long kind);
+    // A hit answers at once, before the getter returns; a miss asks map/<method> under the wait
+    // spinner and answers when the reply is in. Failures never answer.
+    void getWorldData(Answer answer);                         // map/index, kept whatever it holds
+    void getForceData(Answer answer, long long region);       // map/get_scene_list {l}, kept on status 1
+    // map/get_mission_list {l, s, a}; version 2 is the elite scene, anything else the normal one.
+    void getGkData(Answer answer, long long region, long long scene, long long version = 1);
 
-    // After a stage battle, without a request: raises the stage's stars in the current list (and
-    // its cached copy) to the win code and hands the list back. A lost fight hands it back
-    // unchanged; so does a stage the list does not hold, so a caller never waits for nothing.
-    void updataByCombatResult(long long gkId, long long win, Answer answer);
+    // Applies a stage battle's outcome to the current scene (and the cached region and world it
+    // opens), answers with the scene and returns it. A stage the scene does not hold changes
+    // nothing and is still answered. With no scene fetched since the reset it answers an empty
+    // reply, which no caller takes for a success.
+    SharedJson updataByCombatResult(long long gkId, long long win, const Answer& answer);
 
     static std::string forceKey(long long region) { return "forceData_" + std::to_string(region); }
-    static std::string gkKey(long long region, long long scene, long long kind) {
-        return "gkData_" + std::to_string(region) + std::to_string(scene) + std::to_string(kind);
+    static std::string gkKey(long long region, long long scene, long long version) {
+        return "gkData_" + std::to_string(region) + "_" + std::to_string(scene) + "_" + std::to_string(version);
     }
 
-    json worldData;                     // null until fetched
-    std::map<std::string, json> cache;  // "forceData_<l>", "gkData_<l><s><a>"
-    json currentGkList;
-    json currentPoint;                  // {l, s, a} of the last stage list answered
+    struct Point {
+        long long a = 0, l = 0, s = 0;  // version, region, scene
+    };
+
+    SharedJson worldDataBuffer;  // null until fetched
+    std::map<std::string, SharedJson> forceDataBuffer;
+    std::map<std::string, SharedJson> gkDataBuffer;
+    SharedJson gkData;  // the scene getGkData served last with status 1
+    Point gkPoint;
+    int dataNumber = 0;  // replies stored since the reset
 
 private:
     // Replies that come after this cache is gone do nothing.

@@ -151,11 +151,12 @@ bool gated(const KeyRow& row) {
     return true;
 }
 
-// A map record with the numbers the map reads of it; a reply that is no record has none.
-json mapData(const json& reply, std::initializer_list<std::pair<const char*, long long>> set) {
-    json data = reply.is_object() ? reply : json::object();
-    for (const auto& [field, value] : set) data[field] = value;
-    return data;
+// The cached reply itself, with the numbers the map reads of it set on it: the map, the cache
+// and GK_DATA share one object.
+const SharedJson& mapData(const SharedJson& reply, std::initializer_list<std::pair<const char*, long long>> set) {
+    if (reply->is_object())
+        for (const auto& [field, value] : set) (*reply)[field] = value;
+    return reply;
 }
 
 // The two forms of the nation key, sent by the player's nation.
@@ -239,6 +240,13 @@ std::shared_ptr<engine::Node> UIManager::buildScreen(const std::string& key, con
     return StandInLayer::create(std::move(spec));
 }
 
+std::shared_ptr<engine::Node> UIManager::buildMapScreen(const std::string& key, const std::string& className,
+                                                        const SharedJson& data) {
+    if (const ScreenRow* row = findScreen(className); row && row->factory)
+        if (auto node = row->factory(data)) return node;
+    return buildScreen(key, className, data ? *data : jsonNull());
+}
+
 void UIManager::runRow(const KeyRow& row, const RouterArg& arg, bool late) {
     if (*row.forward) {
         open(row.forward, RouterArg{});
@@ -319,14 +327,15 @@ void UIManager::openForceMap(long long region, bool noticeAny) {
     Target target{runningScene()};
     std::weak_ptr<bool> alive = alive_;
     Global::dataManager->GkDataM->getForceData(
-        [this, alive, target, region, noticeAny](const json& reply) {
+        [this, alive, target, region, noticeAny](const SharedJson& reply) {
             if (alive.expired()) return;
             if (noticeAny) notify();
-            if (!reply.is_object()) {
+            if (!reply->is_object()) {
                 hintOn(target, STRING.text("undefined_error"));
                 return;
             }
-            swapBackground(target, buildScreen("fu_1", "ForceMapLayer", mapData(reply, {{"id", region}})));
+            if (!target.lock()) return;  // nothing is built for a scene that is gone
+            swapBackground(target, buildMapScreen("fu_1", "ForceMapLayer", mapData(reply, {{"id", region}})));
         },
         region);
 }
@@ -335,14 +344,15 @@ void UIManager::openWorldMap(bool noticeAny) {
     if (!Global::dataManager || !Global::dataManager->GkDataM) return;
     Target target{runningScene()};
     std::weak_ptr<bool> alive = alive_;
-    Global::dataManager->GkDataM->getWorldData([this, alive, target, noticeAny](const json& reply) {
+    Global::dataManager->GkDataM->getWorldData([this, alive, target, noticeAny](const SharedJson& reply) {
         if (alive.expired()) return;
         if (noticeAny) notify();
-        if (!reply.is_object()) {
+        if (!reply->is_object()) {
             hintOn(target, STRING.text("undefined_error"));
             return;
         }
-        swapBackground(target, buildScreen("fu_4", "WorldMapLayer", reply));
+        if (!target.lock()) return;
+        swapBackground(target, buildMapScreen("fu_4", "WorldMapLayer", reply));
     });
 }
 
@@ -351,15 +361,15 @@ void UIManager::openGkMap(long long region, long long scene, bool noticeOk, bool
     Target target{runningScene()};
     std::weak_ptr<bool> alive = alive_;
     Global::dataManager->GkDataM->getGkData(
-        [this, alive, target, region, scene, noticeOk, hintOnRefusal](const json& reply) {
+        [this, alive, target, region, scene, noticeOk, hintOnRefusal](const SharedJson& reply) {
             if (alive.expired()) return;
-            if (!statusIs(reply, 1, true)) {
+            if (!statusIs(*reply, 1, true)) {
                 if (hintOnRefusal) hintOn(target, STRING.text("have_not_open_checkpoint"));
                 return;
             }
             if (noticeOk) notify();
             if (!target.lock()) return;
-            swapBackground(target, buildScreen("mainTaskBack", "GkMapLayer", mapData(reply, {{"id", scene}, {"ID", region}})));
+            swapBackground(target, buildMapScreen("mainTaskBack", "GkMapLayer", mapData(reply, {{"id", scene}, {"ID", region}})));
             hideHudItems();
         },
         region, scene, 1);
@@ -413,7 +423,7 @@ void UIManager::addSpecialOpeners() {
     add("fu_3", [this](const RouterArg&) {
         notify();
         auto& at = gameData.LOCATION;
-        if (at[1] > OPEN_MAX_MAP_SCENE_ID) at[1] = OPEN_MAX_MAP_SCENE_ID;
+        if (at[1] > openMaxMapSceneId()) at[1] = openMaxMapSceneId();
         if (at[2] != 0) {
             const int last = mapForceAllGk(at[1]);
             if (last > 0 && at[2] > last) at[2] = last;
@@ -659,23 +669,23 @@ void UIManager::initIntoPage() {
     const long long region = jsonToInt(jsonGet(at, size_t(1)));
     const long long scene = jsonToInt(jsonGet(at, size_t(2)));
     GkDataManager* maps = Global::dataManager ? Global::dataManager->GkDataM.get() : nullptr;
-    auto land = [this, alive, target](const char* cls, json data) {
+    auto land = [this, alive, target](const char* cls, const SharedJson& data) {
         if (alive.expired()) return;
-        if (!data.is_object()) return;
-        swapBackground(target, buildScreen("initIntoPage", cls, data));
+        if (!data->is_object() || !target.lock()) return;
+        swapBackground(target, buildMapScreen("initIntoPage", cls, data));
     };
     if (maps && kind == 1) {
-        maps->getWorldData([land](const json& reply) {
+        maps->getWorldData([land](const SharedJson& reply) {
             notify();
             land("WorldMapLayer", reply);
         });
     } else if (maps && kind == 2) {
-        maps->getForceData([land, region](const json& reply) {
-            if (reply.is_object()) land("ForceMapLayer", mapData(reply, {{"id", region}}));
+        maps->getForceData([land, region](const SharedJson& reply) {
+            if (reply->is_object()) land("ForceMapLayer", mapData(reply, {{"id", region}}));
         }, region);
     } else if (maps && kind == 3) {
-        maps->getGkData([land, region, scene](const json& reply) {
-            if (reply.is_object()) land("GkMapLayer", mapData(reply, {{"id", scene}, {"ID", region}}));
+        maps->getGkData([land, region, scene](const SharedJson& reply) {
+            if (reply->is_object()) land("GkMapLayer", mapData(reply, {{"id", scene}, {"ID", region}}));
         }, region, scene, 1);
     }
 

@@ -71,6 +71,10 @@ public:
                                               const std::string& cacheKey = {},
                                               const std::weak_ptr<engine::Node>& handed = {});
 
+    // A map built from the cache's own reply, which it keeps (not a copy).
+    std::shared_ptr<engine::Node> buildMapScreen(const std::string& key, const std::string& className,
+                                                 const std::shared_ptr<json>& data);
+
 protected:
     // Every openui form ends here; a test of a screen that opens others may only record the keys.
     virtual void open(const std::string& key, const RouterArg& arg);

@@ -28,6 +28,9 @@ MainSceneParts defaults() {
     // The maps are the router's: their classes' rows, or its stand-in maps until they land.
     p.background = [](int where, const SharedJson& arg) -> engine::NodePtr {
         if (!Global::uiMgr) return nullptr;
+        // The region and stage maps keep the cache's own reply.
+        if ((where == 2 || where == 3) && arg)
+            return Global::uiMgr->buildMapScreen("", where == 2 ? "ForceMapLayer" : "GkMapLayer", arg);
         const char* map = where == 2 ? "ForceMapLayer" : where == 3 ? "GkMapLayer" : "MainCityMapLayer";
         return Global::uiMgr->buildScreen("", map, arg ? *arg : jsonNull());
     };

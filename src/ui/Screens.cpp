@@ -36,7 +36,10 @@
 #include "guide/GuideTables.h"
 #include "guide/PlotDialogueLayer.h"
 #include "manager/DataManager.h"
+#include "map/ForceMapLayer.h"
+#include "map/GkMapLayer.h"
 #include "map/MainCityMapLayer.h"
+#include "map/WorldMapLayer.h"
 #include "menu/CaptionInputDialog.h"
 #include "menu/CaptionLayer.h"
 #include "menu/HeroInfoLayer.h"
@@ -472,6 +475,30 @@ const std::vector<ScreenRow>& screenTable() {
                  gameData.HORN_MEGS.megs.push_back({{"type", 2}, {"nickname", "青龙阿九"}, {"message", "今晚八点国战，速来集合！"}});
                  return HornDialog::create();
              }},
+
+        // --- campaign maps: world, region and stage maps ---
+        {.name = "WorldMapLayer",
+         .built = {"region_1", "region_arrow_1", "cloud_14"},
+         .windowId = 2,
+         .routerKey = "fu_4",
+         .factory = [](SharedJson reply) -> NodePtr { return WorldMapLayer::create(std::move(reply)); },
+         .fixture = "map/world_two_open.json"},
+        {.name = "ForceMapLayer",
+         .layouts = {ForceMapLayer::kLayout},
+         .widgets = &ForceMapLayer::kWidgets,
+         .built = {"force_picture", "scene_icon_1", "cleared_flag", "frontier_arrow"},
+         .windowId = 3,
+         .routerKey = "fu_1",
+         .factory = [](SharedJson reply) -> NodePtr { return ForceMapLayer::create(std::move(reply)); },
+         .fixture = "map/force_region_1.json"},
+        {.name = "GkMapLayer",
+         .layouts = {GkMapLayer::kLayout},
+         .widgets = &GkMapLayer::kWidgets,
+         .built = {"gk_picture", "gk_door", "gk_marker_1", "gk_box_6", "gk_dot", "frontier_arrow"},
+         .windowId = 4,
+         .routerKey = "fu_3",
+         .factory = [](SharedJson reply) -> NodePtr { return GkMapLayer::create(std::move(reply)); },
+         .fixture = "map/gk_scene_1_1.json"},
     };
     return table;
 }

@@ -368,7 +368,9 @@ TEST_F(BattleSceneTest, AReplayStandsAtOnceAndKeepsTheCaches) {
     // The stage result's confirm leaves through the stage cache's update.
     Global::dataManager = std::make_shared<DataManagerRecord>();
     Global::dataManager->GkDataM = std::make_shared<GkDataManager>();
-    Global::dataManager->GkDataM->currentGkList = json{{"status", 1}, {"list", json::array()}};
+    gameData.Attack_GK = 1;
+    Global::dataManager->GkDataM->gkData =
+        std::make_shared<json>(json{{"status", 1}, {"list", {{"1", {{"star", 0}, {"openstatus", 1}}}}}});
     ASSERT_TRUE(until("result"));
     ASSERT_TRUE(harness->tap("PvEFinishLayer/confirm_btn"));
     ASSERT_TRUE(until("pop-to-root"));

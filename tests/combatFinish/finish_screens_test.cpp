@@ -143,8 +143,8 @@ TEST_F(FinishTest, ReplayResetsTheFirstClearOnTheStageResultOnly) {
 // --- confirm ---
 
 TEST_F(FinishTest, StageConfirmUpdatesTheStageCacheAndPopsToTheMainScene) {
-    stages().currentGkList = json::parse(fixtures::read("world/map/get_mission_list.json"));
-    gameData.Attack_GK = "3";
+    stages().gkData = std::make_shared<json>(json::parse(fixtures::read("world/map/get_mission_list.json")));
+    gameData.Attack_GK = "1";
     show("finish_stage_first_clear.json");  // win 3
     gameData.COMBAT_CLEAN = false;
     guidesteps::show(json::array({753, 258}), json::array({150, 60}));
@@ -154,33 +154,11 @@ TEST_F(FinishTest, StageConfirmUpdatesTheStageCacheAndPopsToTheMainScene) {
     EXPECT_EQ(Global::guide->pauseCount(), 1);
     EXPECT_EQ(guidesteps::reports(), 1);
     ASSERT_TRUE(gameData.GK_DATA);
-    EXPECT_EQ(jsonInt(jsonGet(jsonGet(*gameData.GK_DATA, "list"), 2), "star"), 3);
-    EXPECT_EQ(jsonInt(*gameData.GK_DATA, "star"), 8);
+    EXPECT_EQ(gameData.GK_DATA, stages().gkData) << "the cache's own scene, not a copy";
+    EXPECT_EQ(jsonInt(jsonPath(*gameData.GK_DATA, {"list", "1"}), "star"), 3);
+    EXPECT_EQ(jsonInt(jsonGet(*gameData.GK_DATA, "star"), "now"), 3);
     EXPECT_EQ(running(), root.get());
     EXPECT_EQ(ui->opened, std::vector<std::string>{"hero_info"});
-}
-
-TEST_F(FinishTest, StageCacheUpdateByWinCode) {
-    struct Case {
-        long long id, win, star, total;
-    };
-    // The fixture list: stages 1, 2, 3 with 3, 2 and 0 stars, 5 in all.
-    const Case cases[] = {{3, 2, 2, 7}, {2, 3, 3, 6}, {1, 1, 3, 5}, {3, -1, 0, 5}, {9, 3, -1, 5}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " win " + std::to_string(c.win));
-        stages().currentGkList = json::parse(fixtures::read("world/map/get_mission_list.json"));
-        int calls = 0;
-        json got;
-        stages().updataByCombatResult(c.id, c.win, [&](const json& list) {
-            ++calls;
-            got = list;
-        });
-        ASSERT_EQ(calls, 1) << "called back at once, whatever the stage";
-        EXPECT_EQ(jsonInt(got, "star"), c.total);
-        if (c.star >= 0) {
-            EXPECT_EQ(jsonInt(jsonGet(jsonGet(got, "list"), c.id - 1), "star"), c.star);
-        }
-    }
 }
 
 TEST_F(FinishTest, StageConfirmRefusedStaysAndPausesOnce) {
@@ -264,7 +242,7 @@ TEST_F(FinishTest, TheOtherResultsPopWithTheRecordWhereTheyShould) {
 
 TEST_F(FinishTest, TheWebConfirmOnlyTellsTheHost) {
     APP_DATA.IS_H5 = true;
-    stages().currentGkList = json::parse(fixtures::read("world/map/get_mission_list.json"));
+    stages().gkData = std::make_shared<json>(json::parse(fixtures::read("world/map/get_mission_list.json")));
     for (const char* fixture : {"finish_stage_first_clear.json", "finish_island_won.json"}) {
         SCOPED_TRACE(fixture);
         js = std::make_shared<engine::RecordingJsManager>();

@@ -3,6 +3,7 @@
 #include "RouterFixture.h"
 #include "common/GuideSteps.h"
 
+#include "map/GkMapLayer.h"
 #include "menu/MainCityScene.h"
 
 namespace {
@@ -63,8 +64,14 @@ TEST_F(Page, MapOfTheStoredLocationByKind) {
         gameData.LOCATION = {0, 0, 0};
         ui().openui("initIntoPage");
         settle();
-        // The location comes back from the store (nothing stored: the first stage map).
-        EXPECT_EQ(gameData.LOCATION, (std::array<int, 3>{3, 1, 1}));
+        // The location comes back from the store (nothing stored: the first stage map); a map
+        // that opens then writes where it stands.
+        const std::string bg = c.background;
+        const std::array<int, 3> now = bg == "WorldMapLayer"   ? std::array<int, 3>{1, 0, 0}
+                                       : bg == "ForceMapLayer" ? std::array<int, 3>{2, 2, 0}
+                                       : bg == "GkMapLayer"    ? std::array<int, 3>{3, 2, 3}
+                                                               : std::array<int, 3>{3, 1, 1};
+        EXPECT_EQ(gameData.LOCATION, now);
         if (*c.c) {
             auto sent = server->requestsFor(c.c, c.m);
             ASSERT_EQ(sent.size(), 1u);
@@ -75,10 +82,10 @@ TEST_F(Page, MapOfTheStoredLocationByKind) {
         EXPECT_EQ(backgroundName(), c.background);
         EXPECT_EQ(notices(), c.notices);
         if (std::string(c.background) == "GkMapLayer") {
-            auto* map = dynamic_cast<StandInMapLayer*>(background());
+            auto* map = dynamic_cast<GkMapLayer*>(background());
             ASSERT_NE(map, nullptr);
-            EXPECT_EQ(map->spec().given["id"], 3);
-            EXPECT_EQ(map->spec().given["ID"], 2);
+            EXPECT_EQ(jsonInt(*map->data(), "id"), 3);
+            EXPECT_EQ(jsonInt(*map->data(), "ID"), 2);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "RouterFixture.h"
 
 #include "combat/CombatScene.h"
+#include "map/GkMapLayer.h"
 
 #include "engine/ui/Button.h"
 
@@ -21,11 +22,12 @@ TEST_F(Special, WayToTheMapsKeepsTheLocationInsideTheOpenMaps) {
         std::map<std::string, std::string> fields;
     };
     const Case cases[] = {
-        {{0, 7, 3}, {0, 5, 3}, "map", "get_mission_list", "GkMapLayer", {{"l", "5"}, {"s", "3"}, {"a", "1"}}},
-        {{0, 2, 9}, {0, 2, 3}, "map", "get_mission_list", "GkMapLayer", {{"l", "2"}, {"s", "3"}}},
-        {{0, 8, 6}, {0, 5, 5}, "map", "get_mission_list", "GkMapLayer", {{"l", "5"}, {"s", "5"}}},
-        {{0, 3, 0}, {0, 3, 0}, "map", "get_scene_list", "ForceMapLayer", {{"l", "3"}}},
-        {{0, 0, 0}, {0, 0, 0}, "map", "index", "WorldMapLayer", {}},
+        // `after`: the map that opened writes its level (and the world map clears the rest).
+        {{0, 7, 3}, {3, 5, 3}, "map", "get_mission_list", "GkMapLayer", {{"l", "5"}, {"s", "3"}, {"a", "1"}}},
+        {{0, 2, 9}, {3, 2, 3}, "map", "get_mission_list", "GkMapLayer", {{"l", "2"}, {"s", "3"}}},
+        {{0, 8, 6}, {3, 5, 5}, "map", "get_mission_list", "GkMapLayer", {{"l", "5"}, {"s", "5"}}},
+        {{0, 3, 0}, {2, 3, 0}, "map", "get_scene_list", "ForceMapLayer", {{"l", "3"}}},
+        {{0, 0, 0}, {1, 0, 0}, "map", "index", "WorldMapLayer", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at[1]) + "," + std::to_string(c.at[2]));
@@ -43,11 +45,12 @@ TEST_F(Special, WayToTheMapsKeepsTheLocationInsideTheOpenMaps) {
         for (const auto& [k, v] : c.fields) EXPECT_EQ(sent.front().form.at(k), v) << k;
         EXPECT_EQ(backgroundName(), c.opens);
         EXPECT_EQ(notices(), before + 2);
-        auto* map = dynamic_cast<StandInMapLayer*>(background());
-        ASSERT_NE(map, nullptr);
         if (std::string(c.opens) == "GkMapLayer") {
-            EXPECT_EQ(map->spec().given["id"], c.after[2]);
-            EXPECT_EQ(map->spec().given["ID"], c.after[1]);
+            auto* map = dynamic_cast<GkMapLayer*>(background());
+            ASSERT_NE(map, nullptr);
+            EXPECT_EQ(jsonInt(*map->data(), "id"), c.after[2]);
+            EXPECT_EQ(jsonInt(*map->data(), "ID"), c.after[1]);
+            EXPECT_EQ(map->data(), Global::dataManager->GkDataM->gkData) << "the cache's own reply";
         }
     }
 }
@@ -291,17 +294,19 @@ TEST_F(Caches, KeepWhatTheirRulesSay) {
         EXPECT_EQ(server->requestsFor(c.c, c.m).size(), c.requestsForTwoOpens);
     }
     // The stage list answered becomes the current one.
-    EXPECT_EQ(jsonNum(Global::dataManager->GkDataM->currentGkList, "status"), 1);
-    EXPECT_EQ(Global::dataManager->GkDataM->currentPoint, (json{{"l", 1}, {"s", 1}, {"a", 1}}));
+    ASSERT_TRUE(Global::dataManager->GkDataM->gkData);
+    EXPECT_EQ(jsonNum(*Global::dataManager->GkDataM->gkData, "status"), 1);
+    const GkDataManager::Point at = Global::dataManager->GkDataM->gkPoint;
+    EXPECT_EQ((std::array<long long, 3>{at.a, at.l, at.s}), (std::array<long long, 3>{1, 1, 1}));
 }
 
 TEST_F(Caches, EliteListsAreKeptApartAndMarkTheSession) {
     GkDataManager& maps = *Global::dataManager->GkDataM;
     int answers = 0;
-    maps.getGkData([&](const json&) { ++answers; }, 2, 3, 2);
+    maps.getGkData([&](const SharedJson&) { ++answers; }, 2, 3, 2);
     settle();
     EXPECT_TRUE(gameData.IS_ELITE_GK);
-    maps.getGkData([&](const json&) { ++answers; }, 2, 3, 7);  // any other kind is the normal list
+    maps.getGkData([&](const SharedJson&) { ++answers; }, 2, 3, 7);  // any other kind is the normal list
     settle();
     EXPECT_FALSE(gameData.IS_ELITE_GK);
     EXPECT_EQ(answers, 2);
@@ -309,8 +314,8 @@ TEST_F(Caches, EliteListsAreKeptApartAndMarkTheSession) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].form.at("a"), "2");
     EXPECT_EQ(sent[1].form.at("a"), "1");
-    EXPECT_EQ(maps.cache.count("gkData_232"), 1u);
-    EXPECT_EQ(maps.cache.count("gkData_231"), 1u);
+    EXPECT_EQ(maps.gkDataBuffer.count("gkData_2_3_2"), 1u);
+    EXPECT_EQ(maps.gkDataBuffer.count("gkData_2_3_1"), 1u);
 }
 
 }  // namespace

@@ -101,11 +101,19 @@ struct Server::Impl {
         }
 
         // A second account of the sample world answers from accounts/<account or uid>/ where
-        // that folder holds the reply; everyone else gets the common one.
+        // that folder holds the reply; everyone else gets the common one. In each folder a reply
+        // named by request fields (<c>/<m>/l=1,s=1,a=2.json) wins over <c>/<m>.json: the form's
+        // field first, then the query's.
+        auto requestField = [&r](const std::string& name) -> const std::string* {
+            if (const std::string* v = field(r.form, name.c_str())) return v;
+            return field(r.query, name.c_str());
+        };
         for (const std::string* who : {field(r.form, "u"), field(r.query, "token_uid"), field(r.form, "uid")})
-            if (!reply && who && fixtures::plainName(*who))
-                reply = fixtures::replyFor(options.fixtures / "accounts" / *who, r.c, r.m);
-        if (!reply) reply = fixtures::replyFor(options.fixtures, r.c, r.m);
+            if (!reply && who && fixtures::plainName(*who)) {
+                const fs::path account = options.fixtures / "accounts" / *who;
+                reply = fixtures::replyFor(account, r.c, r.m, requestField);
+            }
+        if (!reply) reply = fixtures::replyFor(options.fixtures, r.c, r.m, requestField);
         if (!reply) {
             res.status = 404;
             res.set_content("no reply for c=" + r.c + " m=" + r.m, "text/plain");

@@ -1,6 +1,14 @@
 // The scripted stand-in for the game's servers: answers POSTs by controller `c` and method `m`
-// of the query from reply fixtures (<fixtures>/<c>/<m>.json) or replies set in code, records
-// every request, injects faults on demand, and serves files for download tests.
+// of the query from reply fixtures or replies set in code, records every request, injects faults
+// on demand, and serves files for download tests.
+//
+// Fixture files, first match wins:
+//   <fixtures>/accounts/<who>/...   the same layout, for the account or uid of the request
+//                                   (form `u`, query `token_uid`, form `uid`)
+//   <fixtures>/<c>/<m>/<f>=<v>,<g>=<w>.json
+//                                   a reply for requests whose fields f and g (form, else query)
+//                                   hold v and w; the file with the most matching pairs wins
+//   <fixtures>/<c>/<m>.json         the reply for every other request of c and m
 #pragma once
 
 #include <filesystem>

@@ -1,0 +1,102 @@
+// GkMapLayer: the stage map of one scene: the scene picture with its stages as markers, the
+// stars won, the boxes beside some stages, dotted paths between them, the elite door and the
+// buttons to the neighbouring scenes or back to the region map. A tap on a stage fetches it and
+// opens the stage info.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Screen.h"
+#include "commonData/GameData.h"
+#include "engine/input/Touch.h"
+#include "manager/RouterScreens.h"
+#include "map/CampaignMap.h"
+
+namespace gkmap {
+
+// A stage entry's or box record's place on the screen: its x, y are from the top left.
+engine::Vec2 place(const json& record);
+
+struct Stage {
+    long long id = 0;
+    bool open = false;      // cleared or open: its picture is not the locked one
+    bool openStatus = false;
+    int star = 0;
+    bool circle = false, arrow = false;  // the frontier marks
+    bool boss = false;
+    bool box = false;
+};
+// The stage window: from `first` up to the first missing id, 4 markers while fewer than 4 open
+// stages are drawn, 7 once 4 are, 10 once 7 are.
+std::vector<Stage> window(const json& scene);
+
+// The dots of a dotted path from a to b: one every 30 points, each turned along the path.
+struct Dot {
+    engine::Vec2 at;
+    float rotation;
+};
+std::vector<Dot> dots(engine::Vec2 a, engine::Vec2 b);
+
+}  // namespace gkmap
+
+class GkMapLayer : public kit::Screen<GkMapLayer>, public RefreshableScreen, private campaign::TouchTarget {
+public:
+    static constexpr const char* kLayout = campaign::kButtonsLayout;
+    static inline const std::vector<std::string>& kWidgets = campaign::kButtonWidgets;
+    const char* typeName() const override { return "GkMapLayer"; }
+
+    // Builds the content from the scene's reply (the cache's own object); again on the same
+    // layer when the scene changed.
+    void init(SharedJson scene);
+    void enterDoorSprite();
+    void initButton();
+    void hideOrShowButton(const json& shown);
+    // Redraws from the reply as it is now.
+    void updataLayer(const json& data) override;
+    void dreawLineByTwoCp(engine::Vec2 a, engine::Vec2 b);
+    void dreawLine(const std::vector<engine::Vec2>& points);
+
+    engine::Node* gkLayer() const { return gkLayer_.get(); }
+    const SharedJson& data() const { return data_; }
+    int spriteIndex = 1;
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    struct Marker {
+        engine::Node* node;
+        long long id;
+        int star;
+    };
+    struct Box {
+        engine::Node* node;
+        long long stage;
+    };
+    void showNotices();
+    // The entry of a stage in the reply itself; null when the list lacks it.
+    json* stageEntry(long long id);
+    void drawStage(const gkmap::Stage& s, const json& entry, std::vector<engine::Vec2>& path);
+    void touchBegan(engine::Vec2 p) override;
+    void touchMoved(engine::Vec2 p) override;
+    void touchEnded(engine::Vec2 p) override;
+    void stageClick(const Marker& m);
+    void boxClick(const Box& b);
+    void doorClick();
+    void toScene(int scene, long long version);
+    void toRegion();
+    int region() const;
+    int scene() const;
+
+    SharedJson data_;
+    engine::NodePtr gkLayer_;
+    engine::Node* enterSp_ = nullptr;
+    std::vector<Marker> markers_;
+    std::vector<Box> Boxs;
+    campaign::MapButtons buttons_;
+    engine::TouchListenerPtr listener_;
+    engine::Vec2 begin_, last_;
+    std::string back_image_name;
+    bool noticesDue_ = false;
+};
