@@ -175,47 +175,57 @@ Scene* Node::getScene() const {
 
 // --- geometry ---
 
+void Node::geometryChanged() {
+    transformDirty_ = true;
+    if (parent_ && parent_->childrenContained_) ++parent_->childGeometry_;
+}
+
+void Node::setCullingEnabled(bool on) {
+    culling_ = on;
+    if (parent_ && parent_->childrenContained_) ++parent_->childGeometry_;
+}
+
 void Node::setPosition(Vec2 p) {
     position_ = p;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setContentSize(Size s) {
     size_ = s;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setScale(float s) { setScale(s, s); }
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setScaleX(float s) {
     scaleX_ = s;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setScaleY(float s) {
     scaleY_ = s;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setRotation(float d) {
     rotation_ = d;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setSkewX(float d) {
     skewX_ = d;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setSkewY(float d) {
     skewY_ = d;
-    transformDirty_ = true;
+    geometryChanged();
 }
 
 uint8_t Node::getDisplayedOpacity() const {
