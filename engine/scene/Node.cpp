@@ -106,15 +106,16 @@ void Node::detachChild(size_t index, bool cleanup) {
     // A node removed from inside its own exit handlers is already leaving.
     if (child->running_ && !child->exiting_) child->exitTree();
     if (cleanup) child->cleanup();
-    // Exit handlers may have moved things: find it again.
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // Exit handlers may have moved things: find it again, from the end, where a list being
+    // emptied takes its children from.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
     child->parent_ = nullptr;
     ++gTreeVersion;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    for (size_t i = 0; i < children_.size(); ++i)
+    for (size_t i = children_.size(); i-- > 0;)
         if (children_[i].get() == child) {
             detachChild(i, cleanup);
             return;
