@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr float kEps = 0.01f;
+constexpr double kMaxStretchScreens = 4;
 
 SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -188,7 +189,10 @@ bool Renderer::copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, co
     if (w == s.w && h == s.h) return false;
     // Stretched inside the target, it scales straight into it; across an edge it scales the
     // whole picture into a scratch surface every time, and that scratch is what is kept here.
-    if (x >= 0 && y >= 0 && x + w <= int(view_.device.width) && y + h <= int(view_.device.height)) return false;
+    const int tw = int(view_.device.width), th = int(view_.device.height);
+    if (x >= 0 && y >= 0 && x + w <= tw && y + h <= th) return false;
+    // A stretch far larger than the screen is not worth keeping in memory.
+    if (double(w) * h > kMaxStretchScreens * double(tw) * th) return false;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(t, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
     SDL_Texture* pre = tex.stretched(renderer_, s.x, s.y, s.w, s.h, w, h);
