@@ -166,10 +166,94 @@ const std::vector<TouchListenerPtr>& EventDispatcher::ordered(Node* root) {
         k.l->rank_ = order_.size();
         order_.push_back(k.l);
     }
+    cutIntoRuns();
     orderValid_ = true;
     orderRoot_ = root;
     orderTreeVersion_ = Node::treeVersion();
     return order_;
+}
+
+void EventDispatcher::cutIntoRuns() {
+    runs_.clear();
+    blocks_.clear();
+    const Node* lastContainer = nullptr;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        // The outermost ancestor that holds its children's touches in their boxes, and the child
+        // of it on the way down: a child's listeners are neighbours in draw order.
+        const Node* container = nullptr;
+        const Node* child = nullptr;
+        if (const Node* n = order_[i]->node_)
+            for (const Node* p = n->getParent(); p; n = p, p = p->getParent())
+                if (p->childrenContained_) {
+                    container = p;
+                    child = n;
+                }
+        if (!container) {
+            if (runs_.empty() || runs_.back().block >= 0) runs_.push_back({i, i, -1});
+            runs_.back().end = i + 1;
+            lastContainer = nullptr;
+            continue;
+        }
+        if (container != lastContainer || runs_.empty() || runs_.back().block < 0) {
+            Block b;
+            b.container = const_cast<Node*>(container)->weak_from_this();
+            blocks_.push_back(std::move(b));
+            runs_.push_back({i, i, int(blocks_.size() - 1)});
+            lastContainer = container;
+        }
+        runs_.back().end = i + 1;
+        auto& kids = blocks_.back().children;
+        if (kids.empty() || kids.back().node != child) kids.push_back({child, i, i, {}, false});
+        kids.back().end = i + 1;
+    }
+}
+
+void EventDispatcher::offer(Block& b, Vec2 world, std::vector<TouchListenerPtr>& out) {
+    auto all = [&] {
+        for (auto& c : b.children) out.insert(out.end(), order_.begin() + long(c.begin), order_.begin() + long(c.end));
+    };
+    std::shared_ptr<Node> container = b.container.lock();
+    if (!container) return all();
+    if (!b.read || b.geometry != container->childGeometry_) {
+        // Boxes in the container's space do not move when it scrolls: read again only when a
+        // child moved or changed size.
+        b.byBottom.clear();
+        b.always.clear();
+        b.tallest = 0;
+        for (size_t k = 0; k < b.children.size(); ++k) {
+            auto& c = b.children[k];
+            const Size size = c.node->getContentSize();
+            // As in drawing: a box of no size says nothing about where its children are.
+            c.prunable = c.node->culling_ && size.width > 0 && size.height > 0;
+            if (!c.prunable) {
+                b.always.push_back(k);
+                continue;
+            }
+            c.box = c.node->getBoundingBox();
+            b.tallest = std::max(b.tallest, c.box.size.height);
+            b.byBottom.push_back(k);
+        }
+        std::sort(b.byBottom.begin(), b.byBottom.end(),
+                  [&](size_t x, size_t y) { return b.children[x].box.minY() < b.children[y].box.minY(); });
+        b.geometry = container->childGeometry_;
+        b.read = true;
+    }
+    const Vec2 p = container->convertToNodeSpace(world);
+    // A point of slack: a box's edge still takes the touch it would have taken.
+    constexpr float kSlack = 1;
+    picked_.assign(b.always.begin(), b.always.end());
+    auto above = std::upper_bound(b.byBottom.begin(), b.byBottom.end(), p.y + kSlack,
+                                  [&](float y, size_t k) { return y < b.children[k].box.minY(); });
+    for (auto it = above; it != b.byBottom.begin();) {
+        const Rect& box = b.children[*--it].box;
+        if (box.minY() < p.y - b.tallest - kSlack) break;
+        if (p.x >= box.minX() - kSlack && p.x <= box.maxX() + kSlack && p.y <= box.maxY() + kSlack) picked_.push_back(*it);
+    }
+    std::sort(picked_.begin(), picked_.end());
+    for (size_t k : picked_) {
+        const auto& c = b.children[k];
+        out.insert(out.end(), order_.begin() + long(c.begin), order_.begin() + long(c.end));
+    }
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch& touch) {
@@ -177,7 +261,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch& touch) {
     // Delivered from a copy: handlers may add and remove listeners while it runs.
     std::vector<TouchListenerPtr> list;
     if (phase == TouchPhase::Began) {
-        list = ordered(scene);
+        ordered(scene);
+        for (const Run& run : runs_) {
+            if (run.block < 0)
+                list.insert(list.end(), order_.begin() + long(run.begin), order_.begin() + long(run.end));
+            else
+                offer(blocks_[size_t(run.block)], touch.location, list);
+        }
     } else {
         auto it = claims_.find(touch.id);
         if (it != claims_.end()) {
@@ -298,6 +388,8 @@ void EventDispatcher::removeAll() {
     touch_.clear();
     byNode_.clear();
     order_.clear();
+    runs_.clear();
+    blocks_.clear();
     orderValid_ = false;
     claims_.clear();
     keys_.clear();

@@ -49,6 +49,33 @@ private:
     std::vector<TouchListenerPtr> touch_;
     std::unordered_map<const Node*, std::vector<TouchListenerPtr>> byNode_;
     std::vector<TouchListenerPtr> order_;
+    // The delivery order cut into runs: plain runs of listeners, and blocks of listeners under
+    // the children of a node that keeps its children's touches inside their boxes. A touch is
+    // offered only to the children of a block whose box holds it.
+    struct Block {
+        std::weak_ptr<Node> container;
+        struct Child {
+            const Node* node;
+            size_t begin, end;  // in order_
+            Rect box;           // in the container's space
+            bool prunable;
+        };
+        std::vector<Child> children;
+        std::vector<size_t> byBottom;  // prunable children, lowest box first
+        std::vector<size_t> always;    // children offered every touch
+        float tallest = 0;
+        unsigned long geometry = 0;
+        bool read = false;
+    };
+    struct Run {
+        size_t begin, end;
+        int block;  // -1: a plain run
+    };
+    void cutIntoRuns();
+    void offer(Block& b, Vec2 world, std::vector<TouchListenerPtr>& out);
+    std::vector<Run> runs_;
+    std::vector<Block> blocks_;
+    std::vector<size_t> picked_;
     bool orderValid_ = false;
     const Node* orderRoot_ = nullptr;
     unsigned long orderTreeVersion_ = 0;

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr float kEps = 0.01f;
+constexpr double kMaxStretchScreens = 4;
 
 SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -41,6 +42,7 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     r->view_ = View::fit(Size(float(width), float(height)));
+    r->software_ = true;
     return r;
 }
 
@@ -65,6 +67,8 @@ std::unique_ptr<Renderer> Renderer::createWindow(int width, int height, const st
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     int ow = width, oh = height;
     SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
     r->view_ = View::fit(Size(float(ow), float(oh)));
@@ -149,7 +153,8 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
         SDL_FRect d{c.x - lu / 2, c.y - lv / 2, lu, lv};
         // Upright and opaque: blending would give the same pixels, slower.
         bool upright = std::fabs(u.y) <= kEps && u.x > 0 && !flipV;
-        if (upright && opaqueFast_ && tint.a == 255 && tex.opaque()) {
+        const bool unblended = upright && opaqueFast_ && tint.a == 255 && tex.opaque();
+        if (unblended) {
             if (coversTarget(d.x, d.y, d.w, d.h)) {
                 clearPending_ = false;
                 clearSkipped_ = true;
@@ -157,8 +162,9 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         }
         flushClear();
-        SDL_RenderCopyExF(renderer_, t, &s, &d, angle * 180.0 / M_PI, nullptr,
-                          flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        const double degrees = angle * 180.0 / M_PI;
+        if (!flipV && int(degrees / 360) == degrees / 360 && copyStretched(tex, t, s, d, !unblended, tint)) return;
+        SDL_RenderCopyExF(renderer_, t, &s, &d, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
     Vec2 tr = view_.toDevice(quad[3]);
@@ -173,6 +179,30 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     SDL_SetTextureAlphaMod(t, 255);
     flushClear();
     SDL_RenderGeometry(renderer_, t, vs, 4, idx, 6);
+}
+
+bool Renderer::copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended,
+                             Color4B tint) {
+    if (!software_ || !opaqueFast_) return false;
+    // The software renderer's own rounding of the copy's rectangle.
+    const int x = int(d.x), y = int(d.y), w = int(d.w), h = int(d.h);
+    if (w == s.w && h == s.h) return false;
+    // Stretched inside the target, it scales straight into it; across an edge it scales the
+    // whole picture into a scratch surface every time, and that scratch is what is kept here.
+    const int tw = int(view_.device.width), th = int(view_.device.height);
+    if (x >= 0 && y >= 0 && x + w <= tw && y + h <= th) return false;
+    // A stretch far larger than the screen is not worth keeping in memory.
+    if (double(w) * h > kMaxStretchScreens * double(tw) * th) return false;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(t, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
+    SDL_Texture* pre = tex.stretched(renderer_, s.x, s.y, s.w, s.h, w, h);
+    if (!pre) return false;
+    SDL_SetTextureBlendMode(pre, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(pre, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(pre, tint.a);
+    SDL_FRect whole{d.x, d.y, float(w), float(h)};
+    SDL_RenderCopyF(renderer_, pre, nullptr, &whole);
+    return true;
 }
 
 void Renderer::fillQuad(const Vec2 quad[4], Color4B color) {

@@ -12,6 +12,9 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -62,7 +65,8 @@ public:
     bool clearSkipped() const { return clearSkipped_; }
 
     // Shortcuts that leave every pixel as it is: opaque draws without blending (and no clear
-    // under an opaque full-screen one), and nodes out of view not drawn. Off only to prove that.
+    // under an opaque full-screen one), a stretch across the target's edge kept between frames,
+    // and nodes out of view not drawn. Off only to prove that.
     void setOpaqueFastPath(bool on) { opaqueFast_ = on; }
     bool opaqueFastPath() const { return opaqueFast_; }
     void setCullingEnabled(bool on) { culling_ = on; }
@@ -75,6 +79,8 @@ private:
     Renderer() = default;
     void applyClip();
     void flushClear() const;
+    // An upright stretched copy drawn from the picture's kept stretch; false when it must not be.
+    bool copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended, Color4B tint);
     // Whether an opaque upright rectangle in device pixels covers the whole target, unclipped.
     bool coversTarget(float x, float y, float w, float h) const;
     SDL_Window* window_ = nullptr;
@@ -89,6 +95,7 @@ private:
     Color4B clearColor_;
     bool opaqueFast_ = true;
     bool culling_ = true;
+    bool software_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace engine {
@@ -35,6 +36,8 @@ void Texture::forgetRenderer(SDL_Renderer* r) {
             t->texture_ = nullptr;
             t->owner_ = nullptr;
         }
+    for (Texture* t : live())
+        if (t->stretch_.owner == r) t->stretch_ = {};
 }
 
 Texture::Texture(SDL_Surface* surface, std::string key) : key_(std::move(key)) {
@@ -56,6 +59,7 @@ Texture::Texture(SDL_Surface* surface, std::string key) : key_(std::move(key)) {
 Texture::~Texture() {
     live().erase(this);
     if (texture_) SDL_DestroyTexture(texture_);
+    if (stretch_.texture) SDL_DestroyTexture(stretch_.texture);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -67,6 +71,47 @@ SDL_Texture* Texture::upload(SDL_Renderer* r) {
     owner_ = r;
     if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     return texture_;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h) {
+    if (!surface_ || !r || w <= 0 || h <= 0) return nullptr;
+    const int key[6] = {srcX, srcY, srcW, srcH, w, h};
+    Stretch& s = stretch_;
+    if (s.owner == r && std::equal(key, key + 6, s.key)) {
+        if (s.texture) return s.texture;
+        if (!s.seen) return nullptr;
+    } else {
+        if (s.texture && s.owner) SDL_DestroyTexture(s.texture);
+        s = {};
+        s.owner = r;
+        std::copy(key, key + 6, s.key);
+        s.seen = true;
+        return nullptr;
+    }
+    // Asked twice: keep it. Scaled unblended and unmodulated, as the renderer does it.
+    s.seen = false;
+    SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, surface_->format->format);
+    if (!tmp) return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetSurfaceBlendMode(surface_, &mode);
+    SDL_GetSurfaceColorMod(surface_, &cr, &cg, &cb);
+    SDL_GetSurfaceAlphaMod(surface_, &ca);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(surface_, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(surface_, 255);
+    SDL_Rect from{srcX, srcY, srcW, srcH}, to{0, 0, w, h};
+    bool ok = SDL_BlitScaled(surface_, &from, tmp, &to) == 0;
+    SDL_SetSurfaceBlendMode(surface_, mode);
+    SDL_SetSurfaceColorMod(surface_, cr, cg, cb);
+    SDL_SetSurfaceAlphaMod(surface_, ca);
+    if (ok) s.texture = SDL_CreateTextureFromSurface(r, tmp);
+    SDL_FreeSurface(tmp);
+    return s.texture;
 }
 
 }  // namespace engine

@@ -27,6 +27,10 @@ public:
     bool opaque() const { return opaque_; }
     // The renderer-side texture, created on first use for that renderer.
     SDL_Texture* upload(SDL_Renderer* r);
+    // The part `src` stretched to w x h pixels, made as the software renderer makes it before it
+    // clips such a copy, kept while the same stretch is asked again. Null the first time it is
+    // asked (a one-off stretch costs no extra copy) and when it cannot be made.
+    SDL_Texture* stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h);
     // Pinned textures survive the cache's clean-ups.
     bool pinned = false;
     // The renderer is going away: forget every texture made for it (it frees them itself).
@@ -36,6 +40,12 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
+    struct Stretch {
+        SDL_Texture* texture = nullptr;
+        SDL_Renderer* owner = nullptr;
+        int key[6] = {0, 0, 0, 0, 0, 0};
+        bool seen = false;
+    } stretch_;
     int width_ = 0, height_ = 0;
     bool opaque_ = false;
     std::string key_;

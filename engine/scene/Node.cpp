@@ -106,15 +106,16 @@ void Node::detachChild(size_t index, bool cleanup) {
     // A node removed from inside its own exit handlers is already leaving.
     if (child->running_ && !child->exiting_) child->exitTree();
     if (cleanup) child->cleanup();
-    // Exit handlers may have moved things: find it again.
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // Exit handlers may have moved things: find it again, from the end, where a list being
+    // emptied takes its children from.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
     child->parent_ = nullptr;
     ++gTreeVersion;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    for (size_t i = 0; i < children_.size(); ++i)
+    for (size_t i = children_.size(); i-- > 0;)
         if (children_[i].get() == child) {
             detachChild(i, cleanup);
             return;
@@ -175,47 +176,57 @@ Scene* Node::getScene() const {
 
 // --- geometry ---
 
+void Node::geometryChanged() {
+    transformDirty_ = true;
+    if (parent_ && parent_->childrenContained_) ++parent_->childGeometry_;
+}
+
+void Node::setCullingEnabled(bool on) {
+    culling_ = on;
+    if (parent_ && parent_->childrenContained_) ++parent_->childGeometry_;
+}
+
 void Node::setPosition(Vec2 p) {
     position_ = p;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setContentSize(Size s) {
     size_ = s;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setScale(float s) { setScale(s, s); }
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setScaleX(float s) {
     scaleX_ = s;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setScaleY(float s) {
     scaleY_ = s;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setRotation(float d) {
     rotation_ = d;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setSkewX(float d) {
     skewX_ = d;
-    transformDirty_ = true;
+    geometryChanged();
 }
 void Node::setSkewY(float d) {
     skewY_ = d;
-    transformDirty_ = true;
+    geometryChanged();
 }
 
 uint8_t Node::getDisplayedOpacity() const {

@@ -158,10 +158,11 @@ public:
     virtual void draw(Renderer& /*r*/, const Affine& /*world*/) {}
     // Out-of-view culling. Off: this node is always drawn, and as the child of a container
     // below it is never skipped whole (for a child whose own children reach outside its box).
-    void setCullingEnabled(bool on) { culling_ = on; }
+    void setCullingEnabled(bool on);
     bool isCullingEnabled() const { return culling_; }
-    // The children keep their drawing inside their own boxes, so a child whose box is out of
-    // view is skipped with all it holds (the content of scroll views).
+    // The children keep their drawing and their touches inside their own boxes, so a child whose
+    // box is out of view is skipped with all it holds (the content of scroll views), and a touch
+    // outside a child's box is not offered to anything it holds.
     void setChildrenContained(bool on) { childrenContained_ = on; }
     bool areChildrenContained() const { return childrenContained_; }
     uint8_t drawOpacity() const { return drawOpacity_; }
@@ -183,7 +184,7 @@ protected:
     virtual void afterChildren(Renderer& /*r*/) {}
     // Where draw() puts pixels, in content space; false when that is not known (never culled).
     virtual bool drawBounds(Rect& /*out*/) const { return false; }
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() { geometryChanged(); }
 
 private:
     friend class Director;
@@ -194,6 +195,8 @@ private:
                    bool asContainedChild);
     void drawInView(Renderer& r, const Affine& world);
     void insertChild(const NodePtr& child, int localZ);
+    // A transform or size changed: the parent that holds its children in their boxes hears of it.
+    void geometryChanged();
     void detachChild(size_t index, bool cleanup);
 
     Node* parent_ = nullptr;
@@ -222,6 +225,7 @@ private:
 
     bool culling_ = true;
     bool childrenContained_ = false;
+    unsigned long childGeometry_ = 0;  // changes when a child's box changes (contained children only)
     bool hasListeners_ = false;  // the dispatcher holds a listener for it
 
     bool running_ = false;

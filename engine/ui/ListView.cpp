@@ -49,7 +49,8 @@ void ListView::removeLastItem() {
 void ListView::removeAllItems() {
     auto old = std::move(items_);
     items_.clear();
-    for (auto& it : old) it->removeFromParent();
+    // Last first: each leaves from the end of the container's children, at no cost of shifting.
+    for (auto it = old.rbegin(); it != old.rend(); ++it) (*it)->removeFromParent();
     dirty_ = true;
 }
 

@@ -98,6 +98,10 @@ NodePtr artBoard() {
     board->addChild(opaqueSprite({-300, 300}, 2, 2));  // wholly off screen
     board->addChild(opaqueSprite({-30, 500}, 1, 1));   // two points in at the left
     board->addChild(opaqueSprite({300, 790}, 1, 1));   // two points in at the top
+    board->addChild(opaqueSprite({10, 260}, 2.5f, 1.5f));  // stretched across the left edge
+    auto fadedAcross = opaqueSprite({700, 760}, 3.3f, 1.7f);  // stretched and faded, across the top
+    fadedAcross->setOpacity(170);
+    board->addChild(fadedAcross);
     auto cover = LayerColor::create(Color4B(20, 90, 160, 255), 300, 120);
     cover->setPosition(700, 560);
     board->addChild(cover);
@@ -154,6 +158,8 @@ TEST_P(DrawShortcutsTest, LeaveEveryPixelAsThePlainPathDrawsIt) {
     SDL_Surface* before = shot(h, "stale");
     r.setCullingEnabled(true);
     r.setOpaqueFastPath(true);
+    // Once shown already: what the shortcuts keep between frames is in use.
+    SDL_FreeSurface(shot(h, "shown"));
     content->setVisible(false);
     SDL_FreeSurface(shot(h, "other"));
     content->setVisible(true);

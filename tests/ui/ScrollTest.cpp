@@ -84,6 +84,71 @@ TEST(ListViewTest, TapOnARowScrolledOutOfViewDoesNothing) {
     EXPECT_TRUE(s.clicks.empty());
 }
 
+// Scrolled by half a row: row0 and row3 each show one half inside the list's clip.
+TEST(ListViewTest, TapsAtTheClipEdgesReachOnlyWhatShows) {
+    struct Case {
+        float y;
+        int row;  // -1: no click
+    } cases[] = {
+        {375, 0},   // the shown half of row0
+        {425, -1},  // its hidden half, above the list
+        {125, 3},   // the shown half of row3
+        {75, -1},   // its hidden half, below the list
+        {25, -1},   // row4, wholly below the list
+        {275, 1},
+    };
+    ListScene s;
+    s.list->setInnerContainerPosition({0, -650});
+    s.h.step(1.0f / 60);
+    for (const Case& c : cases) {
+        s.clicks.clear();
+        s.h.tap(Vec2(200, c.y));
+        EXPECT_EQ(s.clicks, c.row < 0 ? std::vector<int>{} : std::vector<int>{c.row}) << "tap at y " << c.y;
+    }
+}
+
+// The rows' places are read again when they move, with no change to the tree.
+TEST(ListViewTest, TapFollowsRowsThatMovedSinceTheLastTap) {
+    ListScene s;
+    s.h.tap(Vec2(200, 250));
+    ASSERT_EQ(s.clicks, std::vector<int>{1});
+    Node* row1 = s.h.find("row1");
+    Node* row2 = s.h.find("row2");
+    const Vec2 at1 = row1->getPosition();
+    row1->setPosition(row2->getPosition());
+    row2->setPosition(at1);
+    s.h.step(1.0f / 60);
+    s.clicks.clear();
+    s.h.tap(Vec2(200, 250));
+    EXPECT_EQ(s.clicks, std::vector<int>{2});
+}
+
+// A button that hangs out of its row takes touches only inside the row, as it is drawn only
+// with the row, unless the row opts out of culling.
+TEST(ListViewTest, ChildHangingOutOfItsRowTakesTouchesThereOnlyWhenTheRowOptsOut) {
+    for (bool optOut : {false, true}) {
+        ListScene s;
+        auto tab = Button::create();
+        tab->setContentSize({40, 120});
+        tab->setAnchorPoint({0, 0});
+        tab->setPosition(0, -60);  // y 240 to 360: from inside row0 down over row1
+        int tabClicks = 0;
+        tab->addClickEventListener([&](Widget*) { ++tabClicks; });
+        Node* row0 = s.h.find("row0");
+        row0->addChild(tab);
+        row0->setCullingEnabled(!optOut);
+        nodeAs<Widget>(s.h.find("row1"))->setTouchEnabled(false);
+        s.h.step(1.0f / 60);
+        s.h.tap(Vec2(110, 330));  // inside row0 and the tab
+        EXPECT_EQ(tabClicks, 1) << "opt out " << optOut;
+        s.h.tap(Vec2(110, 390));  // inside row0 above the tab: the row itself
+        EXPECT_EQ(s.clicks, std::vector<int>{0}) << "opt out " << optOut;
+        tabClicks = 0;
+        s.h.tap(Vec2(110, 280));  // over row1, which takes no touch
+        EXPECT_EQ(tabClicks, optOut ? 1 : 0) << "opt out " << optOut;
+    }
+}
+
 TEST(ListViewTest, ScrollToPercentOverTimeReachesTheBottomOnce) {
     ListScene s;
     s.list->scrollToPercentVertical(100, 0.5f, false);
