@@ -38,6 +38,7 @@ void GestureGuideLayer::onExit() {
 void GestureGuideLayer::gesture() {
     if (!blocker_) {
         blocker_ = HttpWaitDialog::create();
+        blocker_->setName("wait_blocker");
         addChild(blocker_, kBlockerZ);
     }
     setVisible(false);
