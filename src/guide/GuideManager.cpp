@@ -8,6 +8,11 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
+#include "guide/ClickGuideLayer.h"
+#include "guide/DialoguedGuideLayer.h"
+#include "guide/DragGuideLayer.h"
+#include "guide/GoToGuideDialog.h"
+#include "guide/ShowButGuideDialog.h"
 #include "manager/LocalDataManager.h"
 
 namespace {
@@ -53,7 +58,9 @@ std::optional<GuidePlan> GuidePlan::parse(std::string_view text) {
 }
 
 std::array<GuideStepKind, GuideManager::kKinds>& GuideManager::clientKinds() {
-    static std::array<GuideStepKind, kKinds> kinds;
+    static std::array<GuideStepKind, kKinds> kinds{ClickGuideLayer::create, DialoguedGuideLayer::create,
+                                                  DragGuideLayer::create, GoToGuideDialog::create,
+                                                  ShowButGuideDialog::create};
     return kinds;
 }
 

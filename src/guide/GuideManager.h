@@ -58,8 +58,7 @@ class GuideManager {
 public:
     // The five kinds, in guideLayer order.
     enum Kind { kTap, kDialogue, kDrag, kGoTo, kBar, kKinds };
-    // The guide step layers of the client; initGuideManager loads them into guideLayer. Empty
-    // slots until the step layers are built, so nothing is shown for those kinds.
+    // The guide step layers of the client; initGuideManager loads them into guideLayer.
     static std::array<GuideStepKind, kKinds>& clientKinds();
 
     static constexpr long long kNoStageGuide = 1048575;
