@@ -29,7 +29,9 @@
 #include "dialog/HintDialog.h"
 #include "dialog/HornDialog.h"
 #include "dialog/HttpWaitDialog.h"
+#include "dialog/IsLandInfoDialog.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/MineDialog.h"
 #include "dialog/UpGradeDialog.h"
 #include "dialog/VipLayerEffects.h"
 #include "guide/GuideManager.h"
@@ -38,7 +40,9 @@
 #include "manager/DataManager.h"
 #include "map/ForceMapLayer.h"
 #include "map/GkMapLayer.h"
+#include "map/IsLandMapLayer.h"
 #include "map/MainCityMapLayer.h"
+#include "map/MineMapLayer.h"
 #include "map/WorldMapLayer.h"
 #include "menu/CaptionInputDialog.h"
 #include "menu/CaptionLayer.h"
@@ -499,6 +503,36 @@ const std::vector<ScreenRow>& screenTable() {
          .routerKey = "fu_3",
          .factory = [](SharedJson reply) -> NodePtr { return GkMapLayer::create(std::move(reply)); },
          .fixture = "map/gk_scene_1_1.json"},
+        // --- the island chain and the mine field ---
+        {.name = "IsLandMapLayer",
+         .built = {"treasure_bg", "island_1", "island_2", "marker_arrow"},
+         .routerKey = "fu_37",
+         .factory = [](SharedJson chain) -> NodePtr { return IsLandMapLayer::create(chain ? *chain : json()); },
+         .fixture = "world/island/index.json"},
+        {.name = "IsLandInfoDialog",
+         .layouts = {IsLandInfoDialog::kLayout},
+         .widgets = &IsLandInfoDialog::kWidgets,
+         .factory = [](SharedJson island) -> NodePtr { return IsLandInfoDialog::create(island ? *island : json()); },
+         .fixture = "world/island_mission/index.json"},
+        {.name = "MineMapLayer",
+         .built = {"mineworld_bg", "level_banner", "mine_1", "mine_9", "page_badge", "next_page_btn", "prev_page_off",
+                   "back_btn", "first_page_btn"},
+         .windowId = WinID::MineHole,
+         .routerKey = "fu_54",
+         .factory = [](SharedJson page) -> NodePtr { return MineMapLayer::create(page ? *page : json()); },
+         .fixture = "world/mine/index.json"},
+        // A held mine with time left; the field stays on the scene under it, as when tapped.
+        {.name = "MineDialog",
+         .layouts = {MineDialog::kLayout},
+         .widgets = &MineDialog::kWidgets,
+         .factory = [](SharedJson page) -> NodePtr {
+             const json reply = page ? *page : json();
+             auto field = MineMapLayer::create(reply);
+             auto dialog = MineDialog::create(field, mine::entry(jsonGet(reply, "list"), 2));
+             field->addChild(dialog, MineMapLayer::kDialogZ);
+             return field;
+         },
+         .fixture = "world/mine/index.json"},
     };
     return table;
 }
