@@ -1,0 +1,77 @@
+// The host side of the web build: hands in one report through JsEnter, hears callJS back.
+'use strict';
+(function () {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('canvas');
+  const status = document.getElementById('status');
+  const DESIGN_W = 1136, DESIGN_H = 768;
+
+  // What the page saw, for a person in the bar and for the browser tests.
+  window.hgCalls = [];
+  window.hgEvents = [];
+  window.hgTimes = { start: performance.now() };
+
+  function say(text, done) {
+    status.textContent = text;
+    status.classList.toggle('done', !!done);
+  }
+
+  function fit() {
+    const box = document.getElementById('stage').getBoundingClientRect();
+    const k = Math.min(box.width / DESIGN_W, box.height / DESIGN_H);
+    canvas.style.width = Math.floor(DESIGN_W * k) + 'px';
+    canvas.style.height = Math.floor(DESIGN_H * k) + 'px';
+  }
+  if (params.get('scale') !== '1') {
+    window.addEventListener('resize', fit);
+    fit();
+  }
+
+  window.callJS = function (code) {
+    window.hgCalls.push(code);
+    if (code === 1) say('callJS(1): the battle is over', true);
+  };
+  window.hgEvent = function (what, clock) {
+    window.hgEvents.push({ what, clock, at: performance.now() });
+    if (what === 'first-frame') window.hgTimes.firstFrame = performance.now();
+    if (what === 'ready') onReady();
+  };
+
+  function enter(text) {
+    window.hgCalls.length = 0;
+    say('playing');
+    // Called directly, not awaited: the entry returns at once and reports through callJS.
+    Module.ccall('JsEnter', null, ['string'], [text]);
+  }
+  window.hgEnter = enter;
+
+  document.getElementById('picker').addEventListener('change', (e) => {
+    const file = e.target.files[0];
+    if (file) file.text().then(enter);
+  });
+
+  // Only our own sample reports can be named, so a link cannot point the page anywhere else.
+  function onReady() {
+    say('ready: pick a report');
+    const name = params.get('report');
+    if (!name) return;
+    if (!/^[a-z0-9_-]+$/.test(name)) { say('unknown report name'); return; }
+    fetch('reports/' + name + '.json')
+      .then((r) => (r.ok ? r.text() : Promise.reject(new Error('HTTP ' + r.status))))
+      .then(enter, (err) => say('cannot load report ' + name + ': ' + err.message));
+  }
+
+  const args = [];
+  if (params.get('fixed') === '1') args.push('--fixed-step');
+  const stopAt = params.get('stopAt');
+  if (stopAt && /^[0-9.]+$/.test(stopAt)) args.push('--run-for', stopAt);
+  const seed = params.get('seed');
+  if (seed && /^[0-9]+$/.test(seed)) args.push('--seed', seed);
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: (t) => console.log(t),
+    printErr: (t) => console.log(t),
+  };
+})();
