@@ -109,7 +109,7 @@ BattleHostFields readHost(const json& r) {
     out.atkMusic = numberOnly<int>(r, "atkMusic", 0);
     out.guide = smallInt(r, "guide", 0);
     out.speedUp = numberOnly<int>(r, "speedUp", 0);
-    out.effect = smallInt(r, "effect", 0);
+    out.effect = smallInt(jsonGet(r, "info"), "effect", 0);
     out.shareUrl = jsonStr(r, "shareUrl");
     out.uid = jsonStr(r, "uid");
     return out;

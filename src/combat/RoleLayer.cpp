@@ -10,6 +10,7 @@
 #include "combat/CombatScene.h"
 #include "combat/FallBoxRule.h"
 #include "combat/FinishLayers.h"
+#include "combat/GuideDialog.h"
 #include "combat/RoleNode.h"
 #include "commonData/AppData.h"
 #include "commonData/CombatInfo.h"
@@ -347,8 +348,13 @@ void RoleLayer::showFinishLayer() {
     if (!look.resultClass.empty() && scene) {
         battleTrace("result", look.resultClass);
         scene->addChild(createFinishLayer(look.resultClass), CombatScene::kFinishZ);
-        return;
+    } else {
+        battleTrace("result", "none");
+        leaveBattle();
     }
-    battleTrace("result", "none");
-    leaveBattle();
+    // The web build's host may ask for the tap hand; it shows even where the host was told at once.
+    if (APP_DATA.IS_H5 && report_->host.guide == 1 && scene) {
+        battleTrace("tap-hand");
+        scene->addChild(GuideDialog::create(), GuideDialog::kZ);
+    }
 }

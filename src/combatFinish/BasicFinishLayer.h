@@ -80,10 +80,11 @@ protected:
     std::weak_ptr<FinishLayer> weakFinish();
     virtual void beforeReplay() {}
     virtual void leave() = 0;
+    // The share and replay taps; a battle kind with its own scene or share takes them over.
+    virtual void share();
+    virtual void replay();
 
 private:
-    void share();
-    void replay();
     void confirm();
     void shareAnswered(const json& reply);
     std::shared_ptr<BasicFinishLayer> shell_;
