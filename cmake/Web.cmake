@@ -30,10 +30,10 @@ set_target_properties(hg_web_mixer PROPERTIES IMPORTED_LOCATION "${HG_WASM_PREFI
 
 set(HG_WEB_FLAGS -fexceptions)
 
-# What the one-battle page runs: start-up stage 1, the music manager, the dialog queue, effects,
-# the battle scenes, fighters, results and the tap hand. Folders of the client that the page
-# never reaches (sign-in, update, tutorial, router, maps, feature screens) stay out, and so do
-# the desktop services over host libraries (credentials, downloads, unzipping).
+# The page runs start-up stage 1, the music manager, the dialog queue, effects, the battle scenes,
+# fighters, results and the tap hand, and creates nothing else. The module table links every
+# module's code all the same, so the whole client is compiled; the desktop services over host
+# libraries (credentials, downloads, unzipping) are replaced by refusals.
 set(HG_WEB_ENGINE_DIRS base platform scene action director input render ui testing)
 set(HG_WEB_ENGINE_SKIP platform/CredentialStore.cpp platform/Download.cpp platform/Unzip.cpp
   testing/FakeHttp.cpp)
@@ -45,6 +45,8 @@ endforeach()
 foreach(f ${HG_WEB_ENGINE_SKIP})
   list(REMOVE_ITEM engine_web_srcs "${CMAKE_SOURCE_DIR}/engine/${f}")
 endforeach()
+# The page's refusals of the services it has no use for.
+list(APPEND engine_web_srcs "${CMAKE_SOURCE_DIR}/app/web/platform/Services.cpp")
 add_library(engine_web STATIC ${engine_web_srcs})
 target_include_directories(engine_web PUBLIC "${CMAKE_SOURCE_DIR}")
 target_compile_options(engine_web PRIVATE ${HG_WARNINGS} PUBLIC ${HG_WEB_FLAGS})
@@ -55,10 +57,6 @@ target_link_libraries(engine_web PUBLIC hg_web_json SDL2::SDL2-static SDL2_image
   SDL2_ttf::SDL2_ttf-static hg_web_mixer pugixml::pugixml)
 
 file(GLOB_RECURSE game_web_srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp")
-set(HG_WEB_GAME_SKIP_DIRS splash guide ui map menu)
-foreach(d ${HG_WEB_GAME_SKIP_DIRS})
-  list(FILTER game_web_srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${d}/")
-endforeach()
 add_library(game_web STATIC ${game_web_srcs})
 target_include_directories(game_web PUBLIC "${CMAKE_SOURCE_DIR}/src")
 target_compile_options(game_web PRIVATE ${HG_WARNINGS})
@@ -73,7 +71,7 @@ target_link_libraries(herogame PRIVATE game_web)
 # The exported entry is called from the page; the host bridge is a window function.
 target_link_options(herogame PRIVATE
   -fexceptions -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_JsEnter,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_FUNCTIONS=_main,_JsEnter,_HgDumpTree,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/audio.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=hg_audio_deps
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"

@@ -44,6 +44,7 @@
     Module.ccall('JsEnter', null, ['string'], [text]);
   }
   window.hgEnter = enter;
+  window.hgDumpTree = () => Module.ccall('HgDumpTree', 'string', [], []);
 
   document.getElementById('picker').addEventListener('change', (e) => {
     const file = e.target.files[0];

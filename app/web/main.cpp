@@ -17,6 +17,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/View.h"
+#include "engine/scene/Scene.h"
 #include "commonData/AppData.h"
 #include "tool/JsManager.h"
 #include "web/WebEntry.h"
@@ -70,6 +71,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void JsEnter(const char* reportJson) {
     web::JsEnter(reportJson ? std::string(reportJson) : std::string());
 }
 
+// The running scene's node tree, as the desktop's --dump-tree writes it; how tests see the page.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* HgDumpTree() {
+    static std::string text;
+    engine::Scene* s = engine::Director::instance().getRunningScene();
+    text = s ? s->dumpTree() : std::string();
+    return text.c_str();
+}
+
 int main(int argc, char** argv) {
     engine::setDesignSize({APP_DATA.APP_WIDTH, APP_DATA.APP_HEIGHT});
     // Page options come as the module's arguments: the engine's own, --fixed-step and --seed N.
@@ -97,10 +106,6 @@ int main(int argc, char** argv) {
     // Pixels must match the desktop player's software drawing, so the page draws in software too.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     engine::FileUtils::setAppName(HG_APP_NAME);
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.addResolutionFolder("src");
-    files.addResolutionFolder("res");
-    files.addSearchPath("res/");
     engine::setJsManager(std::make_shared<PageJsManager>());
 
     g_run.app = std::make_unique<engine::Application>(opts);
