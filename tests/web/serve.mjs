@@ -1,4 +1,5 @@
 // Serves the built page on 127.0.0.1 only. `node serve.mjs DIR [PORT]`; port 0 picks a free one.
+// A test may answer POSTs itself (`onPost(path, body)` returns the status and reply text).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -10,9 +11,16 @@ const TYPES = {
   '.json': 'application/json; charset=utf-8', '.css': 'text/css; charset=utf-8', '.png': 'image/png',
 };
 
-export function serve(dir, port = 0) {
+export function serve(dir, port = 0, onPost = null) {
   const root = resolve(dir);
   const server = createServer(async (req, res) => {
+    if (req.method === 'POST') {
+      const chunks = [];
+      for await (const c of req) chunks.push(c);
+      const answer = onPost ? onPost(req.url, Buffer.concat(chunks).toString('utf8')) : { status: 404, body: '' };
+      res.writeHead(answer.status, { 'Content-Type': 'application/json; charset=utf-8' }).end(answer.body);
+      return;
+    }
     const path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
     // Nothing outside the page's folder is served.
