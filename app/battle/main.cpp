@@ -195,32 +195,16 @@ int main(int argc, char** argv) {
     if (!engine::parseAppOptions(int(engineArgs.size()) - 1, engineArgs.data(), opts, rest, error)) return usage(error);
     if (!rest.empty()) return usage("unknown option " + rest.front().first);
 
-    if (ours.web) {
-        std::ofstream traceFile;
-        if (!ours.trace.empty()) {
-            traceFile.open(ours.trace, std::ios::binary | std::ios::trunc);
-            if (!traceFile) return usage("cannot write the trace " + ours.trace);
-            setBattleTraceSink([&traceFile](const std::string& line) { traceFile << line << '\n' << std::flush; });
+    json report, record;
+    if (!ours.web) {
+        std::string reportText;
+        if (!readText(ours.report, reportText)) return usage("cannot read the report " + ours.report);
+        report = jsonDecode(reportText);
+        if (!report.is_object()) {
+            std::fprintf(stderr, "battle: the report is not a JSON object; nothing played\n");
+            return 1;
         }
-        engine::setLogFilter([](const std::string& line) { return redactCredentials(line); });
-        engine::FileUtils::setAppName(HG_APP_NAME);
-        if (!ours.dataDir.empty()) engine::FileUtils::instance().setWritablePath(ours.dataDir);
-        engine::Application app(opts);
-        const int rc = playWeb(ours, app);
-        setBattleTraceSink(nullptr);
-        engine::Director::instance().reset();
-        Global::reset();
-        return rc;
     }
-
-    std::string reportText;
-    if (!readText(ours.report, reportText)) return usage("cannot read the report " + ours.report);
-    json report = jsonDecode(reportText);
-    if (!report.is_object()) {
-        std::fprintf(stderr, "battle: the report is not a JSON object; nothing played\n");
-        return 1;
-    }
-    json record;
     if (!ours.record.empty()) {
         std::string text;
         if (!readText(ours.record, text)) return usage("cannot read the player record " + ours.record);
@@ -241,6 +225,14 @@ int main(int argc, char** argv) {
     engine::FileUtils::setAppName(HG_APP_NAME);
     engine::FileUtils& files = engine::FileUtils::instance();
     if (!ours.dataDir.empty()) files.setWritablePath(ours.dataDir);
+    if (ours.web) {
+        engine::Application app(opts);
+        const int rc = playWeb(ours, app);
+        setBattleTraceSink(nullptr);
+        engine::Director::instance().reset();
+        Global::reset();
+        return rc;
+    }
     files.addResolutionFolder("src");
     files.addResolutionFolder("res");
     files.addSearchPath("res/");

@@ -106,53 +106,63 @@ void GCombatLayer::placeTeam(const GroupTeam& t, bool left, int lane) {
 void GCombatLayer::combat(int lane) {
     if (finished_ || lane < 1 || lane > 3) return;
     const size_t n = static_cast<size_t>(lane);
-    const GroupLaneRecord* record = nullptr;
-    long long at = plan[n];
-    for (;; ++at) {
-        const GroupLogEntry* entry = report_->entry(at);
-        if (!entry) {
-            plan[n] = at;
-            over[n] = 1;
-            battleTrace("lane-over", "lane=" + std::to_string(lane));
-            examineCombatFinish();
+    // Records without exchanges follow one another here rather than through the exchange chain,
+    // so a long log of them cannot run the stack out.
+    for (;;) {
+        const GroupLaneRecord* record = nullptr;
+        long long at = plan[n];
+        for (;; ++at) {
+            const GroupLogEntry* entry = report_->entry(at);
+            if (!entry) {
+                plan[n] = at;
+                over[n] = 1;
+                battleTrace("lane-over", "lane=" + std::to_string(lane));
+                examineCombatFinish();
+                return;
+            }
+            if (entry->lanes[n]) {
+                record = &*entry->lanes[n];
+                plan[n] = at + 1;
+                break;
+            }
+            if (GroupSprite* beaten = team(lane); beaten && beaten->getRoleNumber() == 0) {
+                battleTrace("team-gone", "lane=" + std::to_string(lane) + " side=left uid=" + beaten->info.uid);
+                removeChildByTag(lane);
+            }
+        }
+
+        if (record->cleared) {
+            clearLane(lane, at, *record);
             return;
         }
-        if (entry->lanes[n]) {
-            record = &*entry->lanes[n];
-            plan[n] = at + 1;
-            break;
-        }
-        if (GroupSprite* beaten = team(lane); beaten && beaten->getRoleNumber() == 0) {
-            battleTrace("team-gone", "lane=" + std::to_string(lane) + " side=left uid=" + beaten->info.uid);
-            removeChildByTag(lane);
-        }
-    }
 
-    if (record->cleared) {
-        clearLane(lane, at, *record);
-        return;
+        const std::string& uid = record->left.uid;
+        if (stateOf(uid) != lane * 10) {
+            // The team still fights or waits elsewhere: this lane keeps its place in the log and
+            // is advanced again when the team leaves the lane it is in.
+            plan[n] = at;
+            battleTrace("lane-wait", "lane=" + std::to_string(lane) + " entry=" + std::to_string(at) + " uid=" + uid);
+            return;
+        }
+        for (int tag = 1; tag <= 3; ++tag)
+            if (GroupSprite* t = team(tag); t && t->info.uid == uid) removeChildByTag(tag);
+        setState(uid, 1);
+        removeChildByTag(lane);
+        removeChildByTag(lane + 3);
+        placeTeam(record->left, true, lane);
+        if (record->right) placeTeam(*record->right, false, lane);
+        fighter_[n] = uid;
+        battleTrace("lane-record", "lane=" + std::to_string(lane) + " entry=" + std::to_string(at) + " uid=" + uid +
+                                       " exchanges=" + std::to_string(record->process.size()));
+        if (!record->process.empty()) {
+            playing_[n] = record;
+            exchange(lane, 0);
+            return;
+        }
+        playing_[n] = nullptr;
+        setState(uid, lane * 10);
+        if (finished_) return;
     }
-
-    const std::string& uid = record->left.uid;
-    if (stateOf(uid) != lane * 10) {
-        // The team still fights or waits elsewhere: this lane keeps its place in the log and is
-        // advanced again when the team leaves the lane it is in.
-        plan[n] = at;
-        battleTrace("lane-wait", "lane=" + std::to_string(lane) + " entry=" + std::to_string(at) + " uid=" + uid);
-        return;
-    }
-    for (int tag = 1; tag <= 3; ++tag)
-        if (GroupSprite* t = team(tag); t && t->info.uid == uid) removeChildByTag(tag);
-    setState(uid, 1);
-    removeChildByTag(lane);
-    removeChildByTag(lane + 3);
-    placeTeam(record->left, true, lane);
-    if (record->right) placeTeam(*record->right, false, lane);
-    playing_[n] = record;
-    fighter_[n] = uid;
-    battleTrace("lane-record", "lane=" + std::to_string(lane) + " entry=" + std::to_string(at) + " uid=" + uid +
-                                   " exchanges=" + std::to_string(record->process.size()));
-    exchange(lane, 0);
 }
 
 void GCombatLayer::clearLane(int lane, long long entryIndex, const GroupLaneRecord& record) {

@@ -4,6 +4,11 @@
 #include "base/Modules.h"
 #include "combat/CombatScene.h"
 #include "combat/FinishLayers.h"
+#include "combat/GroupCombatScene.h"
+#include "combat/GuideDialog.h"
+#include "combat/HeroTestLayer.h"
+#include "combat/TouchTestLayer.h"
+#include "combatFinish/GCombatFinishLayer.h"
 #include "combatFinish/BasicFinishLayer.h"
 #include "combatFinish/ItemDropPVELayer.h"
 #include "commonData/EffectsInfo.h"
@@ -341,6 +346,37 @@ const std::vector<ScreenRow>& screenTable() {
                  return StandInMapLayer::create(StandInSpec{"GkMapLayer", "fu_3", reply ? *reply : json(), {}, {}, 4});
              },
          .fixture = "router/standin_map.json"},
+        // --- team battle, tap hand and developer viewers (src/combat, src/combatFinish) ---
+        {.name = "GroupCombatScene",
+         .built = {"GCBackGroundLayer", "battle_elite", "GCombatLayer", "skip_btn", "attack_team", "defense_team",
+                   "team_name", "blood", "GCEffectsLayer"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             gameData.COMBAT_INFO = reply;
+             return GroupCombatScene::create();
+         },
+         .fixture = "battle/team_hand_over.json"},
+        {.name = "GCombatFinishLayer",
+         .layouts = {GCombatFinishLayer::kLayout, FinishLayer::kControls, BasicFinishLayer::kLayout, FinishLayer::kRows},
+         .widgets = &GCombatFinishLayer::kWidgets,
+         .built = {"BasicFinishLayer", "shine", "share_btn", "replay_btn", "confirm_btn"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             gameData.COMBAT_INFO = reply;
+             return GCombatFinishLayer::create();
+         },
+         .fixture = "battle/team_hand_over.json"},
+        {.name = "GuideDialog",
+         .built = {"guide_circle", "guide_hand"},
+         .factory = [](SharedJson) -> NodePtr { return GuideDialog::create(); }},
+        {.name = "HeroTestLayer",
+         .layouts = {HeroTestLayer::kLayout},
+         .widgets = &HeroTestLayer::kWidgets,
+         .built = {"hero_model"},
+         .factory = [](SharedJson) -> NodePtr { return HeroTestLayer::create(); }},
+        {.name = "TouchTestLayer",
+         .layouts = {TouchTestLayer::kLayout},
+         .widgets = &TouchTestLayer::kWidgets,
+         .built = {"walker_1", "walker_2", "showcase"},
+         .factory = [](SharedJson) -> NodePtr { return TouchTestLayer::create(); }},
         {.name = "HornDialog",
          .built = {"horn_bg", "horn_line"},
          .factory =

@@ -14,18 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "TextFile.h"
 #include "common/TestNames.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> out;

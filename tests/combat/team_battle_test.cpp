@@ -130,8 +130,14 @@ TEST_F(TeamBattleTest, SkipMidExchangeShowsTheResultAtOnceAndFreezesTheTeams) {
 }
 
 TEST_F(TeamBattleTest, ATeamReportThatIsNotOneStillEndsOnTheResult) {
-    for (const json& report : {json(nullptr), json{{"battle", "x"}}, json{{"battle", {{"battle_log", {1, "a"}}}}}}) {
-        SCOPED_TRACE(report.dump());
+    // A long log of records without exchanges, one after another in one lane.
+    json team = {{"uid", 101}, {"blood", 10}, {"allblood", 10}, {"matrix", {{"1", 1}}}};
+    json longLog = json::array();
+    for (int i = 0; i < 5000; ++i) longLog.push_back({{"1", {{"left", team}, {"process", json::object()}}}});
+    json endless = {{"battle", {{"battle_ready", {{"1", {{"left", team}}}}}, {"battle_log", longLog}}}};
+    for (const json& report : {json(nullptr), json{{"battle", "x"}}, json{{"battle", {{"battle_log", {1, "a"}}}}},
+                               endless}) {
+        SCOPED_TRACE(report.dump().substr(0, 80));
         lines.clear();
         playTeam(report);
         EXPECT_EQ(details("lane-over").size(), 3u);
