@@ -20,6 +20,17 @@ describe('the host hears callJS(1)', () => {
     await page.close();
   });
 
+  test('a team battle: when its result is confirmed', async () => {
+    const page = await openPage({ report: 'team' });
+    await waitForTree(page, 'battleend_confirm');
+    assert.match(await tree(page), /GCombatFinishLayer/);
+    assert.deepEqual(await calls(page), []);
+    await tapDesign(page, CONFIRM.x, CONFIRM.y);
+    await page.waitForFunction(() => window.hgCalls.length > 0, null, { timeout: 5000 });
+    assert.deepEqual(await calls(page), [1]);
+    await page.close();
+  });
+
   test('guide 1: the hand lets only a touch on the confirm button through', async () => {
     const page = await openPage({ report: 'guide' });
     await waitForTree(page, 'GuideDialog');
