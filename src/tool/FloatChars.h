@@ -1,14 +1,20 @@
 // Decimal text to double and back. The web toolchain's library has no floating-point
 // from_chars/to_chars, so there the same grammar is checked by hand and strtod/snprintf convert.
+// HG_FLOAT_TEXT_BY_HAND takes that path on desktop too, so a test can hold it to the library's.
 #pragma once
+
+#if defined(__EMSCRIPTEN__) && !defined(HG_FLOAT_TEXT_BY_HAND)
+#define HG_FLOAT_TEXT_BY_HAND 1
+#endif
 
 #include <charconv>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#ifdef __EMSCRIPTEN__
+#ifdef HG_FLOAT_TEXT_BY_HAND
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #endif
@@ -18,7 +24,7 @@ namespace floatchars {
 // As std::from_chars(general): [-]digits[.digits][(e|E)[+|-]digits], or inf/infinity/nan.
 // Returns the end of what was read; nullptr when nothing was.
 inline const char* parse(std::string_view s, double& out) {
-#ifdef __EMSCRIPTEN__
+#ifdef HG_FLOAT_TEXT_BY_HAND
     size_t i = 0;
     auto digits = [&] {
         size_t from = i;
@@ -52,7 +58,8 @@ inline const char* parse(std::string_view s, double& out) {
     std::string copy(s.substr(0, i));
     errno = 0;
     const double d = std::strtod(copy.c_str(), nullptr);
-    if (errno == ERANGE) return nullptr;  // from_chars refuses what does not fit, too
+    // from_chars refuses what overflows or underflows to zero, and keeps subnormals.
+    if (errno == ERANGE && (std::isinf(d) || d == 0)) return nullptr;
     out = d;
     return s.data() + i;
 #else
@@ -63,7 +70,7 @@ inline const char* parse(std::string_view s, double& out) {
 
 // The shortest text that reads back as the same double.
 inline std::string shortest(double d) {
-#ifdef __EMSCRIPTEN__
+#ifdef HG_FLOAT_TEXT_BY_HAND
     char buf[64];
     for (int precision = 1; precision <= 17; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, d);
