@@ -71,7 +71,7 @@ target_link_libraries(herogame PRIVATE game_web)
 # The exported entry is called from the page; the host bridge is a window function.
 target_link_options(herogame PRIVATE
   -fexceptions -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_JsEnter,_HgDumpTree,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_FUNCTIONS=_main,_JsEnter,_HgDumpTree,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,lengthBytesUTF8,stringToUTF8
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/audio.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=hg_audio_deps
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"

@@ -40,8 +40,16 @@
   function enter(text) {
     window.hgCalls.length = 0;
     say('playing');
-    // Called directly, not awaited: the entry returns at once and reports through callJS.
-    Module.ccall('JsEnter', null, ['string'], [text]);
+    // On the heap, not the stack (where ccall puts strings): a report may be larger than the stack.
+    // The entry returns at once and reports through callJS.
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const ptr = Module._malloc(size);
+    Module.stringToUTF8(text, ptr, size);
+    try {
+      Module._JsEnter(ptr);
+    } finally {
+      Module._free(ptr);
+    }
   }
   window.hgEnter = enter;
   window.hgDumpTree = () => Module.ccall('HgDumpTree', 'string', [], []);

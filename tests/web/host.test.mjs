@@ -1,7 +1,9 @@
 // The host hands in reports through JsEnter and hears callJS(1) when the player is done.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { CONFIRM, calls, openPage, playThrough, tapDesign, tree, waitForTree, usePage } from './harness.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { CONFIRM, REPORTS, calls, openPage, playThrough, tapDesign, tree, waitForTree, usePage } from './harness.mjs';
 
 usePage();
 
@@ -61,6 +63,17 @@ describe('the host hears callJS(1)', () => {
     await tapDesign(page, CONFIRM.x, CONFIRM.y);
     await page.waitForFunction(() => window.hgCalls.length > 0, null, { timeout: 5000 });
     assert.deepEqual(await calls(page), [1]);
+    await page.close();
+  });
+
+  test('a report larger than the wasm stack still plays', async () => {
+    const page = await openPage();
+    const report = JSON.parse(readFileSync(join(REPORTS, 'plain.json'), 'utf8'));
+    report.padding = 'x'.repeat(6 * 1024 * 1024);
+    await page.evaluate((text) => window.hgEnter(text), JSON.stringify(report));
+    await waitForTree(page, 'RoleNode tag=10 ');
+    assert.deepEqual(await calls(page), []);
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 
