@@ -1,7 +1,6 @@
 // The web build's page entry: start-up once, then the page hands in reports through JsEnter and
 // hears back through its window.callJS. The page owns the frame loop.
 #include <emscripten.h>
-#include <emscripten.h>
 
 #include <SDL.h>
 
@@ -115,7 +114,8 @@ int main(int argc, char** argv) {
         engine::log("page: start-up failed");
         return 1;
     }
-    setCombatRandom(seededBattleRandom(seed >= 0 ? unsigned(seed) : unsigned(SDL_GetTicks64() ^ 0x5eed)));
+    // A seed makes the draws repeatable, as the desktop player's --seed does; else the client's own.
+    if (seed >= 0) setCombatRandom(seededBattleRandom(unsigned(seed)));
     hg_tell_page("ready", 0);
     emscripten_set_main_loop(pageFrame, 0, true);
     return 0;
