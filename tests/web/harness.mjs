@@ -67,12 +67,14 @@ export function usePage() {
   });
 }
 
-// Opens the page at the design size; `report` names a sample report, `stopAt` a clock time.
-export async function openPage({ report, stopAt } = {}) {
-  const page = await browser.newPage({ viewport: { width: 1136, height: 800 } });
+// Opens the page at the design size (or, with `viewport`, scaled to fit it as a person sees it);
+// `report` names a sample report, `stopAt` a clock time.
+export async function openPage({ report, stopAt, viewport } = {}) {
+  const page = await browser.newPage({ viewport: viewport || { width: 1136, height: 800 } });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  const q = new URLSearchParams({ seed: '1', fixed: '1', scale: '1' });
+  const q = new URLSearchParams({ seed: '1', fixed: '1' });
+  if (!viewport) q.set('scale', '1');
   if (report) q.set('report', report);
   if (stopAt !== undefined) q.set('stopAt', String(stopAt));
   await page.goto(`${base}?${q}`);

@@ -66,6 +66,20 @@ describe('the host hears callJS(1)', () => {
     await page.close();
   });
 
+  test('a report picked from a file, on a page scaled to a smaller window', async () => {
+    const page = await openPage({ viewport: { width: 800, height: 600 } });
+    await page.setInputFiles('#picker', join(REPORTS, 'plain.json'));
+    await waitForTree(page, 'battleend_confirm');
+    // The canvas is drawn smaller; a touch still lands on the design point under it.
+    const box = await page.locator('#canvas').boundingBox();
+    assert.ok(box.width < 1136, `canvas ${box.width} wide`);
+    const k = box.width / 1136;
+    await page.mouse.click(box.x + CONFIRM.x * k, box.y + (768 - CONFIRM.y) * k);
+    await page.waitForFunction(() => window.hgCalls.length > 0, null, { timeout: 5000 });
+    assert.deepEqual(await calls(page), [1]);
+    await page.close();
+  });
+
   test('a report larger than the wasm stack still plays', async () => {
     const page = await openPage();
     const report = JSON.parse(readFileSync(join(REPORTS, 'plain.json'), 'utf8'));
