@@ -77,7 +77,9 @@ target_link_options(herogame PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"
   "SHELL:--preload-file ${HG_WEB_FONT}@/fonts/ui.ttc")
 set_target_properties(herogame PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${HG_WEB_OUT}")
-set_property(TARGET herogame APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/audio.js")
+# The packed data file is written at link time: a changed resource must relink.
+file(GLOB_RECURSE HG_WEB_RES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/res/*")
+set_property(TARGET herogame APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/audio.js" ${HG_WEB_RES})
 # The host page and its sample reports sit beside the build, copied afresh on every build.
 add_custom_target(herogame_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/web" "${HG_WEB_OUT}"
