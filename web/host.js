@@ -1,4 +1,7 @@
 // The host side of the web build: hands in one report through JsEnter, hears callJS back.
+// Address parameters: report=NAME plays reports/NAME.json; for tests, fixed=1 steps the clock
+// 1/60 s a frame from the first report on, stopAt=S stops and shows the frame at clock S,
+// seed=N makes the battle's draws repeatable, scale=1 keeps the design size.
 'use strict';
 (function () {
   const params = new URLSearchParams(location.search);
