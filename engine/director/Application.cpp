@@ -130,37 +130,44 @@ void Application::pollEvents() {
     }
 }
 
-int Application::run() {
+bool Application::frame() {
     Director& d = Director::instance();
     const float frame = 1.0f / 60;
-    uint64_t last = SDL_GetTicks64();
+    if (quit_ || d.isEnded()) return false;
+    float dt = frame;
+    if (!headless_) {
+        uint64_t now = SDL_GetTicks64();
+        if (!lastTicks_) lastTicks_ = now;
+        if (!opts_.fixedStep) dt = std::min(0.1f, float(now - lastTicks_) / 1000.0f);
+        lastTicks_ = now;
+        pollEvents();
+    } else {
+        // Headless runs take no input but keep SDL's queue empty; SDL turns SIGTERM and
+        // SIGINT into its quit event, which must not be flushed away with the rest.
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) quit_ = true;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    if (quit_) return false;
+    if (opts_.runFor >= 0 && d.clock() + dt > opts_.runFor + 1e-9) {
+        dt = float(opts_.runFor - d.clock());
+        if (dt <= 1e-9) return false;
+    }
+    if (script_) script_->update(dt, renderer_.get());
+    d.mainLoop(dt);
+    bool last_frame = opts_.runFor >= 0 && d.clock() >= opts_.runFor - 1e-9;
+    if (last_frame) return false;
+    renderer_->present();
+    return true;
+}
+
+int Application::run() {
+    Director& d = Director::instance();
+    lastTicks_ = SDL_GetTicks64();
     if (!headless_) SDL_StartTextInput();
-    while (!quit_ && !d.isEnded()) {
-        float dt = frame;
+    while (frame()) {
         if (!headless_) {
-            uint64_t now = SDL_GetTicks64();
-            dt = std::min(0.1f, float(now - last) / 1000.0f);
-            last = now;
-            pollEvents();
-        } else {
-            // Headless runs take no input but keep SDL's queue empty; SDL turns SIGTERM and
-            // SIGINT into its quit event, which must not be flushed away with the rest.
-            SDL_PumpEvents();
-            if (SDL_HasEvent(SDL_QUIT)) quit_ = true;
-            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        }
-        if (quit_) break;
-        if (opts_.runFor >= 0 && d.clock() + dt > opts_.runFor + 1e-9) {
-            dt = float(opts_.runFor - d.clock());
-            if (dt <= 1e-9) break;
-        }
-        if (script_) script_->update(dt, renderer_.get());
-        d.mainLoop(dt);
-        bool last_frame = opts_.runFor >= 0 && d.clock() >= opts_.runFor - 1e-9;
-        if (last_frame) break;
-        renderer_->present();
-        if (!headless_) {
-            uint64_t spent = SDL_GetTicks64() - last;
+            uint64_t spent = SDL_GetTicks64() - lastTicks_;
             if (spent < 16) SDL_Delay(uint32_t(16 - spent));
         }
     }

@@ -2,6 +2,7 @@
 // clock that runs as fast as it can. Input from SDL becomes touches, the back key and text.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ struct AppOptions {
     std::string dumpTree;        // tree dump of the last frame
     std::string script;          // steps to drive
     std::string title = "client";
+    // Every frame advances the clock 1/60 s, as headless runs do, so a windowed run can be
+    // compared frame for frame with a headless one.
+    bool fixedStep = false;
 };
 
 // Reads --headless, --window WxH, --run-for S, --screenshot F, --dump-tree F, --script F.
@@ -39,9 +43,14 @@ public:
     // included) or the run-for time is over; the screenshot and tree dump are written either way.
     int run();
 
+    // One frame of run(); false once the run is over. A page, which owns its loop, calls it
+    // once per animation frame instead of run().
+    bool frame();
+
 private:
     void pollEvents();
     AppOptions opts_;
+    uint64_t lastTicks_ = 0;
     bool headless_ = false;
     bool quit_ = false;
     std::unique_ptr<Renderer> renderer_;

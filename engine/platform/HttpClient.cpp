@@ -1,7 +1,13 @@
 #include "engine/platform/HttpClient.h"
 
 #include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#else
 #include <curl/curl.h>
+#endif
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -9,6 +15,154 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainLoop.h"
 
+#ifdef __EMSCRIPTEN__
+namespace engine {
+
+namespace {
+
+// In a page the browser makes the requests; its completions arrive between frames and wait here
+// for the next poll, as curl's do, so the callers see the same order of events.
+struct PendingFetch {
+    bool done = false;
+    HttpResult result;
+};
+
+// Fetches still in the browser, by serial: a cancelled or destroyed request is gone from here,
+// and its late completion only frees the fetch.
+std::map<uintptr_t, PendingFetch*>& inFlight() {
+    static std::map<uintptr_t, PendingFetch*> m;
+    return m;
+}
+uintptr_t nextSerial = 1;
+
+void finish(emscripten_fetch_t* f, bool arrived) {
+    auto& live = inFlight();
+    auto it = live.find(reinterpret_cast<uintptr_t>(f->userData));
+    if (it != live.end()) {
+        HttpResult& res = it->second->result;
+        res.status = arrived ? f->status : 0;
+        if (arrived) res.body.assign(f->data ? f->data : "", size_t(f->numBytes));
+        if (!arrived || res.status == 0) res.error = f->statusText[0] ? f->statusText : "no reply";
+        else if (res.status != 200) res.error = "HTTP " + std::to_string(res.status);
+        else if (res.body.empty()) res.error = "empty reply";
+        else res.ok = true;
+        it->second->done = true;
+        live.erase(it);
+    }
+    emscripten_fetch_close(f);
+}
+
+void forget(PendingFetch* r) {
+    auto& live = inFlight();
+    for (auto it = live.begin(); it != live.end(); ++it)
+        if (it->second == r) {
+            live.erase(it);
+            return;
+        }
+}
+
+}  // namespace
+
+struct HttpClient::Request : PendingFetch {
+    int id = 0;
+    std::string url, body;  // the browser reads the body while the fetch runs
+    Callback callback;
+};
+
+HttpClient::HttpClient() : alive_(std::make_shared<bool>(true)) {}
+
+HttpClient::~HttpClient() {
+    *alive_ = false;
+    if (pollerId_) removePoller(pollerId_);
+    for (auto& [id, r] : requests_) forget(r.get());
+}
+
+void HttpClient::setTimeouts(long connectMs, long totalMs) {
+    connectMs_ = connectMs;
+    totalMs_ = totalMs;
+}
+
+size_t HttpClient::pending() const { return requests_.size(); }
+
+void HttpClient::logLine(const std::string& line, size_t bodySize) const {
+    if (!logHook_) return;
+    std::string shown = logHook_(line);
+    if (!shown.empty()) log(cutForConsole(shown, kMaxShownBytes, bodySize ? bodySize : line.size()));
+}
+
+int HttpClient::post(const std::string& url, const std::string& body, Callback callback) {
+    auto r = std::make_unique<Request>();
+    r->id = nextId_++;
+    r->url = url;
+    r->body = body;
+    r->callback = std::move(callback);
+    logLine("[http] #" + std::to_string(r->id) + " POST " + url + (body.empty() ? "" : " body " + body),
+            body.size());
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "POST");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    static const char* const headers[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
+    attr.requestHeaders = headers;
+    attr.requestData = r->body.data();
+    attr.requestDataSize = r->body.size();
+    attr.timeoutMSecs = unsigned(totalMs_);
+    const uintptr_t serial = nextSerial++;
+    attr.userData = reinterpret_cast<void*>(serial);
+    attr.onsuccess = [](emscripten_fetch_t* f) { finish(f, true); };
+    attr.onerror = [](emscripten_fetch_t* f) { finish(f, f->status != 0); };
+    inFlight()[serial] = r.get();
+    const int id = r->id;
+    requests_.emplace(id, std::move(r));
+    emscripten_fetch(&attr, url.c_str());
+    ensurePoller();
+    return id;
+}
+
+void HttpClient::cancel(int id) {
+    auto it = requests_.find(id);
+    if (it == requests_.end()) return;
+    forget(it->second.get());
+    requests_.erase(it);
+}
+
+void HttpClient::ensurePoller() {
+    if (pollerId_) removePoller(pollerId_);
+    pollerId_ = addPoller([this] { poll(); });
+}
+
+void HttpClient::poll() {
+    std::vector<std::pair<Callback, HttpResult>> done;
+    for (auto it = requests_.begin(); it != requests_.end();) {
+        Request& r = *it->second;
+        if (!r.done) {
+            ++it;
+            continue;
+        }
+        HttpResult& res = r.result;
+        if (res.body.size() > maxReplyBytes_) {
+            res = HttpResult{};
+            res.error = "reply larger than " + std::to_string(maxReplyBytes_) + " bytes";
+        }
+        logLine("[http] #" + std::to_string(r.id) + (res.ok ? " reply " : " failed ") +
+                    (res.status ? std::to_string(res.status) + " " : "") +
+                    (res.ok ? res.body : res.error + " " + res.body),
+                res.body.size());
+        done.emplace_back(std::move(r.callback), std::move(res));
+        it = requests_.erase(it);
+    }
+    if (requests_.empty() && pollerId_) {
+        removePoller(pollerId_);
+        pollerId_ = 0;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    for (auto& [cb, res] : done) {
+        if (alive.expired()) return;
+        if (cb) cb(res);
+    }
+}
+
+#else
 namespace engine {
 namespace {
 
@@ -209,6 +363,8 @@ void HttpClient::poll() {
         if (cb) cb(res);
     }
 }
+
+#endif
 
 std::string cutForConsole(const std::string& line, size_t maxBytes, size_t wholeSize) {
     if (line.size() <= maxBytes) return line;

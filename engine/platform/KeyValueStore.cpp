@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <chrono>
+#ifdef __EMSCRIPTEN__
+#include <map>
+#else
 #include <sqlite3.h>
+#endif
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -18,6 +22,7 @@ std::unique_ptr<KeyValueStore>& sharedSlot() {
     return s;
 }
 
+#ifndef __EMSCRIPTEN__
 struct Stmt {
     sqlite3_stmt* s = nullptr;
     Stmt(sqlite3* db, const char* sql) {
@@ -32,8 +37,21 @@ bool isDamage(int rc) {
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
 }
 
+#else
+// The page keeps the store in memory, one per file name, for as long as the page is open.
+std::map<std::string, std::string>& memoryOf(const fs::path& file) {
+    static std::map<fs::path, std::map<std::string, std::string>> stores;
+    return stores[file];
+}
+#endif
+
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {}
+
+KeyValueStore::~KeyValueStore() = default;
+#else
 KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
@@ -102,6 +120,8 @@ KeyValueStore::Open KeyValueStore::openFile() {
     return isDamage(rc) ? Open::Damaged : Open::Failed;
 }
 
+#endif
+
 KeyValueStore& KeyValueStore::shared() {
     auto& s = sharedSlot();
     if (!s) s = std::make_unique<KeyValueStore>(FileUtils::instance().writablePath() / "UserDefault.sqlite");
@@ -110,6 +130,14 @@ KeyValueStore& KeyValueStore::shared() {
 
 void KeyValueStore::resetShared() { sharedSlot().reset(); }
 
+#ifdef __EMSCRIPTEN__
+std::optional<std::string> KeyValueStore::readRaw(const std::string& key) const {
+    const auto& m = memoryOf(file_);
+    auto it = m.find(key);
+    if (it == m.end()) return std::nullopt;
+    return it->second;
+}
+#else
 std::optional<std::string> KeyValueStore::readRaw(const std::string& key) const {
     Stmt st(db_, "SELECT value FROM kv WHERE key = ?1;");
     if (!st) return std::nullopt;
@@ -124,6 +152,8 @@ std::optional<std::string> KeyValueStore::readRaw(const std::string& key) const 
     int n = sqlite3_column_bytes(st.s, 0);
     return std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
 }
+
+#endif
 
 bool KeyValueStore::has(const std::string& key) const { return readRaw(key).has_value(); }
 
@@ -151,6 +181,15 @@ bool KeyValueStore::getBool(const std::string& key, bool def) const {
     return def;
 }
 
+#ifdef __EMSCRIPTEN__
+bool KeyValueStore::write(const std::string& key, const std::string* text, const int64_t* number) {
+    auto& m = memoryOf(file_);
+    if (text) m[key] = *text;
+    else if (number) m[key] = std::to_string(*number);
+    else m.erase(key);
+    return true;
+}
+#else
 bool KeyValueStore::write(const std::string& key, const std::string* text, const int64_t* number) {
     if (!db_) {
         logOnce("store-closed:" + file_.string(), "[store] " + file_.string() + " is not open; writes are lost");
@@ -172,6 +211,8 @@ bool KeyValueStore::write(const std::string& key, const std::string* text, const
     }
     return true;
 }
+
+#endif
 
 bool KeyValueStore::setString(const std::string& key, const std::string& value) { return write(key, &value, nullptr); }
 bool KeyValueStore::setInt(const std::string& key, int64_t value) { return write(key, nullptr, &value); }

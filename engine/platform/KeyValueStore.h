@@ -26,7 +26,11 @@ public:
     // Closes the shared store so the next shared() reopens it (a test changing the writable folder).
     static void resetShared();
 
+#ifdef __EMSCRIPTEN__
+    bool isOpen() const { return true; }  // the page's store lives in memory
+#else
     bool isOpen() const { return db_ != nullptr; }
+#endif
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved on opening, empty when none was.
     const std::filesystem::path& movedAside() const { return movedAside_; }

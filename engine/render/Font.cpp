@@ -1,7 +1,9 @@
 #include "engine/render/Font.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cctype>
 #include <cstdlib>
@@ -25,6 +27,14 @@ bool ensureTtf() {
     return ok;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no font configuration: the build packs one CJK face, and every family maps to it.
+FontFace match(const std::string&, bool) {
+    std::error_code ec;
+    if (std::filesystem::exists(HG_WEB_FONT_FILE, ec)) return {HG_WEB_FONT_FILE, 0};
+    return {};
+}
+#else
 // '中' is the probe: a face without it is no use for the game's texts.
 constexpr FcChar32 kCjkProbe = 0x4E2D;
 
@@ -58,6 +68,7 @@ FontFace match(const std::string& pattern, bool needCjk) {
     FcPatternDestroy(pat);
     return out;
 }
+#endif
 
 bool isFontFileName(const std::string& name) {
     auto ext = std::filesystem::path(name).extension().string();

@@ -1,5 +1,7 @@
 #include "tool/JsonRead.h"
 
+#include "tool/FloatChars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -23,8 +25,8 @@ std::optional<double> parseNumber(std::string_view text) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     double d = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(d)) return std::nullopt;
+    const char* end = floatchars::parse(s, d);
+    if (end != s.data() + s.size() || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
@@ -242,8 +244,5 @@ std::string numText(double n) {
         long long i = static_cast<long long>(n);
         return std::to_string(i);  // -0.0 prints as "0"
     }
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
-    if (ec != std::errc()) return "0";
-    return std::string(buf, end);
+    return floatchars::shortest(n);
 }

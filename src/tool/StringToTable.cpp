@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tool/CommonTool.h"
+#include "tool/FloatChars.h"
 
 namespace CommonTool {
 
@@ -13,8 +14,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<double> digitsValue(std::string_view digits) {
     double d = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
-    if (ec != std::errc() || !std::isfinite(d)) return std::nullopt;
+    if (!floatchars::parse(digits, d) || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
