@@ -56,6 +56,7 @@
 #include "ui/setting/SettingLayer.h"
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
+#include "ui/pack/pack.h"
 #include "ui/hero/LookHeroInfo.h"
 #include "ui/standin/StandInLayer.h"
 #include "ui/trends/TrendsLayer.h"
@@ -413,6 +414,18 @@ const std::vector<ScreenRow>& screenTable() {
              return BuZhenLayer::create();
          },
          .fixture = "world/buzhen/index.json"},
+
+        // --- src/ui/pack, src/ui/qianghua, src/ui/talent: the bag, strengthening and talents ---
+        {.name = "pack",
+         .layouts = {pack::kLayout},
+         .widgets = &pack::kWidgets,
+         .built = {"page_1", "cell_1", "dot_1", "big_icon", "icon", "selected"},
+         .routerKey = "fu_6",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("bag", reply);
+             return pack::create();
+         },
+         .fixture = "world/pack/msg.json"},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.
