@@ -57,6 +57,7 @@
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
 #include "ui/pack/pack.h"
+#include "ui/qianghua/qianghua.h"
 #include "ui/hero/LookHeroInfo.h"
 #include "ui/standin/StandInLayer.h"
 #include "ui/trends/TrendsLayer.h"
@@ -426,6 +427,17 @@ const std::vector<ScreenRow>& screenTable() {
              return pack::create();
          },
          .fixture = "world/pack/msg.json"},
+        {.name = "qianghua",
+         .layouts = {qianghua::kLayout},
+         .widgets = &qianghua::kWidgets,
+         .built = {"page_1", "cell_2", "dot_1", "big_icon", "selected"},
+         .windowId = WinID::StrengThen,
+         .routerKey = "fu_8",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("qianghua", reply);
+             return qianghua::create();
+         },
+         .fixture = "world/strengthen/index.json"},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.

@@ -308,3 +308,21 @@ TEST_F(Bag, AReplyAfterTheBagClosedChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bag, ASwipeTurnsThePageAndTapsPickFromIt) {
+    pack* bag = open(bagOf(17));
+    ASSERT_NE(bag, nullptr);
+    harness->drag(engine::Vec2{450, 400}, engine::Vec2{200, 400});
+    harness->run(0.5f);
+    ASSERT_EQ(bag->page(), 2);
+    EXPECT_EQ(bag->bSelect(), 1u);  // the swipe picked nothing
+    tapAt(place(1));
+    EXPECT_EQ(bag->bSelect(), 17u);
+    EXPECT_EQ(text("pack/name_lbl"), "剑17");
+    tapAt(place(2));  // an empty place
+    EXPECT_EQ(bag->bSelect(), 17u);
+}
+
+}  // namespace

@@ -11,7 +11,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "manager/BaseManager.h"
@@ -19,6 +18,7 @@
 #include "tool/CommonTool.h"
 #include "ui/hero/HeroScreens.h"
 #include "ui/pack/BagItem.h"
+#include "ui/pack/ItemGrid.h"
 
 namespace hr = heroRecords;
 using heroScreens::statusOk;
@@ -94,47 +94,27 @@ void pack::init() {
 
 void pack::buildPages() {
     auto* view = widget<engine::ui::PageView>("page_view");
+    engine::Node* root = this->root();
     const size_t n = list().size();
     pages_ = (n + kPerPage - 1) / kPerPage;
-    if (view) {
-        for (size_t p = 1; p <= pages_; ++p) {
-            auto page = engine::ui::Layout::create();
-            page->setName("page_" + std::to_string(p));
-            page->setContentSize(view->getContentSize());
-            page->setTouchEnabled(false);
-            for (int place = 1; place <= kPerPage; ++place) {
-                const size_t index = (p - 1) * kPerPage + static_cast<size_t>(place);
-                const int r = (place + 3) / 4, c = place - 4 * (r - 1);
-                auto cell = BagItem::create(1);
-                cell->setName("cell_" + std::to_string(place));
-                cell->setPosition(55.0f + 110.0f * static_cast<float>(c - 1), 490.0f - 110.0f * static_cast<float>(r));
-                if (entry(index).is_object()) cell->setData(entry(index));
-                page->addChild(cell);
-                cells_.push_back(cell);
+    if (view && root) {
+        cells_ = itemGrid::build(
+            *view, pages_,
+            [](int r, int c) { return engine::Vec2{55.0f + 110.0f * static_cast<float>(c - 1), 490.0f - 110.0f * static_cast<float>(r)}; },
+            [this](size_t i) -> const json& { return entry(i); });
+        itemGrid::followPages(*view, [w = weak()](int page) {
+            if (auto me = w.lock()) {
+                me->page_ = page;
+                me->showDots();
             }
-            view->addPage(page);
-        }
-        std::weak_ptr<pack> w = weak();
-        view->addEventListener([w](engine::ui::PageView* sender, engine::ui::PageView::EventType) {
-            auto me = w.lock();
-            if (!me) return;
-            me->page_ = static_cast<int>(sender->getCurPageIndex()) + 1;
-            me->showDots();
         });
-    }
-    // Dots sit in a row under the pages, centred on them.
-    if (engine::Node* root = this->root()) {
+        // A row under the pages, centred on them.
         const size_t shown = std::min<size_t>(pages_, kMaxDots);
-        const engine::Vec2 origin = view ? view->getPosition() : engine::Vec2{114, 182};
-        const float width = view ? view->getContentSize().width : 440;
-        for (size_t i = 1; i <= pages_; ++i) {
-            auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
-            dot->setName("dot_" + std::to_string(i));
-            dot->setPosition({origin.x + width / 2 + 30.0f * (static_cast<float>(i) - (static_cast<float>(shown) + 1) / 2),
-                              origin.y - 14});
-            dot->setVisible(i <= kMaxDots);
-            root->addChild(dot, 2);
-        }
+        const engine::Vec2 origin = view->getPosition();
+        const float middle = origin.x + view->getContentSize().width / 2;
+        itemGrid::addDots(*root, pages_, [&](size_t i) {
+            return engine::Vec2{middle + 30.0f * (static_cast<float>(i) - (static_cast<float>(shown) + 1) / 2), origin.y - 14};
+        });
     }
     page_ = 1;
     showDots();
@@ -150,10 +130,7 @@ void pack::buildPages() {
 }
 
 void pack::showDots() {
-    for (size_t i = 1; i <= pages_ && i <= kMaxDots; ++i)
-        if (auto* dot = widget<engine::ui::ImageView>("dot_" + std::to_string(i)))
-            dot->loadTexture(static_cast<int>(i) == page_ ? "common_circle1.png" : "common_circle0.png",
-                             engine::ui::TextureResType::Plist);
+    if (engine::Node* root = this->root()) itemGrid::showDots(*root, pages_, page_);
 }
 
 void pack::update_right(size_t index) {

@@ -9,6 +9,7 @@
 #include "base/Screen.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/input/Touch.h"
+#include "ui/pack/ItemGrid.h"
 #include "tool/JsonRead.h"
 
 class BagItem;
@@ -21,8 +22,8 @@ public:
     static constexpr const char* kLayout = "pack/beibao_1.json";
     static constexpr const char* kSheets[] = {"pop/qianghua.plist", "pop/talent.plist"};
     static constexpr const char* kTextures[] = {"pop/qianghua.png", "pop/talent.png"};
-    static constexpr int kPerPage = 16;
-    static constexpr int kMaxDots = 12;
+    static constexpr int kPerPage = itemGrid::kPerPage;
+    static constexpr size_t kMaxDots = itemGrid::kMaxDots;
     static constexpr float kTapSlack = 30;
     static constexpr int kHintZ = 20;
     static constexpr int kConfirmZ = 20;
