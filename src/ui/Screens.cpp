@@ -58,6 +58,7 @@
 #include "ui/hero/HeroLayer.h"
 #include "ui/pack/pack.h"
 #include "ui/qianghua/qianghua.h"
+#include "ui/talent/TalentLayer.h"
 #include "ui/hero/LookHeroInfo.h"
 #include "ui/standin/StandInLayer.h"
 #include "ui/trends/TrendsLayer.h"
@@ -438,6 +439,16 @@ const std::vector<ScreenRow>& screenTable() {
              return qianghua::create();
          },
          .fixture = "world/strengthen/index.json"},
+        {.name = "TalentLayer",
+         .layouts = {TalentLayer::kLayout},
+         .widgets = &TalentLayer::kWidgets,
+         .windowId = WinID::Astrology_12,
+         .routerKey = "talent",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("talent", reply);
+             return TalentLayer::create();
+         },
+         .fixture = "world/talent/index.json"},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.

@@ -20,7 +20,7 @@ TEST_F(Pictures, EachScreenAtBothShapes) {
             const char* key;
             const char* screen;
         };
-        for (const Opened& o : {Opened{"fu_6", "pack"}, Opened{"fu_8", "qianghua"}}) {
+        for (const Opened& o : {Opened{"fu_6", "pack"}, Opened{"fu_8", "qianghua"}, Opened{"talent", "TalentLayer"}}) {
             SCOPED_TRACE(std::string(s.name) + " " + o.screen);
             runMainScene();
             ui().openui(o.key);
