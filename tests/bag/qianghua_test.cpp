@@ -101,6 +101,12 @@ TEST_F(Strengthen, TheTutorialsThreePointsLieOnTheirControls) {
     EXPECT_NEAR(box.size.height, 50, 1);
     EXPECT_TRUE(cellAt(1, 2)->getWorldBoundingBox().containsPoint({765, 579}));
     EXPECT_TRUE(node("qianghua/close")->getWorldBoundingBox().containsPoint({1045, 650}));
+    // Closing reports once and pops the window.
+    const long long before = notices();
+    tapAt({1045, 650});
+    harness->run(0.4f);
+    EXPECT_EQ(notices(), before + 1);
+    EXPECT_EQ(node("qianghua"), nullptr);
 }
 
 TEST_F(Strengthen, PicksAskForTheItemsRecord) {

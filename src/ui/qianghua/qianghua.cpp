@@ -5,10 +5,8 @@
 #include "commonData/GameData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
-#include "dialog/HintDialog.h"
 #include "dialog/KillMessageDialog.h"
 #include "engine/action/Actions.h"
-#include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -22,6 +20,7 @@
 #include "ui/hero/HeroTabBar.h"
 #include "ui/pack/BagItem.h"
 #include "ui/pack/ItemGrid.h"
+#include "ui/pack/ResultBadge.h"
 
 namespace hr = heroRecords;
 using heroScreens::statusOk;
@@ -224,22 +223,6 @@ void qianghua::playBurst() {
     burst->runAction(CommonTool::PlayFrameAction(kBurst, 4, 12, 0.05f, [raw] { raw->removeFromParent(); }));
 }
 
-void qianghua::showResult(const char* title, long long crit) {
-    auto content = engine::Node::create();
-    content->setName("result");
-    auto head = engine::Sprite::createWithSpriteFrameName(title);
-    head->setName("title");
-    content->addChild(head);
-    if (crit > 0) {
-        auto mark = engine::Sprite::createWithSpriteFrameName("common_crit" + std::to_string(2 * crit) + ".png");
-        mark->setName("crit");
-        mark->setPosition(260, 0);
-        content->addChild(mark);
-    }
-    auto hint = HintDialog::createWithPic(content);
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(hint, kHintZ);
-}
-
 void qianghua::succeeded(int further, const json& reply) {
     heroScreens::fireCombat(reply);
     fireDailyTask();
@@ -262,7 +245,7 @@ void qianghua::succeeded(int further, const json& reply) {
     setText(widget("gold_lbl"), jsonStr(reply, "gold"));
     setText(widget("silver_lbl"), jsonStr(reply, "silver"));
     setText(widget("rate_lbl"), jsonStr(reply, "rate"));
-    showResult("strengthenpop_result_title_win.png", jsonInt(reply, "baoji"));
+    resultBadge::show("strengthenpop_result_title_win.png", jsonInt(reply, "baoji"), kHintZ);
     tellGuide();
     more(further, reply);
 }
@@ -274,7 +257,7 @@ void qianghua::failed(int further, const json& reply) {
         events()->applyFn("updataSilver", jsonGet(reply, "all_silver"));
         events()->applyFn("updataGold", jsonGet(reply, "all_gold"));
     }
-    showResult("strengthenpop_result_title_lose.png", 0);
+    resultBadge::show("strengthenpop_result_title_lose.png", 0, kHintZ);
     more(further, reply);
 }
 

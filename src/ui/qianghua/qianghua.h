@@ -54,7 +54,6 @@ private:
     void failed(int further, const json& reply);
     void fireDailyTask();
     void playBurst();
-    void showResult(const char* title, long long crit);
     void setIdle();
     void setButtons(bool enabled);
     void pick(size_t index);

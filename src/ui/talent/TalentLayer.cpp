@@ -4,9 +4,7 @@
 #include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
-#include "dialog/HintDialog.h"
 #include "dialog/KillMessageDialog.h"
-#include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -16,6 +14,7 @@
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
 #include "ui/hero/HeroScreens.h"
+#include "ui/pack/ResultBadge.h"
 
 namespace hr = heroRecords;
 using heroScreens::statusOk;
@@ -203,18 +202,7 @@ void TalentLayer::starUp() {
         }
         if (Global::baseMgr) Global::baseMgr->applyFn("updataGold", jsonGet(reply, "gold"));
         data["jade"] = jsonGet(reply, "jade");
-        auto content = engine::Node::create();
-        content->setName("result");
-        auto title = engine::Sprite::createWithSpriteFrameName("lvstar" + jsonStr(reply, "failed", "0") + ".png");
-        title->setName("title");
-        content->addChild(title);
-        if (const long long hit = jsonInt(reply, "hit"); hit > 0) {
-            auto crit = engine::Sprite::createWithSpriteFrameName("common_crit" + std::to_string(2 * hit) + ".png");
-            crit->setName("crit");
-            crit->setPosition(260, 0);
-            content->addChild(crit);
-        }
-        if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(HintDialog::createWithPic(content), kHintZ);
+        resultBadge::show("lvstar" + jsonStr(reply, "failed", "0") + ".png", jsonInt(reply, "hit"), kHintZ);
         for (const char* key : {"ismax", "mode", "scroll"}) data[key] = jsonGet(reply, key);
         if (jsonGet(reply, "starup").is_object()) data["starup"] = reply["starup"];
         if (json& list = data["list"]; list.is_array() && static_cast<size_t>(n) <= list.size())
