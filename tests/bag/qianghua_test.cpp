@@ -287,3 +287,21 @@ TEST_F(Strengthen, TheTickFlipsOnItsGrownBoxAndStaysAcrossRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Strengthen, TheHeroTabOpensTheHeroScreenAndClosesThisOneWithoutAReport) {
+    ASSERT_NE(open(), nullptr);
+    const long long before = notices();
+    ASSERT_TRUE(harness->tap("qianghua/btn2"));  // its own tab: the click only
+    settle();
+    EXPECT_NE(node("qianghua"), nullptr);
+    ASSERT_TRUE(harness->tap("qianghua/btn1"));
+    settle();
+    harness->run(0.4f);
+    EXPECT_NE(node("HeroLayer"), nullptr);
+    EXPECT_EQ(node("qianghua"), nullptr);
+    EXPECT_EQ(notices(), before + 1);  // the hero screen's opener, not this screen's close
+}
+
+}  // namespace
