@@ -63,6 +63,9 @@
 #include "ui/setting/SettingLayer.h"
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
+#include "ui/pack/pack.h"
+#include "ui/qianghua/qianghua.h"
+#include "ui/talent/TalentLayer.h"
 #include "ui/hero/LookHeroInfo.h"
 #include "ui/standin/StandInLayer.h"
 #include "ui/trends/TrendsLayer.h"
@@ -420,6 +423,39 @@ const std::vector<ScreenRow>& screenTable() {
              return BuZhenLayer::create();
          },
          .fixture = "world/buzhen/index.json"},
+
+        // --- src/ui/pack, src/ui/qianghua, src/ui/talent: the bag, strengthening and talents ---
+        {.name = "pack",
+         .layouts = {pack::kLayout},
+         .widgets = &pack::kWidgets,
+         .built = {"page_1", "cell_1", "dot_1", "big_icon", "icon", "selected"},
+         .routerKey = "fu_6",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("bag", reply);
+             return pack::create();
+         },
+         .fixture = "world/pack/msg.json"},
+        {.name = "qianghua",
+         .layouts = {qianghua::kLayout},
+         .widgets = &qianghua::kWidgets,
+         .built = {"page_1", "cell_2", "dot_1", "big_icon", "selected"},
+         .windowId = WinID::StrengThen,
+         .routerKey = "fu_8",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("qianghua", reply);
+             return qianghua::create();
+         },
+         .fixture = "world/strengthen/index.json"},
+        {.name = "TalentLayer",
+         .layouts = {TalentLayer::kLayout},
+         .widgets = &TalentLayer::kWidgets,
+         .windowId = WinID::Astrology_12,
+         .routerKey = "talent",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("talent", reply);
+             return TalentLayer::create();
+         },
+         .fixture = "world/talent/index.json"},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.

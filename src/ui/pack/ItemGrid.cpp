@@ -1,0 +1,58 @@
+#include "ui/pack/ItemGrid.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "ui/pack/BagItem.h"
+
+namespace itemGrid {
+
+std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, size_t pages,
+                                            const std::function<engine::Vec2(int row, int column)>& place,
+                                            const std::function<const json&(size_t index)>& record) {
+    std::vector<std::shared_ptr<BagItem>> cells;
+    for (size_t p = 1; p <= pages; ++p) {
+        auto page = engine::ui::Layout::create();
+        page->setName("page_" + std::to_string(p));
+        page->setContentSize(view.getContentSize());
+        page->setTouchEnabled(false);
+        for (int k = 1; k <= kPerPage; ++k) {
+            const int r = (k + 3) / 4, c = k - 4 * (r - 1);
+            auto cell = BagItem::create(1);
+            cell->setName("cell_" + std::to_string(k));
+            cell->setPosition(place(r, c));
+            const json& item = record((p - 1) * kPerPage + static_cast<size_t>(k));
+            if (item.is_object()) cell->setData(item);
+            page->addChild(cell);
+            cells.push_back(cell);
+        }
+        view.addPage(page);
+    }
+    return cells;
+}
+
+void followPages(engine::ui::PageView& view, std::function<void(int page)> turned) {
+    view.addEventListener([turned = std::move(turned)](engine::ui::PageView* sender, engine::ui::PageView::EventType) {
+        turned(static_cast<int>(sender->getCurPageIndex()) + 1);
+    });
+}
+
+void addDots(engine::Node& root, size_t pages, const std::function<engine::Vec2(size_t i)>& at) {
+    for (size_t i = 1; i <= pages; ++i) {
+        auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
+        dot->setName("dot_" + std::to_string(i));
+        dot->setPosition(at(i));
+        dot->setVisible(i <= kMaxDots);
+        root.addChild(dot, 2);
+    }
+}
+
+void showDots(engine::Node& root, size_t pages, int page) {
+    for (size_t i = 1; i <= pages && i <= kMaxDots; ++i)
+        if (auto* dot = engine::ui::findWidgetAs<engine::ui::ImageView>(&root, "dot_" + std::to_string(i)))
+            dot->loadTexture(static_cast<int>(i) == page ? "common_circle1.png" : "common_circle0.png",
+                             engine::ui::TextureResType::Plist);
+}
+
+}  // namespace itemGrid

@@ -1,0 +1,34 @@
+// The paged grid of item cells that the bag and the strengthening screen share: every cell of
+// every page built at once, and the row of page dots that follows the page shown.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "tool/JsonRead.h"
+
+class BagItem;
+namespace engine::ui {
+class PageView;
+}
+
+namespace itemGrid {
+
+inline constexpr int kPerPage = 16;
+inline constexpr size_t kMaxDots = 12;
+
+// Pages "page_1".. of cells "cell_1".."cell_16" (four rows of four, row and column from 1);
+// the cell of list index i is element i - 1 of the result. `record(i)` is null past the list.
+std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, size_t pages,
+                                            const std::function<engine::Vec2(int row, int column)>& place,
+                                            const std::function<const json&(size_t index)>& record);
+// Calls back with the page shown (from 1) on every turn.
+void followPages(engine::ui::PageView& view, std::function<void(int page)> turned);
+// Dots "dot_1".. on `root`; only the first twelve are shown.
+void addDots(engine::Node& root, size_t pages, const std::function<engine::Vec2(size_t i)>& at);
+// The dot of the page shown (from 1) lit, the others dark.
+void showDots(engine::Node& root, size_t pages, int page);
+
+}  // namespace itemGrid
