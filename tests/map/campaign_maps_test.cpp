@@ -422,7 +422,7 @@ TEST_F(StageMap, AStageTapSendsTheStageAndOpensItsInfo) {
         SCOPED_TRACE(c.name);
         server->clearRequests();
         server->setReply("map", "mission", c.reply);
-        Global::guide->stateMonitoringCalls = 0;
+        guidesteps::listen();
         runMainScene();
         json s = sceneOf(4, 2, 1, c.first);
         stages(s);
@@ -455,8 +455,11 @@ TEST_F(StageMap, StoryLinesPlayBeforeTheStageInfo) {
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->getLocalZOrder(), 1000);
     EXPECT_FALSE(scene()->getChildByName("GKInfoDialog"));
-    plot->next();
-    plot->next();
+    // One line a tap, then a tap closes it.
+    for (int i = 0; i < 4 && plot->getParent(); ++i) {
+        harness->run(0.5f);
+        tapAt({568, 384});
+    }
     settle();
     EXPECT_TRUE(scene()->getChildByName("GKInfoDialog"));
 }
@@ -488,7 +491,7 @@ TEST_F(StageMap, ABoxTapByItsStatus) {
         json s = sceneOf(2, 2, 1);
         s["list"]["1"]["box"] = {{"status", c.status}, {"x", 50}, {"y", 218}, {"missionid", 7}};
         stages(s);
-        Global::guide->stateMonitoringCalls = 0;
+        guidesteps::listen();
         tapAt({100, 500});
         EXPECT_EQ(guidesteps::reports(), 1);
         EXPECT_EQ(hints(), c.hint.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.hint});
