@@ -141,22 +141,29 @@ TEST_F(AfterBattle, OutcomesRecordAndTellAsTheyShould) {
         int maxGk, pass;  // the highest-stage record afterwards
         long long guideIndex;  // the stage tutorial asked for: GK_INDEX afterwards
         const char* analyticsOp;
+        bool levelUp = false;
     };
     const Case cases[] = {
         {"won", 1, false, false, 12, 1, 12, "dataEyeCompleteGK"},
         {"lost", -1, false, true, 12, 0, 10, "dataEyeFailGK"},
         {"drawn", 0, false, false, 12, 0, 10, nullptr},
         {"won on an elite scene", 1, true, false, 10, 0, 10, "dataEyeCompleteGK"},
+        {"won on an elite scene with a level-up", 1, true, false, 10, 0, 10, "dataEyeCompleteGK", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Global::gkManager->MAX_GK = 10;
         Global::gkManager->bPASS_MAX_GK = 0;
         Global::guide->GK_INDEX = 10;
+        Global::guide->GRADE_ROLE = 30;
+        guidesteps::listen();  // a guide the case before started is not running here
         native.clear();
         const long long gk = c.elite ? 2002 : 12;
-        fought(report(gk, {{"win", c.win}, {"first", 0}, {"type", 1}}), c.elite ? 2000 : 1);
-        EXPECT_TRUE(runQueue().empty()) << "nothing is queued";
+        json info{{"win", c.win}, {"first", 0}, {"type", 1}};
+        if (c.levelUp) info["levelup_reward"] = {{"level", 31}};
+        fought(report(gk, info), c.elite ? 2000 : 1);
+        EXPECT_EQ(runQueue(), c.levelUp ? std::vector<std::string>{"UpGradeDialog"} : std::vector<std::string>{});
+        EXPECT_EQ(Global::guide->GRADE_ROLE, c.levelUp ? 31 : 30) << "the level's tutorial asked for";
         EXPECT_EQ(Global::guide->pauseCount(), pauseBefore) << "the result screen's pause is balanced";
         EXPECT_FALSE(Global::dialogManager->IS_START());
 
