@@ -7,18 +7,28 @@
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/MapInfo.h"
+#include "commonData/StringTable.h"
 #include "dataManager/GkDataManager.h"
 #include "dialog/AttackNandiHintDialog.h"
+#include "dialog/CommonDialog.h"
+#include "engine/base/Log.h"
 #include "dialog/DialogServices.h"
+#include "dialog/FailDialog.h"
+#include "dialog/GainHeroDialog.h"
+#include "dialog/GoToEvaluate.h"
 #include "dialog/HttpWaitDialog.h"
+#include "dialog/PopupParts.h"
+#include "dialog/UpGradeDialog.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
+#include "guide/GuideTables.h"
 #include "guide/PlotDialogueLayer.h"
 #include "manager/BaseManager.h"
+#include "manager/DialogManager.h"
 #include "manager/GKManager.h"
 #include "manager/LocalDataManager.h"
 #include "manager/MusicManager.h"
@@ -26,6 +36,7 @@
 #include "manager/UIManager.h"
 #include "net/HttpManager.h"
 #include "tool/CommonTool.h"
+#include "tool/ExTool.h"
 
 namespace gkmap {
 
@@ -86,6 +97,12 @@ std::vector<Dot> dots(engine::Vec2 a, engine::Vec2 b) {
     for (int k = 1; static_cast<float>(k) <= n; ++k)
         out.push_back({{a.x + step.x * static_cast<float>(k), a.y + step.y * static_cast<float>(k)}, rotation});
     return out;
+}
+
+std::string localDay(std::time_t at) {
+    std::tm t{};
+    localtime_r(&at, &t);
+    return std::to_string(t.tm_year + 1900) + "_" + std::to_string(t.tm_mon + 1) + "_" + std::to_string(t.tm_mday);
 }
 
 }  // namespace gkmap
@@ -267,7 +284,153 @@ void GkMapLayer::hideOrShowButton(const json& shown) {
     campaign::fadeButtons(buttons_, jsonToBool(shown), true);
 }
 
-void GkMapLayer::updataLayer(const json&) { init(data_); }
+void GkMapLayer::updataLayer(const json&) {
+    // The reply itself, not the copy handed in: the cache, the HUD and this map share it.
+    SharedJson reply = gameData.GK_DATA ? gameData.GK_DATA : data_;
+    if (!reply) reply = std::make_shared<json>(json::object());
+    if (!reply->is_object()) *reply = json::object();
+    const SharedJson report = gameData.COMBAT_INFO;
+    if (report && report->is_object()) {
+        (*reply)["id"] = jsonGet(*report, "s");
+        (*reply)["ID"] = jsonGet(*report, "l");
+        afterBattle(*report);
+    }
+    redraw(reply);
+}
+
+void GkMapLayer::afterBattle(const json& report) {
+    const json& info = jsonGet(report, "info");
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    DialogManager* queue = Global::dialogManager.get();
+    auto enqueue = [queue](engine::NodePtr dialog) {
+        if (queue && dialog) queue->addDialog(std::move(dialog));
+    };
+
+    const long long gettype = jsonInt(info, "gettype");
+    if ((gettype == 1 || gettype == 2) && running) {
+        const engine::Vec2 bag = gameData.IS_XBUT ? gameData.BEIBAO_POINT : gkmap::kBagWhileHudHidden;
+        auto flight = engine::Layer::create();
+        flight->setName("drop_flight");
+        auto item = dialogkit::picture(jsonStr(info, "itemid") + ".png");
+        item->setName("drop_item");
+        item->setPosition(gkmap::kDropFrom);
+        flight->addChild(item, 0);
+        // The layer moves so that the item, fixed inside it, ends on the bag.
+        flight->runAction(engine::Sequence::create({engine::MoveTo::create(gkmap::kDropFlight, bag - gkmap::kDropFrom),
+                                                    engine::RemoveSelf::create()}));
+        running->addChild(flight, gkmap::kDropZ);
+    }
+
+    const json& hero = jsonGet(info, "generalinfo");
+    if (jsonInt(hero, "status") == 1) enqueue(GainHeroDialog::create(hero));
+
+    const json& levelUp = jsonGet(info, "levelup_reward");
+    const bool levelled = !levelUp.is_null() && !(levelUp.is_number() && jsonToInt(levelUp) == 0) &&
+                          !(levelUp.is_string() && levelUp.get<std::string>() == "0");
+    if (levelled) enqueue(UpGradeDialog::create(levelUp));
+
+    const long long win = jsonInt(info, "win");
+    const std::string key = jsonStr(report, "l") + "_" + jsonStr(report, "s") + "_" + jsonStr(report, "gkID_Force");
+    const bool analytics = APP_DATA.IS_OPEN_DATAEYE && Global::exTool;
+    if (win < 0) {
+        if (running)
+            running->addChild(FailDialog::create(json{{"l", jsonGet(report, "l")},
+                                                      {"s", jsonGet(report, "s")},
+                                                      {"id", jsonGet(report, "gkID_Force")}}),
+                              gkmap::kFailZ);
+        if (analytics) Global::exTool->dataEyeFailGK(key);
+    } else if (win > 0 && analytics) {
+        Global::exTool->dataEyeCompleteGK(key);
+    }
+
+    const json& lines = jsonGet(report, "dialogue");
+    if (jsonListSize(lines) > 0) enqueue(PlotDialogueLayer::create(lines));
+
+    const bool elite = gameData.IS_ELITE_GK;
+    const long long gkID = jsonInt(report, "gkID");
+    const int pass = win > 0 ? 1 : 0;
+    const bool boss = jsonInt(info, "type") == 4;
+    if (!elite && Global::gkManager) Global::gkManager->requestGk(gkID, pass, key, boss);
+
+    const bool firstWin = jsonInt(info, "first") != 0 && win > 0;
+    const json& newMap = guideTables().newGkHint(gkID);
+    if (firstWin && boss && newMap.is_object() && queue) {
+        auto box = CommonDialog::create(STRING.text("open_new_gk"));
+        box->setName("new_map_notice");
+        std::weak_ptr<GkMapLayer> w = weak();
+        std::weak_ptr<CommonDialog> wb = box;
+        const long long mapID = jsonInt(newMap, "mapID");
+        box->setCentreBtn(STRING.text("confirm"), [w, wb, mapID] {
+            if (auto b = wb.lock()) b->removeFromParent();
+            popup::finishADialog();
+            dialogkit::playClick();
+            if (auto me = w.lock()) me->newMapNotice(mapID);
+        });
+        enqueue(box);
+    }
+
+    if (gkID == 90 && gameData.IS_SHOW_TIGER_HERO) {
+        gameData.IS_SHOW_TIGER_HERO = false;
+        if (running && gkmap::localDay(std::time(nullptr)) == gameData.REGISTER_TIME)
+            running->addChild(AttackNandiHintDialog::create(2), gkmap::kTigerHintZ);
+    }
+
+    if ((APP_DATA.CHANNEL == 1300 || APP_DATA.CHANNEL == 1301) && Global::gkManager &&
+        Global::gkManager->MAX_GK == gkmap::kEvaluateStage && firstWin && running)
+        running->addChild(GoToEvaluate::create(), gkmap::kEvaluateZ);
+
+    if (queue) queue->startShow();
+    if (Global::guide) {
+        // Balances the pause the result screen made before the stage data was updated.
+        Global::guide->resume();
+        if (win > 0 && !elite) Global::guide->requestGuideByGk(gkID);
+        if (levelled) Global::guide->requestGuideByGrade(jsonGet(levelUp, "level"));
+    }
+}
+
+void GkMapLayer::newMapNotice(long long mapID) {
+    std::weak_ptr<GkMapLayer> w = weak();
+    if (mapID != 0) {
+        GkDataManager* c = cache();
+        if (!c) return;
+        c->getForceData(
+            [w, mapID](const SharedJson& reply) {
+                auto me = w.lock();
+                if (!me) return;
+                if (jsonInt(*reply, "status") != 1) {
+                    kit::showHint(STRING.text("you_have_no_shili"), gkmap::kNoRegionHintZ);
+                    return;
+                }
+                (*reply)["id"] = mapID;
+                campaign::swapIn(*me, campaign::buildMap("ForceMapLayer", reply));
+            },
+            mapID);
+        return;
+    }
+    if (!Global::httpMgr) return;
+    // Straight from the server: the cache is neither read nor filled here.
+    createHttpWaitDialog();
+    Global::httpMgr->httpTask(APP_DATA.T2_URL, "map", "index", json::object(), [w](const json& reply) {
+        removeHttpWaitDialog();
+        auto me = w.lock();
+        if (!me) return;
+        // The world map reads its regions as they come, as it does from the cache.
+        if (!reply.is_object()) {
+            engine::log("GkMapLayer: the world reply is unreadable; the stage map stays");
+            return;
+        }
+        campaign::swapIn(*me, campaign::buildMap("WorldMapLayer", std::make_shared<json>(reply)));
+    });
+}
+
+void GkMapLayer::redraw(SharedJson reply) {
+    const engine::Vec2 scrolled = gkLayer_ ? gkLayer_->getPosition() : engine::Vec2{};
+    removeAllChildren();
+    campaign::hudGift(json{{"type", 4}, {"star", jsonGet(*reply, "star")}});
+    init(std::move(reply));
+    if (Global::guide && Global::guide->GK_INDEX > gkmap::kGuideHomeUpTo && gkLayer_) gkLayer_->setPosition(scrolled);
+    hideOrShowButton(json(gameData.IS_XBUT));
+}
 
 void GkMapLayer::onEnter() {
     Screen::onEnter();

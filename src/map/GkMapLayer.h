@@ -4,7 +4,9 @@
 // opens the stage info.
 #pragma once
 
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Screen.h"
@@ -38,6 +40,19 @@ struct Dot {
 };
 std::vector<Dot> dots(engine::Vec2 a, engine::Vec2 b);
 
+// After a battle.
+inline constexpr int kDropZ = 50, kFailZ = 30, kTigerHintZ = 201, kEvaluateZ = 10, kNoRegionHintZ = 60;
+inline constexpr float kDropFlight = 1.5f;
+inline const engine::Vec2 kDropFrom{568, 384};
+inline const engine::Vec2 kBagWhileHudHidden{1082, 50};
+// Up to this tutorial stage index the redrawn map starts from its home place, where the
+// opening tutorial's taps are laid out.
+inline constexpr long long kGuideHomeUpTo = 6;
+// The rating prompt's stage and editions.
+inline constexpr int kEvaluateStage = 38;
+// Local date as year_month_day without leading zeros, as the role's creation day is stored.
+std::string localDay(std::time_t at);
+
 }  // namespace gkmap
 
 class GkMapLayer : public kit::Screen<GkMapLayer>, public RefreshableScreen, private campaign::TouchTarget {
@@ -52,7 +67,9 @@ public:
     void enterDoorSprite();
     void initButton();
     void hideOrShowButton(const json& shown);
-    // Redraws from the reply as it is now.
+    // After a stage battle (the report in gameData.COMBAT_INFO): the drop's flight, the queued
+    // pop-ups, the defeat dialog, the records, the tutorial, then a redraw from the reply kept in
+    // gameData.GK_DATA. Without a report it only redraws.
     void updataLayer(const json& data) override;
     void dreawLineByTwoCp(engine::Vec2 a, engine::Vec2 b);
     void dreawLine(const std::vector<engine::Vec2>& points);
@@ -75,6 +92,9 @@ private:
         long long stage;
     };
     void showNotices();
+    void afterBattle(const json& report);
+    void newMapNotice(long long mapID);
+    void redraw(SharedJson reply);
     // The entry of a stage in the reply itself; null when the list lacks it.
     json* stageEntry(long long id);
     void drawStage(const gkmap::Stage& s, const json& entry, std::vector<engine::Vec2>& path);

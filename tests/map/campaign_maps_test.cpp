@@ -455,8 +455,11 @@ TEST_F(StageMap, StoryLinesPlayBeforeTheStageInfo) {
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->getLocalZOrder(), 1000);
     EXPECT_FALSE(scene()->getChildByName("GKInfoDialog"));
-    plot->dialogNext();
-    plot->dialogNext();
+    // One line a tap, then a tap closes it.
+    for (int i = 0; i < 4 && plot->getParent(); ++i) {
+        harness->run(0.5f);
+        tapAt({568, 384});
+    }
     settle();
     EXPECT_TRUE(scene()->getChildByName("GKInfoDialog"));
 }
