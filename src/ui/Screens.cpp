@@ -54,6 +54,8 @@
 #include "ui/setting/CDKeyLayer.h"
 #include "ui/setting/GameHelpLayer.h"
 #include "ui/setting/SettingLayer.h"
+#include "ui/advanced/AdvancedInhertPrview.h"
+#include "ui/advanced/HeroAdvancedLayer.h"
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
 #include "ui/hero/LookHeroInfo.h"
@@ -413,6 +415,23 @@ const std::vector<ScreenRow>& screenTable() {
              return BuZhenLayer::create();
          },
          .fixture = "world/buzhen/index.json"},
+
+        // --- src/ui/advanced and src/ui/soul: advancement with inheritance, and hero souls ---
+        {.name = "HeroAdvancedLayer",
+         .layouts = {HeroAdvancedLayer::kLayout},
+         .widgets = &HeroAdvancedLayer::kWidgets,
+         .built = {"figure", "level_badge"},
+         .routerKey = "advanced",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("advanced", reply);
+             return HeroAdvancedLayer::create();
+         },
+         .fixture = "world/advanced/index.json"},
+        {.name = "AdvancedInhertPrview",
+         .layouts = {AdvancedInhertPrview::kLayout},
+         .widgets = &AdvancedInhertPrview::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr { return AdvancedInhertPrview::create(reply ? *reply : json()); },
+         .fixture = "world/advanced/get_advanced_inherit_info.json"},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.
