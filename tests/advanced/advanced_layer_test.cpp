@@ -34,17 +34,10 @@ protected:
         return data;
     }
     size_t sent(const char* m) const { return server->requestsFor("advanced", m).size(); }
-    std::string lastField(const char* m, const std::string& name) const {
-        auto r = server->requestsFor("advanced", m);
-        return r.empty() ? "<none>" : field(r.back(), name);
-    }
+    std::string lastField(const char* m, const std::string& name) const { return HeroFixture::lastField("advanced", m, name); }
     bool bright(const std::string& path) const {
         auto* w = dynamic_cast<engine::ui::Widget*>(node(path));
         return w && w->isEnabled() && w->isBright();
-    }
-    bool showsFrame(const std::string& path, const std::string& frame) const {
-        engine::Node* n = node(path);
-        return n && n->describe().find(frame) != std::string::npos;
     }
     void drag(Vec2 from, Vec2 to) {
         harness->drag(from, to);

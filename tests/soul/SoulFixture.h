@@ -29,14 +29,9 @@ protected:
     SoulLayer* screen() const { return dynamic_cast<SoulLayer*>(node("SoulLayer")); }
     size_t sent(const char* m, const char* c = "soul") const { return server->requestsFor(c, m).size(); }
     std::string lastField(const char* m, const std::string& name, const char* c = "soul") const {
-        auto r = server->requestsFor(c, m);
-        return r.empty() ? "<none>" : field(r.back(), name);
+        return HeroFixture::lastField(c, m, name);
     }
     std::string siteSoul(int k) const { return jsonStr(jsonGet(jsonGet(screen()->shownHero(), "site" + std::to_string(k)), "info"), "id"); }
-    bool showsFrame(const std::string& path, const std::string& frame) const {
-        engine::Node* n = node(path);
-        return n && n->describe().find(frame) != std::string::npos;
-    }
     void drag(Vec2 from, Vec2 to) {
         harness->drag(from, to);
         settleAll();

@@ -22,6 +22,9 @@
 
 namespace hr = heroRecords;
 using engine::ui::ImageView;
+using heroScreens::setFrame;
+using heroScreens::setText;
+using heroScreens::show;
 using engine::ui::Text;
 
 namespace {
@@ -45,18 +48,6 @@ std::vector<std::string> widgetList() {
 
 constexpr engine::Color4B kRed{195, 0, 3, 255};
 constexpr engine::Color4B kBrown{109, 45, 0, 255};
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* t = dynamic_cast<Text*>(node)) t->setString(text);
-}
-
-void setFrame(engine::Node* node, const std::string& frame) {
-    if (auto* v = dynamic_cast<ImageView*>(node)) v->loadTexture(frame, engine::ui::TextureResType::Plist);
-}
-
-void show(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
 
 void enable(engine::Node* node, bool on) {
     if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {

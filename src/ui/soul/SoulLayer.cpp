@@ -26,6 +26,9 @@
 namespace hr = heroRecords;
 namespace sr = soulRules;
 using engine::ui::ImageView;
+using heroScreens::setFrame;
+using heroScreens::setText;
+using heroScreens::show;
 using engine::ui::Text;
 
 namespace {
@@ -46,18 +49,6 @@ std::vector<std::string> widgetList() {
         w.push_back("pic_" + std::to_string(i));
     }
     return w;
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* t = dynamic_cast<Text*>(node)) t->setString(text);
-}
-
-void setFrame(engine::Node* node, const std::string& frame) {
-    if (auto* v = dynamic_cast<ImageView*>(node)) v->loadTexture(frame, engine::ui::TextureResType::Plist);
-}
-
-void show(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
 }
 
 void enable(engine::Node* node, bool on) {
@@ -492,6 +483,16 @@ void SoulLayer::slideAndReturn(engine::Node* picture, engine::Vec2 to, engine::V
                                                  })}));
 }
 
+std::function<void()> SoulLayer::redrawAfterDrop() {
+    return [w = weak()] {
+        if (auto me = w.lock()) {
+            me->update_hero_soul();
+            me->update_soul_info();
+            me->update_soul_pack();
+        }
+    };
+}
+
 void SoulLayer::dropBagSoul(int pageSlot, int drop, engine::Vec2 centre) {
     engine::Node* picture = dragPic_;
     const engine::Vec2 home = dragHome_;
@@ -513,14 +514,7 @@ void SoulLayer::dropBagSoul(int pageSlot, int drop, engine::Vec2 centre) {
             // The shown soul now sits on that site.
             if (me.sameSoul(soul, me.soul_)) me.siteMemory_ = drop;
             if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
-            std::weak_ptr<SoulLayer> w = me.weak();
-            me.slideAndReturn(picture, centre, home, [w] {
-                if (auto me = w.lock()) {
-                    me->update_hero_soul();
-                    me->update_soul_info();
-                    me->update_soul_pack();
-                }
-            });
+            me.slideAndReturn(picture, centre, home, me.redrawAfterDrop());
         },
         [picture, home](SoulLayer& me) { me.slideHome(picture, home); });
 }
@@ -551,14 +545,7 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
                 if (me.sameSoul(moved, me.soul_)) me.siteMemory_ = drop;
                 else if (swap && me.sameSoul(there, me.soul_)) me.siteMemory_ = source;
                 if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
-                std::weak_ptr<SoulLayer> w = me.weak();
-                me.slideAndReturn(picture, centre, home, [w] {
-                    if (auto me = w.lock()) {
-                        me->update_hero_soul();
-                        me->update_soul_info();
-                        me->update_soul_pack();
-                    }
-                });
+                me.slideAndReturn(picture, centre, home, me.redrawAfterDrop());
             },
             [picture, home](SoulLayer& me) { me.slideHome(picture, home); });
         return;
@@ -583,14 +570,7 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
             if (me.sameSoul(me.siteInfo(source), me.soul_)) me.siteMemory_ = 0;
             me.site(source)["info"] = json::object();
             if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
-            std::weak_ptr<SoulLayer> w = me.weak();
-            me.slideAndReturn(picture, to, home, [w] {
-                if (auto me = w.lock()) {
-                    me->update_hero_soul();
-                    me->update_soul_info();
-                    me->update_soul_pack();
-                }
-            });
+            me.slideAndReturn(picture, to, home, me.redrawAfterDrop());
         },
         [picture, home](SoulLayer& me) { me.slideHome(picture, home); });
 }

@@ -58,6 +58,8 @@ private:
     void dropBagSoul(int pageSlot, int site, engine::Vec2 siteCentre);
     void dropSiteSoul(int source, int site, engine::Vec2 siteCentre, engine::Vec2 end);
     void slideHome(engine::Node* picture, engine::Vec2 home);
+    // Draws the sites, the shown soul and the bag once a drop's slide is over.
+    std::function<void()> redrawAfterDrop();
     void slideAndReturn(engine::Node* picture, engine::Vec2 to, engine::Vec2 home, std::function<void()> then = {});
 
     // SoulOperations.cpp
