@@ -1,0 +1,73 @@
+// The client program against the stand-in server program on the sample world, as scripts/run
+// starts them, driven by a step script; for the run tests of each area.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace sampleWorld {
+
+namespace fs = std::filesystem;
+
+inline std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The line of the dumped tree naming this node.
+inline std::string lineOf(const std::string& tree, const std::string& name) {
+    const size_t at = tree.find("name=\"" + name + "\"");
+    if (at == std::string::npos) return {};
+    const size_t from = tree.rfind('\n', at) + 1;
+    return tree.substr(from, tree.find('\n', at) - from);
+}
+
+// Starts the stand-in server on a free port, runs the client with the steps (a script written to
+// dir/steps.txt), stops the server and returns the client's exit status; its output is in
+// dir/out.txt. -1 when the server did not start.
+inline int run(const fs::path& dir, const std::string& steps, const char* client, const char* standin) {
+    fs::create_directories(dir);
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    const pid_t server = fork();
+    if (server == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        const std::string world = std::string(HG_SOURCE_DIR) + "/tests/fixtures/world";
+        execl(standin, standin, "--port", "0", "--fixtures", world.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    int port = 0;
+    if (FILE* f = fdopen(out[0], "r")) {
+        if (std::fscanf(f, "%d", &port) != 1) port = 0;
+        std::fclose(f);
+    }
+    if (port <= 0) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        return -1;
+    }
+    std::ofstream(dir / "steps.txt") << steps;
+    const std::string cmd = std::string(client) + " --headless --endpoint http://127.0.0.1:" + std::to_string(port) +
+                            " --data-dir " + (dir / "data").string() + " --run-for 25 --script " +
+                            (dir / "steps.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    const int rc = std::system(cmd.c_str());
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    return rc;
+}
+
+}  // namespace sampleWorld
