@@ -61,7 +61,11 @@
 #include "ui/setting/CDKeyLayer.h"
 #include "ui/setting/GameHelpLayer.h"
 #include "ui/setting/SettingLayer.h"
+#include "ui/advanced/AdvancedInhertPrview.h"
+#include "ui/advanced/HeroAdvancedLayer.h"
 #include "ui/buzhen/BuZhenLayer.h"
+#include "ui/soul/SoulLayer.h"
+#include "ui/soul/SoulShuoMingLayer.h"
 #include "ui/hero/HeroLayer.h"
 #include "ui/pack/pack.h"
 #include "ui/qianghua/qianghua.h"
@@ -456,6 +460,37 @@ const std::vector<ScreenRow>& screenTable() {
              return TalentLayer::create();
          },
          .fixture = "world/talent/index.json"},
+        // --- src/ui/advanced and src/ui/soul: advancement with inheritance, and hero souls ---
+        {.name = "HeroAdvancedLayer",
+         .layouts = {HeroAdvancedLayer::kLayout},
+         .widgets = &HeroAdvancedLayer::kWidgets,
+         .built = {"figure", "level_badge"},
+         .routerKey = "advanced",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("advanced", reply);
+             return HeroAdvancedLayer::create();
+         },
+         .fixture = "world/advanced/index.json"},
+        {.name = "AdvancedInhertPrview",
+         .layouts = {AdvancedInhertPrview::kLayout},
+         .widgets = &AdvancedInhertPrview::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr { return AdvancedInhertPrview::create(reply ? *reply : json()); },
+         .fixture = "world/advanced/get_advanced_inherit_info.json"},
+        {.name = "SoulLayer",
+         .layouts = {SoulLayer::kLayout},
+         .widgets = &SoulLayer::kWidgets,
+         .built = {"hero_list", "hero_cell_1", "hero_select", "site_lbl_1", "bag_lbl_1"},
+         .windowId = WinID::SoulMap,
+         .routerKey = "fu_10",
+         .factory = [](SharedJson reply) -> NodePtr {
+             if (reply && reply->is_object() && Global::dataMgr) Global::dataMgr->put("soul", reply);
+             return SoulLayer::create();
+         },
+         .fixture = "world/soul/index.json"},
+        {.name = "SoulShuoMingLayer",
+         .layouts = {SoulShuoMingLayer::kLayout},
+         .widgets = &SoulShuoMingLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return SoulShuoMingLayer::create(std::make_shared<DialogOwner>()); }},
 
         // --- the screen router: stand-ins and the horn ticker ---
         // A screen class the router opens before its own row exists.

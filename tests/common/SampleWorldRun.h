@@ -35,6 +35,7 @@ inline std::string lineOf(const std::string& tree, const std::string& name) {
 // Runs the client on `steps` for at most `seconds`, its output in dir/out.txt; the client's exit
 // code, or -1 when the server did not start.
 inline int run(const std::filesystem::path& dir, const std::string& steps, int seconds) {
+    std::filesystem::create_directories(dir);
     int out[2];
     if (pipe(out) != 0) return -1;
     const pid_t server = fork();

@@ -55,6 +55,16 @@ protected:
         return it == r.query.end() ? "<absent>" : it->second;
     }
 
+    // The field of the last request of that controller and method; "<none>" without one.
+    std::string lastField(const std::string& c, const std::string& m, const std::string& name) const {
+        auto r = server->requestsFor(c, m);
+        return r.empty() ? "<none>" : field(r.back(), name);
+    }
+    bool showsFrame(const std::string& path, const std::string& frame) const {
+        engine::Node* n = node(path);
+        return n && n->describe().find(frame) != std::string::npos;
+    }
+
     // For people: a picture of the screen left in the build folder.
     void screenshot(const std::string& name) {
         const std::string out = std::string(HG_SOURCE_DIR) + "/build/hero-screens";

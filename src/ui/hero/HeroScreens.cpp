@@ -6,6 +6,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/director/Director.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "net/HttpManager.h"
@@ -58,6 +60,18 @@ engine::TouchListenerPtr listenAhead(TouchHandlers h) {
 void stopListening(engine::TouchListenerPtr& listener) {
     if (listener) engine::Director::instance().eventDispatcher().removeListener(listener);
     listener.reset();
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
+}
+
+void setFrame(engine::Node* node, const std::string& frame) {
+    if (auto* v = dynamic_cast<engine::ui::ImageView*>(node)) v->loadTexture(frame, engine::ui::TextureResType::Plist);
+}
+
+void show(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
 }
 
 void unloadSheet(const std::string& sheet, const std::string& texture) {

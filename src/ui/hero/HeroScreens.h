@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
 #include "tool/JsonRead.h"
 
 namespace heroScreens {
@@ -55,6 +56,11 @@ engine::TouchListenerPtr listenAhead(std::weak_ptr<S> w, bool (S::*began)(engine
                                          if (auto me = w.lock()) ((*me).*ended)(t);
                                      }});
 }
+
+// Drawing on a layout's widgets: each does nothing to a widget that is missing or of another kind.
+void setText(engine::Node* node, const std::string& text);   // a Text
+void setFrame(engine::Node* node, const std::string& frame);  // an ImageView, from a sheet frame
+void show(engine::Node* node, bool on);
 
 // Releases a screen's sprite sheet and its texture (paths under the image root).
 void unloadSheet(const std::string& sheet, const std::string& texture);
