@@ -177,7 +177,9 @@ TEST_F(AfterBattle, OutcomesRecordAndTellAsTheyShould) {
         EXPECT_EQ(Global::gkManager->bPASS_MAX_GK, c.pass);
         EXPECT_EQ(Global::guide->GK_INDEX, c.guideIndex);
         const std::string key = "2_3_" + std::to_string(1000 + gk);
-        if (c.analyticsOp) EXPECT_EQ(analytics(c.analyticsOp, key), 1u);
+        if (c.analyticsOp) {
+            EXPECT_EQ(analytics(c.analyticsOp, key), 1u);
+        }
         EXPECT_EQ(native.count("dataEyeFailGK") + native.count("dataEyeCompleteGK"), c.analyticsOp ? 1u : 0u);
         EXPECT_EQ((*data)["id"], 3) << "the reply names the report's scene";
         EXPECT_EQ((*data)["ID"], 2);

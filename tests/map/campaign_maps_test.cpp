@@ -366,7 +366,9 @@ TEST_F(StageMap, TheStageWindowAndItsFrontier) {
         const long long first = jsonInt(c.scene, "first");
         auto placeOf = [&](long long id) { return at(static_cast<int>(id - first)); };
         EXPECT_EQ(countNamed(map->gkLayer(), "frontier_circle"), c.circleOn ? 1 : 0);
-        if (c.circleOn) EXPECT_EQ(node("GkMapLayer/frontier_circle")->getPosition(), placeOf(c.circleOn));
+        if (c.circleOn) {
+            EXPECT_EQ(node("GkMapLayer/frontier_circle")->getPosition(), placeOf(c.circleOn));
+        }
         ASSERT_EQ(countNamed(map->gkLayer(), "frontier_arrow"), c.arrowOn ? 1 : 0);
         EXPECT_NEAR(node("GkMapLayer/frontier_arrow")->getPosition().x, placeOf(c.arrowOn).x, 0.01);
         // 100 points apart: three dots on each path between markers.

@@ -125,7 +125,9 @@ TEST_F(StageCache, ABattlesOutcomeReachesTheSceneItsRegionAndTheWorldInPlace) {
             answered = s;
         });
         EXPECT_EQ(answers, c.answers ? 1 : 0);
-        if (c.answers) EXPECT_EQ(answered, scene) << "the cache's own scene, changed in place";
+        if (c.answers) {
+            EXPECT_EQ(answered, scene) << "the cache's own scene, changed in place";
+        }
         EXPECT_EQ(returned, scene);
         EXPECT_EQ(maps().gkDataBuffer[GkDataManager::gkKey(3, 4, 1)], scene);
         c.check(*scene, region.get(), world.get());

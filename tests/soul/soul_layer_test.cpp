@@ -68,7 +68,9 @@ TEST_F(Soul, BagDrops) {
         drag(bag(1), c.to);
         EXPECT_EQ(sent("equip"), c.equips);
         EXPECT_EQ(lastField("equip", "site"), c.site);
-        if (c.equips) EXPECT_EQ(lastField("equip", "sid"), "601");
+        if (c.equips) {
+            EXPECT_EQ(lastField("equip", "sid"), "601");
+        }
         EXPECT_EQ(at("SoulLayer/pic_1"), home);
         if (!c.hint.empty()) EXPECT_EQ(lastHint(), c.hint);
         if (!c.site2Soul.empty()) {

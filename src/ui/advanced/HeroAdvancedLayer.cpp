@@ -69,9 +69,7 @@ void HeroAdvancedLayer::init() {
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = Global::dataMgr ? Global::dataMgr->get("advanced") : nullptr;
-    if (!data_) data_ = std::make_shared<json>(json::object());
-    if (!data_->is_object()) *data_ = json::object();
+    data_ = heroScreens::cachedRecord("advanced");
     builtLength_ = hr::count(jsonGet(*data_, "list"));
     remaining_ = std::max(0LL, jsonInt(*data_, "cd"));
 

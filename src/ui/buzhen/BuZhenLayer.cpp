@@ -80,9 +80,7 @@ void BuZhenLayer::init() {
     if (!root) return;
     onClick("close", [](BuZhenLayer& me) { me.close(); });
 
-    data_ = Global::dataMgr ? Global::dataMgr->get("buzhen") : nullptr;
-    if (!data_) data_ = std::make_shared<json>(json::object());
-    if (!data_->is_object()) *data_ = json::object();
+    data_ = heroScreens::cachedRecord("buzhen");
     if (!(*data_)["matrix"].is_object()) (*data_)["matrix"] = json::object();
 
     // With none in use the first present is shown, and may be put to use.

@@ -94,9 +94,7 @@ void HeroLayer::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = Global::dataMgr ? Global::dataMgr->get("hero") : nullptr;
-    if (!data_) data_ = std::make_shared<json>(json::object());
-    if (!data_->is_object()) *data_ = json::object();
+    data_ = heroScreens::cachedRecord("hero");
 
     page_ = 1;
     select_ = 1;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
+#include "manager/DataManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
 
@@ -77,6 +78,13 @@ void show(engine::Node* node, bool on) {
 void unloadSheet(const std::string& sheet, const std::string& texture) {
     engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + sheet);
     engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + texture);
+}
+
+std::shared_ptr<json> cachedRecord(const std::string& key) {
+    std::shared_ptr<json> data = Global::dataMgr ? Global::dataMgr->get(key) : nullptr;
+    if (!data) data = std::make_shared<json>(json::object());
+    if (!data->is_object()) *data = json::object();
+    return data;
 }
 
 }  // namespace heroScreens

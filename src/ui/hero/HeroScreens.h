@@ -65,4 +65,8 @@ void show(engine::Node* node, bool on);
 // Releases a screen's sprite sheet and its texture (paths under the image root).
 void unloadSheet(const std::string& sheet, const std::string& texture);
 
+// The reply the router cached for the screen under this key, changed in place by the screen; a
+// record even when the cache holds none or something else.
+std::shared_ptr<json> cachedRecord(const std::string& key);
+
 }  // namespace heroScreens

@@ -80,9 +80,7 @@ void pack::init() {
     if (!root) return;
     dialogs_->Dialog = false;
 
-    data_ = Global::dataMgr ? Global::dataMgr->get("bag") : nullptr;
-    if (!data_) data_ = std::make_shared<json>(json::object());
-    if (!data_->is_object()) *data_ = json::object();
+    data_ = heroScreens::cachedRecord("bag");
     // The bag is a plain array; anything else reads as an empty bag.
     if (!jsonGet(*data_, "list").is_array()) (*data_)["list"] = json::array();
 

@@ -62,9 +62,7 @@ void qianghua::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = Global::dataMgr ? Global::dataMgr->get("qianghua") : nullptr;
-    if (!data_) data_ = std::make_shared<json>(json::object());
-    if (!data_->is_object()) *data_ = json::object();
+    data_ = heroScreens::cachedRecord("qianghua");
     count_ = hr::count(jsonGet(*data_, "list"));
 
     buildGrid();

@@ -105,9 +105,7 @@ void SoulLayer::init() {
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1, KillMessageDialog::kTag);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = Global::dataMgr ? Global::dataMgr->get("soul") : nullptr;
-    if (!data_) data_ = std::make_shared<json>(json::object());
-    if (!data_->is_object()) *data_ = json::object();
+    data_ = heroScreens::cachedRecord("soul");
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 

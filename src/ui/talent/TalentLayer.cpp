@@ -72,9 +72,7 @@ void TalentLayer::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = Global::dataMgr ? Global::dataMgr->get("talent") : nullptr;
-    if (!data_) data_ = std::make_shared<json>(json::object());
-    if (!data_->is_object()) *data_ = json::object();
+    data_ = heroScreens::cachedRecord("talent");
 
     if (engine::Node* tick = widget("tick")) {
         tick->setVisible(false);
