@@ -67,6 +67,9 @@ double realSeconds() {
 }
 
 constexpr double kNodeWait = 5.0;
+// A node that comes after an animation needs clock time too: a slow machine must not give up on
+// a battle's result screen before the battle has been played.
+constexpr double kNodeWaitClock = 30.0;
 }  // namespace
 
 Script Script::parse(const std::string& text, std::string* error) {
@@ -130,8 +133,12 @@ bool Script::update(float dt, Renderer* renderer) {
         const Step& s = steps_[next_];
         Result r = runStep(s, renderer);
         if (r == Result::NotYet) {
-            if (waitingSince_ == 0) waitingSince_ = realSeconds();
-            if (realSeconds() - waitingSince_ < kNodeWait) {
+            if (waitingSince_ == 0) {
+                waitingSince_ = realSeconds();
+                waitedClock_ = 0;
+            }
+            waitedClock_ += dt;
+            if (realSeconds() - waitingSince_ < kNodeWait || waitedClock_ < kNodeWaitClock) {
                 // Headless frames run as fast as they can: give the network real time.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return true;

@@ -3,8 +3,8 @@
 //   back | screenshot FILE | dump FILE
 // PATH is a '/'-separated list of node names; a token holding blanks goes in double quotes.
 // Lines starting with '#' are comments. A step naming a node that is not there yet (a reply still
-// on its way) waits for it, frame after frame, for up to five seconds of real time; `wait PATH`
-// only waits for the node.
+// on its way) waits for it, frame after frame, until five seconds of real time and thirty of the
+// clock have both gone by; `wait PATH` only waits for the node.
 #pragma once
 
 #include <string>
@@ -44,6 +44,7 @@ private:
     Vec2 upAt_;
     // Real-time deadline of the step waiting for its node; 0 when none waits.
     double waitingSince_ = 0;
+    double waitedClock_ = 0;
 };
 
 }  // namespace engine
