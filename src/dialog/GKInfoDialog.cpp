@@ -275,14 +275,7 @@ void GKInfoDialog::reports() {
     busy_ = stageRequest(
         w, "map", "report", stageFields(),
         [w](const json& reply) {
-            if (!w.lock()) return;
-            if (jsonNum(reply, "status") != 1 || !reply.is_object()) {
-                kit::showHint(STRING.text("can_not_view_current_report"), kHintZ);
-                return;
-            }
-            json list = reply;
-            list["mybattle_type"] = "map_report_detail";
-            if (engine::Scene* scene = runningScene()) scene->addChild(StrategyDialog::create(list), kReportsZ);
+            if (w.lock()) StrategyDialog::openFromReply(reply, "map_report_detail", kReportsZ, kHintZ);
         },
         [w] {
             if (auto me = w.lock()) me->busy_ = false;

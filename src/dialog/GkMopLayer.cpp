@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "commonData/AppData.h"
+#include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
@@ -168,12 +169,7 @@ void GkMopLayer::onMop(const json& reply, int row) {
     drawRemain();
     BaseManager* events = Global::baseMgr.get();
     if (events && jsonHas(reply, "combat")) events->applyFn("zlupdataCombatNumber", jsonGet(reply, "combat"));
-    const json& task = jsonGet(heroRecord(), "daily_task");
-    if (events && jsonInt(task, "status") == 2 && jsonInt(task, "type") == 6)
-        events->applyFn("updataDailyTask", json{{"status", jsonGet(task, "status")},
-                                                {"value", jsonGet(task, "value")},
-                                                {"name", jsonGet(task, "name")},
-                                                {"plan", jsonNum(task, "plan") + swept}});
+    dailyTask::count(6, swept);
     if (events) {
         events->applyFn("updataPower", json(jsonNum(heroRecord(), "act") - swept));
         events->applyFn("updataGold", json(jsonNum(heroRecord(), "gold") - paid));

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "commonData/AppData.h"
+#include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/GKInfoDialog.h"
@@ -19,8 +20,6 @@ namespace {
 using engine::ui::Text;
 
 engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
-
-const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
 
 }  // namespace
 
@@ -76,14 +75,7 @@ void IsLandInfoDialog::reports() {
     busy_ = stageRequest(
         w, "island", "get_report_list", {{"id", islandId()}},
         [w](const json& reply) {
-            if (!w.lock()) return;
-            if (jsonNum(reply, "status") != 1 || !reply.is_object()) {
-                kit::showHint(STRING.text("can_not_view_current_report"), kHintZ);
-                return;
-            }
-            json list = reply;
-            list["mybattle_type"] = "island_get_report_info";
-            if (engine::Scene* scene = runningScene()) scene->addChild(StrategyDialog::create(list), kReportsZ);
+            if (w.lock()) StrategyDialog::openFromReply(reply, "island_get_report_info", kReportsZ, kHintZ);
         },
         [w] {
             if (auto me = w.lock()) me->busy_ = false;
@@ -109,12 +101,7 @@ void IsLandInfoDialog::onAttack(const json& reply) {
         return;
     }
     // Counted before the battle: the attack counts whether it is won or lost.
-    const json& task = jsonGet(heroRecord(), "daily_task");
-    if (Global::baseMgr && jsonInt(task, "status") == 2 && jsonInt(task, "type") == 9)
-        Global::baseMgr->applyFn("updataDailyTask", json{{"status", jsonGet(task, "status")},
-                                                         {"plan", jsonNum(task, "plan") + 1},
-                                                         {"value", jsonGet(task, "value")},
-                                                         {"name", jsonGet(task, "name")}});
+    dailyTask::count(9);
     gameData.COMBAT_INFO = std::make_shared<json>(reply);
     engine::Scene* scene = runningScene();
     gameData.COMBAT_UPDATA_LAYER = scene ? scene->getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG) : nullptr;

@@ -9,11 +9,22 @@
 #include "dialog/KillMessageDialog.h"
 #include "dialog/PopupParts.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
+
+void StrategyDialog::openFromReply(const json& reply, const std::string& kind, int z, int hintZ) {
+    if (!reply.is_object() || jsonNum(reply, "status") != 1) {
+        kit::showHint(STRING.text("can_not_view_current_report"), hintZ);
+        return;
+    }
+    json list = reply;
+    list["mybattle_type"] = kind;
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(create(list), z);
+}
 
 StrategyDialog::Replay StrategyDialog::replayOf(const std::string& kind) {
     if (kind == "map_report_detail") return {"map", "report_detail"};

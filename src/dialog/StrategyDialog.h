@@ -26,6 +26,9 @@ public:
         std::string c, m;
     };
     static Replay replayOf(const std::string& kind);
+    // Opens the reports of a reply on the running scene at z, tagged with their kind; a refused
+    // or unreadable reply only says that the reports cannot be viewed.
+    static void openFromReply(const json& reply, const std::string& kind, int z, int hintZ);
 
     // Fills one slot (0 to 6) with one report.
     void initPlan(size_t slot, const json& entry);

@@ -6,6 +6,7 @@
 #include "base/Global.h"
 #include "base/Screen.h"
 #include "commonData/AppData.h"
+#include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
@@ -110,8 +111,6 @@ float visibleTop() {
 }
 
 float visibleBottom() { return engine::Director::instance().getVisibleOrigin().y; }
-
-const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
 
 std::shared_ptr<engine::Label> centredLabel(const std::string& text, float size) {
     auto l = dialogkit::label(text, size);
@@ -316,15 +315,6 @@ void MineMapLayer::loadPage(long long p, long long pageAfter, bool overlay) {
 
 void MineMapLayer::reload() { loadPage(page_, page_, false); }
 
-void MineMapLayer::countDailyTask() {
-    const json& task = jsonGet(heroRecord(), "daily_task");
-    if (Global::baseMgr && jsonInt(task, "status") == 2 && jsonInt(task, "type") == 3)
-        Global::baseMgr->applyFn("updataDailyTask", json{{"status", jsonGet(task, "status")},
-                                                         {"plan", jsonNum(task, "plan") + 1},
-                                                         {"value", jsonGet(task, "value")},
-                                                         {"name", jsonGet(task, "name")}});
-}
-
 void MineMapLayer::kaicai(const json& m) {
     std::weak_ptr<MineMapLayer> w = std::static_pointer_cast<MineMapLayer>(self());
     stageRequest(w, "mine", "caikuang", {{"p", jsonGet(m, "page")}, {"id", jsonGet(m, "id")}, {"t", jsonGet(m, "type")}},
@@ -335,7 +325,7 @@ void MineMapLayer::kaicai(const json& m) {
                          kit::showHint(STRING.text(mine::refusalKey("caikuang", jsonInt(reply, "status"))), kHintZ);
                          return;
                      }
-                     me->countDailyTask();
+                     dailyTask::count(3);
                      me->reload();
                  });
 }
@@ -355,7 +345,7 @@ void MineMapLayer::qinagGong(const json& m) {
                      }
                      json report = reply;
                      report["touid"] = uid;
-                     me->countDailyTask();
+                     dailyTask::count(3);
                      gameData.COMBAT_INFO = std::make_shared<json>(report);
                      gameData.COMBAT_UPDATA_LAYER = me;
                      if (Global::uiMgr) Global::uiMgr->playBattle(report);

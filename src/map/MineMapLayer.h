@@ -71,7 +71,6 @@ private:
     void loadPage(long long p, long long pageAfter, bool overlay);
     void reload();
     void beClick(int tag);
-    void countDailyTask();
     void touchEnded(engine::Touch& touch);
 
     json data_;

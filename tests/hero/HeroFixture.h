@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/GuideSteps.h"
 #include "router/RouterFixture.h"
@@ -66,9 +67,38 @@ protected:
     }
 
     // For people: a picture of the screen left in the build folder.
-    void screenshot(const std::string& name) {
-        const std::string out = std::string(HG_SOURCE_DIR) + "/build/hero-screens";
+    void screenshot(const std::string& name, const std::string& folder = "hero-screens") {
+        const std::string out = std::string(HG_SOURCE_DIR) + "/build/" + folder;
         std::filesystem::create_directories(out);
         EXPECT_TRUE(harness->screenshot(out + "/" + name + ".png"));
+    }
+
+    struct Opened {
+        const char* key;
+        const char* screen;
+        json given = nullptr;
+    };
+    // For people: each screen opened over the main scene at 16:9 and 4:3 once its fade is over.
+    void picturesAtBothShapes(const std::string& folder, const std::vector<Opened>& screens) {
+        struct Shape {
+            const char* name;
+            int width, height;
+        };
+        for (const Shape& s : {Shape{"16x9", 1366, 768}, Shape{"4x3", 1024, 768}}) {
+            harness.reset();
+            harness = std::make_unique<engine::Harness>(s.width, s.height);
+            for (const Opened& o : screens) {
+                SCOPED_TRACE(std::string(s.name) + " " + o.screen);
+                runMainScene();
+                if (o.given.is_null())
+                    ui().openui(o.key);
+                else
+                    ui().openui(o.key, o.given);
+                settle();
+                harness->run(0.5f);
+                ASSERT_NE(node(o.screen), nullptr);
+                screenshot(std::string(o.screen) + "_" + s.name, folder);
+            }
+        }
     }
 };

@@ -72,7 +72,9 @@ TEST_F(Soul, BagDrops) {
             EXPECT_EQ(lastField("equip", "sid"), "601");
         }
         EXPECT_EQ(at("SoulLayer/pic_1"), home);
-        if (!c.hint.empty()) EXPECT_EQ(lastHint(), c.hint);
+        if (!c.hint.empty()) {
+            EXPECT_EQ(lastHint(), c.hint);
+        }
         if (!c.site2Soul.empty()) {
             EXPECT_EQ(siteSoul(2), c.site2Soul);
             EXPECT_TRUE(shown("SoulLayer/soul_pic_2"));

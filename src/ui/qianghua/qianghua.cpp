@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "commonData/AppData.h"
+#include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
@@ -37,8 +38,6 @@ const std::vector<std::string> kWidgetList = {
 void setText(engine::Node* node, const std::string& text) {
     if (auto* t = dynamic_cast<Text*>(node)) t->setString(text);
 }
-
-const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
 
 BaseManager* events() { return Global::baseMgr.get(); }
 
@@ -200,15 +199,6 @@ void qianghua::strength(int further) {
         });
 }
 
-void qianghua::fireDailyTask() {
-    const json& task = jsonGet(heroRecord(), "daily_task");
-    if (!events() || jsonInt(task, "status") != 2 || jsonInt(task, "type") != 8) return;
-    events()->applyFn("updataDailyTask", json{{"status", jsonGet(task, "status")},
-                                              {"plan", jsonNum(task, "plan") + 1},
-                                              {"value", jsonGet(task, "value")},
-                                              {"name", jsonGet(task, "name")}});
-}
-
 void qianghua::playBurst() {
     auto* frame = widget("big_frame");
     if (!frame) return;
@@ -223,7 +213,7 @@ void qianghua::playBurst() {
 
 void qianghua::succeeded(int further, const json& reply) {
     heroScreens::fireCombat(reply);
-    fireDailyTask();
+    dailyTask::count(8);
     playBurst();
     if (events()) {
         events()->applyFn("updataSilver", jsonGet(reply, "all_silver"));
@@ -249,7 +239,7 @@ void qianghua::succeeded(int further, const json& reply) {
 }
 
 void qianghua::failed(int further, const json& reply) {
-    fireDailyTask();
+    dailyTask::count(8);
     playBurst();
     if (events()) {
         events()->applyFn("updataSilver", jsonGet(reply, "all_silver"));

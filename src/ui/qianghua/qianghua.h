@@ -52,7 +52,6 @@ private:
     void start(int further);
     void succeeded(int further, const json& reply);
     void failed(int further, const json& reply);
-    void fireDailyTask();
     void playBurst();
     void setIdle();
     void setButtons(bool enabled);
