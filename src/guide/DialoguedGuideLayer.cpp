@@ -4,20 +4,18 @@
 
 #include "base/Global.h"
 #include "commonData/AppData.h"
-#include "commonData/StringTable.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "guide/GuideStepParts.h"
+#include "guide/TalkBox.h"
 #include "manager/ScreenAdapterManager.h"
 
 namespace {
 
 constexpr float kWidth = 1136;
 constexpr float kHeight = 768;
-constexpr engine::Size kBoxSize{949, 192};
-constexpr engine::Size kTextArea{860, 100};
 constexpr float kPortraitX = 200;
 
 }  // namespace
@@ -48,27 +46,7 @@ void DialoguedGuideLayer::init() {
         first = std::clamp<long long>(Global::guide->guiPlan.mark, 1, static_cast<long long>(lines_.size()));
 
     baseY_ = Global::scrAdapter ? Global::scrAdapter->fitPointY(kWidth / 2, 0, engine::Vec2{0, 1}).y : 0;
-    auto box = engine::Sprite::createWithSpriteFrameName("guide_talkbox.png");
-    box->setName("talk_box");
-    box->setScale9Enabled(true);
-    box->setCapInsets({120, 0, 1, 1});
-    box->setContentSize(kBoxSize);
-    box->setAnchorPoint({0.5f, 0});
-    box->setPosition(kWidth / 2, baseY_);
-    addChild(box, 2);
-
-    text_ = engine::Label::createWithSystemFont("", STRING.TYPE(), 30, kTextArea);
-    text_->setName("content");
-    text_->setAnchorPoint({0.5f, 0.5f});
-    text_->setPosition(kWidth / 2 + 20, baseY_ + kBoxSize.height / 2 - 20);
-    addChild(text_, 3);
-
-    auto arrow = engine::Sprite::createWithSpriteFrameName("guide_down.png");
-    arrow->setName("arrow");
-    arrow->setPosition(kWidth / 2 + kBoxSize.width / 2 - 50, baseY_ + 30);
-    arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::MoveBy::create(0.3f, {0, -8}), engine::MoveBy::create(0.3f, {0, 8})})));
-    addChild(arrow, 3);
+    text_ = talkbox::add(*this, kWidth / 2, baseY_, "").text;
 
     showLine(static_cast<size_t>(first));
     next_ = static_cast<size_t>(first) + 1;
@@ -82,13 +60,13 @@ void DialoguedGuideLayer::showLine(size_t number) {
     auto portrait = engine::Sprite::create(APP_DATA.COMBAT_PATH + "guide/g" + n + ".png");
     portrait->setName("portrait");
     portrait->setAnchorPoint({0.5f, 0});
-    portrait->setPosition(kPortraitX, baseY_ + kBoxSize.height - 20);
+    portrait->setPosition(kPortraitX, baseY_ + talkbox::kSize.height - 20);
     addChild(portrait, 1);
     portrait_ = portrait;
     auto plate = engine::Sprite::createWithSpriteFrameName("gn" + n + ".png");
     plate->setName("name_plate");
     plate->setAnchorPoint({0, 0.5f});
-    plate->setPosition(kPortraitX + 110, baseY_ + kBoxSize.height + 10);
+    plate->setPosition(kPortraitX + 110, baseY_ + talkbox::kSize.height + 10);
     addChild(plate, 4);
     plate_ = plate;
     // Our own table's text, shown as it stands.
@@ -113,14 +91,8 @@ void DialoguedGuideLayer::dialogNext() {
 
 void DialoguedGuideLayer::onEnter() {
     GuideStepLayer::onEnter();
-    listener_ = engine::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [](engine::Touch&, engine::TouchEvent&) { return true; };
-    std::weak_ptr<engine::Node> w = self();
-    listener_->onTouchEnded = [w](engine::Touch&, engine::TouchEvent&) {
-        if (auto me = w.lock()) static_cast<DialoguedGuideLayer*>(me.get())->dialogNext();
-    };
-    engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(listener_, guideparts::kTouchPriority);
+    listener_ = talkbox::listenForReleases(
+        self(), [](engine::Node& me) { static_cast<DialoguedGuideLayer&>(me).dialogNext(); }, guideparts::kTouchPriority);
 }
 
 void DialoguedGuideLayer::onExit() {

@@ -3,13 +3,13 @@
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
-#include "commonData/StringTable.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Ease.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "guide/TalkBox.h"
 #include "manager/DialogManager.h"
 #include "manager/ScreenAdapterManager.h"
 
@@ -17,9 +17,6 @@ namespace {
 
 constexpr float kDesignWidth = 1136;
 constexpr float kDesignHeight = 768;
-constexpr engine::Size kBoxSize{949, 192};
-constexpr engine::Size kTextArea{860, 100};
-constexpr float kTextSize = 30;
 
 engine::Vec2 fitY(float x, float y, engine::Vec2 edge) {
     return Global::scrAdapter ? Global::scrAdapter->fitPointY(x, y, edge) : engine::Vec2{x, y};
@@ -89,32 +86,13 @@ void PlotDialogueLayer::init() {
 
     showPortrait(true);
 
-    auto box = engine::Sprite::createWithSpriteFrameName("guide_talkbox.png");
-    box->setName("talk_box");
-    box->setScale9Enabled(true);
-    box->setCapInsets({120, 0, 1, 1});
-    box->setContentSize(kBoxSize);
-    box->setAnchorPoint({0.5f, 0});
-    box->setPosition(kDesignWidth / 2, baseY_);
-    box->setScale(0);
-    box->runAction(engine::ScaleTo::create(kBarTime, 1));
-    addChild(box, 2);
-
     // Server text, shown as it stands.
-    text_ = engine::Label::createWithSystemFont(lines_.front().content, STRING.TYPE(), kTextSize, kTextArea);
-    text_->setName("content");
-    text_->setAnchorPoint({0.5f, 0.5f});
-    text_->setPosition(kDesignWidth / 2 + 20, baseY_ + kBoxSize.height / 2 - 20);
+    const talkbox::Parts talk = talkbox::add(*this, kDesignWidth / 2, baseY_, lines_.front().content);
+    talk.box->setScale(0);
+    talk.box->runAction(engine::ScaleTo::create(kBarTime, 1));
+    text_ = talk.text;
     text_->setScale(0);
     text_->runAction(engine::ScaleTo::create(kBarTime, 1));
-    addChild(text_, 3);
-
-    auto arrow = engine::Sprite::createWithSpriteFrameName("guide_down.png");
-    arrow->setName("arrow");
-    arrow->setPosition(kDesignWidth / 2 + kBoxSize.width / 2 - 50, baseY_ + 30);
-    arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::MoveBy::create(0.3f, {0, -8}), engine::MoveBy::create(0.3f, {0, 8})})));
-    addChild(arrow, 3);
 }
 
 void PlotDialogueLayer::showPortrait(bool slide) {
@@ -136,7 +114,7 @@ void PlotDialogueLayer::showPortrait(bool slide) {
     plate->setName("name_plate");
     plate->setAnchorPoint({0, 0.5f});
     // Beside the portrait, over the talk box's top edge.
-    plate->setPosition(kPortraitX + 110, baseY_ + kBoxSize.height + 10);
+    plate->setPosition(kPortraitX + 110, baseY_ + talkbox::kSize.height + 10);
     addChild(plate, 4);
     plate_ = plate;
 }
@@ -153,14 +131,8 @@ void PlotDialogueLayer::dialogNext() {
 
 void PlotDialogueLayer::onEnter() {
     Layer::onEnter();
-    listener_ = engine::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [](engine::Touch&, engine::TouchEvent&) { return true; };
-    std::weak_ptr<engine::Node> w = self();
-    listener_->onTouchEnded = [w](engine::Touch&, engine::TouchEvent&) {
-        if (auto me = w.lock()) static_cast<PlotDialogueLayer*>(me.get())->dialogNext();
-    };
-    engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(listener_, kTouchPriority);
+    listener_ = talkbox::listenForReleases(
+        self(), [](engine::Node& me) { static_cast<PlotDialogueLayer&>(me).dialogNext(); }, kTouchPriority);
 }
 
 void PlotDialogueLayer::onExit() {
