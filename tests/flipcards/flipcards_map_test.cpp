@@ -91,3 +91,33 @@ TEST_F(FlipCardsOnTheMap, ARefusedChestLooksOpenedUntilTheMapIsDrawnAgain) {
     tapChest();
     EXPECT_TRUE(cards()) << "the record is still claimable";
 }
+
+// What scripts/run serves: the stand-in server over loopback gives the veteran scene 5-4 with
+// its claimable box, and grants a box.
+TEST(FlipCardsSampleWorld, TheVeteranHasAClaimableBoxAndItsReward) {
+    ProcessGuard guard;
+    engine::Harness harness{1136, 768};
+    auto server = makeLoopbackServer(fixtures::path("world"));
+    ASSERT_TRUE(server);
+    APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+    Global::httpMgr = std::make_shared<HttpManager>(*server->transport());
+    harness.runScene(engine::Scene::create());
+    gameData.TOKEN_UID = "60001";
+
+    GkDataManager maps;
+    SharedJson scene;
+    maps.getGkData([&](const SharedJson& r) { scene = r; }, 5, 4);
+    ASSERT_TRUE(pumpHarnessUntil(harness, [&] { return scene != nullptr; }, 3000, true));
+    const json& box = jsonGet(jsonGet(jsonGet(*scene, "list"), std::to_string(kStage)), "box");
+    EXPECT_EQ(jsonInt(box, "status"), 1);
+    EXPECT_EQ(jsonInt(box, "missionid"), 10184);
+
+    json reward;
+    Global::httpMgr->httpTask(APP_DATA.T2_URL, "map", "get_box_reward", {{"missionid", 10184}},
+                              [&](const json& r) { reward = r; });
+    ASSERT_TRUE(pumpHarnessUntil(harness, [&] { return !reward.is_null(); }, 3000, true));
+    EXPECT_EQ(jsonInt(reward, "status"), 1);
+    const long long roll = jsonInt(reward, "roll");
+    EXPECT_TRUE(roll >= 1 && roll <= 3);
+    Global::httpMgr.reset();
+}
