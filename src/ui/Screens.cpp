@@ -21,8 +21,10 @@
 #include "dialog/DialogServices.h"
 #include "dialog/DropHintLayer.h"
 #include "dialog/FailDialog.h"
+#include "dialog/ForceGiftDialog.h"
 #include "dialog/GKInfoDialog.h"
 #include "dialog/GkMopLayer.h"
+#include "dialog/GkStarGiftDialog.h"
 #include "dialog/StrategyDialog.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/GoToEvaluate.h"
@@ -574,6 +576,19 @@ const std::vector<ScreenRow>& screenTable() {
          .routerKey = "fu_3",
          .factory = [](SharedJson reply) -> NodePtr { return GkMapLayer::create(std::move(reply)); },
          .fixture = "map/gk_scene_1_1.json"},
+        // --- the campaign's reward dialogs: star chests and region gift ---
+        // Tier 1 claimable with three cells, tier 3 still locked.
+        {.name = "GkStarGiftDialog",
+         .built = GkStarGiftDialog::kBuilt,
+         .factory = [](SharedJson star) -> NodePtr { return GkStarGiftDialog::create(std::move(star)); },
+         .fixture = "stage/star_record.json"},
+        {.name = "ForceGiftDialog",
+         .layouts = {ForceGiftDialog::kLayout},
+         .widgets = &ForceGiftDialog::kWidgets,
+         .built = {"item_glow"},
+         .windowId = WinID::FroceGift,
+         .factory = [](SharedJson info) -> NodePtr { return ForceGiftDialog::create(std::move(info)); },
+         .fixture = "stage/force_gift_claimable.json"},
         // --- the island chain and the mine field ---
         {.name = "IsLandMapLayer",
          .built = {"treasure_bg", "island_1", "island_2", "marker_arrow"},
