@@ -87,6 +87,14 @@ void hudArrange(int level) {
 void hudGift(const json& gift) {
     if (auto h = hud()) h->giftButton(gift);
 }
+void hudGift(int type, const SharedJson& reply, const char* field) {
+    auto h = hud();
+    if (!h) return;
+    SharedJson record;
+    if (reply && reply->is_object())
+        if (auto it = reply->find(field); it != reply->end() && it->is_object()) record = SharedJson(reply, &*it);
+    h->giftButton(json{{"type", type}}, record ? record : std::make_shared<json>(json::object()));
+}
 void hudHideAllItems() {
     if (auto h = hud()) h->hideAllItems();
 }

@@ -52,6 +52,9 @@ engine::NodePtr buildMap(const char* className, const SharedJson& data);
 // The HUD when it is on stage.
 void hudArrange(int level);
 void hudGift(const json& gift);
+// The gift button of this type over `field` of the map's reply: the object in the reply itself,
+// which the dialogs it opens write their claims into.
+void hudGift(int type, const SharedJson& reply, const char* field);
 void hudHideAllItems();
 
 // The button layer of the region and stage maps (its layout's widgets) and how it fades with the

@@ -143,7 +143,7 @@ void ForceMapLayer::onEnter() {
     gameData.LOCATION[0] = 2;
     if (Global::guide) Global::guide->pushWin(WinID::ForcedMap);
     campaign::hudArrange(2);
-    campaign::hudGift(json{{"type", 2}, {"star", jsonGet(*data_, "info")}});
+    campaign::hudGift(2, data_, "info");
     gameData.LOCATION[1] = region_;
     gameData.LOCATION[2] = 0;
     if (Global::localData) Global::localData->saveLocation();

@@ -427,7 +427,7 @@ void GkMapLayer::newMapNotice(long long mapID) {
 void GkMapLayer::redraw(SharedJson reply) {
     const engine::Vec2 scrolled = gkLayer_ ? gkLayer_->getPosition() : engine::Vec2{};
     removeAllChildren();
-    campaign::hudGift(json{{"type", 4}, {"star", jsonGet(*reply, "star")}});
+    campaign::hudGift(4, reply, "star");
     init(std::move(reply));
     if (Global::guide && Global::guide->GK_INDEX > gkmap::kGuideHomeUpTo && gkLayer_) gkLayer_->setPosition(scrolled);
     hideOrShowButton(json(gameData.IS_XBUT));
@@ -443,7 +443,7 @@ void GkMapLayer::onEnter() {
     gameData.LOCATION[0] = 3;
     if (Global::guide) Global::guide->pushWin(WinID::GKMap);
     campaign::hudArrange(3);
-    campaign::hudGift(json{{"type", 3}, {"star", jsonGet(*data_, "star")}});
+    campaign::hudGift(3, data_, "star");
     if (Global::localData) Global::localData->saveLocation();
     listener_ = campaign::listen(weak(), this);
     if (noticesDue_) showNotices();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Screen.h"
+#include "commonData/GameData.h"
 #include "engine/input/Touch.h"
 #include "manager/RouterScreens.h"
 #include "menu/MenuLayout.h"
@@ -40,7 +41,11 @@ public:
     void enterKingdom(long long nationLevel);
     void noviceGuideFinish();
     // Sets, replaces or removes the stage gift button; a type 4 record updates the one shown.
+    // The maps hand `star` as the object in their cached reply, so the dialogs a tap opens write
+    // their claims where every later reader sees them; without it the record's own `star` is
+    // copied.
     void giftButton(const json& gift = nullptr);
+    void giftButton(const json& gift, SharedJson record);
     void arrangeActivityItem();
     void updataGift();
 
@@ -68,6 +73,7 @@ public:
     };
     const std::vector<Bubble>& bubbles() const { return bubbles_; }
     const json& giftRecord() const { return giftRecord_; }
+    const SharedJson& giftStar() const { return giftStar_; }
 
     bool itemsShown() const { return is_x_; }
     bool bShow() const { return bShow_; }
@@ -138,5 +144,6 @@ private:
     bool giftWired_ = false;
     double redPacketOpenedAt_ = -1e9;
     json giftRecord_;
+    SharedJson giftStar_;
     std::array<engine::Node*, 3> giftDots_{};
 };

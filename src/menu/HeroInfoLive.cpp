@@ -504,16 +504,23 @@ void HeroInfoLayer::updataGift() {
 }
 
 void HeroInfoLayer::giftButton(const json& gift) {
+    const json& star = jsonGet(gift, "star");
+    giftButton(gift, gift.is_object() ? std::make_shared<json>(star) : nullptr);
+}
+
+void HeroInfoLayer::giftButton(const json& gift, SharedJson record) {
     json r = gift;
     if (r.is_object() && jsonInt(r, "type") == 4) {
         if (giftRecord_.is_object()) {
             giftRecord_ = r;
+            giftStar_ = std::move(record);
             return;
         }
         r["type"] = 3;
     }
     auto* button = widget<engine::ui::ImageView>("cleanGk_Gift");
     giftRecord_ = nullptr;
+    giftStar_.reset();
     if (!button) return;
     button->stopAllActions();
     button->setVisible(false);
@@ -535,6 +542,7 @@ void HeroInfoLayer::giftButton(const json& gift) {
     button->setVisible(shown);
     button->setLocalZOrder(1);
     giftRecord_ = r;
+    giftStar_ = std::move(record);
 }
 
 void HeroInfoLayer::openGift() {
@@ -545,5 +553,7 @@ void HeroInfoLayer::openGift() {
     const std::string dialog = jsonInt(giftRecord_, "type") == 3 ? "GkStarGiftDialog" : "ForceGiftDialog";
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene || !Global::uiMgr) return;
-    if (auto screen = Global::uiMgr->buildScreen("", dialog, jsonGet(giftRecord_, "star"))) scene->addChild(screen, kDialogZ);
+    // The record itself, not a copy: a claim the dialog writes is seen when it is opened again.
+    SharedJson star = giftStar_ ? giftStar_ : std::make_shared<json>(json::object());
+    if (auto screen = Global::uiMgr->buildMapScreen("", dialog, star)) scene->addChild(screen, kDialogZ);
 }

@@ -21,9 +21,11 @@
 #include "dialog/DialogServices.h"
 #include "dialog/DropHintLayer.h"
 #include "dialog/FailDialog.h"
+#include "dialog/ForceGiftDialog.h"
 #include "dialog/GKFlipCardesDialog.h"
 #include "dialog/GKInfoDialog.h"
 #include "dialog/GkMopLayer.h"
+#include "dialog/GkStarGiftDialog.h"
 #include "dialog/StrategyDialog.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/GoToEvaluate.h"
@@ -582,6 +584,19 @@ const std::vector<ScreenRow>& screenTable() {
          .built = {"card_1", "card_2", "card_3"},
          .factory = [](SharedJson box) -> NodePtr { return GKFlipCardesDialog::create(std::move(box), nullptr); },
          .fixture = "flipcards/box_silver_item_vip.json"},
+        // --- the campaign's reward dialogs: star chests and region gift ---
+        // Tier 1 claimable with three cells, tier 3 still locked.
+        {.name = "GkStarGiftDialog",
+         .built = GkStarGiftDialog::kBuilt,
+         .factory = [](SharedJson star) -> NodePtr { return GkStarGiftDialog::create(std::move(star)); },
+         .fixture = "stage/star_record.json"},
+        {.name = "ForceGiftDialog",
+         .layouts = {ForceGiftDialog::kLayout},
+         .widgets = &ForceGiftDialog::kWidgets,
+         .built = {"item_glow"},
+         .windowId = WinID::FroceGift,
+         .factory = [](SharedJson info) -> NodePtr { return ForceGiftDialog::create(std::move(info)); },
+         .fixture = "stage/force_gift_claimable.json"},
         // --- the island chain and the mine field ---
         {.name = "IsLandMapLayer",
          .built = {"treasure_bg", "island_1", "island_2", "marker_arrow"},

@@ -56,6 +56,7 @@ const Window kWindows[] = {
     {WinID::GKMap, "MainCityScene on the stage map", {"menus_", "x_but", "huodong", "topUpMenu"}},
     {WinID::ForcedMap, "MainCityScene on the stage map", {"menus_", "x_but", "huodong", "topUpMenu"}},
     {WinID::AttackDialog, "GKInfoDialog", {}},
+    {WinID::FroceGift, "ForceGiftDialog", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
