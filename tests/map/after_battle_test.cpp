@@ -249,7 +249,9 @@ TEST_F(AfterBattle, TheNewMapNoticeOpensTheMapItNames) {
         if (c.hint) {
             EXPECT_EQ(hints(), std::vector<std::string>{STRING.text(c.hint)});
             for (const auto& ch : scene()->getChildren())
-                if (dynamic_cast<HintDialog*>(ch.get())) EXPECT_EQ(ch->getLocalZOrder(), gkmap::kNoRegionHintZ);
+                if (dynamic_cast<HintDialog*>(ch.get())) {
+                    EXPECT_EQ(ch->getLocalZOrder(), gkmap::kNoRegionHintZ);
+                }
         }
     }
 }

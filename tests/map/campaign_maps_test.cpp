@@ -435,13 +435,19 @@ TEST_F(StageMap, AStageTapSendsTheStageAndOpensItsInfo) {
         EXPECT_EQ(sent[0].form.at("l"), "2");
         EXPECT_EQ(sent[0].form.at("s"), "2");
         EXPECT_EQ(sent[0].form.count("a"), c.first >= 2000 ? 1u : 0u);
-        if (c.first >= 2000) EXPECT_EQ(sent[0].form.at("a"), "2");
+        if (c.first >= 2000) {
+            EXPECT_EQ(sent[0].form.at("a"), "2");
+        }
         auto* info = scene()->getChildByName("GKInfoDialog").get();
         EXPECT_EQ(info != nullptr, c.opens);
-        if (info) EXPECT_EQ(info->getLocalZOrder(), 10);
+        if (info) {
+            EXPECT_EQ(info->getLocalZOrder(), 10);
+        }
         if (*c.hint) {
             ASSERT_FALSE(hints().empty());
-            if (std::string(c.hint) != "*") EXPECT_EQ(hints().back(), S(c.hint));
+            if (std::string(c.hint) != "*") {
+                EXPECT_EQ(hints().back(), S(c.hint));
+            }
         }
         for (const auto& child : scene()->getChildren())
             EXPECT_FALSE(dynamic_cast<HttpWaitDialog*>(child.get())) << "the spinner is gone on every outcome";
@@ -499,7 +505,9 @@ TEST_F(StageMap, ABoxTapByItsStatus) {
         EXPECT_EQ(hints(), c.hint.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.hint});
         auto* cards = scene()->getChildByName("GKFlipCardesDialog").get();
         EXPECT_EQ(cards != nullptr, c.cards);
-        if (cards) EXPECT_EQ(cards->getLocalZOrder(), 10);
+        if (cards) {
+            EXPECT_EQ(cards->getLocalZOrder(), 10);
+        }
     }
 }
 
