@@ -33,6 +33,7 @@
 #include "manager/GKManager.h"
 #include "map/GkMapLayer.h"
 #include "tool/NativeSide.h"
+#include "ui/hero/HeroLayer.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ const Window kWindows[] = {
     {WinID::GKMap, "GkMapLayer", {}},
     {WinID::ForcedMap, "MainCityScene on the stage map", kHudBoxes},
     {WinID::AttackDialog, "GKInfoDialog", {}},
+    {WinID::HeroEquip, "HeroLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
@@ -123,6 +125,7 @@ void addListenerPicks(Gesture g, const std::vector<const engine::Node*>& nodes, 
 // The picks of the screens that test touches with listeners of their own.
 void ownPicks(engine::Node& n, std::vector<Pick>& out) {
     if (auto* map = dynamic_cast<GkMapLayer*>(&n)) addListenerPicks(Gesture::Tap, map->pickNodes(), out);
+    if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
 }
 
 // Every pick under `node`: shown touch-enabled widgets, the boxes named by `boxPrefixes` and
