@@ -33,6 +33,7 @@
 #include "manager/GKManager.h"
 #include "map/GkMapLayer.h"
 #include "tool/NativeSide.h"
+#include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
 
 namespace {
@@ -64,6 +65,7 @@ const Window kWindows[] = {
     {WinID::ForcedMap, "MainCityScene on the stage map", kHudBoxes},
     {WinID::AttackDialog, "GKInfoDialog", {}},
     {WinID::HeroEquip, "HeroLayer", {}},
+    {WinID::HeroLineup, "BuZhenLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
@@ -126,6 +128,10 @@ void addListenerPicks(Gesture g, const std::vector<const engine::Node*>& nodes, 
 void ownPicks(engine::Node& n, std::vector<Pick>& out) {
     if (auto* map = dynamic_cast<GkMapLayer*>(&n)) addListenerPicks(Gesture::Tap, map->pickNodes(), out);
     if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
+    if (auto* lineup = dynamic_cast<BuZhenLayer*>(&n)) {
+        addListenerPicks(Gesture::DragFrom, lineup->dragSources(), out);
+        addListenerPicks(Gesture::DropOn, lineup->dropCells(), out);
+    }
 }
 
 // Every pick under `node`: shown touch-enabled widgets, the boxes named by `boxPrefixes` and
