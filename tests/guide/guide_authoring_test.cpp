@@ -35,6 +35,7 @@
 #include "tool/NativeSide.h"
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
+#include "ui/qianghua/qianghua.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ const Window kWindows[] = {
     {WinID::AttackDialog, "GKInfoDialog", {}},
     {WinID::HeroEquip, "HeroLayer", {}},
     {WinID::HeroLineup, "BuZhenLayer", {}},
+    {WinID::StrengThen, "qianghua", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
@@ -128,6 +130,7 @@ void addListenerPicks(Gesture g, const std::vector<const engine::Node*>& nodes, 
 void ownPicks(engine::Node& n, std::vector<Pick>& out) {
     if (auto* map = dynamic_cast<GkMapLayer*>(&n)) addListenerPicks(Gesture::Tap, map->pickNodes(), out);
     if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
+    if (auto* strengthen = dynamic_cast<qianghua*>(&n)) addListenerPicks(Gesture::Tap, strengthen->pickCells(), out);
     if (auto* lineup = dynamic_cast<BuZhenLayer*>(&n)) {
         addListenerPicks(Gesture::DragFrom, lineup->dragSources(), out);
         addListenerPicks(Gesture::DropOn, lineup->dropCells(), out);
