@@ -26,12 +26,15 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
 #include "guide/ClickGuideLayer.h"
 #include "guide/GuideManager.h"
 #include "guide/GuideStepParts.h"
 #include "manager/GKManager.h"
 #include "map/GkMapLayer.h"
+#include "menu/HeroInfoLayer.h"
+#include "menu/MenuLayout.h"
 #include "tool/NativeSide.h"
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
@@ -128,6 +131,11 @@ void addListenerPicks(Gesture g, const std::vector<const engine::Node*>& nodes, 
 
 // The picks of the screens that test touches with listeners of their own.
 void ownPicks(engine::Node& n, std::vector<Pick>& out) {
+    // The HUD's listener tests its left column's trackers by their boxes.
+    if (auto* hud = dynamic_cast<HeroInfoLayer*>(&n))
+        for (const menu::Tracker& t : menu::kTrackers)
+            if (engine::Node* box = engine::ui::findWidget(hud, t.name); box && shownChain(box))
+                out.push_back({Gesture::Tap, t.name, box->getWorldBoundingBox()});
     if (auto* map = dynamic_cast<GkMapLayer*>(&n)) addListenerPicks(Gesture::Tap, map->pickNodes(), out);
     if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
     if (auto* strengthen = dynamic_cast<qianghua*>(&n)) addListenerPicks(Gesture::Tap, strengthen->pickCells(), out);
