@@ -48,6 +48,8 @@ public:
 
     State state() const { return state_; }
     int picked() const { return picked_; }
+    // The cards the listener picks among, left to right (faces before the shuffle, backs after).
+    std::vector<const engine::Node*> pickCards() const { return {cards_[0].get(), cards_[1].get(), cards_[2].get()}; }
 
     void onEnter() override;
     void onExit() override;

@@ -23,6 +23,7 @@
 #include "common/TestNames.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
+#include "dialog/GKFlipCardesDialog.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
@@ -156,6 +157,7 @@ void ownPicks(engine::Node& n, std::vector<Pick>& out) {
         for (const worldmap::RegionPick& r : world->pickRegions())
             out.push_back({Gesture::Tap, "region_" + std::to_string(r.region),
                            {r.centre.x - r.radius, r.centre.y - r.radius, 2 * r.radius, 2 * r.radius}, r.radius});
+    if (auto* cards = dynamic_cast<GKFlipCardesDialog*>(&n)) addListenerPicks(Gesture::Tap, cards->pickCards(), out);
     if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
     if (auto* strengthen = dynamic_cast<qianghua*>(&n)) addListenerPicks(Gesture::Tap, strengthen->pickCells(), out);
     if (auto* lineup = dynamic_cast<BuZhenLayer*>(&n)) {
