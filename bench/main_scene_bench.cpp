@@ -81,8 +81,18 @@ struct Stage {
 void BM_MainSceneFrame(benchmark::State& state) {
     Stage stage;
     for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+    state.counters["draws"] = double(stage.renderer->drawCalls());
+    state.counters["hidden"] = double(stage.renderer->hiddenDraws());
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
+
+// The reference: the same frame with every draw made, hidden or not (the clear still goes).
+void BM_MainSceneFrameAllDrawn(benchmark::State& state) {
+    Stage stage;
+    stage.renderer->setHiddenDrawSkipping(false);
+    for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+}
+BENCHMARK(BM_MainSceneFrameAllDrawn)->Unit(benchmark::kMillisecond);
 
 // The same frame with the background layer hidden: what the HUD itself costs to draw.
 void BM_MainSceneFrameWithoutBackground(benchmark::State& state) {
