@@ -217,9 +217,17 @@ void Renderer::flush() {
                 if (empty(r)) break;
             }
         kept_[i] = r;
-        // Small covers hide little and would make this quadratic.
-        if (opaqueFast_ && !empty(c.cover) && long(c.cover.w) * c.cover.h >= bigCover && covers_.size() < kMaxCovers)
+        // Small covers hide little and would make this quadratic; past the limit the larger stay.
+        const long area = long(c.cover.w) * c.cover.h;
+        if (!opaqueFast_ || empty(c.cover) || area < bigCover) continue;
+        if (covers_.size() < kMaxCovers) {
             covers_.push_back(c.cover);
+            continue;
+        }
+        auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const PixelRect& a, const PixelRect& b) {
+            return long(a.w) * a.h < long(b.w) * b.h;
+        });
+        if (long(smallest->w) * smallest->h < area) *smallest = c.cover;
     }
     if (clearPending_) {
         PixelRect r = whole;

@@ -106,8 +106,8 @@ NodePtr nonCovers() {
 NodePtr edges() {
     auto root = Node::create();
     root->addChild(sprite(1136, 768, {568, 384}));
-    root->addChild(sprite(64, 48, {300, 500}, {0.5f, 0.5f}, 3.3f));  // scaled, half under the cover
-    root->addChild(sprite(200, 150, {900, 500}));                    // unscaled, half under it
+    root->addChild(sprite(64, 48, {300, 310}, {0.5f, 0.5f}, 3.3f));  // scaled, half under the covers
+    root->addChild(sprite(200, 150, {900, 310}));                    // unscaled, half under them
     root->addChild(sprite(64, 48, {600, 150}, {0.5f, 0.5f}, 1.7f));  // wholly under it
     root->addChild(sprite(1136, 300, {568, 150}, {0.5f, 0.5f}, 1.013f));
     auto fill = LayerColor::create(Color4B(20, 90, 160, 255), 1136, 384);
