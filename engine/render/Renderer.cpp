@@ -98,11 +98,6 @@ Renderer::~Renderer() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void Renderer::flushAll() {
-    auto& list = pendingRenderers();
-    while (!list.empty()) list.back()->flush();
-}
-
 void Renderer::textureGoing(const Texture* tex) {
     auto& list = pendingRenderers();
     for (size_t i = 0; i < list.size();) {

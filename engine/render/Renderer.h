@@ -42,7 +42,8 @@ public:
     SDL_Window* window() const { return window_; }
 
     // A frame's draws are queued and made at its end (or when the target is read or drawn on
-    // straight through SDL), so that draws hidden under a later opaque one can be left out.
+    // straight through SDL, or a picture queued goes), so that draws hidden under later opaque
+    // ones can be left out.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
     void endFrame() { flush(); }
     void present();
@@ -69,8 +70,6 @@ public:
     bool clearSkipped() const { return clearSkipped_; }
     // Draws of the last frame left out, wholly hidden under later opaque ones.
     unsigned long hiddenDraws() const { return hiddenDraws_; }
-    // Makes the queued draws of every renderer.
-    static void flushAll();
     // A texture is about to go or change: the draws queued with it are made first.
     static void textureGoing(const Texture* tex);
 

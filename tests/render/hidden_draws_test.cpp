@@ -125,12 +125,23 @@ NodePtr fillOverAll() {
     return root;
 }
 
+// More large opaque pictures over a full-screen one than are looked for as covers: the
+// full-screen one still hides what is under it, and the clear.
+NodePtr manyCovers() {
+    auto root = Node::create();
+    root->addChild(sprite(300, 200, {400, 400}, {0.5f, 0.5f}, 1, 150));
+    root->addChild(sprite(1136, 768, {568, 384}));
+    for (int i = 0; i < 24; ++i) root->addChild(sprite(200, 150, {100.0f + 40 * i, 100.0f + 25 * i}));
+    return root;
+}
+
 const Case kCases[] = {
     {"home_city", city, {{0, 0}, {-0.4f, 0}, {-517.6f, 0}, {-1018, 0.7f}, {0.3f, -0.6f}}, true, true},
     {"clipped_cover", clippedCover, {{0, 0}, {0.5f, 0.5f}}, false, true},
     {"rotated_faded_mirrored", nonCovers, {{0, 0}}, false, true},
     {"cover_edges", edges, {{0, 0}, {0.6f, -0.3f}, {-0.5f, 0.5f}}, true, true},
     {"fill_over_all", fillOverAll, {{0, 0}}, true, true},
+    {"many_covers", manyCovers, {{0, 0}, {0.5f, 0}}, true, true},
 };
 
 class HiddenDrawsTest : public ::testing::TestWithParam<Case> {
