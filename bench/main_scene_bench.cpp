@@ -2,6 +2,7 @@
 // draw on the offscreen software renderer) and one full redraw of the HUD.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -81,8 +82,35 @@ struct Stage {
 void BM_MainSceneFrame(benchmark::State& state) {
     Stage stage;
     for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+    state.counters["draws"] = double(stage.renderer->drawCalls());
+    state.counters["hidden"] = double(stage.renderer->hiddenDraws());
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with hidden draws left out and with every draw made (the clear still goes),
+// in turn within each iteration, so drift in the machine hits both alike.
+void BM_MainSceneHiddenLeftOutOverAllDrawn(benchmark::State& state) {
+    Stage stage;
+    using Clock = std::chrono::steady_clock;
+    double leftOut = 0, all = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        stage.renderer->setHiddenDrawSkipping(true);
+        engine::Director::instance().mainLoop(1.0f / 60);
+        auto t1 = Clock::now();
+        stage.renderer->setHiddenDrawSkipping(false);
+        engine::Director::instance().mainLoop(1.0f / 60);
+        auto t2 = Clock::now();
+        leftOut += std::chrono::duration<double>(t1 - t0).count();
+        all += std::chrono::duration<double>(t2 - t1).count();
+    }
+    stage.renderer->setHiddenDrawSkipping(true);
+    const double n = double(state.iterations());
+    state.counters["left_out_ms"] = leftOut / n * 1000;
+    state.counters["all_drawn_ms"] = all / n * 1000;
+    state.counters["ratio"] = all > 0 ? leftOut / all : 0;
+}
+BENCHMARK(BM_MainSceneHiddenLeftOutOverAllDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frame with the background layer hidden: what the HUD itself costs to draw.
 void BM_MainSceneFrameWithoutBackground(benchmark::State& state) {

@@ -119,6 +119,7 @@ void Director::drawScene() {
     if (!renderer_ || !drawing_) return;
     renderer_->beginFrame();
     if (running_) running_->visit(*renderer_, Affine{}, 255, Color3B::white());
+    renderer_->endFrame();
 }
 
 Size Director::getWinSize() const { return designSize(); }

@@ -14,6 +14,16 @@ namespace engine {
 namespace {
 constexpr float kEps = 0.01f;
 constexpr double kMaxStretchScreens = 4;
+// Opaque draws smaller than this share of the target are not looked for as covers: they hide
+// little, and every draw before them would be checked against each.
+constexpr long kCoverShare = 32;
+constexpr size_t kMaxCovers = 16;
+
+// Renderers with queued draws, never destroyed: textures may go after every renderer has.
+std::vector<Renderer*>& pendingRenderers() {
+    static auto* list = new std::vector<Renderer*>();
+    return *list;
+}
 
 SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -76,6 +86,10 @@ std::unique_ptr<Renderer> Renderer::createWindow(int width, int height, const st
 }
 
 Renderer::~Renderer() {
+    // Queued draws die with the target they were for.
+    queue_.clear();
+    auto& list = pendingRenderers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (renderer_) {
         Texture::forgetRenderer(renderer_);
         SDL_DestroyRenderer(renderer_);
@@ -84,27 +98,214 @@ Renderer::~Renderer() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void Renderer::textureGoing(const Texture* tex) {
+    auto& list = pendingRenderers();
+    for (size_t i = 0; i < list.size();) {
+        Renderer* r = list[i];
+        bool uses = std::any_of(r->queue_.begin(), r->queue_.end(), [tex](const Command& c) { return c.tex == tex; });
+        if (uses && !r->flushing_)
+            r->flush();  // leaves the list
+        else
+            ++i;
+    }
+}
+
 void Renderer::beginFrame(Color4B clear) {
+    flush();
     drawCalls_ = 0;
+    hiddenDraws_ = 0;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    applyClip(nullptr);
     clearColor_ = clear;
     clearPending_ = true;
     clearSkipped_ = false;
-    if (!opaqueFast_) flushClear();
+    if (!opaqueFast_) flush();
 }
 
-void Renderer::flushClear() const {
-    if (!clearPending_) return;
-    clearPending_ = false;
-    // The clip is left as it is: the clear goes first, before anything could have set one.
-    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    SDL_RenderClear(renderer_);
+PixelRect Renderer::withinClip(PixelRect r) const {
+    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    int x1 = std::min(r.x + r.w, int(view_.device.width)), y1 = std::min(r.y + r.h, int(view_.device.height));
+    if (!clips_.empty()) {
+        const PixelRect& c = clips_.back();
+        x0 = std::max(x0, c.x);
+        y0 = std::max(y0, c.y);
+        x1 = std::min(x1, c.x + c.w);
+        y1 = std::min(y1, c.y + c.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Renderer::coversTarget(float x, float y, float w, float h) const {
-    if (!clearPending_ || !opaqueFast_ || !clips_.empty()) return false;
-    return x <= 0 && y <= 0 && x + w >= view_.device.width && y + h >= view_.device.height;
+PixelRect Renderer::reachOf(float x0, float y0, float x1, float y1) const {
+    // Two pixels of slack for SDL's own rounding (rotated copies round their box outwards).
+    constexpr int kSlack = 2;
+    int ix0 = int(std::floor(x0)) - kSlack, iy0 = int(std::floor(y0)) - kSlack;
+    int ix1 = int(std::ceil(x1)) + kSlack, iy1 = int(std::ceil(y1)) + kSlack;
+    return withinClip({ix0, iy0, ix1 - ix0, iy1 - iy0});
+}
+
+void Renderer::enqueue(Command& c) {
+    c.clipped = !clips_.empty();
+    if (c.clipped) c.clip = clips_.back();
+    if (!software_) {
+        // Elsewhere only a cover of the whole target is sure to the pixel.
+        const int w = int(view_.device.width), h = int(view_.device.height);
+        if (c.cover.x != 0 || c.cover.y != 0 || c.cover.w != w || c.cover.h != h) c.cover = {};
+    }
+    if (queue_.empty() && !flushing_) pendingRenderers().push_back(this);
+    queue_.push_back(c);
+    if (!opaqueFast_) flush();
+}
+
+namespace {
+bool empty(const PixelRect& r) { return r.w <= 0 || r.h <= 0; }
+
+// What is left of `r` once `c` is drawn over it, when that is one rectangle; else `r` whole.
+PixelRect remainder(PixelRect r, const PixelRect& c) {
+    if (empty(r) || empty(c)) return r;
+    const int rx1 = r.x + r.w, ry1 = r.y + r.h, cx1 = c.x + c.w, cy1 = c.y + c.h;
+    if (c.x <= r.x && cx1 >= rx1) {
+        if (c.y <= r.y && cy1 > r.y) {
+            r.h = std::max(0, ry1 - cy1);
+            r.y = std::min(cy1, ry1);
+        } else if (cy1 >= ry1 && c.y < ry1) {
+            r.h = c.y - r.y;
+        }
+    } else if (c.y <= r.y && cy1 >= ry1) {
+        if (c.x <= r.x && cx1 > r.x) {
+            r.w = std::max(0, rx1 - cx1);
+            r.x = std::min(cx1, rx1);
+        } else if (cx1 >= rx1 && c.x < rx1) {
+            r.w = c.x - r.x;
+        }
+    }
+    if (empty(r)) return {};
+    return r;
+}
+
+bool same(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+void Renderer::flush() {
+    if (flushing_) return;
+    if (queue_.empty() && !clearPending_) {
+        // Whoever draws straight through SDL next draws inside the current clip.
+        applyClip(clips_.empty() ? nullptr : &clips_.back());
+        return;
+    }
+    flushing_ = true;
+    auto& list = pendingRenderers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    const size_t n = queue_.size();
+    kept_.resize(n);
+    covers_.clear();
+    const PixelRect whole{0, 0, int(view_.device.width), int(view_.device.height)};
+    const long bigCover = long(whole.w) * whole.h / kCoverShare;
+    const bool skipping = opaqueFast_ && skipHidden_;
+    // From the last draw back: what each draw still shows once the opaque ones after it are made.
+    for (size_t i = n; i-- > 0;) {
+        const Command& c = queue_[i];
+        PixelRect r = c.reach;
+        if (skipping)
+            for (const PixelRect& cover : covers_) {
+                r = remainder(r, cover);
+                if (empty(r)) break;
+            }
+        kept_[i] = r;
+        // Small covers hide little and would make this quadratic; past the limit the larger stay.
+        const long area = long(c.cover.w) * c.cover.h;
+        if (!opaqueFast_ || empty(c.cover) || area < bigCover) continue;
+        if (covers_.size() < kMaxCovers) {
+            covers_.push_back(c.cover);
+            continue;
+        }
+        auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const PixelRect& a, const PixelRect& b) {
+            return long(a.w) * a.h < long(b.w) * b.h;
+        });
+        if (long(smallest->w) * smallest->h < area) *smallest = c.cover;
+    }
+    if (clearPending_) {
+        PixelRect r = whole;
+        for (const PixelRect& cover : covers_) r = remainder(r, cover);
+        clearPending_ = false;
+        if (empty(r)) {
+            clearSkipped_ = true;
+        } else {
+            applyClip(nullptr);
+            SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+            SDL_RenderClear(renderer_);
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Command& c = queue_[i];
+        const PixelRect& k = kept_[i];
+        if (empty(k)) {
+            if (!empty(c.reach)) ++hiddenDraws_;  // else it falls outside its clip: nothing to draw
+            continue;
+        }
+        // Only where clipping cannot move a pixel is the hidden part clipped away.
+        const bool narrowed = c.exact && software_ && !same(k, c.reach);
+        replay(c, narrowed ? &k : (c.clipped ? &c.clip : nullptr));
+    }
+    queue_.clear();
+    vertices_.clear();
+    applyClip(clips_.empty() ? nullptr : &clips_.back());
+    flushing_ = false;
+}
+
+void Renderer::applyClip(const PixelRect* p) {
+    if (!p) {
+        if (clipApplied_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipApplied_ = false;
+        return;
+    }
+    if (clipApplied_ && same(*p, appliedClip_)) return;
+    clipApplied_ = true;
+    appliedClip_ = *p;
+    // An empty clip must clip everything; SDL takes a zero-size rect as "no clip".
+    SDL_Rect r{p->x, p->y, std::max(p->w, 1), std::max(p->h, 1)};
+    if (p->w <= 0 || p->h <= 0) r = SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::replay(const Command& c, const PixelRect* clip) {
+    applyClip(clip);
+    const Color4B& k = c.color;
+    switch (c.kind) {
+        case Command::Kind::Copy: {
+            SDL_Texture* t = c.sdlTex;
+            SDL_SetTextureBlendMode(t, SDL_BlendMode(c.blend));
+            SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+            SDL_SetTextureAlphaMod(t, k.a);
+            SDL_Rect s{c.src[0], c.src[1], c.src[2], c.src[3]};
+            SDL_FRect d{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+            if (!c.flipV && int(c.degrees / 360) == c.degrees / 360 &&
+                copyStretched(*c.tex, t, s, d, c.blend != SDL_BLENDMODE_NONE, k))
+                return;
+            SDL_RenderCopyExF(renderer_, t, &s, &d, c.degrees, nullptr, c.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            return;
+        }
+        case Command::Kind::Geometry: {
+            static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+            if (c.sdlTex) {
+                SDL_SetTextureBlendMode(c.sdlTex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(c.sdlTex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.sdlTex, 255);
+            }
+            SDL_RenderGeometry(renderer_, c.sdlTex, vertices_.data() + c.firstVertex, int(c.vertexCount),
+                               c.quad ? kQuad : nullptr, c.quad ? 6 : 0);
+            return;
+        }
+        case Command::Kind::Fill: {
+            SDL_FRect r{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+            SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+            const bool unblended = c.blend == SDL_BLENDMODE_NONE;
+            if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(renderer_, &r);
+            if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
 }
 
 bool Renderer::outOfView(const Rect& world) const {
@@ -126,7 +327,7 @@ bool Renderer::outOfView(const Rect& world) const {
 }
 
 void Renderer::present() {
-    flushClear();
+    flush();
     if (window_) SDL_RenderPresent(renderer_);
 }
 
@@ -134,53 +335,71 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     if (tint.a == 0 || src.w <= 0 || src.h <= 0) return;
     SDL_Texture* t = tex.upload(renderer_);
     if (!t) return;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
     Vec2 bl = view_.toDevice(quad[0]), br = view_.toDevice(quad[1]), tl = view_.toDevice(quad[2]);
     Vec2 u = br - bl, v = tl - bl;
-    SDL_Rect s{src.x, src.y, src.w, src.h};
     ++drawCalls_;
     float dot = u.x * v.x + u.y * v.y;
     float lu = u.length(), lv = v.length();
     if (lu < kEps || lv < kEps) return;
+    Command c;
+    c.tex = &tex;
+    c.sdlTex = t;
+    c.color = tint;
+    Vec2 tr = view_.toDevice(quad[3]);
+    const float hx0 = std::min({bl.x, br.x, tl.x, tr.x}), hx1 = std::max({bl.x, br.x, tl.x, tr.x});
+    const float hy0 = std::min({bl.y, br.y, tl.y, tr.y}), hy1 = std::max({bl.y, br.y, tl.y, tr.y});
     if (std::fabs(dot) <= kEps * lu * lv) {
         // A rectangle, maybe rotated or mirrored: the copy path is the fast one in software.
         double angle = std::atan2(u.y, u.x);
         Vec2 up(std::sin(float(angle)), -std::cos(float(angle)));
         bool flipV = (up.x * v.x + up.y * v.y) < 0;
-        Vec2 c = bl + (u + v) * 0.5f;
-        SDL_FRect d{c.x - lu / 2, c.y - lv / 2, lu, lv};
+        Vec2 mid = bl + (u + v) * 0.5f;
+        SDL_FRect d{mid.x - lu / 2, mid.y - lv / 2, lu, lv};
         // Upright and opaque: blending would give the same pixels, slower.
         bool upright = std::fabs(u.y) <= kEps && u.x > 0 && !flipV;
         const bool unblended = upright && opaqueFast_ && tint.a == 255 && tex.opaque();
-        if (unblended) {
-            if (coversTarget(d.x, d.y, d.w, d.h)) {
-                clearPending_ = false;
-                clearSkipped_ = true;
-            }
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        c.kind = Command::Kind::Copy;
+        c.blend = unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        c.flipV = flipV;
+        c.degrees = angle * 180.0 / M_PI;
+        c.src[0] = src.x;
+        c.src[1] = src.y;
+        c.src[2] = src.w;
+        c.src[3] = src.h;
+        c.dst[0] = d.x;
+        c.dst[1] = d.y;
+        c.dst[2] = d.w;
+        c.dst[3] = d.h;
+        const bool straight = upright && int(c.degrees / 360) == c.degrees / 360;
+        if (straight) {
+            // The software renderer's own rounding of the copy's rectangle.
+            const PixelRect placed{int(d.x), int(d.y), int(d.w), int(d.h)};
+            const int tw = int(view_.device.width), th = int(view_.device.height);
+            const bool acrossEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > tw || placed.y + placed.h > th;
+            // Across the target's edge a stretch is made apart and then copied unscaled.
+            c.exact = (placed.w == src.w && placed.h == src.h) || acrossEdge;
+            c.reach = reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));
+            if (unblended) c.cover = withinClip(placed);
+        } else {
+            c.reach = reachOf(hx0, hy0, hx1, hy1);
         }
-        flushClear();
-        const double degrees = angle * 180.0 / M_PI;
-        if (!flipV && int(degrees / 360) == degrees / 360 && copyStretched(tex, t, s, d, !unblended, tint)) return;
-        SDL_RenderCopyExF(renderer_, t, &s, &d, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        enqueue(c);
         return;
     }
-    Vec2 tr = view_.toDevice(quad[3]);
     float tw = float(tex.width()), th = float(tex.height());
     float u0 = src.x / tw, u1 = (src.x + src.w) / tw, v0 = src.y / th, v1 = (src.y + src.h) / th;
     SDL_Color col = sdlColor(tint);
-    SDL_Vertex vs[4] = {
-        {{bl.x, bl.y}, col, {u0, v1}}, {{br.x, br.y}, col, {u1, v1}},
-        {{tl.x, tl.y}, col, {u0, v0}}, {{tr.x, tr.y}, col, {u1, v0}}};
-    int idx[6] = {0, 1, 2, 2, 1, 3};
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    flushClear();
-    SDL_RenderGeometry(renderer_, t, vs, 4, idx, 6);
+    c.kind = Command::Kind::Geometry;
+    c.firstVertex = unsigned(vertices_.size());
+    c.vertexCount = 4;
+    c.quad = true;
+    vertices_.push_back({{bl.x, bl.y}, col, {u0, v1}});
+    vertices_.push_back({{br.x, br.y}, col, {u1, v1}});
+    vertices_.push_back({{tl.x, tl.y}, col, {u0, v0}});
+    vertices_.push_back({{tr.x, tr.y}, col, {u1, v0}});
+    c.reach = reachOf(hx0, hy0, hx1, hy1);
+    enqueue(c);
 }
-
 bool Renderer::copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended,
                              Color4B tint) {
     if (!software_ || !opaqueFast_) return false;
@@ -210,40 +429,56 @@ void Renderer::fillQuad(const Vec2 quad[4], Color4B color) {
     Vec2 bl = view_.toDevice(quad[0]), br = view_.toDevice(quad[1]), tl = view_.toDevice(quad[2]),
          tr = view_.toDevice(quad[3]);
     ++drawCalls_;
+    Command c;
+    c.color = color;
     if (std::fabs(bl.y - br.y) < kEps && std::fabs(bl.x - tl.x) < kEps) {
         SDL_FRect r{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x), std::fabs(bl.y - tl.y)};
-        bool unblended = opaqueFast_ && color.a == 255;
-        if (unblended && coversTarget(r.x, r.y, r.w, r.h)) {
-            clearPending_ = false;
-            clearSkipped_ = true;
-        }
-        flushClear();
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer_, &r);
-        if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const bool unblended = opaqueFast_ && color.a == 255;
+        c.kind = Command::Kind::Fill;
+        c.blend = unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        c.dst[0] = r.x;
+        c.dst[1] = r.y;
+        c.dst[2] = r.w;
+        c.dst[3] = r.h;
+        c.exact = true;
+        // The software renderer's own rounding of a filled rectangle.
+        const PixelRect placed{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
+        c.reach = reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));
+        if (unblended) c.cover = withinClip(placed);
+        enqueue(c);
         return;
     }
-    flushClear();
-    SDL_Color c = sdlColor(color);
-    SDL_Vertex vs[4] = {{{bl.x, bl.y}, c, {0, 0}}, {{br.x, br.y}, c, {0, 0}}, {{tl.x, tl.y}, c, {0, 0}},
-                        {{tr.x, tr.y}, c, {0, 0}}};
-    int idx[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(renderer_, nullptr, vs, 4, idx, 6);
+    SDL_Color col = sdlColor(color);
+    c.kind = Command::Kind::Geometry;
+    c.firstVertex = unsigned(vertices_.size());
+    c.vertexCount = 4;
+    c.quad = true;
+    for (Vec2 p : {bl, br, tl, tr}) vertices_.push_back({{p.x, p.y}, col, {0, 0}});
+    c.reach = reachOf(std::min({bl.x, br.x, tl.x, tr.x}), std::min({bl.y, br.y, tl.y, tr.y}),
+                      std::max({bl.x, br.x, tl.x, tr.x}), std::max({bl.y, br.y, tl.y, tr.y}));
+    enqueue(c);
 }
 
 void Renderer::fillTriangles(const std::vector<Vec2>& tris, Color4B color) {
     if (color.a == 0 || tris.size() < 3) return;
-    SDL_Color c = sdlColor(color);
-    std::vector<SDL_Vertex> vs;
-    vs.reserve(tris.size());
-    for (auto& p : tris) {
-        Vec2 d = view_.toDevice(p);
-        vs.push_back({{d.x, d.y}, c, {0, 0}});
+    SDL_Color col = sdlColor(color);
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.color = color;
+    c.firstVertex = unsigned(vertices_.size());
+    c.vertexCount = unsigned(tris.size() / 3 * 3);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t i = 0; i < c.vertexCount; ++i) {
+        Vec2 d = view_.toDevice(tris[i]);
+        vertices_.push_back({{d.x, d.y}, col, {0, 0}});
+        x0 = std::min(x0, d.x);
+        y0 = std::min(y0, d.y);
+        x1 = std::max(x1, d.x);
+        y1 = std::max(y1, d.y);
     }
     ++drawCalls_;
-    flushClear();
-    SDL_RenderGeometry(renderer_, nullptr, vs.data(), int(vs.size() / 3 * 3), nullptr, 0);
+    c.reach = reachOf(x0, y0, x1, y1);
+    enqueue(c);
 }
 
 void Renderer::drawLine(Vec2 a, Vec2 b, Color4B color, float width) {
@@ -268,32 +503,19 @@ void Renderer::pushClip(const Rect& r) {
         int x1 = std::min(p.x + p.w, o.x + o.w), y1 = std::min(p.y + p.h, o.y + o.h);
         p = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
+    // Queued draws carry their own clip; SDL's is set when they are made.
     clips_.push_back(p);
-    applyClip();
 }
 
 void Renderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
-    applyClip();
-}
-
-void Renderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const PixelRect& p = clips_.back();
-    // An empty clip must clip everything; SDL takes a zero-size rect as "no clip".
-    SDL_Rect r{p.x, p.y, std::max(p.w, 1), std::max(p.h, 1)};
-    if (p.w == 0 || p.h == 0) r = SDL_Rect{-10, -10, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
     int w = int(view_.device.width), h = int(view_.device.height);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    flushClear();
+    flush();
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) log("screenshot failed: " + path + ": " + SDL_GetError());
@@ -304,7 +526,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
 Color4B Renderer::readPixel(int x, int y) {
     SDL_Rect r{x, y, 1, 1};
     uint32_t px = 0;
-    flushClear();
+    flush();
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return {0, 0, 0, 0};
     return Color4B(uint8_t(px >> 16), uint8_t(px >> 8), uint8_t(px), uint8_t(px >> 24));
 }

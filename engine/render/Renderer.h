@@ -15,6 +15,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -33,14 +34,18 @@ public:
 
     const View& view() const { return view_; }
     bool isOffscreen() const { return window_ == nullptr; }
-    // For drawing straight through SDL: the frame's clear is done first.
-    SDL_Renderer* sdl() const {
-        flushClear();
+    // For drawing straight through SDL: the draws queued so far are made first.
+    SDL_Renderer* sdl() {
+        flush();
         return renderer_;
     }
     SDL_Window* window() const { return window_; }
 
+    // A frame's draws are queued and made at its end (or when the target is read or drawn on
+    // straight through SDL, or a picture queued goes), so that draws hidden under later opaque
+    // ones can be left out.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
+    void endFrame() { flush(); }
     void present();
 
     // quad: lower-left, lower-right, upper-left, upper-right corners in design points;
@@ -63,12 +68,18 @@ public:
     unsigned long drawCalls() const { return drawCalls_; }
     // Whether the last frame's clear was left out under an opaque full-screen draw.
     bool clearSkipped() const { return clearSkipped_; }
+    // Draws of the last frame left out, wholly hidden under later opaque ones.
+    unsigned long hiddenDraws() const { return hiddenDraws_; }
+    // A texture is about to go or change: the draws queued with it are made first.
+    static void textureGoing(const Texture* tex);
 
-    // Shortcuts that leave every pixel as it is: opaque draws without blending (and no clear
-    // under an opaque full-screen one), a stretch across the target's edge kept between frames,
-    // and nodes out of view not drawn. Off only to prove that.
+    // Shortcuts that leave every pixel as it is: opaque draws without blending, draws (and the
+    // clear) hidden under later opaque ones left out, a stretch across the target's edge kept
+    // between frames, and nodes out of view not drawn. Off only to prove that.
     void setOpaqueFastPath(bool on) { opaqueFast_ = on; }
     bool opaqueFastPath() const { return opaqueFast_; }
+    // Only the leaving out of hidden draws, for measuring it against the rest.
+    void setHiddenDrawSkipping(bool on) { skipHidden_ = on; }
     void setCullingEnabled(bool on) { culling_ = on; }
     bool cullingEnabled() const { return culling_; }
     // True when a world-space (design points) box cannot reach any pixel inside the current
@@ -76,24 +87,59 @@ public:
     bool outOfView(const Rect& world) const;
 
 private:
+    // One queued draw, with all the state SDL needs to make it.
+    struct Command {
+        enum class Kind : uint8_t { Copy, Geometry, Fill };
+        Kind kind = Kind::Copy;
+        int blend = 0;  // SDL_BlendMode
+        bool clipped = false;
+        // Clipping it further leaves the rest of its pixels as they are (unscaled copies, fills).
+        bool exact = false;
+        bool flipV = false;
+        PixelRect clip;
+        Texture* tex = nullptr;
+        SDL_Texture* sdlTex = nullptr;
+        int src[4] = {0, 0, 0, 0};
+        float dst[4] = {0, 0, 0, 0};
+        double degrees = 0;
+        Color4B color;
+        unsigned firstVertex = 0, vertexCount = 0;
+        bool quad = false;  // four vertices drawn as two triangles
+        // Device pixels it may touch, and those it surely covers with opaque ones (w == 0: none).
+        PixelRect reach, cover;
+    };
+
     Renderer() = default;
-    void applyClip();
-    void flushClear() const;
+    void applyClip(const PixelRect* clip);
+    // Queues a command with the current clip; made at once when the shortcuts are off.
+    void enqueue(Command& c);
+    void flush();
+    void replay(const Command& c, const PixelRect* clip);
+    // The device pixels a box may touch, within the current clip and the target.
+    PixelRect reachOf(float x0, float y0, float x1, float y1) const;
+    PixelRect withinClip(PixelRect r) const;
     // An upright stretched copy drawn from the picture's kept stretch; false when it must not be.
     bool copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended, Color4B tint);
-    // Whether an opaque upright rectangle in device pixels covers the whole target, unclipped.
-    bool coversTarget(float x, float y, float w, float h) const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
     View view_;
     std::vector<PixelRect> clips_;
     unsigned long drawCalls_ = 0;
-    // The clear waits for the first draw: an opaque full-screen one makes it needless.
-    mutable bool clearPending_ = false;
-    mutable bool clearSkipped_ = false;
+    unsigned long hiddenDraws_ = 0;
+    std::vector<Command> queue_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<PixelRect> covers_;
+    std::vector<PixelRect> kept_;  // per queued command: what is left to draw of it
+    bool flushing_ = false;
+    bool clipApplied_ = false;
+    PixelRect appliedClip_;
+    // The clear waits for the frame's end: an opaque full-screen draw makes it needless.
+    bool clearPending_ = false;
+    bool clearSkipped_ = false;
     Color4B clearColor_;
     bool opaqueFast_ = true;
+    bool skipHidden_ = true;
     bool culling_ = true;
     bool software_ = false;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/render/Renderer.h"
+
 namespace engine {
 
 namespace {
@@ -57,6 +59,7 @@ Texture::Texture(SDL_Surface* surface, std::string key) : key_(std::move(key)) {
 }
 
 Texture::~Texture() {
+    Renderer::textureGoing(this);
     live().erase(this);
     if (texture_) SDL_DestroyTexture(texture_);
     if (stretch_.texture) SDL_DestroyTexture(stretch_.texture);
@@ -66,7 +69,10 @@ Texture::~Texture() {
 SDL_Texture* Texture::upload(SDL_Renderer* r) {
     if (!surface_ || !r) return nullptr;
     if (texture_ && owner_ == r) return texture_;
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (texture_) {
+        Renderer::textureGoing(this);
+        SDL_DestroyTexture(texture_);
+    }
     texture_ = SDL_CreateTextureFromSurface(r, surface_);
     owner_ = r;
     if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);

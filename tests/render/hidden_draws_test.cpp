@@ -1,0 +1,223 @@
+// Draws hidden under later opaque ones are left out (or clipped to what still shows) and change
+// no pixel: each scene is drawn with the shortcuts and without, and the frames compared pixel
+// by pixel, in several positions, rounding included.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+// A picture with a different colour in every pixel, so a misplaced or wrongly clipped copy shows.
+TexturePtr gradient(int w, int h, uint8_t alpha = 255) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[y * (s->pitch / 4) + x] =
+                uint32_t(alpha) << 24 | uint32_t(x * 255 / w) << 16 | uint32_t(y * 255 / h) << 8 | uint32_t((x + y) & 0xFF);
+    return std::make_shared<Texture>(s, "gradient");
+}
+
+SpritePtr sprite(int w, int h, Vec2 at, Vec2 anchor = {0.5f, 0.5f}, float scale = 1, uint8_t alpha = 255) {
+    auto s = Sprite::createWithTexture(gradient(w, h, alpha));
+    s->setAnchorPoint(anchor);
+    s->setPosition(at);
+    s->setScale(scale);
+    return s;
+}
+
+// The home city's layering: a full-screen far picture, a strip wholly under the ground, and the
+// ground, stretched so that it leaves the last row of pixels to the far picture, then a
+// translucent piece and a faded one on top.
+struct City {
+    NodePtr root = Node::create();
+    NodePtr ground;
+    City() {
+        root->addChild(sprite(1136, 768, {0, 768}, {0, 1}));
+        root->addChild(sprite(1493, 260, {0, 570}, {0, 0.5f}, 1, 180));
+        auto g = sprite(2000, 713, {0, 384}, {0, 0.5f}, 1.077f);
+        ground = g;
+        root->addChild(g);
+        root->addChild(sprite(120, 90, {300, 300}, {0.5f, 0.5f}, 1, 120));
+        auto faded = sprite(90, 90, {700, 400}, {0.5f, 0.5f}, 1.5f);
+        faded->setOpacity(100);
+        root->addChild(faded);
+    }
+};
+
+struct Case {
+    const char* name;
+    std::function<NodePtr()> make;
+    // Fractional positions of the first child, as a drag or a glide leaves them.
+    std::vector<Vec2> offsets;
+    bool someHidden;
+    bool clearSkipped;
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+NodePtr city() {
+    City c;
+    return c.root;
+}
+
+// An opaque picture inside a clip over full-screen ones: only the clip's part is covered.
+NodePtr clippedCover() {
+    auto root = Node::create();
+    root->addChild(sprite(1136, 768, {568, 384}));
+    root->addChild(sprite(300, 200, {200, 200}, {0.5f, 0.5f}, 1, 200));
+    auto clip = ClippingNode::create(Rect(100, 100, 400, 300));
+    clip->addChild(sprite(1136, 768, {568, 384}, {0.5f, 0.5f}, 1.2f));
+    root->addChild(clip);
+    return root;
+}
+
+// Rotated, faded, mirrored and translucent pictures over everything cover nothing.
+NodePtr nonCovers() {
+    auto root = Node::create();
+    root->addChild(sprite(1136, 768, {568, 384}));
+    auto turned = sprite(1400, 1000, {568, 384});
+    turned->setRotation(7);
+    root->addChild(turned);
+    auto faded = sprite(1200, 800, {568, 384});
+    faded->setOpacity(254);
+    root->addChild(faded);
+    auto mirrored = sprite(1200, 800, {568, 384});
+    mirrored->setFlippedY(true);
+    root->addChild(mirrored);
+    root->addChild(sprite(1200, 800, {568, 384}, {0.5f, 0.5f}, 1, 250));
+    return root;
+}
+
+// Scaled and unscaled pictures partly under a cover's edge, and an opaque fill over half.
+NodePtr edges() {
+    auto root = Node::create();
+    root->addChild(sprite(1136, 768, {568, 384}));
+    root->addChild(sprite(64, 48, {300, 310}, {0.5f, 0.5f}, 3.3f));  // scaled, half under the covers
+    root->addChild(sprite(200, 150, {900, 310}));                    // unscaled, half under them
+    root->addChild(sprite(64, 48, {600, 150}, {0.5f, 0.5f}, 1.7f));  // wholly under it
+    root->addChild(sprite(1136, 300, {568, 150}, {0.5f, 0.5f}, 1.013f));
+    auto fill = LayerColor::create(Color4B(20, 90, 160, 255), 1136, 384);
+    root->addChild(fill);
+    return root;
+}
+
+// A full-screen opaque fill last: everything before it, and the clear, goes.
+NodePtr fillOverAll() {
+    auto root = Node::create();
+    root->addChild(sprite(400, 300, {300, 300}, {0.5f, 0.5f}, 1, 128));
+    root->addChild(sprite(64, 64, {800, 400}, {0.5f, 0.5f}, 2.5f));
+    root->addChild(LayerColor::create(Color4B(10, 200, 30, 255)));
+    root->addChild(sprite(100, 100, {568, 384}, {0.5f, 0.5f}, 1, 90));
+    return root;
+}
+
+// More large opaque pictures over a full-screen one than are looked for as covers: the
+// full-screen one still hides what is under it, and the clear.
+NodePtr manyCovers() {
+    auto root = Node::create();
+    root->addChild(sprite(300, 200, {400, 400}, {0.5f, 0.5f}, 1, 150));
+    root->addChild(sprite(1136, 768, {568, 384}));
+    for (int i = 0; i < 24; ++i) root->addChild(sprite(200, 150, {100.0f + 40 * i, 100.0f + 25 * i}));
+    return root;
+}
+
+const Case kCases[] = {
+    {"home_city", city, {{0, 0}, {-0.4f, 0}, {-517.6f, 0}, {-1018, 0.7f}, {0.3f, -0.6f}}, true, true},
+    {"clipped_cover", clippedCover, {{0, 0}, {0.5f, 0.5f}}, false, true},
+    {"rotated_faded_mirrored", nonCovers, {{0, 0}}, false, true},
+    {"cover_edges", edges, {{0, 0}, {0.6f, -0.3f}, {-0.5f, 0.5f}}, true, true},
+    {"fill_over_all", fillOverAll, {{0, 0}}, true, true},
+    {"many_covers", manyCovers, {{0, 0}, {0.5f, 0}}, true, true},
+};
+
+class HiddenDrawsTest : public ::testing::TestWithParam<Case> {
+protected:
+    // The frame's pixels as the renderer holds them.
+    std::vector<uint32_t> frame(Harness& h) {
+        Renderer& r = h.renderer();
+        const int w = int(r.view().device.width), hh = int(r.view().device.height);
+        std::vector<uint32_t> px(size_t(w) * hh);
+        Director::instance().drawScene();
+        SDL_RenderReadPixels(r.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+        return px;
+    }
+};
+
+TEST_P(HiddenDrawsTest, LeaveEveryPixelAsTheFullDrawingMakesIt) {
+    const Case& c = GetParam();
+    Harness h;
+    auto scene = Scene::create();
+    NodePtr content = c.make();
+    scene->addChild(content);
+    h.runScene(scene);
+    Renderer& r = h.renderer();
+    Node* moved = content->getChildren().front().get();
+    if (c.name == std::string("home_city")) moved = content->getChildren()[2].get();
+    const Vec2 home = moved->getPosition();
+    for (Vec2 offset : c.offsets) {
+        moved->setPosition(home + offset);
+        r.setOpaqueFastPath(false);
+        std::vector<uint32_t> plain = frame(h);
+        r.setOpaqueFastPath(true);
+        std::vector<uint32_t> fast = frame(h);
+        const unsigned long hidden = r.hiddenDraws();
+        const bool skipped = r.clearSkipped();
+        long differing = 0;
+        int firstX = -1, firstY = -1;
+        for (size_t i = 0; i < fast.size(); ++i)
+            if ((fast[i] & 0xFFFFFF) != (plain[i] & 0xFFFFFF) && differing++ == 0) {
+                firstX = int(i % 1136);
+                firstY = int(i / 1136);
+            }
+        EXPECT_EQ(differing, 0) << c.name << " moved by (" << offset.x << "," << offset.y << "), first at " << firstX
+                                << "," << firstY;
+        EXPECT_EQ(hidden > 0, c.someHidden) << c.name << " moved by (" << offset.x << "," << offset.y << ")";
+        EXPECT_EQ(skipped, c.clearSkipped) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HiddenDrawsTest, ::testing::ValuesIn(kCases), caseName);
+
+// A node that lets its picture go as soon as it has drawn it, as a label does when its text
+// changes in the middle of a frame: the queued draw is made before the picture is freed.
+class Fleeting : public Node {
+public:
+    TexturePtr picture = gradient(200, 100);
+    void draw(Renderer& r, const Affine&) override {
+        if (!picture) return;
+        Vec2 q[4] = {{100, 100}, {300, 100}, {100, 200}, {300, 200}};
+        r.drawTexture(*picture, PixelRect{0, 0, 200, 100}, q, Color4B(255, 255, 255, 255));
+        picture.reset();
+    }
+};
+
+TEST(HiddenDrawsLifetime, APictureFreedAfterItsDrawIsStillDrawn) {
+    Harness h;
+    auto scene = Scene::create();
+    auto node = std::make_shared<Fleeting>();
+    scene->addChild(node);
+    h.runScene(scene);
+    Director::instance().drawScene();
+    Renderer& r = h.renderer();
+    // The picture's pixel at (10, 50) from its upper-left corner: device (110, 768 - 200 + 50).
+    Color4B got = r.readPixel(110, 618);
+    EXPECT_EQ(got.r, 10 * 255 / 200);
+    EXPECT_EQ(got.g, 50 * 255 / 100);
+    EXPECT_EQ(got.b, 60);
+}
+
+}  // namespace
