@@ -464,10 +464,18 @@ void GkMapLayer::touchMoved(engine::Vec2 p) {
     last_ = p;
 }
 
+std::vector<const engine::Node*> GkMapLayer::pickNodes() const {
+    std::vector<const engine::Node*> out;
+    if (enterSp_) out.push_back(enterSp_);
+    for (const Box& b : Boxs) out.push_back(b.node);
+    for (const Marker& m : markers_) out.push_back(m.node);
+    return out;
+}
+
 void GkMapLayer::touchEnded(engine::Vec2 p) {
     if (p.distance(begin_) >= campaign::kTapSlack) return;
     const engine::Vec2 local = p - gkLayer_->getPosition();
-    auto hit = [&](engine::Node* n) { return n && CommonTool::containPointBuyNode(local.x, local.y, *n); };
+    auto hit = [&](const engine::Node* n) { return n && CommonTool::containPointBuyNode(local.x, local.y, *n); };
     if (hit(enterSp_)) {
         dialogkit::playClick();
         doorClick();

@@ -75,6 +75,8 @@ public:
     void dreawLine(const std::vector<engine::Vec2>& points);
 
     engine::Node* gkLayer() const { return gkLayer_.get(); }
+    // What a tap is tested against, in the listener's order: the door, the boxes, the stages.
+    std::vector<const engine::Node*> pickNodes() const;
     const SharedJson& data() const { return data_; }
     int spriteIndex = 1;
 

@@ -1,8 +1,10 @@
-// The authored tap steps against the screens they point at: for each tap step over a window
-// whose screen is built, that screen (as its row in the table of screens builds it, with its
-// fixture reply) has a tappable control whose box holds the step's target box less 10 points
-// a side (what a press must hit to pass), at 16:9 and 4:3, with the step's adapter. Steps whose
-// screens are still to be built carry a pendingScreen marker; they are listed, not checked.
+// The authored tap and drag steps against the screens they point at: for each step over a
+// window whose screen is built, that screen (as its row in the table of screens builds it, with
+// its fixture reply) has a control whose pick area holds the step's target box less 10 points a
+// side (what a press must hit to pass), at 16:9 and 4:3, with the step's adapter: a tap step's
+// box a tappable control, a drag step's first box a control the drag can start from and its
+// second box a place that takes the drop. Steps whose screens are still to be built carry a
+// pendingScreen marker; they are listed, not checked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +31,11 @@
 #include "guide/GuideManager.h"
 #include "guide/GuideStepParts.h"
 #include "manager/GKManager.h"
+#include "map/GkMapLayer.h"
 #include "tool/NativeSide.h"
+#include "ui/buzhen/BuZhenLayer.h"
+#include "ui/hero/HeroLayer.h"
+#include "ui/qianghua/qianghua.h"
 
 namespace {
 
@@ -41,21 +47,27 @@ struct Device {
 };
 const Device kDevices[] = {{"16x9", 1366, 768}, {"4x3", 1024, 768}};
 
-// The screen each guided window is checked on, and the controls of that screen that take taps
-// by their box rather than as widgets (the home city's buildings, the HUD's menu buttons and
-// its bar toggle).
+// The screens each guided window is checked on (a step passes on any of them), and the controls
+// of those screens that take taps by their box rather than as widgets (the home city's buildings,
+// the HUD's menu buttons and its bar toggle).
 struct Window {
     int winId;
     const char* row;
     std::vector<std::string> boxPrefixes;
 };
+const std::vector<std::string> kHudBoxes = {"menus_", "x_but", "huodong", "topUpMenu"};
 const Window kWindows[] = {
     {WinID::CombatFinish, "PvEFinishLayer", {}},
     {WinID::MainCity, "MainCityScene", {"building_", "menus_", "x_but", "huodong", "topUpMenu"}},
     // The HUD's rows stand the same over every map.
-    {WinID::GKMap, "MainCityScene on the stage map", {"menus_", "x_but", "huodong", "topUpMenu"}},
-    {WinID::ForcedMap, "MainCityScene on the stage map", {"menus_", "x_but", "huodong", "topUpMenu"}},
+    {WinID::GKMap, "MainCityScene on the stage map", kHudBoxes},
+    // The stage map of a player in the opening tutorial's sixth stage.
+    {WinID::GKMap, "GkMapLayer", {}},
+    {WinID::ForcedMap, "MainCityScene on the stage map", kHudBoxes},
     {WinID::AttackDialog, "GKInfoDialog", {}},
+    {WinID::HeroEquip, "HeroLayer", {}},
+    {WinID::HeroLineup, "BuZhenLayer", {}},
+    {WinID::StrengThen, "qianghua", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
@@ -70,12 +82,13 @@ struct Step {
 };
 
 // Tap steps with a point (a gift button's point is the HUD's own at run time, and its guide's
-// premise asks for the button), either those marked as waiting or the others.
-std::vector<Step> tapSteps(bool pending) {
+// premise asks for the button) and drag steps, either those marked as waiting or the others.
+std::vector<Step> authoredSteps(bool pending) {
     std::vector<Step> out;
     for (const auto& [key, guide] : guideTables().GuideInfo.items())
         for (const json& step : jsonList(guide, "steps")) {
-            if (jsonStr(step, "type") != GuideType::CLICK || jsonGet(step, "place").is_string()) continue;
+            const std::string type = jsonStr(step, "type");
+            if (type == GuideType::CLICK ? jsonGet(step, "place").is_string() : type != GuideType::DRAG) continue;
             if (jsonHas(step, "pendingScreen") != pending) continue;
             out.push_back({key + " step " + std::to_string(jsonInt(step, "id")), step});
         }
@@ -92,16 +105,88 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
     return outer.containsPoint({inner.minX(), inner.minY()}) && outer.containsPoint({inner.maxX(), inner.maxY()});
 }
 
-// The names of the tappable controls under `node` whose box holds `box`.
-void controlsHolding(engine::Node* node, const engine::Rect& box, const std::vector<std::string>& boxPrefixes,
-                     std::vector<std::string>& out) {
-    for (const auto& child : node->getChildren()) {
+// What a gesture can hit on a screen: a tap's control, a drag's start or its drop.
+enum class Gesture { Tap, DragFrom, DropOn };
+struct Pick {
+    Gesture gesture;
+    std::string name;
+    engine::Rect box;  // in the design space
+};
+
+// The box a screen's own listener tests a node by (containPointBuyNode): its content size
+// centred on its position, anchor and scale aside.
+engine::Rect listenerBox(const engine::Node& n) {
+    const engine::Size s = n.getContentSize();
+    const engine::Vec2 c = n.getParent() ? n.getParent()->convertToWorldSpace(n.getPosition()) : n.getPosition();
+    return {c.x - s.width / 2, c.y - s.height / 2, s.width, s.height};
+}
+
+void addListenerPicks(Gesture g, const std::vector<const engine::Node*>& nodes, std::vector<Pick>& out) {
+    for (const engine::Node* n : nodes)
+        if (n && shownChain(n)) out.push_back({g, n->getName(), listenerBox(*n)});
+}
+
+// The picks of the screens that test touches with listeners of their own.
+void ownPicks(engine::Node& n, std::vector<Pick>& out) {
+    if (auto* map = dynamic_cast<GkMapLayer*>(&n)) addListenerPicks(Gesture::Tap, map->pickNodes(), out);
+    if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
+    if (auto* strengthen = dynamic_cast<qianghua*>(&n)) addListenerPicks(Gesture::Tap, strengthen->pickCells(), out);
+    if (auto* lineup = dynamic_cast<BuZhenLayer*>(&n)) {
+        addListenerPicks(Gesture::DragFrom, lineup->dragSources(), out);
+        addListenerPicks(Gesture::DropOn, lineup->dropCells(), out);
+    }
+}
+
+// Every pick under `node`: shown touch-enabled widgets, the boxes named by `boxPrefixes` and
+// the screens' own.
+void collectPicks(engine::Node& node, const std::vector<std::string>& boxPrefixes, std::vector<Pick>& out) {
+    for (const auto& child : node.getChildren()) {
         engine::Node* n = child.get();
         auto* widget = dynamic_cast<engine::ui::Widget*>(n);
         const bool tappable = (widget && widget->isTouchEnabled()) || boxTarget(*n, boxPrefixes);
-        if (tappable && shownChain(n) && holds(n->getWorldBoundingBox(), box)) out.push_back(n->getName());
-        controlsHolding(n, box, boxPrefixes, out);
+        if (tappable && shownChain(n)) out.push_back({Gesture::Tap, n->getName(), n->getWorldBoundingBox()});
+        ownPicks(*n, out);
+        collectPicks(*n, boxPrefixes, out);
     }
+}
+
+std::vector<std::string> picksHolding(const std::vector<Pick>& picks, Gesture g, const engine::Rect& box) {
+    std::vector<std::string> out;
+    for (const Pick& p : picks)
+        if (p.gesture == g && holds(p.box, box)) out.push_back(p.name);
+    return out;
+}
+
+engine::Rect trimmed(engine::Vec2 at, engine::Size size) {
+    return {at.x - size.width / 2 + 10, at.y - size.height / 2 + 10, size.width - 20, size.height - 20};
+}
+
+std::string describe(const engine::Rect& box) {
+    std::ostringstream out;
+    out << "[" << box.minX() << ", " << box.minY() << " .. " << box.maxX() << ", " << box.maxY() << "]";
+    return out.str();
+}
+
+// What the step's gesture needs that no pick of `picks` gives; empty when it is all there.
+std::string missing(const Step& s, const std::vector<Pick>& picks) {
+    const std::optional<engine::Size> size = guideparts::sizeOf(jsonGet(s.record, "size"));
+    if (!size) return "no size";
+    if (jsonStr(s.record, "type") == GuideType::DRAG) {
+        const json& place = jsonGet(s.record, "place");
+        const std::optional<engine::Vec2> from = guideparts::pointOf(jsonGet(place, size_t(0)));
+        const std::optional<engine::Vec2> to = guideparts::pointOf(jsonGet(place, size_t(1)));
+        if (!from || !to) return "no two points";
+        std::string out;
+        if (picksHolding(picks, Gesture::DragFrom, trimmed(*from, *size)).empty())
+            out += "nothing to drag holds " + describe(trimmed(*from, *size)) + "; ";
+        if (picksHolding(picks, Gesture::DropOn, trimmed(*to, *size)).empty())
+            out += "nothing takes a drop over " + describe(trimmed(*to, *size));
+        return out;
+    }
+    const std::optional<engine::Vec2> aim = ClickGuideLayer::aimOf(s.record);
+    if (!aim) return "no aim point";
+    const engine::Rect box = trimmed(*aim, *size);
+    return picksHolding(picks, Gesture::Tap, box).empty() ? "no tappable control holds " + describe(box) : "";
 }
 
 class Authoring : public ::testing::TestWithParam<Device> {
@@ -158,48 +243,54 @@ protected:
     std::unique_ptr<engine::Harness> harness_;
 };
 
-TEST_P(Authoring, EachTapStepHitsAControlOfItsScreen) {
-    const std::vector<Step> steps = tapSteps(false);
+TEST_P(Authoring, EachStepHitsAControlOfItsScreen) {
+    const std::vector<Step> steps = authoredSteps(false);
     ASSERT_FALSE(steps.empty());
     std::set<int> covered;
+    // Per step, what each of its window's screens lacks; a step that one screen holds passes.
+    std::map<std::string, std::vector<std::string>> misses;
+    std::set<std::string> passed;
     for (const Window& w : kWindows) {
         covered.insert(w.winId);
         const ScreenRow* row = findScreen(w.row);
         ASSERT_NE(row, nullptr) << w.row;
-        SCOPED_TRACE(std::string(w.row) + " at " + GetParam().name);
         engine::NodePtr node = build(*row);
-        ASSERT_NE(node, nullptr);
-        engine::Scene* scene = engine::Director::instance().getRunningScene();
+        ASSERT_NE(node, nullptr) << w.row;
+        std::vector<Pick> picks;
+        collectPicks(*engine::Director::instance().getRunningScene(), w.boxPrefixes, picks);
         for (const Step& s : steps) {
             if (jsonInt(s.record, "winId") != w.winId) continue;
-            SCOPED_TRACE(s.where);
-            const std::optional<engine::Vec2> aim = ClickGuideLayer::aimOf(s.record);
-            const std::optional<engine::Size> size = guideparts::sizeOf(jsonGet(s.record, "size"));
-            ASSERT_TRUE(aim && size) << "the HUD has not placed " << jsonStr(s.record, "place");
-            const engine::Rect box(aim->x - size->width / 2 + 10, aim->y - size->height / 2 + 10, size->width - 20,
-                                   size->height - 20);
-            std::vector<std::string> hits;
-            controlsHolding(scene, box, w.boxPrefixes, hits);
-            EXPECT_FALSE(hits.empty()) << "no tappable control holds [" << box.minX() << ", " << box.minY() << " .. "
-                                       << box.maxX() << ", " << box.maxY() << "]";
+            const std::string lack = missing(s, picks);
+            if (lack.empty())
+                passed.insert(s.where);
+            else
+                misses[s.where].push_back(std::string(w.row) + ": " + lack);
         }
     }
-    for (const Step& s : steps)
-        EXPECT_TRUE(covered.count(static_cast<int>(jsonInt(s.record, "winId"))))
-            << s.where << " is over a window the check does not build; mark it pendingScreen";
+    for (const Step& s : steps) {
+        const int win = static_cast<int>(jsonInt(s.record, "winId"));
+        if (!covered.count(win)) {
+            ADD_FAILURE() << s.where << " is over a window the check does not build; mark it pendingScreen";
+            continue;
+        }
+        if (passed.count(s.where)) continue;
+        std::ostringstream out;
+        for (const std::string& m : misses[s.where]) out << "\n  " << m;
+        ADD_FAILURE() << s.where << " at " << GetParam().name << out.str();
+    }
 }
 
 // What is still to come: printed for whoever builds those screens next.
 TEST(AuthoringPending, StepsWaitingForTheirScreensAreListed) {
     std::map<std::string, std::vector<std::string>> waiting;
-    for (const Step& s : tapSteps(true)) waiting[jsonStr(s.record, "pendingScreen")].push_back(s.where);
+    for (const Step& s : authoredSteps(true)) waiting[jsonStr(s.record, "pendingScreen")].push_back(s.where);
     std::ostringstream out;
     for (const auto& [screen, where] : waiting) {
         out << "  " << screen << " (" << where.size() << "):";
         for (const std::string& w : where) out << " " << w << ";";
         out << "\n";
     }
-    std::cout << "tap steps still waiting for their screens:\n" << out.str();
+    std::cout << "tap and drag steps still waiting for their screens:\n" << out.str();
     EXPECT_FALSE(waiting.count("")) << "a pendingScreen marker names no screen";
 }
 

@@ -366,6 +366,35 @@ void BuZhenLayer::update_matrix_info() {
                                         STRING.text("attri_up") + jsonStr(add, "percent") + "%");
 }
 
+bool BuZhenLayer::frameDraggable(size_t i) const {
+    const json& general = jsonGet(*data_, "general");
+    return i >= 1 && i <= std::min<size_t>(kFrames, hr::count(general)) && hr::entry(general, i).is_object() &&
+           widget("frame_" + std::to_string(i));
+}
+
+bool BuZhenLayer::cellDraggable(int n) const {
+    return n >= 1 && n <= buzhen::kCells && widget("matrix_" + std::to_string(n)) && widget("pic_" + std::to_string(n)) &&
+           buzhen::cellsOf(shown())[static_cast<size_t>(n - 1)] > 0;
+}
+
+std::vector<const engine::Node*> BuZhenLayer::dragSources() const {
+    std::vector<const engine::Node*> out;
+    for (size_t i = 1; i <= kFrames; ++i)
+        if (frameDraggable(i)) out.push_back(widget("frame_" + std::to_string(i)));
+    for (int n = 1; n <= buzhen::kCells; ++n)
+        if (cellDraggable(n)) out.push_back(widget("matrix_" + std::to_string(n)));
+    return out;
+}
+
+std::vector<const engine::Node*> BuZhenLayer::dropCells() const {
+    const buzhen::Cells cells = buzhen::cellsOf(shown());
+    std::vector<const engine::Node*> out;
+    for (int n = 1; n <= buzhen::kCells; ++n)
+        if (engine::Node* frame = widget("matrix_" + std::to_string(n)); frame && buzhen::takesDrops(cells, shownMid(), n))
+            out.push_back(frame);
+    return out;
+}
+
 int BuZhenLayer::targetCell(engine::Vec2 p) const {
     const buzhen::Cells cells = buzhen::cellsOf(shown());
     const long long mid = shownMid();
@@ -392,10 +421,9 @@ bool BuZhenLayer::touchBegan(engine::Touch& touch) {
     if (!root || closing_) return true;
     const engine::Vec2 p = root->convertToNodeSpace(start_);
     const json& general = jsonGet(*data_, "general");
-    const size_t shownHeroes = std::min<size_t>(kFrames, hr::count(general));
-    for (size_t i = 1; i <= shownHeroes; ++i) {
+    for (size_t i = 1; i <= kFrames; ++i) {
         engine::Node* frame = widget("frame_" + std::to_string(i));
-        if (!frame || !hr::entry(general, i).is_object() || !CommonTool::containPointBuyNode(p.x, p.y, *frame)) continue;
+        if (!frameDraggable(i) || !CommonTool::containPointBuyNode(p.x, p.y, *frame)) continue;
         kit::playClick();
         if (dragged_) dragged_->removeFromParent();
         dragged_ = engine::Sprite::createWithSpriteFrameName(hr::headPicture(hr::entry(general, i)));
@@ -404,12 +432,10 @@ bool BuZhenLayer::touchBegan(engine::Touch& touch) {
         root->addChild(dragged_, 50);
         draggedIndex_ = i - 1;
     }
-    const buzhen::Cells cells = buzhen::cellsOf(shown());
     for (int n = 1; n <= buzhen::kCells; ++n) {
         engine::Node* frame = widget("matrix_" + std::to_string(n));
         engine::Node* pic = widget("pic_" + std::to_string(n));
-        if (!frame || !pic || cells[static_cast<size_t>(n - 1)] <= 0 || !CommonTool::containPointBuyNode(p.x, p.y, *frame))
-            continue;
+        if (!cellDraggable(n) || !CommonTool::containPointBuyNode(p.x, p.y, *frame)) continue;
         kit::playClick();
         pic->setLocalZOrder(kMovedZ);
         moved_ = n;

@@ -37,6 +37,10 @@ public:
     long long shownMid() const;
     // The first formation, keys "1" to "11", whose cached record is in use; 0 for none.
     long long find_open() const;
+    // What the touch listener picks now: where a drag starts (the hero frames, the cells that
+    // hold a hero) and the cells of the shown formation that take a drop.
+    std::vector<const engine::Node*> dragSources() const;
+    std::vector<const engine::Node*> dropCells() const;
 
 private:
     friend class kit::Screen<BuZhenLayer>;
@@ -59,6 +63,8 @@ private:
     bool touchBegan(engine::Touch& touch);
     void touchMoved(engine::Touch& touch);
     void touchEnded(engine::Touch& touch);
+    bool frameDraggable(size_t frame) const;
+    bool cellDraggable(int cell) const;
     int targetCell(engine::Vec2 p) const;
     bool guideAllows(engine::Vec2 p) const;
     void dropHero(engine::Vec2 end, int target);

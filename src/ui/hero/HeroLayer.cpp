@@ -144,6 +144,24 @@ const json& HeroLayer::cellItem(int cell) const {
 engine::Node* HeroLayer::cellPicture(int cell) const { return widget("cell_pic_" + std::to_string(cell)); }
 engine::Node* HeroLayer::slotPicture(int slot) const { return widget("slot_pic_" + std::to_string(slot)); }
 
+bool HeroLayer::cellPickable(int cell) const {
+    const engine::Node* name = widget("cell_name_" + std::to_string(cell));
+    return widget("cell_" + std::to_string(cell)) && name && name->isVisible();
+}
+
+bool HeroLayer::slotPickable(int slot) const {
+    return widget("slot_" + std::to_string(slot)) && slotPicture(slot) && hr::slotWorn(info_, slot);
+}
+
+std::vector<const engine::Node*> HeroLayer::pickFrames() const {
+    std::vector<const engine::Node*> out;
+    for (int i = 1; i <= kCells; ++i)
+        if (cellPickable(i)) out.push_back(widget("cell_" + std::to_string(i)));
+    for (int k = 1; k <= kSlots; ++k)
+        if (slotPickable(k)) out.push_back(widget("slot_" + std::to_string(k)));
+    return out;
+}
+
 void HeroLayer::markCell(int cell) {
     engine::Node* mark = widget("cell_select");
     engine::Node* frame = cell > 0 ? widget("cell_" + std::to_string(cell)) : nullptr;
@@ -532,7 +550,7 @@ bool HeroLayer::touchBegan(engine::Touch& touch) {
     for (int i = 1; i <= kCells; ++i) {
         engine::Node* frame = widget("cell_" + std::to_string(i));
         engine::Node* name = widget("cell_name_" + std::to_string(i));
-        if (!frame || !name || !name->isVisible() || !CommonTool::containPointBuyNode(local.x, local.y, *frame)) continue;
+        if (!cellPickable(i) || !CommonTool::containPointBuyNode(local.x, local.y, *frame)) continue;
         select_ = i;
         markCell(i);
         const json& item = cellItem(i);
@@ -553,7 +571,7 @@ bool HeroLayer::touchBegan(engine::Touch& touch) {
     for (int k = 1; k <= kSlots; ++k) {
         engine::Node* frame = widget("slot_" + std::to_string(k));
         engine::Node* pic = slotPicture(k);
-        if (!frame || !pic || !hr::slotWorn(info_, k) || !CommonTool::containPointBuyNode(local.x, local.y, *frame)) continue;
+        if (!slotPickable(k) || !CommonTool::containPointBuyNode(local.x, local.y, *frame)) continue;
         picked_ = pic;
         pickedHome_ = pic->getPosition();
         pickedZ_ = pic->getLocalZOrder();

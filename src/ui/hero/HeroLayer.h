@@ -39,6 +39,9 @@ public:
     int selectedSlot() const { return equip_select_; }
     int listStep() const { return listStep_; }
     const json& shownHero() const { return info_; }
+    // The frames the touch listener picks now: the filled cells of the page, then the slots that
+    // hold an item.
+    std::vector<const engine::Node*> pickFrames() const;
 
 private:
     friend class kit::Screen<HeroLayer>;
@@ -78,6 +81,8 @@ private:
     const json& cellItem(int cell) const;
     engine::Node* cellPicture(int cell) const;
     engine::Node* slotPicture(int slot) const;
+    bool cellPickable(int cell) const;
+    bool slotPickable(int slot) const;
     void markCell(int cell);
     void markSlot(int slot);
 

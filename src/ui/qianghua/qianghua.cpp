@@ -54,6 +54,16 @@ const json& qianghua::item(size_t index) const {
 
 BagItem* qianghua::cell(size_t index) const { return index >= 1 && index <= cells_.size() ? cells_[index - 1].get() : nullptr; }
 
+bool qianghua::pickable(size_t index) const { return cell(index) && item(index).is_object(); }
+
+std::vector<const engine::Node*> qianghua::pickCells() const {
+    std::vector<const engine::Node*> out;
+    const size_t first = static_cast<size_t>(page_ - 1) * kPerPage + 1;
+    for (size_t i = first; i < first + kPerPage; ++i)
+        if (pickable(i)) out.push_back(cell(i));
+    return out;
+}
+
 void qianghua::init() {
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1);
@@ -312,7 +322,7 @@ void qianghua::touchEnded(engine::Touch& touch) {
         const size_t first = static_cast<size_t>(page_ - 1) * kPerPage + 1;
         for (size_t i = first; i < first + kPerPage; ++i) {
             BagItem* c = cell(i);
-            if (!c || !item(i).is_object() || !CommonTool::containPointBuyNode(local.x, local.y, *c) ||
+            if (!pickable(i) || !CommonTool::containPointBuyNode(local.x, local.y, *c) ||
                 CommonTool::distance(end, start_) >= kTapSlack)
                 continue;
             pick(i);

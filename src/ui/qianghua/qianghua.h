@@ -43,6 +43,8 @@ public:
     int page() const { return page_; }
     int ratetype() const { return ratetype_; }
     BagItem* cell(size_t index) const;
+    // The cells of the shown page that the touch listener picks: those holding an item.
+    std::vector<const engine::Node*> pickCells() const;
 
 private:
     friend class kit::Screen<qianghua>;
@@ -64,6 +66,7 @@ private:
     void touchEnded(engine::Touch& touch);
 
     const json& item(size_t index) const;
+    bool pickable(size_t index) const;
 
     std::shared_ptr<json> data_;  // the cached "qianghua" reply
     json record_;                 // the record on the panel
