@@ -24,6 +24,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Widget.h"
 #include "guide/ClickGuideLayer.h"
 #include "guide/GuideManager.h"
 #include "guide/ShowButGuideDialog.h"
@@ -83,15 +84,47 @@ protected:
         engine::FileUtils::instance().setWritablePath(dir_);
         server_ = makeInProcessServer(fixtures::path("world"));
         // The world's replies chosen by account and fields, which the in-process server does not
-        // choose by itself.
+        // choose by itself: the role's own (<c>/<m>.json under its folder), the record once the
+        // role is made, and the first stage map.
+        const fs::path own = fixtures::path("world/accounts/60002");
+        for (const auto& c : fs::directory_iterator(own))
+            for (const auto& m : fs::directory_iterator(c.path()))
+                if (m.path().extension() == ".json")
+                    server_->setReply(c.path().filename().string(), m.path().stem().string(), *fixtures::readFile(m.path()));
         if (!hasRole) server_->queueReply("member", "index", fixtures::read("world/accounts/60002/member/index.json"));
         server_->setReply("member", "index", fixtures::read("world/" + kRole));
-        server_->setReply("map", "get_mission_list", fixtures::read("world/map/get_mission_list/l=1,s=1,a=1.json"));
+        stagesWon(won_);
         Global::transport = server_->transport();
         ASSERT_TRUE(applyEndpointOverride(server_->baseUrl()));
         harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
         registerClientModules();
         ASSERT_TRUE(PATH::LoadingModule(ModuleName::GameInit) && game_login_pre_init() && game_enter_init());
+    }
+    // The first stage map of the sample world as the server tells it after `won` stages: those
+    // won, the next one open, and the sixth stage's box ready once it is won.
+    void stagesWon(int won) {
+        json list = json::parse(fixtures::read("world/map/get_mission_list/l=1,s=1,a=1.json"));
+        for (auto& [key, stage] : list["list"].items()) {
+            const int id = std::stoi(key);
+            stage["status"] = id <= won ? 1 : 0;
+            stage["star"] = id <= won ? 3 : 0;
+            stage["openstatus"] = id <= won + 1 ? 1 : 0;
+            if (stage.contains("box")) stage["box"]["status"] = id <= won ? 1 : 0;
+        }
+        server_->setReply("map", "get_mission_list", list.dump());
+    }
+    // A tap on a stage of the map asks for that stage: the server answers with the role's own
+    // reply for it (chosen by the stage's id, which the in-process server does not look at).
+    void askedStage(engine::Vec2 aim) {
+        engine::Node* map = harness_->find("GkMapLayer");
+        if (!map || !sceneIs("MainCityScene")) return;
+        for (int k = 1; k <= 10; ++k) {
+            engine::Node* marker = harness_->find("gk_marker_" + std::to_string(k), map);
+            if (!marker || !marker->getWorldBoundingBox().containsPoint(aim)) continue;
+            const auto reply = fixtures::readFile(fixtures::path("world/accounts/60002/map/mission/id=" + std::to_string(10000 + k) + ".json"));
+            if (reply) server_->queueReply("map", "mission", *reply);
+            return;
+        }
     }
     void stop() {
         harness_.reset();
@@ -149,6 +182,15 @@ protected:
             << harness_->dumpTree().substr(0, 800);
     }
 
+    // What was asked since `from` requests, polls left out.
+    std::string requestsSince(size_t from) const {
+        std::string out;
+        const auto all = server_->requests();
+        for (size_t i = from; i < all.size(); ++i)
+            if (all[i].c != "chat" && all[i].m != "index" ) out += all[i].c + "/" + all[i].m + " ";
+        return out;
+    }
+
     engine::Node* standInOnTop() {
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         if (!scene) return nullptr;
@@ -168,10 +210,15 @@ protected:
         const long long id = shownId();
         if (!id) return 0;
         const json step = gameData.GUIDE_INFO;
+        const size_t asked = server_->requestCount();
         const std::string type = jsonStr(step, "type");
         SCOPED_TRACE("step " + std::to_string(id) + " " + type + " at " + GetParam().name);
+        // A stage's result: the server counts it won from here on (the first battle is no stage).
+        if (jsonInt(step, "winId") == WinID::CombatFinish && id > 1) stagesWon(++won_);
+        // As a player would: the screen under the step and the pop-ups slide and scale in first.
+        harness_->run(1.0f, 0.03f);
         if (type == GuideType::DIALOGUE) {
-            const auto layer = shown();
+            const GuideStepLayerPtr layer = shown();
             for (int line = 2; shown() == layer; ++line) {
                 harness_->tap(engine::Vec2(568, 200));
                 harness_->step(0.03f);
@@ -184,8 +231,6 @@ protected:
                 }
             }
         } else if (type == GuideType::GOTO) {
-            // The pop-up scales in first.
-            harness_->run(0.5f, 0.03f);
             EXPECT_TRUE(harness_->tap("GoToGuideDialog/go_btn"));
         } else if (type == GuideType::ShowBut) {
             harness_->tap(static_cast<ShowButGuideDialog&>(*shown()).aim());
@@ -203,6 +248,7 @@ protected:
                 return 0;
             }
             EXPECT_EQ(record(), counting(id, 0)) << "a tap step is recorded when shown";
+            askedStage(*aim);
             harness_->tap(*aim);
         }
         if (auto pass = kPassed.find(id); pass != kPassed.end()) {
@@ -221,7 +267,8 @@ protected:
         }
         // The step ends once its screen's request is answered (or a battle is over).
         const bool moved = until([&] { return shownId() != id || !g().bGuide; }, 300);
-        EXPECT_TRUE(moved) << "step " << id << " stays; record " << record() << "\n" << harness_->dumpTree().substr(0, 1500);
+        EXPECT_TRUE(moved) << "step " << id << " stays; record " << record() << "; asked " << requestsSince(asked)
+                           << "\n" << harness_->dumpTree();
         if (!moved) return 0;
         // A tap step coming up writes its own record at once (a bar step already done in between
         // writes none); otherwise the one that ended stands.
@@ -248,6 +295,7 @@ protected:
     }
 
     std::unique_ptr<ProcessGuard> guard_;
+    int won_ = 0;
     fs::path dir_;
     std::unique_ptr<ScenarioServer> server_;
     std::unique_ptr<engine::Harness> harness_;
@@ -283,6 +331,7 @@ TEST_P(OpeningRestart, AQuitAfterAStepResumesWhereItsFailToSays) {
         stop();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        won_ = 0;
         start(false);
         createRoleAndFightTheFirstBattles();
         playThrough(c.after);
