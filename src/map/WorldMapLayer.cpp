@@ -33,13 +33,20 @@ int openRegions(const json& world) {
     return n;
 }
 
-std::optional<int> regionAt(const json& world, engine::Vec2 p) {
+std::vector<RegionPick> regionPicks(const json& world) {
     const auto& table = mapInfo().map_world_ini;
+    std::vector<RegionPick> out;
     for (int i = 1; i <= 8; ++i) {
         auto it = table.find(i);
         if (it == table.end() || !regionOpen(world, i)) continue;
-        if (p.distance(it->second.cp) < std::max(50.0f, it->second.r)) return i;
+        out.push_back({i, it->second.cp, std::max(50.0f, it->second.r)});
     }
+    return out;
+}
+
+std::optional<int> regionAt(const json& world, engine::Vec2 p) {
+    for (const RegionPick& r : regionPicks(world))
+        if (p.distance(r.centre) < r.radius) return r.region;
     return std::nullopt;
 }
 
@@ -113,6 +120,12 @@ void WorldMapLayer::init(SharedJson world) {
         cloud->setPosition(c.cp);
         front_->addChild(cloud, c.z);
     }
+}
+
+std::vector<worldmap::RegionPick> WorldMapLayer::pickRegions() const {
+    std::vector<worldmap::RegionPick> out = worldmap::regionPicks(*data_);
+    for (worldmap::RegionPick& r : out) r.centre.x += front_->getPosition().x;
+    return out;
 }
 
 void WorldMapLayer::onEnter() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/Screen.h"
 #include "commonData/GameData.h"
@@ -24,6 +25,13 @@ float backX(float frontX);
 // The region that takes a tap at the map point: the first of 1 to 8 that is open and whose
 // centre is nearer than the larger of 50 and its radius.
 std::optional<int> regionAt(const json& world, engine::Vec2 mapPoint);
+// The circles regionAt tests, in its order, in map points.
+struct RegionPick {
+    int region;
+    engine::Vec2 centre;
+    float radius;
+};
+std::vector<RegionPick> regionPicks(const json& world);
 bool regionOpen(const json& world, int region);
 int openRegions(const json& world);
 
@@ -41,6 +49,8 @@ public:
     const char* typeName() const override { return "WorldMapLayer"; }
     engine::Node* front() const { return front_.get(); }
     engine::Node* back() const { return back_.get(); }
+    // The regions a tap opens now, in screen points.
+    std::vector<worldmap::RegionPick> pickRegions() const;
 
     void onEnter() override;
     void onExit() override;

@@ -574,6 +574,12 @@ const std::vector<ScreenRow>& screenTable() {
          .routerKey = "fu_3",
          .factory = [](SharedJson reply) -> NodePtr { return GkMapLayer::create(std::move(reply)); },
          .fixture = "map/gk_scene_1_1.json"},
+        // --- tutorial step authoring: screens in the state a tutorial meets them ---
+        // The world map once the first region is cleared, as the sample world answers it.
+        {.name = "WorldMapLayer past the first region",
+         .built = {"region_2"},
+         .factory = [](SharedJson reply) -> NodePtr { return WorldMapLayer::create(std::move(reply)); },
+         .fixture = "world/map/index.json"},
         // --- the island chain and the mine field ---
         {.name = "IsLandMapLayer",
          .built = {"treasure_bg", "island_1", "island_2", "marker_arrow"},

@@ -26,12 +26,16 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
 #include "guide/ClickGuideLayer.h"
 #include "guide/GuideManager.h"
 #include "guide/GuideStepParts.h"
 #include "manager/GKManager.h"
 #include "map/GkMapLayer.h"
+#include "map/WorldMapLayer.h"
+#include "menu/HeroInfoLayer.h"
+#include "menu/MenuLayout.h"
 #include "tool/NativeSide.h"
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
@@ -64,6 +68,7 @@ const Window kWindows[] = {
     // The stage map of a player in the opening tutorial's sixth stage.
     {WinID::GKMap, "GkMapLayer", {}},
     {WinID::ForcedMap, "MainCityScene on the stage map", kHudBoxes},
+    {WinID::WorldMap, "WorldMapLayer past the first region", {}},
     {WinID::AttackDialog, "GKInfoDialog", {}},
     {WinID::HeroEquip, "HeroLayer", {}},
     {WinID::HeroLineup, "BuZhenLayer", {}},
@@ -111,7 +116,17 @@ struct Pick {
     Gesture gesture;
     std::string name;
     engine::Rect box;  // in the design space
+    float radius = 0;  // above 0: the circle of that radius around the box's centre instead
 };
+
+bool pickHolds(const Pick& p, const engine::Rect& box) {
+    if (p.radius <= 0) return holds(p.box, box);
+    const engine::Vec2 c{p.box.midX(), p.box.midY()};
+    for (engine::Vec2 corner : {engine::Vec2{box.minX(), box.minY()}, engine::Vec2{box.maxX(), box.minY()},
+                                engine::Vec2{box.minX(), box.maxY()}, engine::Vec2{box.maxX(), box.maxY()}})
+        if (corner.distance(c) >= p.radius) return false;
+    return true;
+}
 
 // The box a screen's own listener tests a node by (containPointBuyNode): its content size
 // centred on its position, anchor and scale aside.
@@ -128,7 +143,16 @@ void addListenerPicks(Gesture g, const std::vector<const engine::Node*>& nodes, 
 
 // The picks of the screens that test touches with listeners of their own.
 void ownPicks(engine::Node& n, std::vector<Pick>& out) {
+    // The HUD's listener tests its left column's trackers by their boxes.
+    if (auto* hud = dynamic_cast<HeroInfoLayer*>(&n))
+        for (const menu::Tracker& t : menu::kTrackers)
+            if (engine::Node* box = engine::ui::findWidget(hud, t.name); box && shownChain(box))
+                out.push_back({Gesture::Tap, t.name, box->getWorldBoundingBox()});
     if (auto* map = dynamic_cast<GkMapLayer*>(&n)) addListenerPicks(Gesture::Tap, map->pickNodes(), out);
+    if (auto* world = dynamic_cast<WorldMapLayer*>(&n))
+        for (const worldmap::RegionPick& r : world->pickRegions())
+            out.push_back({Gesture::Tap, "region_" + std::to_string(r.region),
+                           {r.centre.x - r.radius, r.centre.y - r.radius, 2 * r.radius, 2 * r.radius}, r.radius});
     if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
     if (auto* strengthen = dynamic_cast<qianghua*>(&n)) addListenerPicks(Gesture::Tap, strengthen->pickCells(), out);
     if (auto* lineup = dynamic_cast<BuZhenLayer*>(&n)) {
@@ -153,7 +177,7 @@ void collectPicks(engine::Node& node, const std::vector<std::string>& boxPrefixe
 std::vector<std::string> picksHolding(const std::vector<Pick>& picks, Gesture g, const engine::Rect& box) {
     std::vector<std::string> out;
     for (const Pick& p : picks)
-        if (p.gesture == g && holds(p.box, box)) out.push_back(p.name);
+        if (p.gesture == g && pickHolds(p, box)) out.push_back(p.name);
     return out;
 }
 
