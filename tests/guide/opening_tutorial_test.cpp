@@ -348,6 +348,9 @@ struct Restart {
     long long after;
     long long resumesAt;
     int window;
+    // What the player opens by hand after the resumed step: the router reopens only some
+    // screens, and the line-up is reached from the HUD again.
+    const char* opens;
 };
 class OpeningRestart : public OpeningTutorial {};
 
@@ -355,7 +358,7 @@ TEST_P(OpeningRestart, AQuitAfterAStepResumesWhereItsFailToSays) {
     // After step 4 the second battle plays and step 5 (FailTo 1) is past its result: the dialogue
     // over the stage map, which the restart opens again. After the drag, step 27 (FailTo -2) goes
     // back to the dialogue before it, over the home city, and the drag comes again.
-    const Restart cases[] = {{4, 6, WinID::GKMap}, {26, 25, WinID::MainCity}};
+    const Restart cases[] = {{4, 6, WinID::GKMap, nullptr}, {26, 25, WinID::MainCity, "menus_7"}};
     for (const Restart& c : cases) {
         SCOPED_TRACE("quit after step " + std::to_string(c.after));
         // A fresh device each time.
@@ -371,6 +374,13 @@ TEST_P(OpeningRestart, AQuitAfterAStepResumesWhereItsFailToSays) {
         ASSERT_TRUE(until([&] { return shown() != nullptr; }, 20)) << harness_->dumpTree().substr(0, 1500);
         EXPECT_EQ(shownId(), c.resumesAt);
         EXPECT_EQ(topWin(), c.window);
+        if (c.opens) {
+            playThrough(c.resumesAt);
+            ASSERT_FALSE(HasFailure());
+            harness_->run(1.0f, 0.03f);
+            EXPECT_FALSE(shown()) << "the next step waits for its screen";
+            ASSERT_TRUE(harness_->tap(c.opens));
+        }
         playThrough(c.after + 1);
         ASSERT_FALSE(HasFailure());
     }
