@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "dialog/DialogServices.h"
 #include "dialog/FailDialog.h"
+#include "dialog/GKFlipCardesDialog.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/GoToEvaluate.h"
 #include "dialog/HttpWaitDialog.h"
@@ -547,12 +548,11 @@ void GkMapLayer::boxClick(const Box& b) {
     const long long status = box ? jsonInt(*box, "status") : -1;
     if (status == 0) return campaign::hint("gk_gift_carde", 4);
     if (status != 1) return campaign::hint("gk_gift_carde", 5);
-    if (!Global::uiMgr) return;
+    auto* running = engine::Director::instance().getRunningScene();
+    if (!running) return;
     // The cards get the cached reply's own box record: opening it shows on every holder.
     const SharedJson record(data_, box);
-    auto dialog = Global::uiMgr->buildMapScreen("", "GKFlipCardesDialog", record);
-    if (auto* running = engine::Director::instance().getRunningScene(); running && dialog && !dialog->getParent())
-        running->addChild(dialog, 10);
+    running->addChild(GKFlipCardesDialog::create(record, b.node->self()), 10);
 }
 
 void GkMapLayer::doorClick() {

@@ -21,6 +21,7 @@
 #include "dialog/DialogServices.h"
 #include "dialog/DropHintLayer.h"
 #include "dialog/FailDialog.h"
+#include "dialog/GKFlipCardesDialog.h"
 #include "dialog/GKInfoDialog.h"
 #include "dialog/GkMopLayer.h"
 #include "dialog/StrategyDialog.h"
@@ -580,6 +581,13 @@ const std::vector<ScreenRow>& screenTable() {
          .built = {"region_2"},
          .factory = [](SharedJson reply) -> NodePtr { return WorldMapLayer::create(std::move(reply)); },
          .fixture = "world/map/index.json"},
+        // --- flip cards: a stage chest's three rewards, face up ---
+        {.name = "GKFlipCardesDialog",
+         .layouts = {GKFlipCardesDialog::kLayout},
+         .widgets = &GKFlipCardesDialog::kWidgets,
+         .built = {"card_1", "card_2", "card_3"},
+         .factory = [](SharedJson box) -> NodePtr { return GKFlipCardesDialog::create(std::move(box), nullptr); },
+         .fixture = "flipcards/box_silver_item_vip.json"},
         // --- the island chain and the mine field ---
         {.name = "IsLandMapLayer",
          .built = {"treasure_bg", "island_1", "island_2", "marker_arrow"},
