@@ -63,9 +63,9 @@ const std::map<long long, Pass> kPassed = {
     // (step 54) opens nothing; its draw button (56 at 568, 140), a card (57 at 568, 380) and its
     // close button (58 at 1065, 715) are reported without a touch until they are.
     {56, {nullptr, false, false}}, {57, {nullptr, false, false}}, {58, {nullptr, false, false}},
-    // waiting: the HUD's top-up button (topUpMenu under 59's point, 995, 726) stays hidden in the
-    // walk, though the HUD shows it from the sixth stage on and six are won by then. Its key is
-    // opened in the tap's stead.
+    // waiting: the HUD's top-up button (topUpMenu under 59's point, 995, 726) stays hidden: the
+    // HUD shows it once MAX_GK reaches 6, and it stands at 5 when this step comes after the sixth
+    // stage's win. Its key is opened in the tap's stead.
     {59, {"fu_16", false, false}},
 };
 
