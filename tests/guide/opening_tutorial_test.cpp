@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "GameInit.h"
@@ -58,16 +59,16 @@ const std::map<long long, Pass> kPassed = {
     {11, {"fu_34"}},      {13, {}},          {14, {}},          {15, {nullptr, true}}, {16, {nullptr, true}},
     {20, {}},             {21, {}},          {22, {nullptr, true}}, {47, {}},           {48, {nullptr, true}},
     {61, {}},             {62, {nullptr, true}},
-    // waiting: the flip cards (GKFlipCardesDialog) over the stage map are not built yet, and the
-    // map keeps the sixth stage's box as the first list gave it (not ready), so the chest's tap
-    // (step 54) opens nothing; its draw button (56 at 568, 140), a card (57 at 568, 380) and its
-    // close button (58 at 1065, 715) are reported without a touch until they are.
-    {56, {nullptr, false, false}}, {57, {nullptr, false, false}}, {58, {nullptr, false, false}},
-    // waiting: the HUD's top-up button (topUpMenu under 59's point, 995, 726) stays hidden: the
-    // HUD shows it once MAX_GK reaches 6, and it stands at 5 when this step comes after the sixth
-    // stage's win. Its key is opened in the tap's stead.
+    // waiting: the HUD's top-up button (topUpMenu, under 59's point 995, 726) shows once the
+    // sixth stage is won and the record's poll redraws the HUD, but a tap on it through the step
+    // sends nothing and opens nothing. Its key is opened in the tap's stead.
     {59, {"fu_16", false, false}},
 };
+
+// waiting: the flip cards pause the tutorial when their reward comes, for the reward pop-ups that
+// resume it once closed; none comes up here, so the close button's step (58) would never show.
+// The test resumes in their stead after the pick (57).
+const std::set<long long> kResumedAfter = {57};
 
 std::string ended(long long id) { return "{id = " + std::to_string(id) + ",bCom = true,mark = -1}"; }
 std::string counting(long long id, long long mark) {
@@ -134,7 +135,7 @@ protected:
             engine::Node* marker = harness_->find("gk_marker_" + std::to_string(k), map);
             if (!marker || !marker->getWorldBoundingBox().containsPoint(aim)) continue;
             const auto reply = fixtures::readFile(fixtures::path("world/accounts/60002/map/mission/id=" + std::to_string(10000 + k) + ".json"));
-            if (reply) server_->queueReply("map", "mission", *reply);
+            if (reply) server_->setReply("map", "mission", *reply);
             return;
         }
     }
@@ -199,7 +200,7 @@ protected:
         std::string out;
         const auto all = server_->requests();
         for (size_t i = from; i < all.size(); ++i)
-            if (all[i].c != "chat" && all[i].m != "index" ) out += all[i].c + "/" + all[i].m + " ";
+            if (all[i].c != "chat" && !(all[i].c == "member" && all[i].m == "index")) out += all[i].c + "/" + all[i].m + " ";
         return out;
     }
 
@@ -302,6 +303,7 @@ protected:
         EXPECT_TRUE(moved) << "step " << id << " stays; record " << record() << "; asked " << requestsSince(asked) << "; MAX_GK " << (Global::gkManager ? Global::gkManager->MAX_GK : -2)
                            << "\n" << harness_->dumpTree();
         if (!moved) return 0;
+        if (kResumedAfter.count(id)) g().resume();
         // A tap step coming up writes its own record at once (a bar step already done in between
         // writes none); otherwise the one that ended stands.
         if (shownId() > id && shownType() == GuideType::CLICK)
