@@ -593,6 +593,10 @@ bool HeroInfoLayer::hitElement(Vec2 p) {
         {"silver_add", "add_silver"}, {"gold_box", "add_gold"},   {"gold_add", "add_gold"}};
     for (const auto& [name, key] : always)
         if (auto* n = widget(name); n && strictlyInside(n, p)) return open(key);
+    // The activity hub, and the pay button once it shows (from the sixth stage).
+    static const std::pair<const char*, const char*> shownOnly[] = {{"huodong", "fu_13"}, {"topUpMenu", "fu_16"}};
+    for (const auto& [name, key] : shownOnly)
+        if (auto* n = widget(name); n && shownUpTree(n) && strictlyInside(n, p)) return open(key);
     if (auto* x = widget("x_but"); x && B_X_ && strictlyInside(x, p)) {
         kit::playClick();
         tapX();

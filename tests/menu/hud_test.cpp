@@ -54,6 +54,23 @@ TEST_F(Hud, PanelTapsWorkWhileHiddenAndMenuTapsDoNot) {
     EXPECT_EQ(clicks, before + 6);
 }
 
+TEST_F(Hud, TheActivityHubAndThePayButtonOpenTheirKeysThePayButtonFromTheSixthStage) {
+    const struct {
+        long long maxGk;
+        bool pays;
+    } cases[] = {{5, false}, {6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxGk);
+        Global::gkManager->MAX_GK = c.maxGk;
+        runMain();
+        Global::uiMgr = std::make_shared<RecordingRouter>();
+        harness->tap(centre("huodong"));
+        harness->tap(centre("topUpMenu"));
+        EXPECT_EQ(openedCount("fu_13"), 1u);
+        EXPECT_EQ(openedCount("fu_16"), c.pays ? 1u : 0u);
+    }
+}
+
 TEST_F(Hud, TwoQuickTapsOnTheXToggleOnce) {
     runMain();
     const Vec2 x = centre("x_but");
