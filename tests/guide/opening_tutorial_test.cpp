@@ -59,16 +59,11 @@ const std::map<long long, Pass> kPassed = {
     {11, {"fu_34"}},      {13, {}},          {14, {}},          {15, {nullptr, true}}, {16, {nullptr, true}},
     {20, {}},             {21, {}},          {22, {nullptr, true}}, {47, {}},           {48, {nullptr, true}},
     {61, {}},             {62, {nullptr, true}},
-    // waiting: the HUD's top-up button (topUpMenu, under 59's point 995, 726) shows once the
-    // sixth stage is won and the record's poll redraws the HUD, but a tap on it through the step
-    // sends nothing and opens nothing. Its key is opened in the tap's stead.
-    {59, {"fu_16", false, false}},
 };
 
-// waiting: the flip cards pause the tutorial when their reward comes, for the reward pop-ups that
-// resume it once closed; none comes up here, so the close button's step (58) would never show.
-// The test resumes in their stead after the pick (57).
-const std::set<long long> kResumedAfter = {57};
+// The opening chest gives the VIP-1 card: its celebration takes a tap after 3 s, and closing it
+// gives back the pause the flip cards took for their reward, so the back button's step shows.
+const std::set<long long> kCelebrationAfter = {57};
 
 std::string ended(long long id) { return "{id = " + std::to_string(id) + ",bCom = true,mark = -1}"; }
 std::string counting(long long id, long long mark) {
@@ -303,7 +298,11 @@ protected:
         EXPECT_TRUE(moved) << "step " << id << " stays; record " << record() << "; asked " << requestsSince(asked) << "; MAX_GK " << (Global::gkManager ? Global::gkManager->MAX_GK : -2)
                            << "\n" << harness_->dumpTree();
         if (!moved) return 0;
-        if (kResumedAfter.count(id)) g().resume();
+        if (kCelebrationAfter.count(id)) {
+            harness_->run(3.1f);
+            harness_->tap(engine::Vec2(568, 384));
+            harness_->run(0.5f);
+        }
         // A tap step coming up writes its own record at once (a bar step already done in between
         // writes none); otherwise the one that ended stands.
         if (shownId() > id && shownType() == GuideType::CLICK)
