@@ -33,8 +33,9 @@ std::string LvOpenFuncInfo::image(const json& iconNumber) {
     return it != t.end() ? it->second : t.at("default");
 }
 
-std::string upgradeRewardIcon(const json& type) {
-    switch (jsonToInt(type, 0)) {
+const char* rewardPicture(long long code) {
+    switch (code) {
+        case 1: return "silver.png";
         case 2: return "diamond.png";
         case 3: return "practicepop_ft.png";
         case 5: return "act.png";
@@ -42,6 +43,11 @@ std::string upgradeRewardIcon(const json& type) {
         case 7: return "rune1.png";
         case 8: return "rune2.png";
         case 9: return "rune3.png";
-        default: return "silver.png";
+        default: return nullptr;
     }
+}
+
+std::string upgradeRewardIcon(const json& type) {
+    const char* shared = rewardPicture(jsonToInt(type, 0));
+    return shared ? shared : "silver.png";
 }

@@ -6,6 +6,7 @@
 #include "commonData/AppData.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/EffectsInfo.h"
+#include "commonData/LvOpenFuncInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
 #include "dialog/GKInfoDialog.h"
@@ -40,19 +41,10 @@ std::array<int, 3> reveal(int picked, int roll) {
 }
 
 std::string picture(long long code) {
-    switch (code) {
-        case 1: return "silver.png";
-        case 2: return "diamond.png";
-        case 3: return "practicepop_ft.png";
-        case 5: return "act.png";
-        case 6: return "original_soul.png";
-        case 7: return "rune1.png";
-        case 8: return "rune2.png";
-        case 9: return "rune3.png";
-        case 10: return "flip_cade_vip_item.png";
-        case 11: return "stone.png";
-        default: return {};
-    }
+    if (code == 10) return "flip_cade_vip_item.png";
+    if (code == 11) return "stone.png";
+    const char* shared = rewardPicture(code);
+    return shared ? shared : "";
 }
 
 }  // namespace flipcards

@@ -5,6 +5,7 @@
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
+#include "commonData/LvOpenFuncInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
 #include "dialog/GKInfoDialog.h"
@@ -32,20 +33,7 @@ constexpr float kRewardY = 262;
 constexpr float kButtonY = 175;
 
 // Codes 1 to 10 of the chests; 4 (an item) draws from its info record instead.
-const char* rewardPicture(long long code) {
-    switch (code) {
-        case 1: return "silver.png";
-        case 2: return "diamond.png";
-        case 3: return "practicepop_ft.png";
-        case 5: return "act.png";
-        case 6: return "original_soul.png";
-        case 7: return "rune1.png";
-        case 8: return "rune2.png";
-        case 9: return "rune3.png";
-        case 10: return "stone.png";
-        default: return nullptr;
-    }
-}
+const char* cellPicture(long long code) { return code == 10 ? "stone.png" : rewardPicture(code); }
 
 // The new balances a claim reply may carry and the HUD events that show them.
 constexpr std::pair<const char*, const char*> kBalanceEvents[] = {
@@ -74,7 +62,7 @@ std::vector<int> GkStarGiftDialog::shownSlots(const json& tier) {
     std::vector<int> out;
     for (int slot = 1; slot <= 3; ++slot) {
         const long long code = jsonInt(tier, slotKey("type", slot));
-        if (code == 4 ? jsonGet(tier, slotKey("info", slot)).is_object() : rewardPicture(code) != nullptr)
+        if (code == 4 ? jsonGet(tier, slotKey("info", slot)).is_object() : cellPicture(code) != nullptr)
             out.push_back(slot);
     }
     return out;
@@ -213,7 +201,7 @@ engine::NodePtr GkStarGiftDialog::cell(int slot, const json& record) const {
         frame->addChild(name, 3);
         return frame;
     }
-    auto picture = named(dialogkit::picture(rewardPicture(code)), "reward_picture");
+    auto picture = named(dialogkit::picture(cellPicture(code)), "reward_picture");
     picture->setPosition(mid);
     frame->addChild(picture, 2);
     const engine::Size p = picture->getContentSize();

@@ -8,7 +8,6 @@
 #include "guide/ClickGuideLayer.h"
 #include "guide/GuideStepParts.h"
 #include "guide/GuideTables.h"
-#include "manager/ScreenAdapterManager.h"
 
 namespace {
 
@@ -29,11 +28,7 @@ class FlipCardsOnDevices : public StageFixture, public ::testing::WithParamInter
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
-        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
-        Global::scrAdapter->initScreenAdapterManager(ScreenAdapterManager::visibleSizeFor(
-            {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}));
+        onDevice(GetParam().width, GetParam().height);
         harness->runScene(main);
         harness->step(1.0f / 60);
         box = std::make_shared<json>(fixture("flipcards/box_silver_item_vip.json"));

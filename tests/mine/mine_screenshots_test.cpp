@@ -5,7 +5,6 @@
 #include "stage/StageFixture.h"
 #include "dialog/IsLandInfoDialog.h"
 #include "dialog/MineDialog.h"
-#include "manager/ScreenAdapterManager.h"
 #include "map/IsLandMapLayer.h"
 #include "map/MineMapLayer.h"
 
@@ -22,11 +21,7 @@ class IslandMineScreens : public StageFixture, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
-        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
-        Global::scrAdapter->initScreenAdapterManager(ScreenAdapterManager::visibleSizeFor(
-            {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}));
+        onDevice(GetParam().width, GetParam().height);
     }
     std::shared_ptr<engine::Scene> fresh() {
         auto scene = engine::Scene::create();

@@ -32,6 +32,7 @@
 #include "engine/ui/Widget.h"
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
+#include "manager/ScreenAdapterManager.h"
 #include "manager/UIManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
@@ -83,6 +84,14 @@ protected:
         harness->step(1.0f / 60);
     }
 
+    // A device of this size in place of the design size: its harness and its screen adapter.
+    void onDevice(int width, int height) {
+        harness.reset();
+        harness = std::make_unique<engine::Harness>(width, height);
+        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
+        Global::scrAdapter->initScreenAdapterManager(
+            ScreenAdapterManager::visibleSizeFor({static_cast<float>(width), static_cast<float>(height)}));
+    }
     void TearDown() override {
         harness.reset();
         Global::reset();

@@ -7,7 +7,6 @@
 #include "dialog/GKInfoDialog.h"
 #include "dialog/GkMopLayer.h"
 #include "dialog/StrategyDialog.h"
-#include "manager/ScreenAdapterManager.h"
 #include "menu/CaptionInputDialog.h"
 #include "menu/CaptionLayer.h"
 
@@ -24,11 +23,7 @@ class StageScreens : public StageFixture, public ::testing::WithParamInterface<D
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
-        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
-        Global::scrAdapter->initScreenAdapterManager(ScreenAdapterManager::visibleSizeFor(
-            {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}));
+        onDevice(GetParam().width, GetParam().height);
         CaptionLayer::setSeed(7);
     }
     void TearDown() override {

@@ -5,7 +5,6 @@
 #include "stage/StageFixture.h"
 #include "dialog/ForceGiftDialog.h"
 #include "dialog/GkStarGiftDialog.h"
-#include "manager/ScreenAdapterManager.h"
 
 namespace {
 
@@ -20,11 +19,7 @@ class StarGiftScreens : public StageFixture, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
-        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
-        Global::scrAdapter->initScreenAdapterManager(ScreenAdapterManager::visibleSizeFor(
-            {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}));
+        onDevice(GetParam().width, GetParam().height);
     }
     void shoot(const std::string& name, const std::function<engine::NodePtr()>& build) {
         auto scene = engine::Scene::create();
