@@ -239,10 +239,7 @@ void GkMopLayer::close() {
     if (closing_) return;
     closing_ = true;
     if (auto opener = opener_.lock()) opener->Dialog = false;
-    std::weak_ptr<GkMopLayer> w = weak();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void GkMopLayer::onEnter() {

@@ -63,10 +63,7 @@ void IsLandInfoDialog::updateUi() {
 void IsLandInfoDialog::close() {
     if (closing_) return;
     closing_ = true;
-    std::weak_ptr<IsLandInfoDialog> w = weak();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void IsLandInfoDialog::reports() {

@@ -110,10 +110,7 @@ void MineDialog::giveUpMine() {
 void MineDialog::close() {
     if (closing_) return;
     closing_ = true;
-    std::weak_ptr<MineDialog> w = weak();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void MineDialog::onEnter() {

@@ -106,10 +106,7 @@ void StrategyDialog::watch(const json& id) {
 void StrategyDialog::close() {
     if (closing_) return;
     closing_ = true;
-    std::weak_ptr<StrategyDialog> w = weak();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void StrategyDialog::onEnter() {

@@ -216,6 +216,14 @@ void FadeOut(engine::Node* node, std::function<void()> done) {
     node->runAction(engine::Sequence::create({engine::FadeOut::create(0.2f), callback(std::move(done))}));
 }
 
+void FadeOutAndRemove(engine::Node* node) {
+    if (!node) return;
+    std::weak_ptr<engine::Node> w = node->self();
+    FadeOut(node, [w] {
+        if (auto me = w.lock()) me->removeFromParent();
+    });
+}
+
 void KillFadeIn(engine::Node* node) {
     if (!node) return;
     engine::NodePtr veil = node->getChildByTag(kKillVeilTag);

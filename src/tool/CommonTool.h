@@ -99,6 +99,8 @@ void mapNameBox(const std::string& text, std::optional<engine::Vec2> position = 
 void FadeIn(engine::Node* node);
 // The node and every descendant fade out over 0.2 s; then done, if given.
 void FadeOut(engine::Node* node, std::function<void()> done = nullptr);
+// FadeOut, then the node leaves its parent, unless it has gone already.
+void FadeOutAndRemove(engine::Node* node);
 // The child tagged 9876 (the touch blocker's veil) goes transparent and fades to 136 in 0.3 s.
 void KillFadeIn(engine::Node* node);
 inline constexpr int kKillVeilTag = 9876;

@@ -20,6 +20,7 @@
 #include "common/FixtureReplies.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
+#include "common/StartedClient.h"
 #include "common/TestNames.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -46,11 +47,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Device {
-    const char* name;
-    int width, height;
-};
-const Device kDevices[] = {{"16x9", 1366, 768}, {"4x3", 1024, 768}};
 
 // The screens each guided window is checked on (a step passes on any of them), and the controls
 // of those screens that take taps by their box rather than as widgets (the home city's buildings,
@@ -218,21 +214,11 @@ std::string missing(const Step& s, const std::vector<Pick>& picks) {
     return picksHolding(picks, Gesture::Tap, box).empty() ? "no tappable control holds " + describe(box) : "";
 }
 
-class Authoring : public ::testing::TestWithParam<Device> {
+class Authoring : public StartedClientTest {
 protected:
     void SetUp() override {
-        guard_ = std::make_unique<ProcessGuard>();
-        dir_ = fs::temp_directory_path() / ("hg_authoring_" + std::to_string(::getpid()) + "_" + currentTestFileName());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        engine::setNativeSide(std::make_shared<engine::RecordingNativeSide>());
-        engine::FileUtils::instance().setWritablePath(dir_);
-        server_ = makeInProcessServer(fixtures::path("world"));
-        Global::transport = server_->transport();
-        ASSERT_TRUE(applyEndpointOverride(server_->baseUrl()));
-        harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
-        registerClientModules();
-        ASSERT_TRUE(PATH::LoadingModule(ModuleName::GameInit) && game_login_pre_init() && game_enter_init());
+        startClient("hg_authoring_");
+        if (HasFatalFailure()) return;
         // The check looks at the screens alone: no step of the tables comes up over them.
         Global::guide->bGuide = false;
         // Every button the tutorial points at is up once its stage is passed: the HUD is the
@@ -240,13 +226,7 @@ protected:
         ASSERT_TRUE(Global::gkManager);
         Global::gkManager->MAX_GK = 1000;
     }
-    void TearDown() override {
-        harness_.reset();
-        server_.reset();
-        guard_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void TearDown() override { stopClient(); }
     engine::NodePtr build(const ScreenRow& row) {
         harness_->runScene(engine::Scene::create());
         SharedJson reply;
@@ -266,10 +246,6 @@ protected:
         return node;
     }
 
-    std::unique_ptr<ProcessGuard> guard_;
-    fs::path dir_;
-    std::unique_ptr<ScenarioServer> server_;
-    std::unique_ptr<engine::Harness> harness_;
 };
 
 TEST_P(Authoring, EachStepHitsAControlOfItsScreen) {

@@ -22,6 +22,7 @@
 #include "common/FixtureReplies.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
+#include "common/StartedClient.h"
 #include "base/Global.h"
 #include "base/Modules.h"
 #include "base/PATH.h"
@@ -66,13 +67,6 @@ std::vector<std::string> partsOf(const ScreenRow& row) {
     return parts;
 }
 
-struct Device {
-    const char* name;
-    int width, height;
-};
-const Device kDevices[] = {{"16x9", 1366, 768}, {"4x3", 1024, 768}};
-void PrintTo(const Device& d, std::ostream* os) { *os << d.name << " (" << d.width << "x" << d.height << ")"; }
-
 std::string describe(const engine::Rect& r) {
     std::ostringstream out;
     out << "[" << r.minX() << ", " << r.minY() << " .. " << r.maxX() << ", " << r.maxY() << "]";
@@ -80,23 +74,11 @@ std::string describe(const engine::Rect& r) {
 }
 
 // A fresh process after the start-up's two service stages, every endpoint on the stand-in server.
-class Screens : public ::testing::TestWithParam<Device> {
+class Screens : public StartedClientTest {
 protected:
     void SetUp() override {
-        guard_ = std::make_unique<ProcessGuard>();
-        dir_ = fs::temp_directory_path() / ("hg_screens_" + std::to_string(::getpid()) + "_" + currentTestFileName());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        engine::setNativeSide(std::make_shared<engine::RecordingNativeSide>());
-        engine::FileUtils::instance().setWritablePath(dir_);
-
-        server_ = makeInProcessServer(fixtures::path("world"));
-        Global::transport = server_->transport();
-        ASSERT_TRUE(applyEndpointOverride(server_->baseUrl()));
-
-        harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
-        registerClientModules();
-        ASSERT_TRUE(PATH::LoadingModule(ModuleName::GameInit) && game_login_pre_init() && game_enter_init());
+        startClient("hg_screens_");
+        if (HasFatalFailure()) return;
 
         // Records the layouts each screen reads, resolved as the default lookup does.
         engine::ui::LayoutLoader::setResolver([this](const std::string& name) -> std::optional<std::string> {
@@ -117,11 +99,7 @@ protected:
     void TearDown() override {
         engine::setLogSink(nullptr);
         engine::ui::LayoutLoader::setResolver(nullptr);
-        harness_.reset();
-        server_.reset();
-        guard_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        stopClient();
     }
 
     engine::Rect visible() const {
@@ -164,15 +142,9 @@ protected:
     }
 
     static constexpr int kScreenZ = 10;
-    std::unique_ptr<engine::Harness> harness_;
-    std::unique_ptr<ProcessGuard> guard_;
-    std::unique_ptr<ScenarioServer> server_;
     std::vector<std::string> loaded_;
     std::map<std::string, fs::path> replaced_;  // layout name -> the file read in its place
     fs::path dir() const { return dir_; }
-
-private:
-    fs::path dir_;
 };
 
 TEST_P(Screens, EachBuildsWithItsWidgetsInTheVisibleArea) {

@@ -336,10 +336,7 @@ void qianghua::close(bool report) {
     if (closing_) return;
     closing_ = true;
     if (report) tellGuide();
-    std::weak_ptr<qianghua> w = weak();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void qianghua::onEnter() {

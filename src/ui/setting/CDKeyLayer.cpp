@@ -97,8 +97,5 @@ void CDKeyLayer::onReply(const json& reply) {
 void CDKeyLayer::close() {
     if (closing_) return;
     closing_ = true;
-    std::weak_ptr<CDKeyLayer> w = shared();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }

@@ -97,10 +97,7 @@ void SettingLayer::exitGame() {
 void SettingLayer::close() {
     if (closing_) return;
     closing_ = true;
-    std::weak_ptr<SettingLayer> w = shared();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void SettingLayer::onExit() {

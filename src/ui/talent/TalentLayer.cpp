@@ -226,10 +226,7 @@ void TalentLayer::touchEnded(engine::Touch& touch) {
 void TalentLayer::close() {
     if (closing_) return;
     closing_ = true;
-    std::weak_ptr<TalentLayer> w = weak();
-    CommonTool::FadeOut(this, [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void TalentLayer::onEnter() {
