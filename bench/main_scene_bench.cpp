@@ -79,18 +79,60 @@ struct Stage {
     }
 };
 
+// Share of the target drawn again over the frames measured.
+struct Redrawn {
+    double pixels = 0;
+    long frames = 0;
+    void add(const engine::Renderer& r) {
+        pixels += double(r.redrawnPixels());
+        ++frames;
+    }
+    double share() const { return frames ? pixels / frames / (1136.0 * 768.0) : 0; }
+};
+
 void BM_MainSceneFrame(benchmark::State& state) {
     Stage stage;
-    for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
+    Redrawn redrawn;
+    for (auto _ : state) {
+        engine::Director::instance().mainLoop(1.0f / 60);
+        redrawn.add(*stage.renderer);
+    }
     state.counters["draws"] = double(stage.renderer->drawCalls());
     state.counters["hidden"] = double(stage.renderer->hiddenDraws());
+    state.counters["redrawn_share"] = redrawn.share();
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
 
-// The same frame with hidden draws left out and with every draw made (the clear still goes),
-// in turn within each iteration, so drift in the machine hits both alike.
+// The same frames in turn: drawn again only where they changed, and drawn whole.
+void BM_MainSceneChangedOnlyOverWhole(benchmark::State& state) {
+    Stage stage;
+    using Clock = std::chrono::steady_clock;
+    double changedOnly = 0, whole = 0;
+    Redrawn redrawn;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        stage.renderer->invalidate();
+        engine::Director::instance().mainLoop(1.0f / 60);
+        auto t1 = Clock::now();
+        engine::Director::instance().mainLoop(1.0f / 60);
+        auto t2 = Clock::now();
+        redrawn.add(*stage.renderer);
+        whole += std::chrono::duration<double>(t1 - t0).count();
+        changedOnly += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["changed_only_ms"] = changedOnly / n * 1000;
+    state.counters["whole_ms"] = whole / n * 1000;
+    state.counters["ratio"] = whole > 0 ? changedOnly / whole : 0;
+    state.counters["redrawn_share"] = redrawn.share();
+}
+BENCHMARK(BM_MainSceneChangedOnlyOverWhole)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frame drawn whole with hidden draws left out and with every draw made (the clear
+// still goes), in turn within each iteration, so drift in the machine hits both alike.
 void BM_MainSceneHiddenLeftOutOverAllDrawn(benchmark::State& state) {
     Stage stage;
+    stage.renderer->setChangedOnly(false);
     using Clock = std::chrono::steady_clock;
     double leftOut = 0, all = 0;
     for (auto _ : state) {
@@ -112,15 +154,17 @@ void BM_MainSceneHiddenLeftOutOverAllDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneHiddenLeftOutOverAllDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same frame with the background layer hidden: what the HUD itself costs to draw.
+// The same frame drawn whole with the background layer hidden: what the HUD itself costs to draw.
 void BM_MainSceneFrameWithoutBackground(benchmark::State& state) {
     Stage stage;
+    stage.renderer->setChangedOnly(false);
     if (auto background = engine::Director::instance().getRunningScene()->getChildByTag(100)) background->setVisible(false);
     for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60);
 }
 BENCHMARK(BM_MainSceneFrameWithoutBackground)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same frame of an empty scene (the clear and the present).
+// The baseline: the same frame of an empty scene (the frame loop; nothing changes, so nothing
+// is drawn again).
 void BM_EmptySceneFrame(benchmark::State& state) {
     Stage stage;
     engine::Director::instance().replaceScene(engine::Scene::create());

@@ -104,6 +104,10 @@ void Application::pollEvents() {
             case SDL_QUIT:
                 quit_ = true;
                 break;
+            case SDL_WINDOWEVENT:
+                // Resized, shown again, exposed: the window's pixels may be gone.
+                renderer_->invalidate();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) ev.touchDown(0, toDesign(e.button.x, e.button.y));
                 break;

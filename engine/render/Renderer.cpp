@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -18,6 +19,10 @@ constexpr double kMaxStretchScreens = 4;
 // little, and every draw before them would be checked against each.
 constexpr long kCoverShare = 32;
 constexpr size_t kMaxCovers = 16;
+// Changed areas redrawn apart at most; more are joined.
+constexpr size_t kMaxChangedAreas = 8;
+// How far ahead two frames' draws are searched for the next equal pair.
+constexpr size_t kLookAhead = 48;
 
 // Renderers with queued draws, never destroyed: textures may go after every renderer has.
 std::vector<Renderer*>& pendingRenderers() {
@@ -112,6 +117,16 @@ void Renderer::textureGoing(const Texture* tex) {
 
 void Renderer::beginFrame(Color4B clear) {
     flush();
+    inFrame_ = true;
+    frameBroken_ = false;
+    if (window_) {
+        // A resized window's surface comes back blank.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != keptW_ || h != keptH_) keptValid_ = false;
+        keptW_ = w;
+        keptH_ = h;
+    }
     drawCalls_ = 0;
     hiddenDraws_ = 0;
     clips_.clear();
@@ -184,15 +199,44 @@ PixelRect remainder(PixelRect r, const PixelRect& c) {
 }
 
 bool same(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool same(const Color4B& a, const Color4B& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+long area(const PixelRect& r) { return empty(r) ? 0 : long(r.w) * r.h; }
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect hull(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool contains(const PixelRect& outer, const PixelRect& r) {
+    return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
 }  // namespace
 
-void Renderer::flush() {
+void Renderer::endFrame() {
+    flush(true);
+    inFrame_ = false;
+}
+
+void Renderer::flush(bool frameEnd) {
     if (flushing_) return;
     if (queue_.empty() && !clearPending_) {
         // Whoever draws straight through SDL next draws inside the current clip.
         applyClip(clips_.empty() ? nullptr : &clips_.back());
         return;
     }
+    // Made before the frame's end (or outside a frame), these draws cannot be compared with a
+    // whole frame: this frame is drawn whole and the next one too.
+    const bool broken = !frameEnd || !inFrame_ || frameBroken_;
+    if (!frameEnd) frameBroken_ = inFrame_;
+    if (broken) keptValid_ = false;
     flushing_ = true;
     auto& list = pendingRenderers();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -224,16 +268,41 @@ void Renderer::flush() {
         });
         if (long(smallest->w) * smallest->h < area) *smallest = c.cover;
     }
+    // Only what changed since the kept frame, when that frame is on the target as it was drawn.
+    const bool comparing = !broken && changedOnly_ && opaqueFast_ && software_;
+    if (comparing)
+        for (Command& c : queue_) c.hash = hashOf(c);
+    const bool changedOnly = comparing && keptValid_ &&
+                             clearPending_ && same(clearColor_, keptClear_) && findChanges();
+    if (!changedOnly) {
+        changes_.clear();
+        changes_.push_back(whole);
+    }
+    redrawnPixels_ = 0;
+    for (const PixelRect& area : changes_) redrawnPixels_ += (unsigned long)(area.w) * (unsigned long)(area.h);
     if (clearPending_) {
         PixelRect r = whole;
         for (const PixelRect& cover : covers_) r = remainder(r, cover);
         clearPending_ = false;
         if (empty(r)) {
             clearSkipped_ = true;
-        } else {
+        } else if (!changedOnly) {
             applyClip(nullptr);
             SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
             SDL_RenderClear(renderer_);
+        } else {
+            // SDL's clear ignores the clip: an unblended fill of the clear colour is the same.
+            SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            for (const PixelRect& area : changes_) {
+                PixelRect left = area;
+                for (const PixelRect& cover : covers_) left = remainder(left, cover);
+                if (empty(left)) continue;
+                applyClip(&area);
+                SDL_Rect a{area.x, area.y, area.w, area.h};
+                SDL_RenderFillRect(renderer_, &a);
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
     }
     for (size_t i = 0; i < n; ++i) {
@@ -245,12 +314,152 @@ void Renderer::flush() {
         }
         // Only where clipping cannot move a pixel is the hidden part clipped away.
         const bool narrowed = c.exact && software_ && !same(k, c.reach);
-        replay(c, narrowed ? &k : (c.clipped ? &c.clip : nullptr));
+        const PixelRect* clip = narrowed ? &k : (c.clipped ? &c.clip : nullptr);
+        if (!changedOnly) {
+            replay(c, clip);
+            continue;
+        }
+        // Draws that must not be clipped lie wholly inside the one area they touch.
+        for (const PixelRect& area : changes_) {
+            PixelRect part = intersection(clip ? *clip : whole, area);
+            if (empty(part) || empty(intersection(c.reach, area))) continue;
+            replay(c, &part);
+        }
+    }
+    if (!broken) {
+        // Kept as the target now shows them; the pointers are not used again.
+        std::swap(keptDraws_, queue_);
+        std::swap(keptVertices_, vertices_);
+        std::swap(keptIndices_, indices_);
+        keptClear_ = clearColor_;
+        keptValid_ = true;
     }
     queue_.clear();
     vertices_.clear();
+    indices_.clear();
     applyClip(clips_.empty() ? nullptr : &clips_.back());
     flushing_ = false;
+}
+
+uint64_t Renderer::hashOf(const Command& c) const {
+    // FNV-1a over what decides the pixels; equal draws hash equal, the rest is compared in full.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    const uint8_t flags[4] = {uint8_t(c.kind), uint8_t(c.blend), uint8_t(c.clipped), uint8_t(c.flipV)};
+    mix(flags, sizeof flags);
+    mix(&c.texId, sizeof c.texId);
+    mix(c.src, sizeof c.src);
+    mix(c.dst, sizeof c.dst);
+    mix(&c.reach, sizeof c.reach);
+    const uint8_t color[4] = {c.color.r, c.color.g, c.color.b, c.color.a};
+    mix(color, sizeof color);
+    if (c.vertexCount) mix(vertices_.data() + c.firstVertex, c.vertexCount * sizeof(SDL_Vertex));
+    if (c.indexCount) mix(indices_.data() + c.firstIndex, c.indexCount * sizeof(int));
+    return h;
+}
+
+bool Renderer::sameDraw(const Command& a, const Command& b) const {
+    // a from this frame, b from the kept one.
+    if (a.hash != b.hash || a.kind != b.kind || a.blend != b.blend || a.clipped != b.clipped || a.flipV != b.flipV ||
+        a.texId != b.texId || a.degrees != b.degrees || a.quad != b.quad || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount || !same(a.reach, b.reach) || !same(a.color, b.color))
+        return false;
+    if (a.clipped && !same(a.clip, b.clip)) return false;
+    if (!std::equal(a.src, a.src + 4, b.src) || std::memcmp(a.dst, b.dst, sizeof a.dst) != 0) return false;
+    if (a.vertexCount &&
+        std::memcmp(vertices_.data() + a.firstVertex, keptVertices_.data() + b.firstVertex,
+                    a.vertexCount * sizeof(SDL_Vertex)) != 0)
+        return false;
+    return a.indexCount == 0 || std::equal(indices_.begin() + a.firstIndex,
+                                           indices_.begin() + a.firstIndex + a.indexCount,
+                                           keptIndices_.begin() + b.firstIndex);
+}
+
+void Renderer::addChange(const PixelRect& r) {
+    if (empty(r)) return;
+    changes_.push_back(r);
+    // Areas stay disjoint (a pixel drawn in two would be blended twice); past the limit the two
+    // whose joining adds least are joined.
+    for (;;) {
+        bool joined = false;
+        for (size_t i = 0; i < changes_.size() && !joined; ++i)
+            for (size_t j = i + 1; j < changes_.size() && !joined; ++j)
+                if (!empty(intersection(changes_[i], changes_[j]))) {
+                    changes_[i] = hull(changes_[i], changes_[j]);
+                    changes_.erase(changes_.begin() + long(j));
+                    joined = true;
+                }
+        if (joined) continue;
+        if (changes_.size() <= kMaxChangedAreas) return;
+        size_t bi = 0, bj = 1;
+        long best = -1;
+        for (size_t i = 0; i < changes_.size(); ++i)
+            for (size_t j = i + 1; j < changes_.size(); ++j) {
+                const long added = area(hull(changes_[i], changes_[j])) - area(changes_[i]) - area(changes_[j]);
+                if (best < 0 || added < best) {
+                    best = added;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        changes_[bi] = hull(changes_[bi], changes_[bj]);
+        changes_.erase(changes_.begin() + long(bj));
+    }
+}
+
+bool Renderer::findChanges() {
+    changes_.clear();
+    const size_t n = queue_.size(), m = keptDraws_.size();
+    // Draws matched in order, each with an equal one of the kept frame, leave the pixels they
+    // touch as they were when every draw touching them is matched; the rest are changes.
+    size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        if (sameDraw(queue_[i], keptDraws_[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // The nearer of: draws gone before the next one of this frame, or new ones before the
+        // next kept one.
+        size_t k = j + 1, l = i + 1;
+        const size_t kEnd = std::min(m, j + kLookAhead), lEnd = std::min(n, i + kLookAhead);
+        while (k < kEnd && !sameDraw(queue_[i], keptDraws_[k])) ++k;
+        while (l < lEnd && !sameDraw(queue_[l], keptDraws_[j])) ++l;
+        if (k < kEnd && (l >= lEnd || k - j <= l - i)) {
+            for (; j < k; ++j) addChange(keptDraws_[j].reach);
+        } else if (l < lEnd) {
+            for (; i < l; ++i) addChange(queue_[i].reach);
+        } else {
+            addChange(queue_[i++].reach);
+            addChange(keptDraws_[j++].reach);
+        }
+    }
+    for (; i < n; ++i) addChange(queue_[i].reach);
+    for (; j < m; ++j) addChange(keptDraws_[j].reach);
+    // A draw that must not be clipped and touches an area is drawn whole: the area grows to hold it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t d = 0; d < n; ++d) {
+            const Command& c = queue_[d];
+            if (c.exact || empty(kept_[d])) continue;
+            for (size_t a = 0; a < changes_.size(); ++a) {
+                const PixelRect& area = changes_[a];
+                if (empty(intersection(c.reach, area)) || contains(area, c.reach)) continue;
+                PixelRect bigger = hull(area, c.reach);
+                changes_.erase(changes_.begin() + long(a));
+                addChange(bigger);
+                grown = true;
+                break;
+            }
+        }
+    }
+    long changed = 0;
+    for (const PixelRect& r : changes_) changed += area(r);
+    // Mostly changed: one whole frame costs less than many pieces.
+    return changed * 2 < long(view_.device.width) * long(view_.device.height);
 }
 
 void Renderer::applyClip(const PixelRect* p) {
@@ -292,8 +501,9 @@ void Renderer::replay(const Command& c, const PixelRect* clip) {
                 SDL_SetTextureColorMod(c.sdlTex, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.sdlTex, 255);
             }
-            SDL_RenderGeometry(renderer_, c.sdlTex, vertices_.data() + c.firstVertex, int(c.vertexCount),
-                               c.quad ? kQuad : nullptr, c.quad ? 6 : 0);
+            const int* indices = c.quad ? kQuad : (c.indexCount ? indices_.data() + c.firstIndex : nullptr);
+            const int count = c.quad ? 6 : int(c.indexCount);
+            SDL_RenderGeometry(renderer_, c.sdlTex, vertices_.data() + c.firstVertex, int(c.vertexCount), indices, count);
             return;
         }
         case Command::Kind::Fill: {
@@ -344,6 +554,7 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     Command c;
     c.tex = &tex;
     c.sdlTex = t;
+    c.texId = tex.id();
     c.color = tint;
     Vec2 tr = view_.toDevice(quad[3]);
     const float hx0 = std::min({bl.x, br.x, tl.x, tr.x}), hx1 = std::max({bl.x, br.x, tl.x, tr.x});
@@ -481,6 +692,33 @@ void Renderer::fillTriangles(const std::vector<Vec2>& tris, Color4B color) {
     enqueue(c);
 }
 
+void Renderer::drawTriangles(Texture& tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_Texture* t = tex.upload(renderer_);
+    if (!t) return;
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.tex = &tex;
+    c.sdlTex = t;
+    c.texId = tex.id();
+    c.firstVertex = unsigned(vertices_.size());
+    c.vertexCount = unsigned(vertices.size());
+    c.firstIndex = unsigned(indices_.size());
+    c.indexCount = unsigned(indices.size());
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const SDL_Vertex& v : vertices) {
+        vertices_.push_back(v);
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    ++drawCalls_;
+    c.reach = reachOf(x0, y0, x1, y1);
+    enqueue(c);
+}
+
 void Renderer::drawLine(Vec2 a, Vec2 b, Color4B color, float width) {
     Vec2 d = b - a;
     float len = d.length();
@@ -509,6 +747,13 @@ void Renderer::pushClip(const Rect& r) {
 
 void Renderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
+}
+
+bool Renderer::readFrame(std::vector<uint32_t>& pixels) {
+    const int w = int(view_.device.width), h = int(view_.device.height);
+    pixels.resize(size_t(w) * size_t(h));
+    flush();
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {

@@ -2,6 +2,7 @@
 // gives the same pixels on every run. Nodes draw in design points; the view maps them to pixels.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,11 @@ public:
 
     const View& view() const { return view_; }
     bool isOffscreen() const { return window_ == nullptr; }
-    // For drawing straight through SDL: the draws queued so far are made first.
+    // For drawing straight through SDL: the draws queued so far are made first, and the next
+    // frame is drawn whole (what was drawn here is not known).
     SDL_Renderer* sdl() {
         flush();
+        keptValid_ = false;
         return renderer_;
     }
     SDL_Window* window() const { return window_; }
@@ -45,7 +48,7 @@ public:
     // straight through SDL, or a picture queued goes), so that draws hidden under later opaque
     // ones can be left out.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
-    void endFrame() { flush(); }
+    void endFrame();
     void present();
 
     // quad: lower-left, lower-right, upper-left, upper-right corners in design points;
@@ -54,6 +57,8 @@ public:
     void fillQuad(const Vec2 quad[4], Color4B color);
     // Triangles as consecutive vertex triples, in design points.
     void fillTriangles(const std::vector<Vec2>& tris, Color4B color);
+    // Textured triangles, vertices in device pixels with texture coordinates 0..1.
+    void drawTriangles(Texture& tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     void drawLine(Vec2 a, Vec2 b, Color4B color, float width = 1);
 
     // Clip rectangles nest: each is cut by the one around it. In design points.
@@ -61,6 +66,8 @@ public:
     void popClip();
 
     bool saveScreenshot(const std::string& path);
+    // The last drawn frame, ARGB, row after row.
+    bool readFrame(std::vector<uint32_t>& pixels);
     // Device pixel of the last drawn frame (before present in a window).
     Color4B readPixel(int x, int y);
 
@@ -70,6 +77,8 @@ public:
     bool clearSkipped() const { return clearSkipped_; }
     // Draws of the last frame left out, wholly hidden under later opaque ones.
     unsigned long hiddenDraws() const { return hiddenDraws_; }
+    // Device pixels drawn again in the last frame (the whole target when it was drawn whole).
+    unsigned long redrawnPixels() const { return redrawnPixels_; }
     // A texture is about to go or change: the draws queued with it are made first.
     static void textureGoing(const Texture* tex);
 
@@ -80,6 +89,14 @@ public:
     bool opaqueFastPath() const { return opaqueFast_; }
     // Only the leaving out of hidden draws, for measuring it against the rest.
     void setHiddenDrawSkipping(bool on) { skipHidden_ = on; }
+    // Where the target keeps its pixels between frames (the software renderer), a frame draws
+    // again only where its draws differ from the last frame's. Off to measure or prove it.
+    void setChangedOnly(bool on) {
+        changedOnly_ = on;
+        keptValid_ = false;
+    }
+    // The target's pixels were lost (a window resized or shown again): draw the next frame whole.
+    void invalidate() { keptValid_ = false; }
     void setCullingEnabled(bool on) { culling_ = on; }
     bool cullingEnabled() const { return culling_; }
     // True when a world-space (design points) box cannot reach any pixel inside the current
@@ -97,14 +114,18 @@ private:
         bool exact = false;
         bool flipV = false;
         PixelRect clip;
+        // The picture drawn: the pointers are used only while queued, the id to compare frames.
         Texture* tex = nullptr;
         SDL_Texture* sdlTex = nullptr;
+        uint64_t texId = 0;
         int src[4] = {0, 0, 0, 0};
         float dst[4] = {0, 0, 0, 0};
         double degrees = 0;
         Color4B color;
         unsigned firstVertex = 0, vertexCount = 0;
+        unsigned firstIndex = 0, indexCount = 0;
         bool quad = false;  // four vertices drawn as two triangles
+        uint64_t hash = 0;  // of what it draws, to compare frames quickly
         // Device pixels it may touch, and those it surely covers with opaque ones (w == 0: none).
         PixelRect reach, cover;
     };
@@ -113,8 +134,15 @@ private:
     void applyClip(const PixelRect* clip);
     // Queues a command with the current clip; made at once when the shortcuts are off.
     void enqueue(Command& c);
-    void flush();
+    // frameEnd: the frame's own end, where only what changed may be drawn again.
+    void flush(bool frameEnd = false);
     void replay(const Command& c, const PixelRect* clip);
+    // Where this frame's draws differ from the kept frame's, as a few disjoint rectangles, each
+    // wholly holding every draw that must not be clipped and touches it. False: draw it whole.
+    bool findChanges();
+    void addChange(const PixelRect& r);
+    uint64_t hashOf(const Command& c) const;
+    bool sameDraw(const Command& a, const Command& b) const;
     // The device pixels a box may touch, within the current clip and the target.
     PixelRect reachOf(float x0, float y0, float x1, float y1) const;
     PixelRect withinClip(PixelRect r) const;
@@ -129,6 +157,19 @@ private:
     unsigned long hiddenDraws_ = 0;
     std::vector<Command> queue_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    // The draws of the last frame made whole or in part, as the target now shows them.
+    std::vector<Command> keptDraws_;
+    std::vector<SDL_Vertex> keptVertices_;
+    std::vector<int> keptIndices_;
+    bool keptValid_ = false;
+    Color4B keptClear_;
+    std::vector<PixelRect> changes_;
+    bool inFrame_ = false;
+    bool frameBroken_ = false;  // part of the frame was made before its end
+    bool changedOnly_ = true;
+    unsigned long redrawnPixels_ = 0;
+    int keptW_ = 0, keptH_ = 0;
     std::vector<PixelRect> covers_;
     std::vector<PixelRect> kept_;  // per queued command: what is left to draw of it
     bool flushing_ = false;

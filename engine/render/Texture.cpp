@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "engine/render/Renderer.h"
@@ -43,6 +44,8 @@ void Texture::forgetRenderer(SDL_Renderer* r) {
 }
 
 Texture::Texture(SDL_Surface* surface, std::string key) : key_(std::move(key)) {
+    static std::atomic<uint64_t> made{0};
+    id_ = ++made;
     live().insert(this);
     if (!surface) return;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {

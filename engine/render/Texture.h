@@ -2,6 +2,7 @@
 // draw, so nodes can be built (and measured) before any renderer exists.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& key() const { return key_; }
+    // Never shared by two pictures, not even one made where a freed one stood.
+    uint64_t id() const { return id_; }
     SDL_Surface* surface() const { return surface_; }
     // Every pixel fully opaque (read once, when made): such a picture can be drawn unblended.
     bool opaque() const { return opaque_; }
@@ -47,6 +50,7 @@ private:
         bool seen = false;
     } stretch_;
     int width_ = 0, height_ = 0;
+    uint64_t id_ = 0;
     bool opaque_ = false;
     std::string key_;
 };

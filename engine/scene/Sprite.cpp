@@ -239,8 +239,6 @@ void Sprite::drawPart(Renderer& r, const Affine& world, const Rect& part, Color4
 
 void Sprite::drawTriangles(Renderer& r, const Affine& world, const std::vector<Vec2>& tris, Color4B tint) const {
     if (!frame_ || !frame_->texture || tint.a == 0 || tris.size() < 3) return;
-    SDL_Texture* t = frame_->texture->upload(r.sdl());
-    if (!t) return;
     Rect area = imageArea();
     const Rect& fr = frame_->rect;
     float kx = area.size.width / fr.size.width, ky = area.size.height / fr.size.height;
@@ -264,12 +262,7 @@ void Sprite::drawTriangles(Renderer& r, const Affine& world, const std::vector<V
         for (int k = 1; k + 1 < int(poly.size()); ++k) idx.insert(idx.end(), {base, base + k, base + k + 1});
     }
     if (idx.empty()) return;
-    // The copy path leaves colour and alpha mods (and, for opaque pictures, no blending) on the
-    // texture; vertex colours tint here.
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_RenderGeometry(r.sdl(), t, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+    r.drawTriangles(*frame_->texture, verts, idx);
 }
 
 std::string Sprite::describe() const {

@@ -25,6 +25,12 @@ json veteran() {
 
 class MainSceneDrawTest : public MenuFixture {
 protected:
+    // The veteran's main scene running; its city, or null.
+    MainCityMapLayer* startCity() {
+        record(veteran());
+        if (!runMain()) return nullptr;
+        return dynamic_cast<MainCityMapLayer*>(harness->find("MainCityMapLayer"));
+    }
     std::vector<uint32_t> frame() {
         engine::Renderer& r = harness->renderer();
         std::vector<uint32_t> px(size_t(1136) * 768);
@@ -52,10 +58,7 @@ protected:
 };
 
 TEST_F(MainSceneDrawTest, ShortcutsLeaveThePictureAsItWas) {
-    record(veteran());
-    MainCityScene* scene = runMain();
-    ASSERT_TRUE(scene);
-    auto* city = dynamic_cast<MainCityMapLayer*>(harness->find("MainCityMapLayer"));
+    MainCityMapLayer* city = startCity();
     ASSERT_TRUE(city);
     expectSame("at_rest");
     for (float x : {-0.4f, -517.6f, city::kScrollLimit + 0.3f}) {
@@ -65,6 +68,39 @@ TEST_F(MainSceneDrawTest, ShortcutsLeaveThePictureAsItWas) {
     }
     for (int i = 0; i < 20; ++i) harness->step(0.07f);
     expectSame("decorations_moved");
+}
+
+// Drawn again only where it changed since the last frame, after each of a run of changes, the
+// frame is the one drawn whole.
+TEST_F(MainSceneDrawTest, DrawnAgainOnlyWhereItChangedItIsTheWholeFrame) {
+    MainCityMapLayer* city = startCity();
+    ASSERT_TRUE(city);
+    engine::Renderer& r = harness->renderer();
+    harness->setDrawEveryFrame(true);
+    std::vector<uint32_t> kept, whole;
+    auto check = [&](const std::string& what) {
+        ASSERT_TRUE(r.readFrame(kept));
+        const unsigned long redrawn = r.redrawnPixels();
+        r.invalidate();
+        engine::Director::instance().drawScene();
+        ASSERT_TRUE(r.readFrame(whole));
+        long differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += (whole[i] & 0xFFFFFF) != (kept[i] & 0xFFFFFF);
+        EXPECT_EQ(differing, 0) << what << " (" << redrawn << " pixels drawn again)";
+        if (differing) harness->screenshot((std::filesystem::temp_directory_path() / ("main_scene_changed_" + what + ".png")).string());
+    };
+    harness->step(1.0f / 60);
+    harness->step(1.0f / 60);
+    check("at_rest");
+    for (int i = 0; i < 30; ++i) {
+        harness->step(0.07f);
+        check("decorations_" + std::to_string(i));
+    }
+    for (float x : {-0.4f, -517.6f}) {
+        city->mapLayer()->setPosition(x, 0);
+        harness->step(1.0f / 60);
+        check("scrolled_" + std::to_string(int(x)));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+// A frame drawn again only where it differs from the last one leaves the same pixels as the
+// frame drawn whole: each scene goes through a run of changes, and after each the frame drawn
+// on the kept target is compared pixel for pixel with the same frame drawn from scratch.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+TexturePtr gradient(int w, int h, uint8_t alpha = 255, uint8_t shade = 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[y * (s->pitch / 4) + x] = uint32_t(alpha) << 24 | uint32_t(x * 255 / w) << 16 |
+                                         uint32_t(y * 255 / h) << 8 | uint32_t((x + y + shade) & 0xFF);
+    return std::make_shared<Texture>(s, "gradient");
+}
+
+SpritePtr sprite(int w, int h, Vec2 at, float scale = 1, uint8_t alpha = 255) {
+    auto s = Sprite::createWithTexture(gradient(w, h, alpha));
+    s->setPosition(at);
+    s->setScale(scale);
+    return s;
+}
+
+// The scene every case starts from: an opaque full-screen ground (no clear shows), pictures
+// translucent, scaled and turned over it, a clipped strip and a bar.
+struct World {
+    ScenePtr scene = Scene::create();
+    SpritePtr ground = sprite(1136, 768, {568, 384});
+    SpritePtr glass = sprite(160, 120, {300, 300}, 1, 140);
+    SpritePtr other = sprite(160, 120, {360, 330}, 1, 200);
+    SpritePtr scaled = sprite(40, 30, {800, 500}, 2.6f);
+    SpritePtr turned = sprite(120, 80, {560, 600});
+    std::shared_ptr<ClippingNode> clip = ClippingNode::create(Rect(100, 520, 300, 120));
+    SpritePtr inside = sprite(500, 200, {250, 580}, 1, 220);
+    std::shared_ptr<ProgressTimer> bar;
+    std::shared_ptr<ui::Text> label = ui::Text::create("一二三", "", 28);
+    std::vector<SpritePtr> spots;
+
+    World() {
+        scene->addChild(ground);
+        scene->addChild(glass);
+        scene->addChild(other);
+        scene->addChild(scaled);
+        turned->setRotation(15);
+        scene->addChild(turned);
+        clip->addChild(inside);
+        scene->addChild(clip);
+        bar = ProgressTimer::create(sprite(200, 40, {0, 0}));
+        bar->setType(ProgressTimer::Type::Radial);
+        bar->setPercentage(30);
+        bar->setPosition(Vec2(950, 200));
+        scene->addChild(bar);
+        label->setPosition(Vec2(900, 650));
+        scene->addChild(label);
+        for (int i = 0; i < 12; ++i) {
+            auto s = sprite(30, 30, {60.0f + 90 * i, 60.0f + (i % 3) * 40}, 1, 180);
+            spots.push_back(s);
+            scene->addChild(s);
+        }
+    }
+};
+
+struct Change {
+    const char* what;
+    std::function<void(World&)> apply;
+    // At most this share of the target drawn again (1: anything goes).
+    double mostRedrawn;
+};
+
+struct Case {
+    const char* name;
+    std::vector<Change> changes;
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+const Case kCases[] = {
+    {"at_rest", {{"nothing", [](World&) {}, 0}, {"still nothing", [](World&) {}, 0}}},
+    {"moves",
+     {{"translucent by a fraction", [](World& w) { w.glass->setPosition(Vec2(300.4f, 299.7f)); }, 0.1},
+      {"translucent far", [](World& w) { w.glass->setPosition(Vec2(700, 250)); }, 0.1},
+      {"scaled partly", [](World& w) { w.scaled->setPosition(Vec2(830.5f, 520)); }, 0.1},
+      {"turned", [](World& w) { w.turned->setRotation(31); }, 0.1},
+      // Over a part of a scaled, a turned and a triangle-drawn picture, which must not be clipped.
+      {"over part of the scaled", [](World& w) { w.glass->setPosition(Vec2(880.3f, 560.6f)); }, 0.1},
+      {"over part of the turned", [](World& w) { w.glass->setPosition(Vec2(500.7f, 660.2f)); }, 0.1},
+      {"over part of the bar", [](World& w) { w.glass->setPosition(Vec2(1010.5f, 250.5f)); }, 0.1},
+      {"ground scrolled", [](World& w) { w.ground->setPosition(Vec2(567, 384)); }, 1}}},
+    {"order_and_looks",
+     {{"overlapping pair swapped", [](World& w) { w.other->setLocalZOrder(-1); w.ground->setLocalZOrder(-2); }, 0.1},
+      {"faded", [](World& w) { w.glass->setOpacity(90); }, 0.1},
+      {"tinted", [](World& w) { w.other->setColor(Color3B(200, 60, 60)); }, 0.1},
+      {"hidden", [](World& w) { w.scaled->setVisible(false); }, 0.1},
+      {"shown", [](World& w) { w.scaled->setVisible(true); }, 0.1},
+      {"new picture", [](World& w) { w.glass->setTexture(gradient(160, 120, 140, 77)); }, 0.1}}},
+    {"added_and_removed",
+     {{"added on top", [](World& w) { w.scene->addChild(sprite(50, 50, {400, 400}, 1, 100)); }, 0.1},
+      {"removed", [](World& w) { w.other->removeFromParent(); }, 0.1},
+      {"spot removed between", [](World& w) { w.spots[4]->removeFromParent(); }, 0.1},
+      {"ground removed", [](World& w) { w.ground->removeFromParent(); }, 1},
+      {"ground back under all", [](World& w) { w.scene->addChild(w.ground, -5); }, 1}}},
+    {"clip_bar_text",
+     {{"scrolled inside its clip", [](World& w) { w.inside->setPosition(Vec2(231.3f, 580)); }, 0.1},
+      {"clip moved", [](World& w) { w.clip->setClipRect(Rect(120, 500, 300, 120)); }, 0.1},
+      {"bar grows", [](World& w) { w.bar->setPercentage(64); }, 0.1},
+      {"text changes", [](World& w) { w.label->setString("四五六七"); }, 0.1}}},
+    {"many_apart",
+     {{"every spot moves", [](World& w) {
+           for (auto& s : w.spots) s->setPosition(s->getPosition() + Vec2(3, 2));
+       }, 1},
+      {"two far corners", [](World& w) {
+           w.spots.front()->setOpacity(60);
+           w.spots.back()->setOpacity(60);
+       }, 0.1}}},
+};
+
+class ChangedAreasTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChangedAreasTest, LeaveThePixelsTheWholeFrameMakes) {
+    Harness h;
+    World w;
+    h.runScene(w.scene);
+    Renderer& r = h.renderer();
+    const double whole = double(r.view().device.width) * r.view().device.height;
+    Director::instance().drawScene();
+    std::vector<uint32_t> kept, fresh;
+    for (const Change& change : GetParam().changes) {
+        change.apply(w);
+        Director::instance().drawScene();
+        ASSERT_TRUE(r.readFrame(kept));
+        const double redrawn = double(r.redrawnPixels()) / whole;
+        r.invalidate();
+        Director::instance().drawScene();
+        ASSERT_TRUE(r.readFrame(fresh));
+        ASSERT_EQ(r.redrawnPixels(), (unsigned long)whole) << change.what << ": drawn whole after invalidate";
+        long differing = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < fresh.size(); ++i)
+            if ((fresh[i] & 0xFFFFFF) != (kept[i] & 0xFFFFFF) && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0) << change.what << ": first at " << first % 1136 << "," << first / 1136;
+        EXPECT_LE(redrawn, change.mostRedrawn) << change.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ChangedAreasTest, ::testing::ValuesIn(kCases), caseName);
+
+// What was drawn straight through SDL, or before a frame's end, is not known to the frames
+// compared: the next frame is drawn whole.
+TEST(ChangedAreas, DrawnAroundTheQueueTheNextFrameIsWhole) {
+    Harness h;
+    World w;
+    h.runScene(w.scene);
+    Renderer& r = h.renderer();
+    const unsigned long whole = (unsigned long)(r.view().device.width * r.view().device.height);
+    Director::instance().drawScene();
+    Director::instance().drawScene();
+    EXPECT_EQ(r.redrawnPixels(), 0u);
+    SDL_Renderer* sdl = r.sdl();
+    SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255);
+    SDL_Rect stain{10, 10, 50, 50};
+    SDL_RenderFillRect(sdl, &stain);
+    Director::instance().drawScene();
+    EXPECT_EQ(r.redrawnPixels(), whole);
+    EXPECT_NE(r.readPixel(20, 20).g, 0) << "the stain is drawn over";
+    // A window's pixels may go with any of its events.
+    r.invalidate();
+    Director::instance().drawScene();
+    EXPECT_EQ(r.redrawnPixels(), whole);
+    r.setChangedOnly(false);
+    Director::instance().drawScene();
+    Director::instance().drawScene();
+    EXPECT_EQ(r.redrawnPixels(), whole);
+}
+
+}  // namespace
