@@ -56,6 +56,8 @@ struct Stage {
                 q.rotation = q.spin = 0;
                 q.color = Color4B(255, 255, 255, 255);
             }
+        // Whole frames against SDL's: the upright sprites never move, so nothing would be drawn again.
+        renderer->setChangedOnly(false);
         Director& d = Director::instance();
         d.reset();
         d.setRenderer(renderer.get());

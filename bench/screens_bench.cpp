@@ -148,6 +148,8 @@ BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMillisecond);
 
 void BM_ListFrame(benchmark::State& state) {
     ListStage stage(int(state.range(0)));
+    // Whole frames, as while it scrolls: a list at rest draws nothing again.
+    stage.off.renderer->setChangedOnly(false);
     for (auto _ : state) Director::instance().mainLoop(kFrame);
     state.counters["rows"] = double(state.range(0));
     state.counters["draw_calls"] = double(stage.off.renderer->drawCalls());

@@ -20,7 +20,7 @@ constexpr double kMaxStretchScreens = 4;
 constexpr long kCoverShare = 32;
 constexpr size_t kMaxCovers = 16;
 // Changed areas redrawn apart at most; more are joined.
-constexpr size_t kMaxChangedAreas = 8;
+constexpr size_t kMaxChangedAreas = 32;
 // How far ahead two frames' draws are searched for the next equal pair.
 constexpr size_t kLookAhead = 48;
 
@@ -489,7 +489,7 @@ void Renderer::replay(const Command& c, const PixelRect* clip) {
             SDL_Rect s{c.src[0], c.src[1], c.src[2], c.src[3]};
             SDL_FRect d{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
             if (!c.flipV && int(c.degrees / 360) == c.degrees / 360 &&
-                copyStretched(*c.tex, t, s, d, c.blend != SDL_BLENDMODE_NONE, k))
+                copyStretched(*c.tex, t, s, d, c.blend != SDL_BLENDMODE_NONE, k, c.stretchKept))
                 return;
             SDL_RenderCopyExF(renderer_, t, &s, &d, c.degrees, nullptr, c.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;
@@ -589,6 +589,16 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
             const bool acrossEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > tw || placed.y + placed.h > th;
             // Across the target's edge a stretch is made apart and then copied unscaled.
             c.exact = (placed.w == src.w && placed.h == src.h) || acrossEdge;
+            // An opaque stretch that nothing clips is drawn from a kept stretch too: then it may
+            // be clipped like an unscaled copy.
+            const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+            if (!c.exact && unblended && white && target_ && software_ &&
+                (clips_.empty() || contains(clips_.back(), placed))) {
+                SDL_ScaleMode scale = SDL_ScaleModeNearest;
+                c.stretchKept = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest &&
+                                tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, true);
+                c.exact = c.stretchKept;
+            }
             c.reach = reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));
             if (unblended) c.cover = withinClip(placed);
         } else {
@@ -612,20 +622,21 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     enqueue(c);
 }
 bool Renderer::copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended,
-                             Color4B tint) {
+                             Color4B tint, bool inside) {
     if (!software_ || !opaqueFast_) return false;
     // The software renderer's own rounding of the copy's rectangle.
     const int x = int(d.x), y = int(d.y), w = int(d.w), h = int(d.h);
     if (w == s.w && h == s.h) return false;
-    // Stretched inside the target, it scales straight into it; across an edge it scales the
-    // whole picture into a scratch surface every time, and that scratch is what is kept here.
+    // Stretched inside the target, it scales straight into it (the same pixels as its kept
+    // stretch when nothing clips it and it is unblended and unmodulated); across an edge it
+    // scales the whole picture into a scratch surface every time, and that scratch is kept here.
     const int tw = int(view_.device.width), th = int(view_.device.height);
-    if (x >= 0 && y >= 0 && x + w <= tw && y + h <= th) return false;
+    if (!inside && x >= 0 && y >= 0 && x + w <= tw && y + h <= th) return false;
     // A stretch far larger than the screen is not worth keeping in memory.
     if (double(w) * h > kMaxStretchScreens * double(tw) * th) return false;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(t, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
-    SDL_Texture* pre = tex.stretched(renderer_, s.x, s.y, s.w, s.h, w, h);
+    SDL_Texture* pre = tex.stretched(renderer_, s.x, s.y, s.w, s.h, w, h, inside);
     if (!pre) return false;
     SDL_SetTextureBlendMode(pre, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(pre, tint.r, tint.g, tint.b);

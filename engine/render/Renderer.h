@@ -113,6 +113,7 @@ private:
         // Clipping it further leaves the rest of its pixels as they are (unscaled copies, fills).
         bool exact = false;
         bool flipV = false;
+        bool stretchKept = false;  // a stretch inside the target, drawn from the picture's kept one
         PixelRect clip;
         // The picture drawn: the pointers are used only while queued, the id to compare frames.
         Texture* tex = nullptr;
@@ -147,7 +148,9 @@ private:
     PixelRect reachOf(float x0, float y0, float x1, float y1) const;
     PixelRect withinClip(PixelRect r) const;
     // An upright stretched copy drawn from the picture's kept stretch; false when it must not be.
-    bool copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended, Color4B tint);
+    // inside: a stretch inside the target, drawn from its kept stretch (made now when missing).
+    bool copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended, Color4B tint,
+                       bool inside);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;

@@ -40,7 +40,9 @@ void Texture::forgetRenderer(SDL_Renderer* r) {
             t->owner_ = nullptr;
         }
     for (Texture* t : live())
-        if (t->stretch_.owner == r) t->stretch_ = {};
+        t->stretches_.erase(std::remove_if(t->stretches_.begin(), t->stretches_.end(),
+                                           [r](const Stretch& s) { return s.owner == r; }),
+                            t->stretches_.end());
 }
 
 Texture::Texture(SDL_Surface* surface, std::string key) : key_(std::move(key)) {
@@ -65,7 +67,8 @@ Texture::~Texture() {
     Renderer::textureGoing(this);
     live().erase(this);
     if (texture_) SDL_DestroyTexture(texture_);
-    if (stretch_.texture) SDL_DestroyTexture(stretch_.texture);
+    for (Stretch& s : stretches_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -86,21 +89,30 @@ SDL_Texture* Texture::upload(SDL_Renderer* r) {
 
 namespace engine {
 
-SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h) {
+SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now) {
     if (!surface_ || !r || w <= 0 || h <= 0) return nullptr;
+    // A box shared by placeholders of one size is stretched to several sizes in one frame.
+    constexpr size_t kKept = 12;
     const int key[6] = {srcX, srcY, srcW, srcH, w, h};
-    Stretch& s = stretch_;
-    if (s.owner == r && std::equal(key, key + 6, s.key)) {
-        if (s.texture) return s.texture;
-        if (!s.seen) return nullptr;
-    } else {
-        if (s.texture && s.owner) SDL_DestroyTexture(s.texture);
-        s = {};
-        s.owner = r;
-        std::copy(key, key + 6, s.key);
-        s.seen = true;
-        return nullptr;
+    auto found = std::find_if(stretches_.begin(), stretches_.end(),
+                              [&](const Stretch& s) { return s.owner == r && std::equal(key, key + 6, s.key); });
+    if (found == stretches_.end()) {
+        if (stretches_.size() >= kKept) {
+            if (stretches_.back().texture) SDL_DestroyTexture(stretches_.back().texture);
+            stretches_.pop_back();
+        }
+        Stretch fresh;
+        fresh.owner = r;
+        std::copy(key, key + 6, fresh.key);
+        fresh.seen = true;
+        stretches_.insert(stretches_.begin(), fresh);
+        if (!now) return nullptr;
+    } else if (found != stretches_.begin()) {
+        std::rotate(stretches_.begin(), found, found + 1);
     }
+    Stretch& s = stretches_.front();
+    if (s.texture) return s.texture;
+    if (!s.seen) return nullptr;  // could not be made before
     // Asked twice: keep it. Scaled unblended and unmodulated, as the renderer does it.
     s.seen = false;
     SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, surface_->format->format);

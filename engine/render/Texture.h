@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -31,9 +32,10 @@ public:
     // The renderer-side texture, created on first use for that renderer.
     SDL_Texture* upload(SDL_Renderer* r);
     // The part `src` stretched to w x h pixels, made as the software renderer makes it before it
-    // clips such a copy, kept while the same stretch is asked again. Null the first time it is
-    // asked (a one-off stretch costs no extra copy) and when it cannot be made.
-    SDL_Texture* stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h);
+    // clips such a copy, kept while the same stretch is asked again (a few sizes at a time).
+    // Unless `now`, null the first time it is asked (a one-off stretch costs no extra copy);
+    // null when it cannot be made.
+    SDL_Texture* stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);
     // Pinned textures survive the cache's clean-ups.
     bool pinned = false;
     // The renderer is going away: forget every texture made for it (it frees them itself).
@@ -48,7 +50,9 @@ private:
         SDL_Renderer* owner = nullptr;
         int key[6] = {0, 0, 0, 0, 0, 0};
         bool seen = false;
-    } stretch_;
+    };
+    // Most recently asked first.
+    std::vector<Stretch> stretches_;
     int width_ = 0, height_ = 0;
     uint64_t id_ = 0;
     bool opaque_ = false;

@@ -123,6 +123,19 @@ const Case kCases[] = {
       {"clip moved", [](World& w) { w.clip->setClipRect(Rect(120, 500, 300, 120)); }, 0.1},
       {"bar grows", [](World& w) { w.bar->setPercentage(64); }, 0.1},
       {"text changes", [](World& w) { w.label->setString("四五六七"); }, 0.1}}},
+    // One picture stretched to more sizes in a frame than its kept stretches hold.
+    {"one_picture_many_sizes",
+     {{"added", [](World& w) {
+           TexturePtr shared = gradient(32, 24);
+           for (int i = 0; i < 16; ++i) {
+               auto s = Sprite::createWithTexture(shared);
+               s->setPosition(Vec2(80.0f + 60 * i, 420.0f + (i % 2) * 50));
+               s->setScale(1.1f + 0.1f * float(i));
+               w.scene->addChild(s);
+           }
+       }, 1},
+      {"glass over them", [](World& w) { w.glass->setPosition(Vec2(400.5f, 440.5f)); }, 0.1},
+      {"glass further", [](World& w) { w.glass->setPosition(Vec2(640.5f, 470.5f)); }, 0.1}}},
     {"many_apart",
      {{"every spot moves", [](World& w) {
            for (auto& s : w.spots) s->setPosition(s->getPosition() + Vec2(3, 2));
