@@ -6,14 +6,12 @@
 #include "commonData/GameData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
-#include "dialog/KillMessageDialog.h"
 #include "engine/action/Actions.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
-#include "guide/GuideManager.h"
+#include "guide/GuideTables.h"
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
@@ -64,10 +62,7 @@ std::vector<const engine::Node*> qianghua::pickCells() const {
 }
 
 void qianghua::init() {
-    auto blocker = KillMessageDialog::create();
-    addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    heroScreens::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
@@ -341,13 +336,11 @@ void qianghua::close(bool report) {
 
 void qianghua::onEnter() {
     kit::Screen<qianghua>::onEnter();
-    if (Global::guide) Global::guide->pushWin(WinID::StrengThen);
-    listener_ = heroScreens::listenAhead(weak(), &qianghua::touchBegan, &qianghua::touchMoved, &qianghua::touchEnded);
+    listener_ = heroScreens::enterStage(WinID::StrengThen, weak(), &qianghua::touchBegan, &qianghua::touchMoved,
+                                        &qianghua::touchEnded);
 }
 
 void qianghua::onExit() {
-    if (Global::guide) Global::guide->popWin(WinID::StrengThen);
-    heroScreens::stopListening(listener_);
-    heroScreens::unloadSheet(kSheet, kSheetTexture);
+    heroScreens::leaveStage(WinID::StrengThen, listener_, kSheet, kSheetTexture);
     kit::Screen<qianghua>::onExit();
 }
