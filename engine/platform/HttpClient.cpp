@@ -77,27 +77,8 @@ HttpClient::~HttpClient() {
     for (auto& [id, r] : requests_) forget(r.get());
 }
 
-void HttpClient::setTimeouts(long connectMs, long totalMs) {
-    connectMs_ = connectMs;
-    totalMs_ = totalMs;
-}
-
-size_t HttpClient::pending() const { return requests_.size(); }
-
-void HttpClient::logLine(const std::string& line, size_t bodySize) const {
-    if (!logHook_) return;
-    std::string shown = logHook_(line);
-    if (!shown.empty()) log(cutForConsole(shown, kMaxShownBytes, bodySize ? bodySize : line.size()));
-}
-
 int HttpClient::post(const std::string& url, const std::string& body, Callback callback) {
-    auto r = std::make_unique<Request>();
-    r->id = nextId_++;
-    r->url = url;
-    r->body = body;
-    r->callback = std::move(callback);
-    logLine("[http] #" + std::to_string(r->id) + " POST " + url + (body.empty() ? "" : " body " + body),
-            body.size());
+    auto r = newRequest(url, body, std::move(callback));
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "POST");
@@ -124,11 +105,6 @@ void HttpClient::cancel(int id) {
     if (it == requests_.end()) return;
     forget(it->second.get());
     requests_.erase(it);
-}
-
-void HttpClient::ensurePoller() {
-    if (pollerId_) removePoller(pollerId_);
-    pollerId_ = addPoller([this] { poll(); });
 }
 
 void HttpClient::poll() {
@@ -223,26 +199,8 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(multi_);
 }
 
-void HttpClient::setTimeouts(long connectMs, long totalMs) {
-    connectMs_ = connectMs;
-    totalMs_ = totalMs;
-}
-
-size_t HttpClient::pending() const { return requests_.size(); }
-
-void HttpClient::logLine(const std::string& line, size_t bodySize) const {
-    if (!logHook_) return;
-    // The hook sees the whole line, so a credential is blanked before any cut.
-    std::string shown = logHook_(line);
-    if (!shown.empty()) log(cutForConsole(shown, kMaxShownBytes, bodySize ? bodySize : line.size()));
-}
-
 int HttpClient::post(const std::string& url, const std::string& body, Callback callback) {
-    auto r = std::make_unique<Request>();
-    r->id = nextId_++;
-    r->url = url;
-    r->body = body;
-    r->callback = std::move(callback);
+    auto r = newRequest(url, body, std::move(callback));
     r->easy = curl_easy_init();
     CURL* e = r->easy;
     curl_easy_setopt(e, CURLOPT_URL, r->url.c_str());
@@ -267,8 +225,6 @@ int HttpClient::post(const std::string& url, const std::string& body, Callback c
     r->headers = curl_slist_append(r->headers, "Content-Type: application/x-www-form-urlencoded");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, r->headers);
 
-    logLine("[http] #" + std::to_string(r->id) + " POST " + url + (body.empty() ? "" : " body " + body),
-            body.size());
     CURLMcode mc = curl_multi_add_handle(multi_, e);
     int id = r->id;
     if (mc != CURLM_OK) {
@@ -303,12 +259,6 @@ void HttpClient::cancel(int id) {
     if (it == requests_.end()) return;
     curl_multi_remove_handle(multi_, it->second->easy);
     requests_.erase(it);
-}
-
-void HttpClient::ensurePoller() {
-    // Registered afresh each time: a reset of the main loop between tests drops pollers.
-    if (pollerId_) removePoller(pollerId_);
-    pollerId_ = addPoller([this] { poll(); });
 }
 
 void HttpClient::poll() {
@@ -365,6 +315,37 @@ void HttpClient::poll() {
 }
 
 #endif
+
+void HttpClient::setTimeouts(long connectMs, long totalMs) {
+    connectMs_ = connectMs;
+    totalMs_ = totalMs;
+}
+
+size_t HttpClient::pending() const { return requests_.size(); }
+
+void HttpClient::logLine(const std::string& line, size_t bodySize) const {
+    if (!logHook_) return;
+    // The hook sees the whole line, so a credential is blanked before any cut.
+    std::string shown = logHook_(line);
+    if (!shown.empty()) log(cutForConsole(shown, kMaxShownBytes, bodySize ? bodySize : line.size()));
+}
+
+std::unique_ptr<HttpClient::Request> HttpClient::newRequest(const std::string& url, const std::string& body,
+                                                           Callback callback) {
+    auto r = std::make_unique<Request>();
+    r->id = nextId_++;
+    r->url = url;
+    r->body = body;
+    r->callback = std::move(callback);
+    logLine("[http] #" + std::to_string(r->id) + " POST " + url + (body.empty() ? "" : " body " + body), body.size());
+    return r;
+}
+
+void HttpClient::ensurePoller() {
+    // Registered afresh each time: a reset of the main loop between tests drops pollers.
+    if (pollerId_) removePoller(pollerId_);
+    pollerId_ = addPoller([this] { poll(); });
+}
 
 std::string cutForConsole(const std::string& line, size_t maxBytes, size_t wholeSize) {
     if (line.size() <= maxBytes) return line;

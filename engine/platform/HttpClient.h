@@ -55,6 +55,8 @@ public:
 
 private:
     struct Request;
+    // Numbered, with its line on the console before it goes out.
+    std::unique_ptr<Request> newRequest(const std::string& url, const std::string& body, Callback callback);
     void ensurePoller();
     void logLine(const std::string& line, size_t bodySize = 0) const;
 

@@ -66,6 +66,16 @@ float by(double seconds, double speed) {
     return float(seconds / speed);
 }
 
+// The sheet's "name_%d.png" frames played `loops` times, then the sprite leaves its parent.
+std::shared_ptr<engine::Sprite> playedOnce(const char* sheet, const char* format, int last, float delay, unsigned loops = 1) {
+    loadSheet(sheet);
+    auto f = frames(format, last);
+    auto sprite = animated(f);
+    sprite->runAction(engine::Sequence::create(
+        {engine::Animate::create(engine::Animation::create(f, delay, loops)), engine::RemoveSelf::create()}));
+    return sprite;
+}
+
 }  // namespace
 
 NodePtr colourBarEffects() {
@@ -122,30 +132,12 @@ NodePtr fallBoxEffects(int kind, double speed) {
 }
 
 NodePtr combatAddBloodEffects(double speed) {
-    loadSheet(kEffectsSheet);
-    auto f = frames("add_blood_%d.png", 10);
-    auto sprite = animated(f);
-    sprite->runAction(engine::Sequence::create(
-        {engine::Animate::create(engine::Animation::create(f, by(0.05, speed), 2)), engine::RemoveSelf::create()}));
-    return sprite;
+    return playedOnce(kEffectsSheet, "add_blood_%d.png", 10, by(0.05, speed), 2);
 }
 
-NodePtr heroDieEffects(double speed) {
-    loadSheet(kEffectsSheet);
-    auto f = frames("hero_die_%d.png", 9);
-    auto sprite = animated(f);
-    sprite->runAction(engine::Sequence::create(
-        {engine::Animate::create(engine::Animation::create(f, by(0.08, speed))), engine::RemoveSelf::create()}));
-    return sprite;
-}
+NodePtr heroDieEffects(double speed) { return playedOnce(kEffectsSheet, "hero_die_%d.png", 9, by(0.08, speed)); }
 
-NodePtr heroInheriEffects() {
-    loadSheet(kInheritSheet);
-    auto f = frames("inherit_eff_%d.png", 26);
-    auto sprite = animated(f);
-    sprite->runAction(engine::Sequence::create({engine::Animate::create(engine::Animation::create(f, 0.08f)), engine::RemoveSelf::create()}));
-    return sprite;
-}
+NodePtr heroInheriEffects() { return playedOnce(kInheritSheet, "inherit_eff_%d.png", 26, 0.08f); }
 
 NodePtr upgradeEffects() {
     loadSheet(kEffectsSheet);
@@ -160,12 +152,8 @@ NodePtr upgradeEffects() {
 }
 
 NodePtr combatFinishSterEffects() {
-    loadSheet(kStarBoxSheet);
-    auto f = frames("zl_star_eff_%d.png", 8);
-    auto sprite = animated(f);
+    auto sprite = playedOnce(kStarBoxSheet, "zl_star_eff_%d.png", 8, by(0.04, gameData.PLAY_TIME));
     sprite->setScale(1.5f);
-    sprite->runAction(engine::Sequence::create(
-        {engine::Animate::create(engine::Animation::create(f, by(0.04, gameData.PLAY_TIME))), engine::RemoveSelf::create()}));
     return sprite;
 }
 

@@ -15,6 +15,7 @@
 #include "common/HarnessWait.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
+#include "common/ServedClientTest.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -39,34 +40,15 @@
 #include "net/HttpMessage.h"
 #include "ui/standin/StandInLayer.h"
 
-class RouterFixture : public ::testing::Test {
+class RouterFixture : public ServedClientTest {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& ch : name)
-            if (ch == '/') ch = '_';
-        dir = fs::temp_directory_path() / ("hg_router_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-
-        guard = std::make_unique<ProcessGuard>();
-        harness = std::make_unique<engine::Harness>(1136, 768);
-        server = makeInProcessServer(fixtures::path("world"));
-        base = server->baseUrl() + "index.php?";
+        ASSERT_TRUE(openClient("hg_router_", 1136, 768));
         APP_DATA.T2_URL = base;
         APP_DATA.CHAR_URL = server->baseUrl() + "chat.php?";
         APP_DATA.CHANNEL = 1000;
         APP_DATA.LANG = "zh-cn";
 
-        store = std::make_unique<engine::KeyValueStore>(dir / "store.db");
-        vault = std::make_shared<engine::MemoryCredentialStore>();
-        Global::store = store.get();
-        Global::credentials = vault;
-        Global::localData = std::make_shared<LocalDataManager>(*store, *vault);
-        auto transport = server->transport();
-        Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
         Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
         Global::dataMgr = std::make_shared<DataManager>();
         Global::timerMgr = std::make_shared<TimerManager>();
@@ -89,16 +71,6 @@ protected:
         runMainScene();
     }
 
-    void TearDown() override {
-        Global::httpMgr.reset();
-        Global::transport.reset();
-        server.reset();
-        harness.reset();
-        guard.reset();
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
-
     void setLevel(long long level, long long country = 0) {
         gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"level", level}, {"country", country}});
     }
@@ -114,20 +86,12 @@ protected:
     }
 
     UIManager& ui() { return *Global::uiMgr; }
-    engine::Scene* scene() const { return engine::Director::instance().getRunningScene(); }
 
     // Lets every reply in: the in-process server answers on the next frame.
     void settle(int frames = 6) {
         for (int i = 0; i < frames; ++i) harness->step(1.0f / 60);
     }
 
-    std::vector<std::string> hintTexts() const {
-        std::vector<std::string> out;
-        if (!scene()) return out;
-        for (const auto& c : scene()->getChildren())
-            if (auto* h = dynamic_cast<HintDialog*>(c.get()); h && h->label) out.push_back(h->label->getString());
-        return out;
-    }
     // The screens the router added (not the background, the hints or the spinner).
     std::vector<engine::Node*> screens() const {
         std::vector<engine::Node*> out;
@@ -149,12 +113,4 @@ protected:
         return v ? v.get() : nullptr;
     }
     long long notices() const { return guidesteps::reports(); }
-
-    std::unique_ptr<ProcessGuard> guard;
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::string base;
-    std::unique_ptr<engine::KeyValueStore> store;
-    std::shared_ptr<engine::MemoryCredentialStore> vault;
 };

@@ -21,6 +21,7 @@
 #include "common/HarnessWait.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
+#include "common/ServedClientTest.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -71,7 +72,7 @@ public:
     std::vector<Held> held;
 };
 
-class SignInFixture : public ::testing::Test {
+class SignInFixture : public ServedClientTest {
 protected:
     // Set by a fixture whose cases run end to end, before SetUp runs.
     bool loopback = false;
@@ -79,20 +80,7 @@ protected:
     void SetUp() override { setUpWith(1136, 768); }
 
     void setUpWith(int width, int height) {
-        namespace fs = std::filesystem;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names hold '/'
-        dir = fs::temp_directory_path() / ("hg_signin_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-
-        guard = std::make_unique<ProcessGuard>();
-        harness = std::make_unique<engine::Harness>(width, height);
-        server = loopback ? makeLoopbackServer(fixtures::path("world")) : makeInProcessServer(fixtures::path("world"));
-        ASSERT_TRUE(server);
-        base = server->baseUrl() + "index.php?";
-
+        ASSERT_TRUE(openClient("hg_signin_", width, height, loopback));
         APP_DATA.UC_URL = base;
         APP_DATA.T2_URL = base;
         APP_DATA.CHAR_URL.clear();
@@ -102,14 +90,6 @@ protected:
         APP_DATA.IS_OPEN_DATAEYE = false;
         APP_DATA.LANG = "zh-cn";
 
-        store = std::make_unique<engine::KeyValueStore>(dir / "store.db");
-        vault = std::make_shared<engine::MemoryCredentialStore>();
-        Global::store = store.get();
-        Global::credentials = vault;
-        Global::localData = std::make_shared<LocalDataManager>(*store, *vault);
-        auto transport = server->transport();
-        Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
         Global::timerMgr = std::make_shared<TimerManager>();
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::guide = std::make_shared<GuideManager>();
@@ -118,19 +98,6 @@ protected:
         dialogServices().events = Global::baseMgr.get();
         dialogServices().playEffect = [this](const std::string&) { ++clicks; };
     }
-
-    void TearDown() override {
-        // The client goes first: the server's stop waits for kept-alive connections.
-        Global::httpMgr.reset();
-        Global::transport.reset();
-        server.reset();
-        harness.reset();
-        guard.reset();
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
-
-    engine::Scene* scene() const { return engine::Director::instance().getRunningScene(); }
 
     // The native side becomes a recording one, reached through the client's bridge.
     std::shared_ptr<engine::RecordingNativeSide> recordNativeCalls() {
@@ -170,12 +137,6 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
     size_t spinners() const { return childrenOfType<HttpWaitDialog>(scene()).size(); }
-    std::vector<std::string> hintTexts() const {
-        std::vector<std::string> out;
-        for (const auto& c : scene()->getChildren())
-            if (auto* h = dynamic_cast<HintDialog*>(c.get()); h && h->label) out.push_back(h->label->getString());
-        return out;
-    }
     int hintZ() const {
         for (const auto& c : scene()->getChildren())
             if (dynamic_cast<HintDialog*>(c.get())) return c->getLocalZOrder();
@@ -198,13 +159,14 @@ protected:
         typeInto("password", password);
         ASSERT_TRUE(harness->tap("login_btn"));
     }
+    // Opens the registration form from the login form, types the pair into it and sends it.
+    void registerWith(const std::string& account, const std::string& password) {
+        ASSERT_TRUE(harness->tap("register_btn"));
+        harness->step(1.0f / 60);
+        typeInto("account", account);
+        typeInto("password", password);
+        ASSERT_TRUE(harness->tap("RegisterDialog/register_btn"));
+    }
 
-    std::unique_ptr<ProcessGuard> guard;
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::string base;
-    std::unique_ptr<engine::KeyValueStore> store;
-    std::shared_ptr<engine::MemoryCredentialStore> vault;
     int clicks = 0;
 };

@@ -173,11 +173,7 @@ TEST_F(SignInFlow, RegistrationChecksTheMobileAndSignsIn) {
 
 TEST_F(SignInFlow, RegistrationSendsAnEmptyMobileAndClosesBackToLogin) {
     runLogIn();
-    ASSERT_TRUE(harness->tap("register_btn"));
-    harness->step(1.0f / 60);
-    typeInto("account", "newbie7");
-    typeInto("password", "pw765432");
-    ASSERT_TRUE(harness->tap("RegisterDialog/register_btn"));
+    ASSERT_NO_FATAL_FAILURE(registerWith("newbie7", "pw765432"));
     ASSERT_TRUE(settle(1));
     EXPECT_EQ(server->lastRequest()->form.at("mobile"), "");
 

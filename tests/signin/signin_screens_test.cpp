@@ -41,11 +41,7 @@ TEST_F(SignInFixture, SampleWorldFromRegistrationToTheMainScene) {
     ASSERT_TRUE(applyEndpointOverride(server->baseUrl()));
     APP_DATA.UC_URL = endpointFromBase(server->baseUrl());
     runLogIn();
-    ASSERT_TRUE(harness->tap("register_btn"));
-    harness->step(1.0f / 60);
-    typeInto("account", "newbie7");
-    typeInto("password", "pw765432");
-    ASSERT_TRUE(harness->tap("RegisterDialog/register_btn"));
+    ASSERT_NO_FATAL_FAILURE(registerWith("newbie7", "pw765432"));
     ASSERT_TRUE(settle(1));
     ASSERT_NE(child<MainLoginLayer>(), nullptr);
     ASSERT_TRUE(harness->tap("enter_btn"));
@@ -72,14 +68,7 @@ TEST_F(SignInFixture, AccountRepliesWithoutAUsableUidAreRefused) {
     };
     const Way ways[] = {
         {"login", "user", "login", "LogInDialog", [&] { logInWith("alice1", "pw123456"); }},
-        {"register", "register", "reg", "RegisterDialog",
-         [&] {
-             ASSERT_TRUE(harness->tap("register_btn"));
-             harness->step(1.0f / 60);
-             typeInto("account", "newbie7");
-             typeInto("password", "pw765432");
-             ASSERT_TRUE(harness->tap("RegisterDialog/register_btn"));
-         }},
+        {"register", "register", "reg", "RegisterDialog", [&] { registerWith("newbie7", "pw765432"); }},
         {"guest", "register", "guest", "TryPlayDialog",
          [&] {
              ASSERT_TRUE(harness->tap("guest_btn"));

@@ -8,7 +8,6 @@
 #include "commonData/GameData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
-#include "dialog/KillMessageDialog.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -72,10 +71,7 @@ engine::Node* child(engine::Node* parent, const char* name) {
 const std::vector<std::string> BuZhenLayer::kWidgets = widgetList();
 
 void BuZhenLayer::init() {
-    auto blocker = KillMessageDialog::create();
-    addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    heroScreens::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     onClick("close", [](BuZhenLayer& me) { me.close(); });
@@ -707,13 +703,11 @@ void BuZhenLayer::levelUp() {
 void BuZhenLayer::onEnter() {
     kit::Screen<BuZhenLayer>::onEnter();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    if (Global::guide) Global::guide->pushWin(WinID::HeroLineup);
-    listener_ = heroScreens::listenAhead(weak(), &BuZhenLayer::touchBegan, &BuZhenLayer::touchMoved, &BuZhenLayer::touchEnded);
+    listener_ = heroScreens::enterStage(WinID::HeroLineup, weak(), &BuZhenLayer::touchBegan, &BuZhenLayer::touchMoved,
+                                        &BuZhenLayer::touchEnded);
 }
 
 void BuZhenLayer::onExit() {
-    if (Global::guide) Global::guide->popWin(WinID::HeroLineup);
-    heroScreens::stopListening(listener_);
-    heroScreens::unloadSheet(kSheet, kSheetTexture);
+    heroScreens::leaveStage(WinID::HeroLineup, listener_, kSheet, kSheetTexture);
     kit::Screen<BuZhenLayer>::onExit();
 }

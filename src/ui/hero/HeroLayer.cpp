@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "base/Global.h"
-#include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
-#include "dialog/KillMessageDialog.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -87,10 +84,7 @@ bool usable(const json& reply) { return jsonGet(reply, "info").is_object(); }
 const std::vector<std::string> HeroLayer::kWidgets = widgetList();
 
 void HeroLayer::init() {
-    auto blocker = KillMessageDialog::create();
-    addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    heroScreens::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
@@ -636,13 +630,11 @@ void HeroLayer::closeFromTab() { close(); }
 
 void HeroLayer::onEnter() {
     kit::Screen<HeroLayer>::onEnter();
-    if (Global::guide) Global::guide->pushWin(WinID::HeroEquip);
-    listener_ = heroScreens::listenAhead(weak(), &HeroLayer::touchBegan, &HeroLayer::touchMoved, &HeroLayer::touchEnded);
+    listener_ = heroScreens::enterStage(WinID::HeroEquip, weak(), &HeroLayer::touchBegan, &HeroLayer::touchMoved,
+                                        &HeroLayer::touchEnded);
 }
 
 void HeroLayer::onExit() {
-    if (Global::guide) Global::guide->popWin(WinID::HeroEquip);
-    heroScreens::stopListening(listener_);
-    heroScreens::unloadSheet(kSheet, kSheetTexture);
+    heroScreens::leaveStage(WinID::HeroEquip, listener_, kSheet, kSheetTexture);
     kit::Screen<HeroLayer>::onExit();
 }

@@ -3,6 +3,7 @@
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
+#include "dialog/KillMessageDialog.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/director/Director.h"
@@ -13,6 +14,7 @@
 #include "manager/DataManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
+#include "tool/CommonTool.h"
 
 namespace heroScreens {
 
@@ -63,6 +65,16 @@ void stopListening(engine::TouchListenerPtr& listener) {
     listener.reset();
 }
 
+void pushWin(int winId) {
+    if (Global::guide) Global::guide->pushWin(winId);
+}
+
+void leaveStage(int winId, engine::TouchListenerPtr& listener, const std::string& sheet, const std::string& texture) {
+    if (Global::guide) Global::guide->popWin(winId);
+    stopListening(listener);
+    unloadSheet(sheet, texture);
+}
+
 void setText(engine::Node* node, const std::string& text) {
     if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
 }
@@ -73,6 +85,13 @@ void setFrame(engine::Node* node, const std::string& frame) {
 
 void show(engine::Node* node, bool on) {
     if (node) node->setVisible(on);
+}
+
+void openWithSheet(engine::Node& screen, const std::string& sheet) {
+    auto blocker = KillMessageDialog::create();
+    screen.addChild(blocker, -1);
+    CommonTool::KillFadeIn(blocker.get());
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + sheet);
 }
 
 void unloadSheet(const std::string& sheet, const std::string& texture) {

@@ -57,11 +57,26 @@ engine::TouchListenerPtr listenAhead(std::weak_ptr<S> w, bool (S::*began)(engine
                                      }});
 }
 
+// A hero-area screen entering the stage: its tutorial window is pushed, then its handlers see
+// each touch ahead of the layout's widgets.
+void pushWin(int winId);
+template <class S>
+engine::TouchListenerPtr enterStage(int winId, std::weak_ptr<S> w, bool (S::*began)(engine::Touch&),
+                                    void (S::*moved)(engine::Touch&), void (S::*ended)(engine::Touch&)) {
+    pushWin(winId);
+    return listenAhead(std::move(w), began, moved, ended);
+}
+// Leaving it: the window is popped, the listener stopped and the sheet released.
+void leaveStage(int winId, engine::TouchListenerPtr& listener, const std::string& sheet, const std::string& texture);
+
 // Drawing on a layout's widgets: each does nothing to a widget that is missing or of another kind.
 void setText(engine::Node* node, const std::string& text);   // a Text
 void setFrame(engine::Node* node, const std::string& frame);  // an ImageView, from a sheet frame
 void show(engine::Node* node, bool on);
 
+// A screen opening over the running one: the touch blocker under it, its veil fading in, and
+// its sprite sheet loaded (a path under the image root).
+void openWithSheet(engine::Node& screen, const std::string& sheet);
 // Releases a screen's sprite sheet and its texture (paths under the image root).
 void unloadSheet(const std::string& sheet, const std::string& texture);
 

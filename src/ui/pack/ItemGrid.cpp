@@ -1,9 +1,11 @@
 #include "ui/pack/ItemGrid.h"
 
+#include "commonData/HeroRecords.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "ui/pack/BagItem.h"
 
 namespace itemGrid {
@@ -53,6 +55,19 @@ void showDots(engine::Node& root, size_t pages, int page) {
         if (auto* dot = engine::ui::findWidgetAs<engine::ui::ImageView>(&root, "dot_" + std::to_string(i)))
             dot->loadTexture(static_cast<int>(i) == page ? "common_circle1.png" : "common_circle0.png",
                              engine::ui::TextureResType::Plist);
+}
+
+engine::ui::ImageView* showQuality(engine::Node* name, engine::Node* bigFrame, const json& quality) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(name)) {
+        const engine::Color3B c = heroRecords::itemColor(quality);
+        t->setTextColor({c.r, c.g, c.b, 255});
+    }
+    auto* frame = dynamic_cast<engine::ui::ImageView*>(bigFrame);
+    if (!frame) return nullptr;
+    frame->loadTexture(heroRecords::bigBoxFrame(jsonToInt(quality)), engine::ui::TextureResType::Plist);
+    heroRecords::setGlow(*frame, quality, true);
+    frame->removeChildByName("big_icon");
+    return frame;
 }
 
 }  // namespace itemGrid

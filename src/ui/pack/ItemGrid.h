@@ -11,6 +11,7 @@
 
 class BagItem;
 namespace engine::ui {
+class ImageView;
 class PageView;
 }
 
@@ -30,5 +31,9 @@ void followPages(engine::ui::PageView& view, std::function<void(int page)> turne
 void addDots(engine::Node& root, size_t pages, const std::function<engine::Vec2(size_t i)>& at);
 // The dot of the page shown (from 1) lit, the others dark.
 void showDots(engine::Node& root, size_t pages, int page);
+
+// The details beside the grid, by the item's quality: the name in its colour, the big frame of
+// it with its glow and without the last icon. The frame, to take the new icon; null without one.
+engine::ui::ImageView* showQuality(engine::Node* name, engine::Node* bigFrame, const json& quality);
 
 }  // namespace itemGrid

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
-#include "engine/ui/Text.h"
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
@@ -21,8 +20,9 @@
 #include "ui/pack/ItemGrid.h"
 
 namespace hr = heroRecords;
+using heroScreens::setText;
+using heroScreens::show;
 using heroScreens::statusOk;
-using engine::ui::Text;
 
 namespace {
 
@@ -36,14 +36,6 @@ constexpr const char* kUseEvent = "use_item";
 
 bool isGoods(long long type) { return type > 10; }
 bool isScroll(long long type) { return type >= 6 && type <= 10; }
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* t = dynamic_cast<Text*>(node)) t->setString(text);
-}
-
-void show(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
 
 // The record an empty bag details: dashes everywhere.
 json placeholder() {
@@ -141,20 +133,12 @@ void pack::update_right(size_t index) {
 
     if (auto* b = widget<engine::ui::Button>("action_btn")) b->setTitleText(STRING.text(isGoods(type) ? "use" : "sale"));
     setText(widget("name_lbl"), hr::displayName(r));
-    if (auto* t = widget<Text>("name_lbl")) {
-        const engine::Color3B c = hr::itemColor(quality);
-        t->setTextColor({c.r, c.g, c.b, 255});
-    }
-    if (auto* frame = widget<engine::ui::ImageView>("big_frame")) {
-        frame->loadTexture(hr::bigBoxFrame(jsonToInt(quality)), engine::ui::TextureResType::Plist);
-        hr::setGlow(*frame, quality, true);
-        frame->removeChildByName("big_icon");
-        if (jsonInt(r, "equipid") != 0 || isGoods(type) || isScroll(type)) {
-            auto pic = engine::Sprite::createWithSpriteFrameName(hr::icon(r).picture);
-            pic->setName("big_icon");
-            bagItem::placeIcon(*frame, *pic, r);
-            frame->addChild(pic, 2);
-        }
+    auto* frame = itemGrid::showQuality(widget("name_lbl"), widget("big_frame"), quality);
+    if (frame && (jsonInt(r, "equipid") != 0 || isGoods(type) || isScroll(type))) {
+        auto pic = engine::Sprite::createWithSpriteFrameName(hr::icon(r).picture);
+        pic->setName("big_icon");
+        bagItem::placeIcon(*frame, *pic, r);
+        frame->addChild(pic, 2);
     }
     setText(widget("needlevel_lbl"), jsonStr(r, "needlevel"));
     setText(widget("level_lbl"), jsonStr(r, "level"));

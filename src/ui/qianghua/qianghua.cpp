@@ -6,14 +6,11 @@
 #include "commonData/GameData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
-#include "dialog/KillMessageDialog.h"
 #include "engine/action/Actions.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
-#include "engine/ui/Text.h"
-#include "guide/GuideManager.h"
+#include "guide/GuideTables.h"
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
@@ -24,9 +21,9 @@
 #include "ui/pack/ResultBadge.h"
 
 namespace hr = heroRecords;
+using heroScreens::setText;
 using heroScreens::statusOk;
 using heroScreens::tellGuide;
-using engine::ui::Text;
 
 namespace {
 
@@ -34,10 +31,6 @@ const std::vector<std::string> kWidgetList = {
     "close",        "btn1",         "btn2",      "btn3",          "btn4",         "page_view",   "big_frame",
     "name_lbl",     "wearer_badge", "wearer_lbl", "needlevel_lbl", "level_lbl",   "attri_caption", "power_lbl",
     "profession_lbl", "silver_lbl", "gold_lbl",  "rate_lbl",      "tick",         "more_btn",    "strength_btn"};
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* t = dynamic_cast<Text*>(node)) t->setString(text);
-}
 
 BaseManager* events() { return Global::baseMgr.get(); }
 
@@ -64,10 +57,7 @@ std::vector<const engine::Node*> qianghua::pickCells() const {
 }
 
 void qianghua::init() {
-    auto blocker = KillMessageDialog::create();
-    addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    heroScreens::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
@@ -128,21 +118,13 @@ void qianghua::update_right(const json& record) {
     const json& rule = record_["rule"];
     const json& quality = jsonGet(info, "quality");
     setText(widget("name_lbl"), jsonStr(info, "name"));
-    if (auto* t = widget<Text>("name_lbl")) {
-        const engine::Color3B c = hr::itemColor(quality);
-        t->setTextColor({c.r, c.g, c.b, 255});
-    }
-    if (auto* frame = widget<engine::ui::ImageView>("big_frame")) {
-        frame->loadTexture(hr::bigBoxFrame(jsonToInt(quality)), engine::ui::TextureResType::Plist);
-        hr::setGlow(*frame, quality, true);
-        frame->removeChildByName("big_icon");
-        if (info.is_object()) {
-            auto pic = engine::Sprite::createWithSpriteFrameName(jsonStr(info, "equipid") + ".png");
-            pic->setName("big_icon");
-            const engine::Size s = frame->getContentSize();
-            pic->setPosition(s.width / 2, s.height / 2);
-            frame->addChild(pic, 2);
-        }
+    auto* frame = itemGrid::showQuality(widget("name_lbl"), widget("big_frame"), quality);
+    if (frame && info.is_object()) {
+        auto pic = engine::Sprite::createWithSpriteFrameName(jsonStr(info, "equipid") + ".png");
+        pic->setName("big_icon");
+        const engine::Size s = frame->getContentSize();
+        pic->setPosition(s.width / 2, s.height / 2);
+        frame->addChild(pic, 2);
     }
     const bool worn = jsonHas(info, "gidname");
     if (engine::Node* badge = widget("wearer_badge")) badge->setVisible(worn);
@@ -341,13 +323,11 @@ void qianghua::close(bool report) {
 
 void qianghua::onEnter() {
     kit::Screen<qianghua>::onEnter();
-    if (Global::guide) Global::guide->pushWin(WinID::StrengThen);
-    listener_ = heroScreens::listenAhead(weak(), &qianghua::touchBegan, &qianghua::touchMoved, &qianghua::touchEnded);
+    listener_ = heroScreens::enterStage(WinID::StrengThen, weak(), &qianghua::touchBegan, &qianghua::touchMoved,
+                                        &qianghua::touchEnded);
 }
 
 void qianghua::onExit() {
-    if (Global::guide) Global::guide->popWin(WinID::StrengThen);
-    heroScreens::stopListening(listener_);
-    heroScreens::unloadSheet(kSheet, kSheetTexture);
+    heroScreens::leaveStage(WinID::StrengThen, listener_, kSheet, kSheetTexture);
     kit::Screen<qianghua>::onExit();
 }

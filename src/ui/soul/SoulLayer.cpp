@@ -14,7 +14,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "guide/GuideManager.h"
+#include "guide/GuideTables.h"
 #include "manager/DataManager.h"
 #include "manager/ScreenAdapterManager.h"
 #include "manager/UIManager.h"
@@ -575,13 +575,11 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
 
 void SoulLayer::onEnter() {
     kit::Screen<SoulLayer>::onEnter();
-    if (Global::guide) Global::guide->pushWin(WinID::SoulMap);
-    listener_ = heroScreens::listenAhead(weak(), &SoulLayer::touchBegan, &SoulLayer::touchMoved, &SoulLayer::touchEnded);
+    listener_ = heroScreens::enterStage(WinID::SoulMap, weak(), &SoulLayer::touchBegan, &SoulLayer::touchMoved,
+                                        &SoulLayer::touchEnded);
 }
 
 void SoulLayer::onExit() {
-    if (Global::guide) Global::guide->popWin(WinID::SoulMap);
-    heroScreens::stopListening(listener_);
-    heroScreens::unloadSheet(kSheet, kSheetTexture);
+    heroScreens::leaveStage(WinID::SoulMap, listener_, kSheet, kSheetTexture);
     kit::Screen<SoulLayer>::onExit();
 }

@@ -1,15 +1,12 @@
 #include "ui/talent/TalentLayer.h"
 
 #include "base/Global.h"
-#include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
-#include "dialog/KillMessageDialog.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "guide/GuideManager.h"
+#include "guide/GuideTables.h"
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
@@ -65,10 +62,7 @@ const json& TalentLayer::record(int position) const {
 }
 
 void TalentLayer::init() {
-    auto blocker = KillMessageDialog::create();
-    addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    heroScreens::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
@@ -231,13 +225,11 @@ void TalentLayer::close() {
 
 void TalentLayer::onEnter() {
     kit::Screen<TalentLayer>::onEnter();
-    if (Global::guide) Global::guide->pushWin(WinID::Astrology_12);
-    listener_ = heroScreens::listenAhead(weak(), &TalentLayer::touchBegan, &TalentLayer::touchMoved, &TalentLayer::touchEnded);
+    listener_ = heroScreens::enterStage(WinID::Astrology_12, weak(), &TalentLayer::touchBegan, &TalentLayer::touchMoved,
+                                        &TalentLayer::touchEnded);
 }
 
 void TalentLayer::onExit() {
-    if (Global::guide) Global::guide->popWin(WinID::Astrology_12);
-    heroScreens::stopListening(listener_);
-    heroScreens::unloadSheet(kSheet, kSheetTexture);
+    heroScreens::leaveStage(WinID::Astrology_12, listener_, kSheet, kSheetTexture);
     kit::Screen<TalentLayer>::onExit();
 }
