@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/testing/Script.h"
 
 namespace engine {
@@ -151,6 +154,9 @@ bool Application::frame() {
         SDL_PumpEvents();
         if (SDL_HasEvent(SDL_QUIT)) quit_ = true;
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        // The clock runs as fast as frames are made, and a frame where nothing changed costs
+        // next to nothing: while a request is out, give the network real time to answer.
+        if (HttpClient::anyPending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (quit_) return false;
     if (opts_.runFor >= 0 && d.clock() + dt > opts_.runFor + 1e-9) {

@@ -323,6 +323,27 @@ void HttpClient::setTimeouts(long connectMs, long totalMs) {
 
 size_t HttpClient::pending() const { return requests_.size(); }
 
+namespace {
+// Never destroyed: clients held by statics may go after it otherwise.
+std::vector<const HttpClient*>& liveClients() {
+    static auto* v = new std::vector<const HttpClient*>();
+    return *v;
+}
+}  // namespace
+
+HttpClient::Listed::Listed(const HttpClient* c) : client(c) { liveClients().push_back(c); }
+
+HttpClient::Listed::~Listed() {
+    auto& v = liveClients();
+    v.erase(std::remove(v.begin(), v.end(), client), v.end());
+}
+
+bool HttpClient::anyPending() {
+    for (const HttpClient* c : liveClients())
+        if (c->pending()) return true;
+    return false;
+}
+
 void HttpClient::logLine(const std::string& line, size_t bodySize) const {
     if (!logHook_) return;
     // The hook sees the whole line, so a credential is blanked before any cut.

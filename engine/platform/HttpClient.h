@@ -43,6 +43,8 @@ public:
     // Drops a request; its callback will not run.
     void cancel(int id);
     size_t pending() const;
+    // Whether any client has a request out.
+    static bool anyPending();
 
     // Milliseconds; 10 s to connect and 30 s for the whole request by default.
     void setTimeouts(long connectMs, long totalMs);
@@ -60,6 +62,12 @@ private:
     void ensurePoller();
     void logLine(const std::string& line, size_t bodySize = 0) const;
 
+    // Listed while alive, for anyPending.
+    struct Listed {
+        explicit Listed(const HttpClient* c);
+        ~Listed();
+        const HttpClient* client;
+    } listed_{this};
     void* multi_ = nullptr;
     std::map<int, std::unique_ptr<Request>> requests_;
     int nextId_ = 1;

@@ -154,6 +154,26 @@ TEST_F(Http, ACancelledRequestNeverCallsBack) {
     EXPECT_FALSE(called);
 }
 
+// Headless runs give the network real time while any client has a request out.
+TEST_F(Http, AnyClientWithARequestOutIsPendingUntilItEndsOrGoes) {
+    server.setFault("demo", "slow", {Fault::Stall, 200, 1});
+    std::optional<HttpClient> other;
+    other.emplace();
+    EXPECT_FALSE(HttpClient::anyPending());
+    int id = client->post(url("demo", "slow"), "", [](const HttpResult&) {});
+    EXPECT_TRUE(HttpClient::anyPending());
+    client->cancel(id);
+    EXPECT_FALSE(HttpClient::anyPending());
+    bool done = false;
+    other->post(url("demo", "ping"), "", [&](const HttpResult&) { done = true; });
+    EXPECT_TRUE(HttpClient::anyPending());
+    ASSERT_TRUE(testutil::pumpUntil([&] { return done; }));
+    EXPECT_FALSE(HttpClient::anyPending());
+    other->post(url("demo", "slow"), "", [](const HttpResult&) {});
+    other.reset();
+    EXPECT_FALSE(HttpClient::anyPending()) << "a client gone with a request out";
+}
+
 TEST_F(Http, ABurstOfRequestsAllComplete) {
     server.setReply("demo", "burst", "{\"status\":1}");
     int done = 0, ok = 0;
