@@ -21,6 +21,8 @@ constexpr long kCoverShare = 32;
 constexpr size_t kMaxCovers = 16;
 // Changed areas redrawn apart at most; more are joined.
 constexpr size_t kMaxChangedAreas = 32;
+// A stretch up to this share of the target is kept from its first draw.
+constexpr long kSmallStretchShare = 16;
 // How far ahead two frames' draws are searched for the next equal pair.
 constexpr size_t kLookAhead = 48;
 
@@ -590,13 +592,16 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
             // Across the target's edge a stretch is made apart and then copied unscaled.
             c.exact = (placed.w == src.w && placed.h == src.h) || acrossEdge;
             // An opaque stretch that nothing clips is drawn from a kept stretch too: then it may
-            // be clipped like an unscaled copy.
+            // be clipped like an unscaled copy. A small one is made at once (icons pulse in size);
+            // a large one from the second time its size is asked, so a panel growing frame by
+            // frame makes no stretches.
             const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
             if (!c.exact && unblended && white && target_ && software_ &&
                 (clips_.empty() || contains(clips_.back(), placed))) {
                 SDL_ScaleMode scale = SDL_ScaleModeNearest;
+                const bool small = long(placed.w) * placed.h * kSmallStretchShare <= long(tw) * th;
                 c.stretchKept = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest &&
-                                tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, true);
+                                tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small);
                 c.exact = c.stretchKept;
             }
             c.reach = reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));

@@ -32,7 +32,7 @@ public:
     // The renderer-side texture, created on first use for that renderer.
     SDL_Texture* upload(SDL_Renderer* r);
     // The part `src` stretched to w x h pixels, made as the software renderer makes it before it
-    // clips such a copy, kept while the same stretch is asked again (a few sizes at a time).
+    // clips such a copy, kept while the same stretch is asked again (many sizes at a time).
     // Unless `now`, null the first time it is asked (a one-off stretch costs no extra copy);
     // null when it cannot be made.
     SDL_Texture* stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);

@@ -136,6 +136,20 @@ const Case kCases[] = {
        }, 1},
       {"glass over them", [](World& w) { w.glass->setPosition(Vec2(400.5f, 440.5f)); }, 0.1},
       {"glass further", [](World& w) { w.glass->setPosition(Vec2(640.5f, 470.5f)); }, 0.1}}},
+    // A large opaque stretch is drawn straight the first frame of a size, from a kept stretch after.
+    {"large_stretch",
+     {{"added", [](World& w) {
+           auto big = sprite(300, 200, {600, 150}, 1.3f);
+           big->setName("big");
+           w.scene->addChild(big, 1);
+           w.glass->setLocalZOrder(2);
+       }, 1},
+      {"grown", [](World& w) { w.scene->getChildByName("big")->setScale(1.34f); }, 1},
+      {"glass over part of it", [](World& w) { w.glass->setPosition(Vec2(420.5f, 250.5f)); }, 0.1},
+      {"grown again, glass moved", [](World& w) {
+           w.scene->getChildByName("big")->setScale(1.37f);
+           w.glass->setPosition(Vec2(430.5f, 240.5f));
+       }, 1}}},
     {"many_apart",
      {{"every spot moves", [](World& w) {
            for (auto& s : w.spots) s->setPosition(s->getPosition() + Vec2(3, 2));
