@@ -121,14 +121,6 @@ void Renderer::beginFrame(Color4B clear) {
     flush();
     inFrame_ = true;
     frameBroken_ = false;
-    if (window_) {
-        // A resized window's surface comes back blank.
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (w != keptW_ || h != keptH_) keptValid_ = false;
-        keptW_ = w;
-        keptH_ = h;
-    }
     drawCalls_ = 0;
     hiddenDraws_ = 0;
     clips_.clear();
@@ -281,7 +273,7 @@ void Renderer::flush(bool frameEnd) {
         changes_.push_back(whole);
     }
     redrawnPixels_ = 0;
-    for (const PixelRect& area : changes_) redrawnPixels_ += (unsigned long)(area.w) * (unsigned long)(area.h);
+    for (const PixelRect& r : changes_) redrawnPixels_ += (unsigned long)area(r);
     if (clearPending_) {
         PixelRect r = whole;
         for (const PixelRect& cover : covers_) r = remainder(r, cover);

@@ -172,7 +172,6 @@ private:
     bool frameBroken_ = false;  // part of the frame was made before its end
     bool changedOnly_ = true;
     unsigned long redrawnPixels_ = 0;
-    int keptW_ = 0, keptH_ = 0;
     std::vector<PixelRect> covers_;
     std::vector<PixelRect> kept_;  // per queued command: what is left to draw of it
     bool flushing_ = false;

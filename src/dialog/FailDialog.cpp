@@ -9,8 +9,6 @@
 #include "dialog/PopupParts.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
@@ -78,8 +76,7 @@ void FailDialog::onEnter() {
 void FailDialog::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "pop/failUI.png");
+    popup::unloadSheet(kSheet, "pop/failUI.png");
     Screen::onExit();
 }
 

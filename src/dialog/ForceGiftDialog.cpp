@@ -9,8 +9,6 @@
 #include "dialog/KillMessageDialog.h"
 #include "dialog/PopupParts.h"
 #include "engine/director/Director.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -107,13 +105,7 @@ void ForceGiftDialog::close() {
     if (closing_) return;
     closing_ = true;
     if (Global::guide) Global::guide->stateMonitoring();
-    std::weak_ptr<ForceGiftDialog> w = weak();
-    CommonTool::ScaleExit(this, [w] {
-        auto me = w.lock();
-        if (!me) return;
-        popup::removeBlocker(me->blocker_);
-        me->removeFromParent();
-    });
+    popup::scaleOutAndRemove(this, blocker_);
 }
 
 void ForceGiftDialog::onEnter() {
@@ -124,7 +116,6 @@ void ForceGiftDialog::onEnter() {
 
 void ForceGiftDialog::onExit() {
     if (Global::guide) Global::guide->popWin(WinID::FroceGift);
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "pop/StarBoxAndGkCardePls.png");
+    popup::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
     Screen::onExit();
 }

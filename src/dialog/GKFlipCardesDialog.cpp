@@ -16,7 +16,6 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -191,8 +190,7 @@ void GKFlipCardesDialog::onEnter() {
 void GKFlipCardesDialog::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + kSheetTexture);
+    popup::unloadSheet(kSheet, kSheetTexture);
     Screen::onExit();
 }
 

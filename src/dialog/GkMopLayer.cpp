@@ -11,8 +11,6 @@
 #include "dialog/KillMessageDialog.h"
 #include "dialog/PopupParts.h"
 #include "engine/director/Director.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
@@ -257,7 +255,6 @@ void GkMopLayer::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kConfirmEvent, this);
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "pop/quicktrain.png");
+    popup::unloadSheet(kSheet, "pop/quicktrain.png");
     Screen::onExit();
 }

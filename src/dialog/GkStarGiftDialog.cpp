@@ -10,8 +10,6 @@
 #include "dialog/DialogServices.h"
 #include "dialog/GKInfoDialog.h"
 #include "dialog/PopupParts.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "guide/GuideManager.h"
@@ -287,13 +285,7 @@ void GkStarGiftDialog::close() {
     closing_ = true;
     kit::playClick();
     if (Global::guide) Global::guide->stateMonitoring();
-    std::weak_ptr<GkStarGiftDialog> w = weak();
-    CommonTool::ScaleExit(this, [w] {
-        auto me = w.lock();
-        if (!me) return;
-        popup::removeBlocker(me->blocker_);
-        me->removeFromParent();
-    });
+    popup::scaleOutAndRemove(this, blocker_);
 }
 
 void GkStarGiftDialog::onEnter() {
@@ -302,7 +294,6 @@ void GkStarGiftDialog::onEnter() {
 }
 
 void GkStarGiftDialog::onExit() {
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "pop/StarBoxAndGkCardePls.png");
+    popup::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
     Screen::onExit();
 }

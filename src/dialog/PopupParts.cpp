@@ -5,7 +5,9 @@
 #include "dialog/KillMessageDialog.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "manager/DialogManager.h"
+#include "tool/CommonTool.h"
 
 namespace popup {
 
@@ -29,6 +31,22 @@ void removeBlocker(const std::weak_ptr<engine::Node>& blocker) {
 
 void loadSheet(const std::string& underImageRoot) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + underImageRoot);
+}
+
+void unloadSheet(const std::string& sheet, const std::string& texture) {
+    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + sheet);
+    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + texture);
+}
+
+void scaleOutAndRemove(engine::Node* popup, std::weak_ptr<engine::Node> blocker) {
+    if (!popup) return;
+    std::weak_ptr<engine::Node> w = popup->self();
+    CommonTool::ScaleExit(popup, [w, blocker] {
+        auto me = w.lock();
+        if (!me) return;
+        removeBlocker(blocker);
+        me->removeFromParent();
+    });
 }
 
 void finishADialog() {

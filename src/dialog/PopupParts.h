@@ -18,6 +18,10 @@ std::weak_ptr<engine::Node> putBlocker();
 void removeBlocker(const std::weak_ptr<engine::Node>& blocker);
 // The image root's sheet, loaded into the frame cache.
 void loadSheet(const std::string& underImageRoot);
+// The sheet's frames and its picture (both under the image root) let go.
+void unloadSheet(const std::string& sheet, const std::string& texture);
+// Shrinks the pop-up away, then removes its blocker and the pop-up.
+void scaleOutAndRemove(engine::Node* popup, std::weak_ptr<engine::Node> blocker);
 // The dialog queue's "one finished", when there is a queue.
 void finishADialog();
 

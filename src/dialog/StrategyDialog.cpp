@@ -10,8 +10,6 @@
 #include "dialog/PopupParts.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
@@ -116,7 +114,6 @@ void StrategyDialog::onEnter() {
 }
 
 void StrategyDialog::onExit() {
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "pop/gonglue.png");
+    popup::unloadSheet(kSheet, "pop/gonglue.png");
     Screen::onExit();
 }

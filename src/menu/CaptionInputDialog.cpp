@@ -6,8 +6,6 @@
 #include "dialog/DialogServices.h"
 #include "dialog/KillMessageDialog.h"
 #include "dialog/PopupParts.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "manager/BaseManager.h"
@@ -96,7 +94,6 @@ void CaptionInputDialog::init() {
 }
 
 void CaptionInputDialog::onExit() {
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "pop/setting.png");
+    popup::unloadSheet(kSheet, "pop/setting.png");
     Layer::onExit();
 }

@@ -3,7 +3,7 @@
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/PushInfo.h"
-#include "engine/render/SpriteFrameCache.h"
+#include "dialog/PopupParts.h"
 #include "engine/render/TextureCache.h"
 #include "guide/GuideManager.h"
 #include "manager/RouterScreens.h"
@@ -23,8 +23,7 @@ constexpr size_t kMostPushRows = 100;
 void MainCityScene::init(std::optional<int> where, SharedJson arg) {
     setName(typeName());
     // The sign-in pictures go before the map and the HUD load theirs.
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + "splash/splashImgs.plist");
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + "splash/splashImgs.png");
+    popup::unloadSheet("splash/splashImgs.plist", "splash/splashImgs.png");
     engine::TextureCache::instance().removeUnusedTextures();
 
     if (Global::uiMgr) Global::uiMgr->openui("initIntoPage");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Gradient.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -23,15 +24,7 @@ using namespace engine;
 
 namespace {
 
-TexturePtr gradient(int w, int h, uint8_t alpha = 255, uint8_t shade = 0) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    auto* px = static_cast<uint32_t*>(s->pixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            px[y * (s->pitch / 4) + x] = uint32_t(alpha) << 24 | uint32_t(x * 255 / w) << 16 |
-                                         uint32_t(y * 255 / h) << 8 | uint32_t((x + y + shade) & 0xFF);
-    return std::make_shared<Texture>(s, "gradient");
-}
+using rtest::gradient;
 
 SpritePtr sprite(int w, int h, Vec2 at, float scale = 1, uint8_t alpha = 255) {
     auto s = Sprite::createWithTexture(gradient(w, h, alpha));

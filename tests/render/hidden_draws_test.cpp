@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Gradient.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -20,16 +21,7 @@ using namespace engine;
 
 namespace {
 
-// A picture with a different colour in every pixel, so a misplaced or wrongly clipped copy shows.
-TexturePtr gradient(int w, int h, uint8_t alpha = 255) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    auto* px = static_cast<uint32_t*>(s->pixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            px[y * (s->pitch / 4) + x] =
-                uint32_t(alpha) << 24 | uint32_t(x * 255 / w) << 16 | uint32_t(y * 255 / h) << 8 | uint32_t((x + y) & 0xFF);
-    return std::make_shared<Texture>(s, "gradient");
-}
+using rtest::gradient;
 
 SpritePtr sprite(int w, int h, Vec2 at, Vec2 anchor = {0.5f, 0.5f}, float scale = 1, uint8_t alpha = 255) {
     auto s = Sprite::createWithTexture(gradient(w, h, alpha));
@@ -148,11 +140,9 @@ class HiddenDrawsTest : public ::testing::TestWithParam<Case> {
 protected:
     // The frame's pixels as the renderer holds them.
     std::vector<uint32_t> frame(Harness& h) {
-        Renderer& r = h.renderer();
-        const int w = int(r.view().device.width), hh = int(r.view().device.height);
-        std::vector<uint32_t> px(size_t(w) * hh);
+        std::vector<uint32_t> px;
         Director::instance().drawScene();
-        SDL_RenderReadPixels(r.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+        EXPECT_TRUE(h.renderer().readFrame(px));
         return px;
     }
 };

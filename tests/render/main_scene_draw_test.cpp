@@ -32,10 +32,9 @@ protected:
         return dynamic_cast<MainCityMapLayer*>(harness->find("MainCityMapLayer"));
     }
     std::vector<uint32_t> frame() {
-        engine::Renderer& r = harness->renderer();
-        std::vector<uint32_t> px(size_t(1136) * 768);
+        std::vector<uint32_t> px;
         engine::Director::instance().drawScene();
-        SDL_RenderReadPixels(r.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1136 * 4);
+        EXPECT_TRUE(harness->renderer().readFrame(px));
         return px;
     }
     // Both ways of drawing the frame as it stands; the shortcuts' frame is kept as a picture.

@@ -8,6 +8,7 @@
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/PopupParts.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -456,6 +457,6 @@ void HeroAdvancedLayer::onEnter() {
 void HeroAdvancedLayer::onExit() {
     unschedule("inherit_cd");
     heroScreens::stopListening(listener_);
-    heroScreens::unloadSheet(kSheet, kSheetTexture);
+    popup::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<HeroAdvancedLayer>::onExit();
 }

@@ -4,8 +4,8 @@
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/PopupParts.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -72,7 +72,7 @@ void pushWin(int winId) {
 void leaveStage(int winId, engine::TouchListenerPtr& listener, const std::string& sheet, const std::string& texture) {
     if (Global::guide) Global::guide->popWin(winId);
     stopListening(listener);
-    unloadSheet(sheet, texture);
+    popup::unloadSheet(sheet, texture);
 }
 
 void setText(engine::Node* node, const std::string& text) {
@@ -92,11 +92,6 @@ void openWithSheet(engine::Node& screen, const std::string& sheet) {
     screen.addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + sheet);
-}
-
-void unloadSheet(const std::string& sheet, const std::string& texture) {
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + sheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + texture);
 }
 
 std::shared_ptr<json> cachedRecord(const std::string& key) {

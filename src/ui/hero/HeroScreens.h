@@ -77,8 +77,6 @@ void show(engine::Node* node, bool on);
 // A screen opening over the running one: the touch blocker under it, its veil fading in, and
 // its sprite sheet loaded (a path under the image root).
 void openWithSheet(engine::Node& screen, const std::string& sheet);
-// Releases a screen's sprite sheet and its texture (paths under the image root).
-void unloadSheet(const std::string& sheet, const std::string& texture);
 
 // The reply the router cached for the screen under this key, changed in place by the screen; a
 // record even when the cache holds none or something else.

@@ -7,6 +7,7 @@
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/PopupParts.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -312,6 +313,6 @@ void pack::onExit() {
         Global::baseMgr->unRegisterFn(kSaleEvent, this);
         Global::baseMgr->unRegisterFn(kUseEvent, this);
     }
-    for (size_t i = 0; i < std::size(kSheets); ++i) heroScreens::unloadSheet(kSheets[i], kTextures[i]);
+    for (size_t i = 0; i < std::size(kSheets); ++i) popup::unloadSheet(kSheets[i], kTextures[i]);
     kit::Screen<pack>::onExit();
 }

@@ -5,9 +5,9 @@
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/PopupParts.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "manager/BaseManager.h"
@@ -101,7 +101,6 @@ void SettingLayer::close() {
 }
 
 void SettingLayer::onExit() {
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + kSheetTexture);
+    popup::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<SettingLayer>::onExit();
 }
