@@ -25,7 +25,7 @@
 #include "manager/TimerManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
-#include "tool/CommonTool.h"
+#include "tool/ChatLine.h"
 #include "ui/standin/StandInLayer.h"
 
 using namespace router;
@@ -620,25 +620,10 @@ void UIManager::chat_message() {
         gameData.CHAT_REQUEST = false;
         if (alive.expired() || reply.is_null()) return;
         const bool ok = jsonNum(reply, "status") == 1;
-        if (ok && jsonHas(reply, "list")) {
-            size_t lines = 0;
-            for (const json& item : jsonList(jsonGet(reply, "list"))) {
-                if (!item.is_object()) continue;
-                ++lines;
-                json line = item;
-                if (jsonNum(line, "type") == 2) {
-                    gameData.HORN_MEGS.megs.push_back(std::move(line));
-                } else {
-                    line["message"] = CommonTool::stringToJson(jsonStr(item, "message"));
-                    CommonTool::addToChatMeg(gameData.ALL_CHAT_MEG, std::move(line));
-                }
-            }
-            if (lines > 0) {
-                gameData.IS_UPDATA_MEGBOX = true;
-                if (!gameData.HORN_MEGS.megs.empty() && !gameData.HORN_MEGS.bHorn)
-                    if (engine::Scene* scene = engine::Director::instance().getRunningScene())
-                        scene->addChild(HornDialog::create(), kHornZ);
-            }
+        if (ok && chat::fileChatList(jsonGet(reply, "list"), gameData).records > 0) {
+            if (!gameData.HORN_MEGS.megs.empty() && !gameData.HORN_MEGS.bHorn)
+                if (engine::Scene* scene = engine::Director::instance().getRunningScene())
+                    scene->addChild(HornDialog::create(), kHornZ);
         }
         if (!ok) hintOn({runningScene()}, STRING.text("undefined_error"));
     });

@@ -27,6 +27,7 @@
 #include "manager/UIManager.h"
 #include "menu/HeroInfoLayer.h"
 #include "menu/HudTexts.h"
+#include "tool/ChatLine.h"
 #include "tool/CommonTool.h"
 #include "tool/ExTool.h"
 
@@ -394,13 +395,14 @@ void HeroInfoLayer::updataMegBox() {
     rows->setPosition({0, 0});
     rows->setTouchEnabled(false);
     const std::vector<json> records = hud::tickerRecords(gameData.ALL_CHAT_MEG);
+    const chat::ChatTexts texts = chat::chatTexts();
     for (size_t k = 0; k < records.size(); ++k) {
         auto line = engine::Node::create();
         line->setName("megbox_line_" + std::to_string(k + 1));
         line->setPosition({0, 63.f - 25.f * static_cast<float>(k)});
         float x = 0;
         int i = 0;
-        for (const hud::Line& piece : hud::chatPieces(records[k])) {
+        for (const chat::ChatRun& piece : chat::tickerLine(chat::storedChatRecord(records[k]), texts)) {
             auto text = engine::ui::Text::create(piece.text, STRING.TYPE(), 18);
             text->setName("piece_" + std::to_string(++i));
             text->setAnchorPoint({0, 0.5f});

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <ctime>
 
-#include "commonData/MegColor.h"
 #include "commonData/StringTable.h"
 #include "menu/MenuLayout.h"
+#include "tool/ChatLine.h"
 #include "tool/CommonTool.h"
 
 namespace hud {
@@ -33,11 +33,7 @@ float expBarWidth(double exp, double need, float full) {
 }
 
 std::string cutBytes(const std::string& text, size_t bytes) {
-    if (text.size() <= bytes) return text;
-    size_t end = bytes;
-    // Back off continuation bytes so the cut lands on a character's first byte.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
+    return text.substr(0, chat::utf8Cut(text, bytes));
 }
 
 void mergeDailyTask(json& task, const json& update) {
@@ -99,34 +95,6 @@ std::string bubblePicture(int kind) {
         case 11: return "mailpop_countrymine.png";
         default: return {};
     }
-}
-
-std::vector<Line> chatPieces(const json& record) {
-    std::vector<Line> out;
-    const long long type = jsonInt(record, "type");
-    // The player's own private line already names both sides: only its prefix follows type 1.
-    const long long shownType = type == 101 ? 1 : type;
-    const json& names = STRING.get("meg_type");
-    out.push_back({jsonStr(names, std::to_string(shownType + 1)),
-                   MEG_COLOR.forType(static_cast<int>(std::clamp<long long>(type, -1, 101)))});
-    if (type == 0 || type == 1 || type == 6) {
-        out.push_back({jsonStr(record, "nickname"), kCream});
-        out.push_back({jsonStr(names, "say"), kCream});
-    }
-    const json& pieces = jsonGet(record, "message");
-    const size_t n = pieces.is_array() ? pieces.size() : CommonTool::table_num(pieces);
-    for (size_t i = 0; i < n; ++i) {
-        const json& p = pieces.is_array() ? jsonGet(pieces, i) : jsonGet(pieces, std::to_string(i + 1));
-        Line piece{jsonStr(p, "str")};
-        switch (jsonInt(p, "num_1")) {
-            case 1: piece.color = kCream; break;
-            case 9: piece.color = {255, 255, 0}; break;
-            case 2: piece.color = {47, 218, 7}; break;
-            default: break;
-        }
-        out.push_back(std::move(piece));
-    }
-    return out;
 }
 
 std::vector<json> tickerRecords(const json& buffer) {

@@ -41,8 +41,6 @@ float bubbleX(int i, int n);
 // The bubble picture of a notice kind; empty for a kind without one.
 std::string bubblePicture(int kind);
 
-// One chat record as coloured pieces, prefix first.
-std::vector<Line> chatPieces(const json& record);
 // The records the ticker shows: the last three, oldest first.
 std::vector<json> tickerRecords(const json& buffer);
 

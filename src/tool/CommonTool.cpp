@@ -1,7 +1,6 @@
 #include "tool/CommonTool.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,16 +47,6 @@ std::string tableToUrl(std::string_view base, std::string_view path, const json&
     out += path;
     out += tableToString(fields);
     return out;
-}
-
-void addToChatMeg(json& list, json message) {
-    if (list.is_null()) list = json::array();
-    if (!list.is_array()) {
-        engine::log("addToChatMeg: the chat buffer is not a list; message dropped");
-        return;
-    }
-    if (list.size() >= kChatBufferSize) list.erase(list.begin());
-    list.push_back(std::move(message));
 }
 
 std::vector<std::string> string_split(std::string_view text, char sep) {
@@ -133,20 +122,6 @@ void changeBackgroundLayer(const std::shared_ptr<engine::Node>& layer) {
 
 void nodeActionFinish(engine::Node* node) {
     if (node) node->removeFromParent();
-}
-
-engine::Color3B ToColorByString(std::string_view text) {
-    // Characters 12..17 counted from 1 are offsets 11..16.
-    if (text.size() < 17) return engine::Color3B::white();
-    uint8_t rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        std::string_view pair = text.substr(11 + 2 * i, 2);
-        unsigned v = 0;
-        auto [end, ec] = std::from_chars(pair.data(), pair.data() + 2, v, 16);
-        if (ec != std::errc() || end != pair.data() + 2) return engine::Color3B::white();
-        rgb[i] = static_cast<uint8_t>(v);
-    }
-    return {rgb[0], rgb[1], rgb[2]};
 }
 
 namespace {

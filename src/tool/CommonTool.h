@@ -46,14 +46,13 @@ std::string tableToString(const json& fields);
 std::string urlEncode(std::string_view text);
 
 // --- chat ---
-// Keeps the chat buffer at 30 entries: a full buffer drops its oldest entry.
+// Keeps the chat buffer at 30 entries: a full buffer drops its oldest entry. A buffer that is
+// not a list is left as it is.
 void addToChatMeg(json& list, json message);
 inline constexpr size_t kChatBufferSize = 30;
 // Cuts a chat text into plain runs and brace groups ("ab{1,Name,77}cd" gives "ab", then "Name"
 // with 1 and 77, then "cd"). Text from other players: any input is safe.
 std::vector<ChatSegment> stringToTable(std::string_view text);
-// The same segments as JSON records {str, num_1?, num_2?}, as the chat buffer holds them.
-json stringToJson(std::string_view text);
 
 // --- lists and texts ---
 // The pieces between occurrences of sep, the last piece included.
@@ -77,7 +76,8 @@ std::pair<std::string, long long> secondTotime(long long seconds);
 std::string NumToTenThousand(double n, std::string_view unitWord);
 // The same with the unit word of the text table (ten_thousand).
 std::string NumToTenThousand(double n);
-// Characters 12 to 17 (counted from 1) as rrggbb in hex; white when they are not there.
+// Characters 12 to 17 (counted from 1) as rrggbb in hex; white when they are not there or are
+// not hex digits.
 engine::Color3B ToColorByString(std::string_view text);
 
 // --- scene ---

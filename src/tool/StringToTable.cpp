@@ -1,7 +1,9 @@
-// Chat markup: cutting a chat line into plain runs and brace groups. Kept apart from the rest
-// of CommonTool (no engine code) so that the fuzz target builds it alone.
+// Chat markup: cutting a chat line into plain runs and brace groups, and the colour of a tag.
+// Kept apart from the rest of CommonTool (no engine code) so that the fuzz target builds it
+// alone.
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "tool/CommonTool.h"
 #include "tool/FloatChars.h"
@@ -12,9 +14,11 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::optional<double> digitsValue(std::string_view digits) {
+// A run of digits is always a whole number; one too long for a double still counts (as the
+// largest double, which no reader takes for an exact id).
+double digitsValue(std::string_view digits) {
     double d = 0;
-    if (!floatchars::parse(digits, d) || !std::isfinite(d)) return std::nullopt;
+    if (!floatchars::parse(digits, d) || !std::isfinite(d)) return std::numeric_limits<double>::max();
     return d;
 }
 
@@ -74,19 +78,30 @@ std::vector<ChatSegment> stringToTable(std::string_view text) {
         out.push_back(makeSegment(text.substr(open, close - open + 1)));
         pos = close + 1;
     }
-    if (pos < text.size() || text.empty()) out.push_back(makeSegment(text.substr(pos)));
+    if (pos < text.size()) out.push_back(makeSegment(text.substr(pos)));
     return out;
 }
 
-json stringToJson(std::string_view text) {
-    json out = json::array();
-    for (const ChatSegment& s : stringToTable(text)) {
-        json seg = {{"str", s.str}};
-        if (s.num_1) seg["num_1"] = *s.num_1;
-        if (s.num_2) seg["num_2"] = *s.num_2;
-        out.push_back(std::move(seg));
+engine::Color3B ToColorByString(std::string_view text) {
+    // Characters 12..17 counted from 1 are offsets 11..16.
+    if (text.size() < 17) return engine::Color3B::white();
+    uint8_t rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        std::string_view pair = text.substr(11 + 2 * i, 2);
+        unsigned v = 0;
+        auto [end, ec] = std::from_chars(pair.data(), pair.data() + 2, v, 16);
+        if (ec != std::errc() || end != pair.data() + 2) return engine::Color3B::white();
+        rgb[i] = static_cast<uint8_t>(v);
     }
-    return out;
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
+void addToChatMeg(json& list, json message) {
+    if (list.is_null()) list = json::array();
+    // Our own buffer made into something else is a fault elsewhere; it is not papered over here.
+    if (!list.is_array()) return;
+    if (list.size() >= kChatBufferSize) list.erase(list.begin());
+    list.push_back(std::move(message));
 }
 
 }  // namespace CommonTool

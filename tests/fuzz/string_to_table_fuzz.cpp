@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (s.num_1 && !(*s.num_1 >= 0)) std::abort();
         if (s.num_2 && !(*s.num_2 >= 0)) std::abort();
     }
-    if (total > size || segments.empty()) std::abort();
+    // Only the empty text has no segment.
+    if (total > size || segments.empty() != (size == 0)) std::abort();
     return 0;
 }

@@ -1,11 +1,10 @@
 // The HUD's live texts and placements as functions: number texts, trackers, bubble places,
-// chat lines and the activity icons.
+// the chat ticker's records and the activity icons.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
-#include "commonData/MegColor.h"
 #include "commonData/StringTable.h"
 #include "common/ProcessGuard.h"
 #include "menu/HudTexts.h"
@@ -119,39 +118,7 @@ TEST_F(HudTexts, BubblesAreCentredAHundredAndTenApart) {
     EXPECT_EQ(hud::bubblePicture(5), "");
 }
 
-TEST_F(HudTexts, ChatLines) {
-    const json names = STRING.get("meg_type");
-    const std::string say = jsonStr(names, "say");
-    const json words = json::array({{{"str", "a"}, {"num_1", 1}}, {{"str", "b"}, {"num_1", 9}},
-                                    {{"str", "c"}, {"num_1", 2}}, {{"str", "d"}, {"num_1", 5}}});
-    struct Case {
-        int type;
-        std::vector<std::string> texts;
-    };
-    const Case cases[] = {
-        {0, {jsonStr(names, "1"), "阿九", say, "a", "b", "c", "d"}},
-        {6, {jsonStr(names, "7"), "阿九", say, "a", "b", "c", "d"}},
-        {3, {jsonStr(names, "4"), "a", "b", "c", "d"}},
-        {101, {jsonStr(names, "2"), "a", "b", "c", "d"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        const json record = {{"type", c.type}, {"nickname", "阿九"}, {"message", words}};
-        const auto pieces = hud::chatPieces(record);
-        std::vector<std::string> texts;
-        for (const auto& p : pieces) texts.push_back(p.text);
-        EXPECT_EQ(texts, c.texts);
-        EXPECT_TRUE(sameColor(pieces[0].color, MEG_COLOR[c.type == 101 ? 2 : c.type + 1]));
-        const size_t m = pieces.size() - 4;
-        EXPECT_TRUE(sameColor(pieces[m].color, hud::kCream));
-        EXPECT_TRUE(sameColor(pieces[m + 1].color, {255, 255, 0}));
-        EXPECT_TRUE(sameColor(pieces[m + 2].color, {47, 218, 7}));
-        EXPECT_TRUE(sameColor(pieces[m + 3].color, hud::kWhite));
-    }
-    // Pieces keyed "1", "2", ... and a message that is no list at all.
-    EXPECT_EQ(hud::chatPieces({{"type", 3}, {"message", {{"1", {{"str", "x"}}}, {"2", {{"str", "y"}}}}}}).size(), 3u);
-    EXPECT_EQ(hud::chatPieces({{"type", 3}, {"message", "oops"}}).size(), 1u);
-
+TEST_F(HudTexts, TheTickerShowsTheLastThreeRecords) {
     json buffer = json::array();
     for (int i = 1; i <= 5; ++i) buffer.push_back({{"type", 0}, {"id", i}});
     const auto shown = hud::tickerRecords(buffer);

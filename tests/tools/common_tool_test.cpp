@@ -24,7 +24,8 @@ TEST(StringToTable, CutsChatTextIntoPlainRunsAndBraceGroups) {
         {"ab{1,Name,77}cd", {seg("ab"), seg("Name", 1, 77), seg("cd")}},
         {"a{1,x,2}", {seg("a"), seg("x", 1, 2)}},
         {"plain text", {seg("plain text")}},
-        {"", {seg("")}},
+        // An empty text has no segment; a text of markup bytes alone has one empty segment.
+        {"", {}},
         {"{5,Bob,9}", {seg("Bob", 5, 9)}},
         // Only num_2: the part before its digits.
         {"{Bob,9}", {seg("Bob", {}, 9)}},
@@ -44,13 +45,6 @@ TEST(StringToTable, CutsChatTextIntoPlainRunsAndBraceGroups) {
         {"你好{3,玩家,10}", {seg("你好"), seg("玩家", 3, 10)}},
     };
     for (const auto& c : cases) EXPECT_EQ(stringToTable(c.text), c.segments) << c.text;
-}
-
-TEST(StringToTable, JsonFormKeepsAbsentNumbersAbsent) {
-    json j = CommonTool::stringToJson("ab{1,Name,77}");
-    ASSERT_EQ(j.size(), 2u);
-    EXPECT_EQ(j[0], (json{{"str", "ab"}}));
-    EXPECT_EQ(j[1], (json{{"str", "Name"}, {"num_1", 1}, {"num_2", 77}}));
 }
 
 TEST(TableNum, CountsConsecutiveKeysFromOne) {
