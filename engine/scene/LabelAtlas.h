@@ -21,13 +21,14 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     const std::string& getStripFile() const { return strip_; }
-    // True when the strip picture was missing and a placeholder box is drawn instead.
+    // True when the strip picture was missing: its characters are then drawn from the UI font.
     bool isPlaceholder() const { return placeholder_; }
 
     void draw(Renderer& r, const Affine& world) override;
     std::string describe() const override;
 
 private:
+    void drawGlyphs(Renderer& r, const Affine& world, Color4B tint) const;
     std::string text_;
     std::string strip_;
     TexturePtr texture_;
