@@ -391,7 +391,15 @@ void Placeholder::drawName(Renderer& r, const Affine& world, Size box, const std
     if (inner.size.width < 1 || inner.size.height < 1) return;
     int width = std::max(8, int(inner.size.width) - 4);
     // A caption is read like a button's title: as large as the box allows, within reason.
-    const float size = button ? std::clamp(inner.size.height * 0.5f, kNameSize, 28.f) : kNameSize;
+    float size = kNameSize;
+    if (button) {
+        // One line that fits the box's width: a caption that wraps reads as two words.
+        size = std::clamp(inner.size.height * 0.5f, kNameSize, 28.f);
+        TextStyle probe;
+        probe.size = size;
+        const float wide = measureText(text, probe).width, room = float(width) - 2;
+        if (wide > room && wide > 0) size = std::max(9.f, size * room / wide);
+    }
     if (!cache.text || width != cache.wrap || name != cache.name || size != cache.size) {
         TextStyle style;
         style.size = size;

@@ -20,9 +20,11 @@ const char* kManifest = R"({
   "default": [64, 64],
   "sizes": {"ok_btn.png": [200, 70], "star_on.png": [90, 90], "star_off.png": [90, 90], "ring.png": [160, 160],
             "hand.png": [90, 100], "veil.png": [1, 1], "hole.png": [200, 200], "hp.png": [120, 20],
-            "shine.png": [200, 200], "ground.jpg": [300, 300], "text_bg.png": [300, 120], "plain.png": [200, 80]},
+            "shine.png": [200, 200], "ground.jpg": [300, 300], "text_bg.png": [300, 120], "plain.png": [200, 80],
+            "shut.png": [60, 60]},
   "kinds": [
     {"match": "ok_*.png", "kind": "button", "caption": "OK"},
+    {"match": "shut.png", "kind": "button", "caption": "关闭"},
     {"match": "star_off.png", "kind": "star", "lit": false},
     {"match": "star_*.png", "kind": "star"},
     {"match": "ring.png", "kind": "outline", "shape": "ring"},
@@ -132,6 +134,23 @@ TEST_F(PlaceholderKindsTest, OnlyBoxesAndButtonsSayAnything) {
         Rect box = s->getWorldBoundingBox();
         Rect middle(box.midX() - 40, box.midY() - 8, 80, 16);
         EXPECT_EQ(litIn(middle, 200) > 0, c.says) << c.picture;
+    }
+    // A caption wider than its box narrows onto one line rather than wrapping.
+    {
+        auto s = Sprite::create("shut.png");
+        stage(s);
+        h_.pixelAt({0, 0});
+        int top = -1, bottom = 1 << 30, left = 1 << 30, right = -1;
+        for (int y = 334; y < 434; ++y)
+            for (int x = 518; x < 618; ++x) {
+                Color4B c = h_.renderer().readPixel(x, 767 - y);
+                if (std::min({int(c.r), int(c.g), int(c.b)}) < 200) continue;
+                top = std::max(top, y), bottom = std::min(bottom, y), left = std::min(left, x), right = std::max(right, x);
+            }
+        ASSERT_GE(top, 0);
+        EXPECT_LT(top - bottom, 24) << "one line";
+        EXPECT_GE(left, 538);
+        EXPECT_LE(right, 598);
     }
     // The caption goes with the widget's own text as the name does.
     auto s = Sprite::create("ok_btn.png");
