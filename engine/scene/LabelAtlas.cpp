@@ -1,5 +1,7 @@
 #include "engine/scene/LabelAtlas.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/render/Font.h"
@@ -58,6 +60,28 @@ void LabelAtlas::draw(Renderer& r, const Affine& world) {
     }
 }
 
+float LabelAtlas::digitInkMiddle(const TextStyle& style) const {
+    if (inkSize_ == style.size) return inkMid_;
+    inkSize_ = style.size;
+    inkMid_ = -1;
+    TexturePtr zero = renderText("0", style);
+    SDL_Surface* s = zero ? zero->surface() : nullptr;
+    if (!s || SDL_LockSurface(s) != 0) return inkMid_;
+    int first = -1, last = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) > 64) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    if (first >= 0) inkMid_ = float(first + last + 1) / 2;
+    return inkMid_;
+}
+
 void LabelAtlas::drawGlyphs(Renderer& r, const Affine& world, Color4B tint) const {
     // The strip's own characters from the UI font, one to a cell, so a number still reads.
     const Placeholder::Look look = Placeholder::lookFor(strip_);
@@ -68,6 +92,9 @@ void LabelAtlas::drawGlyphs(Renderer& r, const Affine& world, Color4B tint) cons
     style.outlineColor = Color4B(0, 0, 0, 255);
     const std::vector<CodePoint> cells = decodeUtf8(look.chars);
     const float w = float(itemW_), h = float(itemH_);
+    // A line of text has room above and below its digits: the digits' ink, not the line, is
+    // centred in the cell, and every glyph keeps the digits' baseline.
+    const float inkMid = digitInkMiddle(style);
     float x = 0;
     for (const CodePoint& c : decodeUtf8(text_)) {
         // A strip whose cells are listed shows what the cell holds ("-" where the text says ":").
@@ -78,9 +105,10 @@ void LabelAtlas::drawGlyphs(Renderer& r, const Affine& world, Color4B tint) cons
         if (glyph && glyph->width() > 0 && glyph->height() > 0) {
             const float gw = float(glyph->width()), gh = float(glyph->height());
             const float k = std::min(1.f, w * 1.1f / gw);  // a wide glyph narrows into its cell
-            const float cx = x + w / 2, cy = h / 2, hw = gw * k / 2, hh = gh * k / 2;
-            Vec2 q[4] = {world.apply({cx - hw, cy - hh}), world.apply({cx + hw, cy - hh}), world.apply({cx - hw, cy + hh}),
-                         world.apply({cx + hw, cy + hh})};
+            const float cx = x + w / 2, hw = gw * k / 2;
+            const float top = h / 2 + (inkMid < 0 ? gh / 2 : inkMid) * k, bottom = top - gh * k;
+            Vec2 q[4] = {world.apply({cx - hw, bottom}), world.apply({cx + hw, bottom}), world.apply({cx - hw, top}),
+                         world.apply({cx + hw, top})};
             r.drawTexture(*glyph, PixelRect{0, 0, glyph->width(), glyph->height()}, q, tint);
         }
         x += w;

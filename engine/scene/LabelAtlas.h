@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct TextStyle;
+
 class LabelAtlas : public Node {
 public:
     static std::shared_ptr<LabelAtlas> create(const std::string& text, const std::string& stripFile,
@@ -29,6 +31,9 @@ public:
 
 private:
     void drawGlyphs(Renderer& r, const Affine& world, Color4B tint) const;
+    // Rows from the top of a rendered "0" to the middle of its ink; -1 when it has none.
+    float digitInkMiddle(const TextStyle& style) const;
+    mutable float inkSize_ = -1, inkMid_ = -1;
     std::string text_;
     std::string strip_;
     TexturePtr texture_;
