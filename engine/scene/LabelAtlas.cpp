@@ -1,10 +1,13 @@
 #include "engine/scene/LabelAtlas.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/render/Font.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRender.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 
@@ -38,9 +41,7 @@ void LabelAtlas::draw(Renderer& r, const Affine& world) {
     Color4B tint(drawColor(), drawOpacity());
     Size cs = getContentSize();
     if (placeholder_) {
-        Vec2 q[4] = {world.apply({0, 0}), world.apply({cs.width, 0}), world.apply({0, cs.height}),
-                     world.apply({cs.width, cs.height})};
-        r.drawTexture(*texture_, PixelRect{0, 0, texture_->width(), texture_->height()}, q, tint);
+        drawGlyphs(r, world, tint);
         return;
     }
     int cols = texture_->width() / itemW_, rows = texture_->height() / itemH_;
@@ -56,6 +57,61 @@ void LabelAtlas::draw(Renderer& r, const Affine& world) {
             r.drawTexture(*texture_, src, q, tint);
         }
         x += float(itemW_);
+    }
+}
+
+float LabelAtlas::digitInkMiddle(const TextStyle& style) const {
+    if (inkSize_ == style.size) return inkMid_;
+    inkSize_ = style.size;
+    inkMid_ = -1;
+    TexturePtr zero = renderText("0", style);
+    SDL_Surface* s = zero ? zero->surface() : nullptr;
+    if (!s || SDL_LockSurface(s) != 0) return inkMid_;
+    int first = -1, last = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) > 64) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    if (first >= 0) inkMid_ = float(first + last + 1) / 2;
+    return inkMid_;
+}
+
+void LabelAtlas::drawGlyphs(Renderer& r, const Affine& world, Color4B tint) const {
+    // The strip's own characters from the UI font, one to a cell, so a number still reads.
+    const Placeholder::Look look = Placeholder::lookFor(strip_);
+    TextStyle style;
+    style.size = float(itemH_) * 0.95f;
+    style.color = look.kind == Placeholder::Kind::Digits && look.hasColor ? look.color : Color4B(255, 255, 255, 255);
+    style.outline = std::max(1.f, float(itemH_) / 16);
+    style.outlineColor = Color4B(0, 0, 0, 255);
+    const std::vector<CodePoint> cells = decodeUtf8(look.chars);
+    const float w = float(itemW_), h = float(itemH_);
+    // A line of text has room above and below its digits: the digits' ink, not the line, is
+    // centred in the cell, and every glyph keeps the digits' baseline.
+    const float inkMid = digitInkMiddle(style);
+    float x = 0;
+    for (const CodePoint& c : decodeUtf8(text_)) {
+        // A strip whose cells are listed shows what the cell holds ("-" where the text says ":").
+        const long index = long(c.cp) - long(start_);
+        const bool listed = index >= 0 && index < long(cells.size());
+        TexturePtr glyph = listed ? renderText(look.chars.substr(cells[size_t(index)].offset, cells[size_t(index)].length), style)
+                                  : renderText(text_.substr(c.offset, c.length), style);
+        if (glyph && glyph->width() > 0 && glyph->height() > 0) {
+            const float gw = float(glyph->width()), gh = float(glyph->height());
+            const float k = std::min(1.f, w * 1.1f / gw);  // a wide glyph narrows into its cell
+            const float cx = x + w / 2, hw = gw * k / 2;
+            const float top = h / 2 + (inkMid < 0 ? gh / 2 : inkMid) * k, bottom = top - gh * k;
+            Vec2 q[4] = {world.apply({cx - hw, bottom}), world.apply({cx + hw, bottom}), world.apply({cx - hw, top}),
+                         world.apply({cx + hw, top})};
+            r.drawTexture(*glyph, PixelRect{0, 0, glyph->width(), glyph->height()}, q, tint);
+        }
+        x += w;
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct TextStyle;
+
 class LabelAtlas : public Node {
 public:
     static std::shared_ptr<LabelAtlas> create(const std::string& text, const std::string& stripFile,
@@ -21,13 +23,17 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     const std::string& getStripFile() const { return strip_; }
-    // True when the strip picture was missing and a placeholder box is drawn instead.
+    // True when the strip picture was missing: its characters are then drawn from the UI font.
     bool isPlaceholder() const { return placeholder_; }
 
     void draw(Renderer& r, const Affine& world) override;
     std::string describe() const override;
 
 private:
+    void drawGlyphs(Renderer& r, const Affine& world, Color4B tint) const;
+    // Rows from the top of a rendered "0" to the middle of its ink; -1 when it has none.
+    float digitInkMiddle(const TextStyle& style) const;
+    mutable float inkSize_ = -1, inkMid_ = -1;
     std::string text_;
     std::string strip_;
     TexturePtr texture_;

@@ -38,9 +38,9 @@ TEST_F(PlaceholderTest, MissingArtShowsAFramedBoxLoggedOnce) {
              return s;
          },
          {64, 64}},
-        {"size from the manifest", "login_bg.jpg", [] { return Sprite::create("login_bg.jpg"); }, {1136, 768}},
-        {"manifest entry by file name", "image/login/login_bg.jpg",
-         [] { return Sprite::create("image/login/login_bg.jpg"); }, {1136, 768}},
+        {"size from the manifest", "beibao_bg.png", [] { return Sprite::create("beibao_bg.png"); }, {1000, 600}},
+        {"manifest entry by file name", "image/pack/beibao_bg.png",
+         [] { return Sprite::create("image/pack/beibao_bg.png"); }, {1000, 600}},
     };
     for (const Case& c : cases) {
         logged_.clear();
