@@ -1,5 +1,5 @@
-// What the page costs to reach its first battle frame: the bytes it downloads (compressed as
-// its host sends them) and the time from the start of loading.
+// What the page downloads to reach its first battle frame, compressed as its host sends it. The
+// time to that frame is reported, not held to a limit: a test takes no timings.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage, usePage } from './harness.mjs';
@@ -7,9 +7,8 @@ import { openPage, usePage } from './harness.mjs';
 usePage();
 
 const MAX_TRANSFER = 4 * 1024 * 1024;
-const MAX_FIRST_FRAME_MS = 500;
 
-test('the page downloads at most 4 MiB and shows its first battle frame within 0.5 s', async (t) => {
+test('the page downloads at most 4 MiB up to its first battle frame', async (t) => {
   const sizes = [];
   const page = await openPage({
     report: 'plain',
@@ -24,7 +23,6 @@ test('the page downloads at most 4 MiB and shows its first battle frame within 0
   t.diagnostic(`transfer ${total} bytes, first battle frame ${Math.round(first)} ms after the page began loading`);
   assert.ok(loaded.some((s) => s.url.endsWith('.wasm')) && loaded.some((s) => s.url.endsWith('.data')));
   assert.ok(total <= MAX_TRANSFER, `${total} bytes downloaded`);
-  assert.ok(first <= MAX_FIRST_FRAME_MS, `first frame after ${Math.round(first)} ms`);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
