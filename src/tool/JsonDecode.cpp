@@ -5,6 +5,7 @@
 #include "tool/JsonRead.h"
 
 #include <cerrno>
+#include <cmath>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -303,7 +304,10 @@ private:
         if (point != '.')
             for (char& c : token)
                 if (c == '.') c = point;
-        out = json::number_float_t(std::strtod(token.c_str(), nullptr));
+        const double v = std::strtod(token.c_str(), nullptr);
+        // Past the range of a double: refused, as the library refuses it.
+        if (!std::isfinite(v)) return false;
+        out = json::number_float_t(v);
         return true;
     }
 
