@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,7 +16,9 @@
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/View.h"
 #include "engine/testing/Harness.h"
 #include "tool/JsonRead.h"
 
@@ -144,12 +147,48 @@ void startBattle(engine::Harness& harness, bool warm) {
     harness.runScene(CombatScene::create());
 }
 
-// One drawn frame of the fight: 18 fighters with skeletons, bars and the buttons, the loop ticking.
+// The reference of the frame figures: a bare unblended fill of a whole target of the harness's
+// size, on a software renderer of its own, timed in turn with each frame.
+struct BareFill {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(engine::designSize().width),
+                                                          int(engine::designSize().height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~BareFill() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void operator()() {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 40, 80, 120, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+};
+
+// One drawn frame of the fight: 18 fighters with skeletons, bars and the buttons, the loop
+// ticking; ratio is the frame over the bare fill.
 void BM_BattleFrame18(benchmark::State& state) {
     engine::Harness harness;
     startBattle(harness, state.range(0));
     harness.step(0.3f);
-    for (auto _ : state) harness.step(1.0f / 60);
+    BareFill fill;
+    using Clock = std::chrono::steady_clock;
+    double frames = 0, fills = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        harness.step(1.0f / 60);
+        auto t1 = Clock::now();
+        fill();
+        auto t2 = Clock::now();
+        frames += std::chrono::duration<double>(t1 - t0).count();
+        fills += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["frame_ms"] = frames / n * 1000;
+    state.counters["fill_ms"] = fills / n * 1000;
+    state.counters["ratio"] = fills > 0 ? frames / fills : 0;
+    state.counters["redrawn_share"] =
+        double(harness.renderer().redrawnPixels()) / (engine::designSize().width * engine::designSize().height);
     engine::TextureCache::instance().removeAllTextures();
 }
 BENCHMARK(BM_BattleFrame18)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -29,6 +29,10 @@ set_target_properties(hg_web_mixer PROPERTIES IMPORTED_LOCATION "${HG_WASM_PREFI
   INTERFACE_INCLUDE_DIRECTORIES "${HG_WASM_PREFIX}/include/SDL2")
 
 set(HG_WEB_FLAGS -fexceptions)
+# The page is built for size: its download is most of its start-up. No debug sections.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_FLAGS_RELEASE "-Oz -g0 -DNDEBUG")
+endforeach()
 
 # The page runs start-up stage 1, the music manager, the dialog queue, effects, the battle scenes,
 # fighters, results and the tap hand, and creates nothing else. The module table links every
@@ -74,12 +78,31 @@ target_link_options(herogame PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_JsEnter,_HgDumpTree,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,lengthBytesUTF8,stringToUTF8
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/audio.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=hg_audio_deps
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"
+  -Oz -g0
   "SHELL:--preload-file ${HG_WEB_FONT}@/fonts/ui.ttc")
+# The data file holds only what the battle player reads: the tables of the fighters, the
+# built-in battles and the catalogue, the result screens' layouts, the texts and the placeholder
+# table (every picture is missing and drawn as its placeholder). The rest of res/ is the client's.
+set(HG_WEB_RES data/catalogue.json data/combat_hero_type.json data/first_combat_info.json
+  data/first_boss_combat_info.json layout/combatFinish text placeholders.json)
+set(HG_WEB_RES_FILES)
+foreach(r ${HG_WEB_RES})
+  target_link_options(herogame PRIVATE "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res/${r}@/res/${r}")
+  if(IS_DIRECTORY "${CMAKE_SOURCE_DIR}/res/${r}")
+    file(GLOB_RECURSE f CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/res/${r}/*")
+    list(APPEND HG_WEB_RES_FILES ${f})
+  else()
+    list(APPEND HG_WEB_RES_FILES "${CMAKE_SOURCE_DIR}/res/${r}")
+  endif()
+endforeach()
 set_target_properties(herogame PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${HG_WEB_OUT}")
 # The packed data file is written at link time: a changed resource must relink.
-file(GLOB_RECURSE HG_WEB_RES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/res/*")
-set_property(TARGET herogame APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/audio.js" ${HG_WEB_RES})
+set_property(TARGET herogame APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/audio.js" ${HG_WEB_RES_FILES})
+# The page's host sends these compressed copies to a browser that takes them.
+find_program(HG_NODE node REQUIRED)
+add_custom_command(TARGET herogame POST_BUILD
+  COMMAND "${HG_NODE}" "${CMAKE_SOURCE_DIR}/app/web/compress.mjs" herogame.wasm herogame.data herogame.js
+  WORKING_DIRECTORY "${HG_WEB_OUT}" VERBATIM)
 # The host page and its sample reports sit beside the build, copied afresh on every build.
 add_custom_target(herogame_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/web" "${HG_WEB_OUT}"

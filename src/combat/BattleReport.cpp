@@ -101,7 +101,9 @@ BattleInfo readInfo(const json& info) {
     return out;
 }
 
-BattleHostFields readHost(const json& r) {
+}  // namespace
+
+BattleHostFields readBattleHost(const json& r) {
     BattleHostFields out;
     out.firstCombat = jsonBool(r, "firstCombat");
     out.GroupCombat = jsonHas(r, "GroupCombat");
@@ -114,6 +116,8 @@ BattleHostFields readHost(const json& r) {
     out.uid = jsonStr(r, "uid");
     return out;
 }
+
+namespace {
 
 const std::vector<StoryLine>& noLines() {
     static const std::vector<StoryLine> none;
@@ -166,8 +170,12 @@ BattleStep readBattleStep(const json& s) {
     out.skill = jsonInt(s, "skill");
     out.hit = jsonInt(s, "hit") != 0;
     out.attacktype = numberOnly<long long>(s, "attacktype", 0);
-    for (const json& target : jsonList(s, "beattackors")) out.beattackors.push_back(jsonToInt(target));
-    for (const json& h : jsonList(s, "hurt")) {
+    const auto targets = jsonList(s, "beattackors");
+    out.beattackors.reserve(targets.size());
+    for (const json& target : targets) out.beattackors.push_back(jsonToInt(target));
+    const auto hurt = jsonList(s, "hurt");
+    out.hurt.reserve(hurt.size());
+    for (const json& h : hurt) {
         if (!h.is_object()) continue;
         HurtEntry e;
         e.pos = jsonInt(h, "pos");
@@ -202,7 +210,7 @@ BattleReport readBattleReport(const json& r) {
     });
     out.after_dialogue = readStory(jsonGet(r, "after_dialogue"));
     out.next_combat = jsonBool(r, "next_combat");
-    out.host = readHost(r);
+    out.host = readBattleHost(r);
     return out;
 }
 

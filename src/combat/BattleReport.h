@@ -124,6 +124,8 @@ struct BattleReport {
 BattleReport readBattleReport(const json& report);
 // The report stored in COMBAT_INFO; none stored reads as an empty battle.
 BattleReport readBattleReport(const std::shared_ptr<json>& report);
+// The host's fields alone, without reading the fight.
+BattleHostFields readBattleHost(const json& report);
 // The units of one side (leftteam and so on, or a result list).
 BattleSide readBattleSide(const json& side);
 BattleStep readBattleStep(const json& step);

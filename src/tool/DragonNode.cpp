@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -78,12 +79,33 @@ Color4B colourOf(int type) {
     return palette[type];
 }
 
+// A limb without its round ends: the two triangles of DrawNode's segment. The ends are drawn once
+// per joint, where a segment of its own would draw one for every limb that meets there.
+void limb(DrawNode& d, Vec2 a, Vec2 b, float radius, Color4B c) {
+    Vec2 dir = b - a;
+    float len = dir.length();
+    if (len <= 0) return;
+    Vec2 n = Vec2(-dir.y, dir.x) * (radius / len);
+    d.drawSolidPoly({a - n, b - n, a + n}, c);
+    d.drawSolidPoly({a + n, b - n, b + n}, c);
+}
+
 }  // namespace
 
 std::shared_ptr<DragonNode> DragonNode::create(int modelId, const NodePtr& parent, int colourType) {
     auto node = std::make_shared<DragonNode>(modelId, colourType);
     node->setContentSize({kWidth, kHeight});
     node->setAnchorPoint({0.5f, 0.0f});
+    // The frame as four thin fills, under the figure: it never moves, and unlike triangles a fill
+    // can be drawn again in part, so a pose that changes redraws the figure, not the whole frame.
+    const Color4B frame{255, 255, 255, 90};
+    for (Rect r : {Rect(0, -0.5f, kWidth, 1), Rect(0, kHeight - 0.5f, kWidth, 1), Rect(-0.5f, 0, 1, kHeight),
+                   Rect(kWidth - 0.5f, 0, 1, kHeight)}) {
+        auto edge = LayerColor::create(frame, r.size.width, r.size.height);
+        edge->setPosition(r.origin);
+        edge->setName("frame");
+        node->addChild(edge);
+    }
     node->figure_ = DrawNode::create();
     node->addChild(node->figure_);
     node->start(Stand);
@@ -146,30 +168,37 @@ void DragonNode::redraw() {
     float length = actionLength(modelId_, action_);
     float t = length > 0 ? std::min(1.0f, elapsed_ / length) : 0;
     float swing = std::sin(t * 6.2831853f);
-    Color4B c = colourOf(colourType_);
-    Color4B frame{255, 255, 255, 90};
-    figure_->clear();
-    figure_->drawRect({0, 0}, {kWidth, kHeight}, frame);
 
     // A pose per action, so a screenshot shows which one is playing.
-    float lean = 0, armUp = 0, legSpread = 8, drop = 0;
+    Pose p;
     switch (action_) {
-        case Stand: armUp = 4 * swing; break;
-        case Attack: lean = 18 * std::sin(t * 3.14159f); armUp = 40 * std::sin(t * 3.14159f); break;
-        case Skill: armUp = 55; lean = 6 * swing; break;
-        case Hurt: lean = -14 * std::sin(t * 3.14159f); break;
-        case Death: drop = 60 * t; lean = -40 * t; break;
-        case Walk: legSpread = 8 + 14 * swing; break;
+        case Stand: p.armUp = 4 * swing; break;
+        case Attack: p.lean = 18 * std::sin(t * 3.14159f); p.armUp = 40 * std::sin(t * 3.14159f); break;
+        case Skill: p.armUp = 55; p.lean = 6 * swing; break;
+        case Hurt: p.lean = -14 * std::sin(t * 3.14159f); break;
+        case Death: p.drop = 60 * t; p.lean = -40 * t; break;
+        case Walk: p.legSpread = 8 + 14 * swing; break;
         default: break;
     }
-    Vec2 hip{kWidth / 2, 50 - drop * 0.6f};
-    Vec2 neck{kWidth / 2 + lean, 95 - drop};
-    figure_->drawSegment(hip, neck, 3, c);
-    figure_->drawSolidCircle({neck.x + lean * 0.2f, neck.y + 14}, 11, 0, 16, c);
-    figure_->drawSegment(hip, {hip.x - legSpread, 8}, 3, c);
-    figure_->drawSegment(hip, {hip.x + legSpread, 8}, 3, c);
-    figure_->drawSegment({neck.x, neck.y - 8}, {neck.x + 26, neck.y - 20 + armUp}, 3, c);
-    figure_->drawSegment({neck.x, neck.y - 8}, {neck.x - 20, neck.y - 28}, 3, c);
+    // In whole points: a figure that moved less than a point keeps its drawing, so a standing
+    // fighter's sway leaves most frames with nothing to draw again.
+    for (float* v : {&p.lean, &p.armUp, &p.legSpread, &p.drop}) *v = std::round(*v);
+    if (drawn_ && *drawn_ == p) return;
+    drawn_ = p;
+
+    Color4B c = colourOf(colourType_);
+    figure_->clear();
+    constexpr float kLimb = 3;
+    const Vec2 hip{kWidth / 2, 50 - p.drop * 0.6f};
+    const Vec2 neck{kWidth / 2 + p.lean, 95 - p.drop};
+    const Vec2 shoulder{neck.x, neck.y - 8};
+    const Vec2 feet[2] = {{hip.x - p.legSpread, 8}, {hip.x + p.legSpread, 8}};
+    const Vec2 hands[2] = {{neck.x + 26, neck.y - 20 + p.armUp}, {neck.x - 20, neck.y - 28}};
+    limb(*figure_, hip, neck, kLimb, c);
+    figure_->drawSolidCircle({neck.x + p.lean * 0.2f, neck.y + 14}, 11, 0, 16, c);
+    for (Vec2 foot : feet) limb(*figure_, hip, foot, kLimb, c);
+    for (Vec2 hand : hands) limb(*figure_, shoulder, hand, kLimb, c);
+    for (Vec2 joint : {hip, neck, shoulder, feet[0], feet[1], hands[0], hands[1]}) figure_->drawDot(joint, kLimb, c);
     // The model id as a row of dots (binary, low bit first) tells figures apart without fonts.
     unsigned id = static_cast<unsigned>(modelId_);
     for (int bit = 0; bit < 12; ++bit)

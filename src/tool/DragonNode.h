@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -51,6 +52,12 @@ private:
     int colourType_;
     int action_ = Stand;
     float elapsed_ = 0;  // in animation time, so a faster speed finishes sooner
+    struct Pose {
+        float lean = 0, armUp = 0, legSpread = 8, drop = 0;
+        bool operator==(const Pose&) const = default;
+    };
+    // The pose the figure shows: the same pose is not built again.
+    std::optional<Pose> drawn_;
     std::shared_ptr<DrawNode> figure_;
 };
 

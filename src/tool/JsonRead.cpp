@@ -61,6 +61,7 @@ std::optional<uint64_t> listKey(std::string_view key) {
 template <class J, class Out>
 void collectList(J& v, Out& out) {
     if (v.is_array()) {
+        out.reserve(v.size());
         for (auto& e : v) out.emplace_back(e);
         return;
     }
@@ -76,22 +77,6 @@ void collectList(J& v, Out& out) {
 }
 
 }  // namespace
-
-json jsonDecode(std::string_view text) {
-    bool tooDeep = false;
-    // The parser itself does not recurse; a container past the limit is skipped unbuilt.
-    json::parser_callback_t limit = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        if (depth < kMaxJsonDepth) return true;
-        if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
-    json value = json::parse(text, limit, /*allow_exceptions=*/false);
-    if (tooDeep) return json(json::value_t::discarded);
-    return value;
-}
 
 const json& jsonNull() {
     static const json null;

@@ -72,7 +72,7 @@ void JsEnter(const std::string& reportJson) {
         engine::jsManager().callJS(1);
         return;
     }
-    const BattleHostFields host = readBattleReport(decoded).host;
+    const BattleHostFields host = readBattleHost(decoded);
     gameData.COMBAT_INFO = std::make_shared<json>(std::move(decoded));
 
     const bool music = host.atkMusic == 1;
@@ -82,7 +82,7 @@ void JsEnter(const std::string& reportJson) {
 
     if (host.firstCombat) loadFirstCombat();
     // The report now stored decides: the built-in one has no screenScale of the host's.
-    if (readBattleReport(gameData.COMBAT_INFO).host.narrow()) CombatInfo().useNarrowPoints();
+    if (readBattleHost(*gameData.COMBAT_INFO).narrow()) CombatInfo().useNarrowPoints();
 
     // The team battle cannot play a built-in report: with both fields the first battles play.
     std::shared_ptr<engine::Scene> scene;

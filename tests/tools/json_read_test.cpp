@@ -1,7 +1,9 @@
 // The tolerant readers against the shapes replies really arrive in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "tool/JsonRead.h"
 
@@ -156,6 +158,83 @@ TEST(Decoding, RepliesNestedPastTheLimitAreRefusedOthersDecodeAsParsed) {
         if (c.decodes) {
             EXPECT_EQ(v, json::parse(c.text)) << c.text.substr(0, 40);
         }
+    }
+}
+
+// Equal and of the same types all the way down (an unsigned 5 equals an integer 5 under ==).
+bool sameValue(const json& a, const json& b) {
+    if (a.type() != b.type()) return false;
+    if (a.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !sameValue(i.value(), j.value())) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!sameValue(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_number_float()) return std::isnan(a.get<double>()) ? std::isnan(b.get<double>()) : a == b;
+    return a == b;
+}
+
+// jsonDecode takes the texts the library's parser takes, into the same values.
+void expectAsTheLibrary(const std::string& text) {
+    const json mine = jsonDecode(text);
+    const json theirs = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    ASSERT_EQ(mine.is_discarded(), theirs.is_discarded()) << '"' << text << '"';
+    if (!mine.is_discarded()) {
+        EXPECT_TRUE(sameValue(mine, theirs)) << '"' << text << "\" gave " << mine.dump() << ", not " << theirs.dump();
+    }
+}
+
+TEST(Decoding, TakesWhatTheLibraryTakesIntoTheSameValues) {
+    const std::string cases[] = {
+        // numbers: signs, zeros, fractions, exponents, the edges of the whole-number types
+        "0", "-0", "7", "-7", "01", "-01", "1.", ".5", "+1", "-", "1.5", "-0.0", "1e5", "1E+5", "2e-3", "1e", "1e+",
+        "0.1e1", "1.5.3", "123456789012345678", "1234567890123456789", "18446744073709551615", "18446744073709551616",
+        "-9223372036854775808", "-9223372036854775809", "1e999", "-1e999", "12345678901234567890123", "4.2x",
+        // literals and blanks
+        "true", "false", "null", "tru", "nulll", "True", " \t\r\n null \n", "\f1", "", " ", "[1] x",
+        // strings: escapes, surrogates, control characters, UTF-8 well formed or not
+        R"("")", R"("a\"b\\c\/d\b\f\n\r\t")", R"("\u0041\u00e9\u4e2d")", R"("\uD83D\uDE00")", R"("\uD83D")",
+        R"("\uDE00")", R"("\uD83Dx")", R"("\uD83D\u0041")", R"("\u12")", R"("\u12G4")", R"("\x")", R"("\u0000")",
+        "\"tab\there\"", "\"\x7f\"", "\"\xc3\xa9\"", "\"\xe4\xb8\xad\"", "\"\xf0\x9f\x98\x80\"", "\"\xc0\x80\"",
+        "\"\xc2\"", "\"\xe0\x80\x80\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xf5\x80\x80\x80\"", "\"\x80\"",
+        "\"unterminated", "\"a\nb\"",
+        // containers
+        "[]", "{}", "[1,2,3]", "[1,]", "[,1]", "[1 2]", "{\"a\":1,}", "{\"a\" 1}", "{a:1}", "{\"a\":1,\"a\":2}",
+        "{\"b\":[{\"c\":null}],\"a\":{}}", "[[[]]]", "[", "{", "]", "{\"a\":}", "[1]]", "{\"a\":1}}",
+        // a byte order mark, whole or cut; a zero byte ends the text outside a string
+        "\xEF\xBB\xBF[1]", "\xEF\xBB[1]", " \xEF\xBB\xBF[1]", std::string("[1]\0junk", 8), std::string("[1\0]", 4),
+        std::string("\"a\0\"", 4), std::string("5\0", 2),
+    };
+    for (const std::string& text : cases) expectAsTheLibrary(text);
+}
+
+// Texts cut and changed at random out of a reply: whatever they have become, the two agree.
+TEST(Decoding, AgreesWithTheLibraryOnMangledReplies) {
+    const std::string reply =
+        R"({"status":1,"info":{"win":2,"battle_type":"map_action","n":-12.5e3,"u":"\u8d75\u4e91 赵云"},)"
+        R"("battle":{"process":[{"attackor":"3","hurt":[{"pos":4,"blood":-350,"power":null}],"hit":true}]},)"
+        R"("list":[0,1e2,18446744073709551615,-9223372036854775808,false,"\"x\\"]})";
+    const std::string alphabet = "{}[]:,\"\\u0123456789eE.+-tfnrl aé\xff\x01";
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 4000; ++round) {
+        std::string text = reply;
+        for (int edits = next() % 4 + 1; edits > 0; --edits) {
+            const size_t at = next() % (text.size() + 1);
+            switch (next() % 3) {
+                case 0: text.insert(at, 1, alphabet[next() % alphabet.size()]); break;
+                case 1: if (at < text.size()) text.erase(at, 1); break;
+                default: if (at < text.size()) text[at] = alphabet[next() % alphabet.size()]; break;
+            }
+        }
+        if (next() % 8 == 0) text.resize(next() % (text.size() + 1));
+        expectAsTheLibrary(text);
     }
 }
 

@@ -68,9 +68,10 @@ export function usePage() {
 }
 
 // Opens the page at the design size (or, with `viewport`, scaled to fit it as a person sees it);
-// `report` names a sample report, `stopAt` a clock time.
-export async function openPage({ report, stopAt, viewport } = {}) {
+// `report` names a sample report, `stopAt` a clock time; `onPage` sees the page before it loads.
+export async function openPage({ report, stopAt, viewport, onPage } = {}) {
   const page = await browser.newPage({ viewport: viewport || { width: 1136, height: 800 } });
+  if (onPage) onPage(page);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const q = new URLSearchParams({ seed: '1', fixed: '1' });
