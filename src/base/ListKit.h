@@ -3,6 +3,7 @@
 // and in what order, is a plain function over the reply.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,22 +42,37 @@ using Before = std::function<bool(const json& a, const json& b)>;
 // The pointers point into `list`.
 std::vector<ListEntry> listRows(const json& list, const Keep& keep = {}, const Before& before = {});
 
-// Fills `list` with one row of `kind` per entry, in order; `fill` draws the record on its row.
-// A widget the layout lacks is logged once for the list, not once per row. The rows built.
+// Fills `list` with one row per entry, in order, of the kind `kindOf` gives for it (the kinds of
+// one list share their prefix: rows are named by their place in the list); `fill` draws the
+// entry on its row. A widget a layout lacks is logged once for the list, not once per row. The
+// rows built.
 template <class Entry>
-size_t fillList(engine::ui::ListView& list, const std::string& screen, const RowKind& kind,
-                const std::vector<Entry>& entries,
+size_t fillList(engine::ui::ListView& list, const std::string& screen,
+                const std::function<const RowKind&(const Entry&)>& kindOf, const std::vector<Entry>& entries,
                 const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
+    std::vector<const RowKind*> checked;
     size_t place = 0;
     for (const Entry& e : entries) {
+        const RowKind& kind = kindOf(e);
         auto row = loadRow(screen, kind, place + 1);
         if (!row) break;
-        if (place == 0) checkRow(screen, kind, *row);
+        if (std::find(checked.begin(), checked.end(), &kind) == checked.end()) {
+            checkRow(screen, kind, *row);
+            checked.push_back(&kind);
+        }
         ++place;
         fill(*row, e, place);
         list.pushBackCustomItem(row);
     }
     return place;
+}
+
+// The same with one kind of row for every entry.
+template <class Entry>
+size_t fillList(engine::ui::ListView& list, const std::string& screen, const RowKind& kind,
+                const std::vector<Entry>& entries,
+                const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
+    return fillList<Entry>(list, screen, [&kind](const Entry&) -> const RowKind& { return kind; }, entries, fill);
 }
 
 // Binds a tap on the widget `cell` of a row (the row itself when `cell` is empty) to its screen:
