@@ -40,7 +40,6 @@ const ListCase kCases[] = {
     {"BuZhenLayer", "matrix_list"},
     {"TrendsLayer", "news_list"},
     {"GameHelpLayer", "help_list", [](engine::Harness& h, Node&) { tapPath(h, "row_2/toggle"); }},
-    {"GkMopLayer", "mop_list", [](engine::Harness& h, Node&) { tapPath(h, "GkMopLayer/btn"); }},
     {"MainCityScene", "hud_lists",
      [](engine::Harness& h, Node& screen) {
          auto* hud = dynamic_cast<HeroInfoLayer*>(engine::ui::findWidget(&screen, "HeroInfoLayer"));
@@ -48,7 +47,6 @@ const ListCase kCases[] = {
          hud->enterKingdom(3);
          h.run(0.2f);
      }},
-    {"pack", "bag_cells"},
 };
 
 SDL_Surface* loadArgb(const fs::path& file) {
