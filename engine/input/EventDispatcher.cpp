@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
@@ -25,6 +26,7 @@ void EventDispatcher::add(const TouchListenerPtr& l) {
     l->registered_ = true;
     l->slot_ = touch_.size();
     touch_.push_back(l);
+    added_.push_back(l);
     if (l->node_) {
         byNode_[l->node_].push_back(l);
         l->node_->hasListeners_ = true;
@@ -121,37 +123,32 @@ bool drawnAfter(const DrawPath& a, const DrawPath& b) {
     if (a.steps.size() < b.steps.size()) return b.steps[n].first < 0;
     return a.steps[n].first >= 0;
 }
+
+struct Keyed {
+    TouchListenerPtr l;
+    int band;  // fixed negative, scene graph, fixed positive
+    DrawPath path;
+};
 }  // namespace
 
 const std::vector<TouchListenerPtr>& EventDispatcher::ordered(Node* root) {
-    if (orderValid_ && orderRoot_ == root && orderTreeVersion_ == Node::treeVersion()) return order_;
-    struct Keyed {
-        TouchListenerPtr l;
-        int band;
-        DrawPath path;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(touch_.size());
-    std::vector<TouchListenerPtr> expired;
-    for (auto& l : touch_) {
-        if (l->node_) {
-            if (l->nodeRef_.expired()) {
-                expired.push_back(l);
-                continue;
-            }
-            Keyed k{l, 0, {}};
-            const Node* n = l->node_;
-            for (; n->getParent(); n = n->getParent()) k.path.steps.push_back({n->getLocalZOrder(), n->arrival_});
-            if (n != root) continue;  // not on the running scene
-            std::reverse(k.path.steps.begin(), k.path.steps.end());
-            keyed.push_back(std::move(k));
-        } else {
-            keyed.push_back({l, l->fixedPriority_ < 0 ? -1 : 1, {}});
+    const bool sameTree = orderRoot_ == root && orderTreeVersion_ == Node::treeVersion();
+    if (orderValid_ && sameTree) return order_;
+    // Its place in the order; false for a listener on a node that is not on `root`.
+    const auto keyOf = [root](const TouchListenerPtr& l, Keyed& k) {
+        k = {l, 0, {}};
+        if (!l->node_) {
+            k.band = l->fixedPriority_ < 0 ? -1 : 1;
+            return true;
         }
-    }
-    for (auto& l : expired) removeListener(l);
+        const Node* n = l->node_;
+        for (; n->getParent(); n = n->getParent()) k.path.steps.push_back({n->getLocalZOrder(), n->arrival_});
+        if (n != root) return false;
+        std::reverse(k.path.steps.begin(), k.path.steps.end());
+        return true;
+    };
     // Fixed negative, then scene graph (top-most first), then fixed positive; ties by arrival.
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const auto deliveredBefore = [](const Keyed& a, const Keyed& b) {
         if (a.band != b.band) return a.band < b.band;
         if (a.band != 0) {
             if (a.l->fixedPriority_ != b.l->fixedPriority_) return a.l->fixedPriority_ < b.l->fixedPriority_;
@@ -160,14 +157,41 @@ const std::vector<TouchListenerPtr>& EventDispatcher::ordered(Node* root) {
         if (drawnAfter(a.path, b.path)) return true;
         if (drawnAfter(b.path, a.path)) return false;
         return a.l->order_ > b.l->order_;  // on one node, the newest listener first
-    });
-    order_.clear();
-    for (auto& k : keyed) {
-        k.l->rank_ = order_.size();
-        order_.push_back(k.l);
+    };
+    std::vector<TouchListenerPtr> expired;
+    for (auto& l : touch_)
+        if (l->node_ && l->nodeRef_.expired()) expired.push_back(l);
+    for (auto& l : expired) removeListener(l);
+    if (sameTree && orderBuilt_) {
+        // Only listeners came and went (a spinner's blocker, a pop-up's buttons): the rest keep
+        // their order, and each new one is placed by a search, not by sorting them all again.
+        std::unordered_set<const TouchListener*> fresh;
+        for (auto& l : added_) fresh.insert(l.get());
+        std::erase_if(order_, [&](const TouchListenerPtr& l) { return !l->registered_ || fresh.count(l.get()); });
+        Keyed k, other;
+        for (auto& l : added_) {
+            if (!l->registered_ || !fresh.erase(l.get()) || !keyOf(l, k)) continue;
+            auto at = std::upper_bound(order_.begin(), order_.end(), k, [&](const Keyed& a, const TouchListenerPtr& b) {
+                keyOf(b, other);
+                return deliveredBefore(a, other);
+            });
+            order_.insert(at, l);
+        }
+    } else {
+        std::vector<Keyed> keyed;
+        keyed.reserve(touch_.size());
+        Keyed k;
+        for (auto& l : touch_)
+            if (keyOf(l, k)) keyed.push_back(std::move(k));
+        std::sort(keyed.begin(), keyed.end(), deliveredBefore);
+        order_.clear();
+        for (auto& e : keyed) order_.push_back(e.l);
     }
+    added_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) order_[i]->rank_ = i;
     cutIntoRuns();
     orderValid_ = true;
+    orderBuilt_ = true;
     orderRoot_ = root;
     orderTreeVersion_ = Node::treeVersion();
     return order_;
@@ -388,6 +412,8 @@ void EventDispatcher::removeAll() {
     touch_.clear();
     byNode_.clear();
     order_.clear();
+    added_.clear();
+    orderBuilt_ = false;
     runs_.clear();
     blocks_.clear();
     orderValid_ = false;

@@ -49,6 +49,7 @@ private:
     std::vector<TouchListenerPtr> touch_;
     std::unordered_map<const Node*, std::vector<TouchListenerPtr>> byNode_;
     std::vector<TouchListenerPtr> order_;
+    std::vector<TouchListenerPtr> added_;  // since the order was last made
     // The delivery order cut into runs: plain runs of listeners, and blocks of listeners under
     // the children of a node that keeps its children's touches inside their boxes. A touch is
     // offered only to the children of a block whose box holds it.
@@ -77,6 +78,7 @@ private:
     std::vector<Block> blocks_;
     std::vector<size_t> picked_;
     bool orderValid_ = false;
+    bool orderBuilt_ = false;  // order_ holds an order to start from
     const Node* orderRoot_ = nullptr;
     unsigned long orderTreeVersion_ = 0;
     // Per touch id, the listeners that claimed it: later phases go to these only.

@@ -94,7 +94,7 @@ void Node::addChild(const NodePtr& child, int localZ, const std::string& name) {
 void Node::insertChild(const NodePtr& child, int localZ) {
     child->localZ_ = localZ;
     child->arrival_ = ++gArrival;
-    ++gTreeVersion;
+    if (getScene() && child->holdsListener()) ++gTreeVersion;
     // After every child of the same or lower z: ties keep their order of arrival.
     auto it = std::upper_bound(children_.begin(), children_.end(), localZ,
                                [](int z, const NodePtr& c) { return z < c->localZ_; });
@@ -103,6 +103,7 @@ void Node::insertChild(const NodePtr& child, int localZ) {
 
 void Node::detachChild(size_t index, bool cleanup) {
     NodePtr child = children_[index];  // keeps it alive through its exit handlers
+    const bool listened = getScene() && child->holdsListener();
     // A node removed from inside its own exit handlers is already leaving.
     if (child->running_ && !child->exiting_) child->exitTree();
     if (cleanup) child->cleanup();
@@ -111,7 +112,14 @@ void Node::detachChild(size_t index, bool cleanup) {
     auto it = std::find(children_.rbegin(), children_.rend(), child);
     if (it != children_.rend()) children_.erase(std::next(it).base());
     child->parent_ = nullptr;
-    ++gTreeVersion;
+    if (listened) ++gTreeVersion;
+}
+
+bool Node::holdsListener() const {
+    if (hasListeners_) return true;
+    for (const NodePtr& c : children_)
+        if (c->holdsListener()) return true;
+    return false;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

@@ -174,7 +174,10 @@ public:
 
     // Number of nodes that are alive (for leak checks in tests).
     static long liveCount();
-    // Changes whenever any node gains, loses or reorders a child.
+    // Changes whenever a node that carries a touch listener, or holds one below it, joins, leaves
+    // or moves within a scene's tree: what the touch order depends on. Other changes (a mark
+    // moved from row to row, a picture replaced) leave it, so a long list of listening rows is
+    // not sorted again after them.
     static unsigned long treeVersion();
 
 protected:
@@ -198,6 +201,8 @@ private:
     // A transform or size changed: the parent that holds its children in their boxes hears of it.
     void geometryChanged();
     void detachChild(size_t index, bool cleanup);
+    // This node or one below it has a listener bound to it (or had one).
+    bool holdsListener() const;
 
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;

@@ -437,40 +437,33 @@ void HeroInfoLayer::enterKingdom(long long level) {
         auto probe = engine::Sprite::createWithSpriteFrameName("country_leftside_li.png");
         return probe->getContentSize();
     }();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const menu::NationRow& row = rows[i];
-        const std::string name = "kingdom_row_" + std::to_string(i + 1);
+    const auto kindOf = [](const menu::NationRow& row) -> const kit::RowKind& {
+        return row.header ? kNationHeader : row.picture.empty() ? kNationText : kNationEntry;
+    };
+    kit::fillList<menu::NationRow>(*list, typeName(), kindOf, rows, [&](engine::ui::Widget& line, const menu::NationRow& row, size_t place) {
         if (row.header) {
-            auto header = engine::ui::ImageView::create(row.picture, engine::ui::TextureResType::Plist);
-            header->setName(name);
-            list->pushBackCustomItem(header);
-            continue;
+            if (auto* header = dynamic_cast<engine::ui::ImageView*>(&line))
+                header->loadTexture(row.picture, engine::ui::TextureResType::Plist);
+            return;
         }
-        auto entry = engine::ui::Widget::create();
-        entry->setName(name);
-        entry->setContentSize(area);
-        engine::NodePtr mark;
-        if (!row.picture.empty())
-            mark = engine::Sprite::createWithSpriteFrameName(row.picture);
-        else
-            mark = engine::ui::Text::create(STRING.text(row.textKey), "", 20);
-        mark->setName("mark");
+        line.setContentSize(area);
+        engine::Node* mark = engine::ui::findWidget(&line, "mark");
+        if (!mark) return;
+        if (auto* picture = dynamic_cast<engine::ui::ImageView*>(mark))
+            picture->loadTexture(row.picture, engine::ui::TextureResType::Plist);
+        else if (auto* text = dynamic_cast<engine::ui::Text*>(mark))
+            text->setString(STRING.text(row.textKey));
         mark->setPosition(area.width / 2, area.height / 2);
-        entry->addChild(mark);
-        if (i == 1) nationMark_ = mark.get();
-        if (!row.routerKey.empty()) {
-            entry->setTouchEnabled(true);
-            entry->setSwallowTouches(false);
-            const std::string key = row.routerKey;
-            entry->addClickEventListener([w = weak(), key](engine::ui::Widget*) {
-                auto me = w.lock();
-                if (!me || !me->nationList_ || !shownUpTree(me->nationList_.get())) return;
-                kit::playClick();
-                if (Global::uiMgr) Global::uiMgr->openui(key);
-            });
-        }
-        list->pushBackCustomItem(entry);
-    }
+        if (place == 2) nationMark_ = mark;
+        if (row.routerKey.empty()) return;
+        line.setTouchEnabled(true);
+        line.setSwallowTouches(false);
+        kit::onCell<HeroInfoLayer>(line, "", weak(), [key = row.routerKey](HeroInfoLayer& me) {
+            if (!me.nationList_ || !shownUpTree(me.nationList_.get())) return;
+            kit::playClick();
+            if (Global::uiMgr) Global::uiMgr->openui(key);
+        }, kit::Quiet);
+    });
     nationList_ = list;
     panel->addChild(list);
     if (Global::baseMgr) {

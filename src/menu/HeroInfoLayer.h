@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "commonData/GameData.h"
 #include "engine/input/Touch.h"
@@ -18,6 +19,11 @@
 
 class HeroInfoLayer : public kit::Screen<HeroInfoLayer>, public HudItems {
 public:
+    static inline const kit::RowKind kQuestRow = {"menu/quest_row.json", {"name"}, "quest_"};
+    // The nation panel's rows: headers, and entries marked by a picture or by a text.
+    static inline const kit::RowKind kNationHeader = {"menu/nation_header.json", {}, "kingdom_row_"};
+    static inline const kit::RowKind kNationEntry = {"menu/nation_entry.json", {"mark"}, "kingdom_row_"};
+    static inline const kit::RowKind kNationText = {"menu/nation_text_entry.json", {"mark"}, "kingdom_row_"};
     static constexpr const char* kLayout = "menu/mainCityMenu.json";
     static const std::vector<std::string> kWidgets;
     // The events the HUD holds while it is on stage.

@@ -237,8 +237,7 @@ void HeroInfoLayer::updataMainTask() {
     if (taskList_) taskList_->removeFromParent();
     taskList_ = nullptr;
     if (!holder || !box) return;
-    const json& quests = jsonGet(record(), "mainquest");
-    const size_t count = quests.is_array() ? quests.size() : CommonTool::table_num(quests);
+    const std::vector<kit::ListEntry> quests = kit::listRows(jsonGet(record(), "mainquest"));
     auto list = engine::ui::ListView::create();
     list->setName("ZX_window");
     list->setDirection(engine::ui::ScrollView::Direction::Vertical);
@@ -246,22 +245,16 @@ void HeroInfoLayer::updataMainTask() {
     list->setTouchEnabled(false);
     list->setBounceEnabled(false);
     bool ready = false;
-    for (size_t i = 0; i < count; ++i) {
-        const json& q = quests.is_array() ? jsonGet(quests, i) : jsonGet(quests, std::to_string(i + 1));
-        auto row = engine::ui::Widget::create();
-        row->setName("quest_" + std::to_string(i + 1));
-        row->setContentSize({300, kTaskRowH});
-        auto name = engine::ui::Text::create(jsonStr(q, "name"), STRING.TYPE(), 18);
-        name->setName("name");
-        name->setAnchorPoint({0, 0.5f});
-        name->setPosition({0, kTaskRowH / 2});
-        if (jsonInt(q, "status") == 1) {
-            name->setTextColor(engine::Color3B{0, 255, 0});
-            ready = true;
-        }
-        row->addChild(name);
-        list->pushBackCustomItem(row);
-    }
+    const size_t count = kit::fillList<kit::ListEntry>(
+        *list, typeName(), kQuestRow, quests, [&ready](engine::ui::Widget& row, const kit::ListEntry& e, size_t) {
+            auto* name = engine::ui::findWidgetAs<engine::ui::Text>(&row, "name");
+            if (!name) return;
+            name->setString(jsonStr(*e.record, "name"));
+            if (jsonInt(*e.record, "status") == 1) {
+                name->setTextColor(engine::Color3B{0, 255, 0});
+                ready = true;
+            }
+        });
     list->jumpToTop();
     taskList_ = list.get();
     holder->addChild(list);

@@ -3,6 +3,7 @@
 
 #include "base/Global.h"
 #include "base/Modules.h"
+#include "commonData/AppData.h"
 #include "combat/CombatScene.h"
 #include "combat/FinishLayers.h"
 #include "combat/GroupCombatScene.h"
@@ -173,13 +174,26 @@ const std::vector<ScreenRow>& screenTable() {
 
         // --- src/menu: the main scene and its HUD ---
         {.name = "MainCityScene",
-         .layouts = {HeroInfoLayer::kLayout},
+         .layouts = {HeroInfoLayer::kLayout, HeroInfoLayer::kQuestRow.layout},
          .widgets = &HeroInfoLayer::kWidgets,
          .built = {"MainCityMapLayer", "HeroInfoLayer", "menus_25", "menus_26", "menus_27", "activityLayer"},
          .factory =
              [](SharedJson record) -> NodePtr {
                  gameData.HERO_INFO = std::move(record);
                  return MainCityScene::create();
+             },
+         .fixture = "menu/veteran_record.json"},
+        // The nation panel of a player in a nation: its headers and its two kinds of entry.
+        {.name = "MainCityScene with the nation panel",
+         .layouts = {HeroInfoLayer::kNationHeader.layout, HeroInfoLayer::kNationEntry.layout, HeroInfoLayer::kNationText.layout},
+         .built = {"kingdom_list", "kingdom_row_1", "kingdom_row_2"},
+         .factory =
+             [](SharedJson record) -> NodePtr {
+                 gameData.HERO_INFO = std::move(record);
+                 auto scene = MainCityScene::create();
+                 if (auto* hud = dynamic_cast<HeroInfoLayer*>(scene->getChildByTag(APP_DATA.MENU_LAYER_TAG).get()))
+                     hud->enterKingdom(3);
+                 return scene;
              },
          .fixture = "menu/veteran_record.json"},
         // The first battle's return: the stage map under the HUD's stage column.
@@ -342,9 +356,11 @@ const std::vector<ScreenRow>& screenTable() {
          .widgets = &CDKeyLayer::kWidgets,
          .factory = [](SharedJson) -> NodePtr { return CDKeyLayer::create(); }},
         {.name = "GameHelpLayer",
+         .layouts = {GameHelpLayer::kRow.layout},
          .built = GameHelpLayer::kBuilt,
          .factory = [](SharedJson) -> NodePtr { return GameHelpLayer::create(); }},
         {.name = "TrendsLayer",
+         .layouts = {TrendsLayer::kNewsItem.layout},
          .built = TrendsLayer::kBuilt,
          .windowId = WinID::Astrology_12,
          .factory = [](SharedJson reply) -> NodePtr { return TrendsLayer::create(reply ? *reply : jsonNull()); },
@@ -403,7 +419,7 @@ const std::vector<ScreenRow>& screenTable() {
         // --- src/ui/hero and src/ui/buzhen: heroes, equipment and line-up ---
         // A given reply is the one the router caches before it opens the screen.
         {.name = "HeroLayer",
-         .layouts = {HeroLayer::kLayout},
+         .layouts = {HeroLayer::kLayout, HeroLayer::kEntry.layout},
          .widgets = &HeroLayer::kWidgets,
          .built = {"figure", "hero_entry_1", "hero_entry_4", "cell_select", "slot_select", "slot_name"},
          .windowId = WinID::HeroEquip,
@@ -420,7 +436,7 @@ const std::vector<ScreenRow>& screenTable() {
          .factory = [](SharedJson record) -> NodePtr { return LookHeroInfo::create(record ? *record : json()); },
          .fixture = "hero/preview_skillinfo.json"},
         {.name = "BuZhenLayer",
-         .layouts = {BuZhenLayer::kLayout},
+         .layouts = {BuZhenLayer::kLayout, BuZhenLayer::kMatrixRow.layout},
          .widgets = &BuZhenLayer::kWidgets,
          .built = {"matrix_list", "matrix_btn_1", "matrix_btn_3", "in_use"},
          .windowId = WinID::HeroLineup,
@@ -480,7 +496,7 @@ const std::vector<ScreenRow>& screenTable() {
          .factory = [](SharedJson reply) -> NodePtr { return AdvancedInhertPrview::create(reply ? *reply : json()); },
          .fixture = "world/advanced/get_advanced_inherit_info.json"},
         {.name = "SoulLayer",
-         .layouts = {SoulLayer::kLayout},
+         .layouts = {SoulLayer::kLayout, SoulLayer::kHeroCell.layout},
          .widgets = &SoulLayer::kWidgets,
          .built = {"hero_list", "hero_cell_1", "hero_select", "site_lbl_1", "bag_lbl_1"},
          .windowId = WinID::SoulMap,

@@ -211,6 +211,45 @@ TEST_F(TouchTest, RemovingAListenerKeepsTheOthersInOrder) {
     EXPECT_EQ(ev.listenerCount(), 3u);
 }
 
+// Listeners that come and go after the order was made take the places a full sort gives them,
+// and nodes without listeners moving about leave the order as it is.
+TEST_F(TouchTest, ListenersAddedLaterTakeTheirPlacesInTheOrder) {
+    std::vector<TouchListenerPtr> ls;
+    std::vector<NodePtr> nodes;
+    const auto listen = [&](const std::string& id, Node* node) {
+        ls.push_back(listener(id, false, false));
+        ev.addListenerWithSceneGraphPriority(ls.back(), node);
+    };
+    for (int z = 1; z <= 5; ++z) {
+        nodes.push_back(nodeAt(z));
+        listen("z" + std::to_string(z), nodes.back().get());
+    }
+    h.tap(Vec2{1, 1});
+    got.clear();
+    auto mark = Node::create();
+    nodes[0]->addChild(mark);
+    mark->removeFromParent(false);
+    nodes[3]->addChild(mark);
+    auto late = nodeAt(3);  // a later arrival among equals is drawn later
+    listen("z3late", late.get());
+    listen("z5newer", nodes[4].get());
+    ev.removeListener(ls[1]);
+    auto first = listener("fixedFirst", false, false), last = listener("fixedLast", false, false);
+    ev.addListenerWithFixedPriority(first, -1);
+    ev.addListenerWithFixedPriority(last, 1);
+    h.tap(Vec2{1, 1});
+    const std::vector<std::string> expected = {"fixedFirst.began", "z5newer.began", "z5.began", "z4.began",
+                                               "z3late.began",     "z3.began",      "z1.began", "fixedLast.began"};
+    EXPECT_EQ(got, expected);
+    // The same after the tree changed under a listener, when the whole order is made again.
+    auto keep = nodes[0];
+    keep->removeFromParent(false);
+    scene->addChild(keep, 1);
+    got.clear();
+    h.tap(Vec2{1, 1});
+    EXPECT_EQ(got, expected);
+}
+
 // Only widgets that take touches listen; one that starts taking them on stage gets the next tap.
 TEST_F(TouchTest, OnlyTouchEnabledWidgetsListen) {
     for (int i = 0; i < 10; ++i) {

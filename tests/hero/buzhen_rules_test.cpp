@@ -152,3 +152,26 @@ TEST(LineupCells, WireFormAndMask) {
 }
 
 }  // namespace
+
+// The formation list: as many places as the reply holds formations, each showing the formation
+// whose `sort` names it.
+TEST(FormationList, PlacesFollowEachFormationsSort) {
+    struct Case {
+        const char* name;
+        const char* matrix;
+        std::vector<long long> order;
+    };
+    const Case cases[] = {
+        {"sorted as keyed", R"({"1":{"sort":1},"2":{"sort":2},"3":{"sort":3}})", {1, 2, 3}},
+        {"sorted otherwise", R"({"1":{"sort":3},"2":{"sort":1},"3":{"sort":"2"}})", {2, 3, 1}},
+        {"keys with gaps count only what is there", R"({"2":{"sort":2},"5":{"sort":1}})", {5, 2}},
+        {"a place no formation sorts to shows none", R"({"1":{"sort":1},"2":{"sort":7}})", {1, 0}},
+        {"beyond the last formation key", R"({"1":{"sort":1},"12":{"sort":2}})", {1}},
+        {"entries that are not formations", R"({"1":{"sort":1},"2":5,"3":null})", {1}},
+        {"no formations", R"([])", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(buzhen::listOrder(json::parse(c.matrix)), c.order);
+    }
+}

@@ -242,6 +242,26 @@ void BuZhenLayer::markSelected(int place, bool on) {
     b->addChild(frame, 2);
 }
 
+namespace {
+
+// The VIP level a formation needs, in the button's top left corner.
+void vipBadge(engine::ui::Button& b, long long vip) {
+    auto badge = engine::Sprite::createWithSpriteFrameName("teampop_vip.png");
+    badge->setName("vip_badge");
+    badge->setAnchorPoint({0, 1});
+    badge->setPosition(5, b.getContentSize().height - 5);
+    b.addChild(badge, 3);
+    const std::string digits = Global::pathMgr ? Global::pathMgr->getPop("teampop_number.png")
+                                               : PathManager().getPop("teampop_number.png");
+    auto number = engine::ui::TextAtlas::create(std::to_string(vip), digits, 14, 19, '0');
+    number->setName("vip_num");
+    number->setAnchorPoint({0, 1});
+    number->setPosition({5 + badge->getContentSize().width + 5, b.getContentSize().height - 5});
+    b.addChild(number, 3);
+}
+
+}  // namespace
+
 void BuZhenLayer::update_list() {
     engine::Node* root = this->root();
     auto* start = widget<engine::ui::Button>("start_btn");
@@ -249,14 +269,11 @@ void BuZhenLayer::update_list() {
     start->setVisible(false);
     start->setEnabled(false);
     const json& matrix = jsonGet(*data_, "matrix");
-    int n = 0;
+    const std::vector<long long> order = buzhen::listOrder(matrix);
+    const int n = static_cast<int>(order.size());
     bool vipPictures = false;
-    for (long long k = 1; k <= buzhen::kFormations; ++k) {
-        const json& f = jsonGet(matrix, std::to_string(k));
-        if (!f.is_object()) continue;
-        ++n;
-        if (jsonInt(f, "vip") >= 8) vipPictures = true;
-    }
+    for (long long k = 1; k <= buzhen::kFormations; ++k)
+        if (jsonInt(jsonGet(matrix, std::to_string(k)), "vip") >= 8) vipPictures = true;
     auto list = engine::ui::ListView::create();
     list->setName("matrix_list");
     list->setDirection(engine::ui::ScrollView::Direction::Vertical);
@@ -267,43 +284,26 @@ void BuZhenLayer::update_list() {
     root->addChild(list, 4);
     buttons_.assign(static_cast<size_t>(n) + 1, nullptr);
     const long long inUse = find_open();
-    std::weak_ptr<BuZhenLayer> w = weak();
-    for (int row = 1; row <= (n + 1) / 2; ++row) {
-        auto line = engine::ui::Layout::create();
-        line->setContentSize({kListWidth, kRowHeight});
-        for (int place = row * 2 - 1; place <= std::min(n, row * 2); ++place) {
-            const long long mid = midAt(place);
-            const json& f = jsonGet(matrix, std::to_string(mid));
-            const std::string picture =
-                (vipPictures ? "teampop_vip_matrix" : "teampop_matrix") + std::to_string(mid) + ".png";
-            auto b = engine::ui::Button::create(picture, "", "", engine::ui::TextureResType::Plist);
-            b->setName("matrix_btn_" + std::to_string(place));
-            b->setPosition({place % 2 == 1 ? 57.5f : 172.5f, kRowHeight / 2});
-            if (const long long vip = jsonInt(f, "vip"); vip > 0) {
-                auto badge = engine::Sprite::createWithSpriteFrameName("teampop_vip.png");
-                badge->setName("vip_badge");
-                badge->setAnchorPoint({0, 1});
-                badge->setPosition(5, b->getContentSize().height - 5);
-                b->addChild(badge, 3);
-                const std::string digits = Global::pathMgr ? Global::pathMgr->getPop("teampop_number.png")
-                                                           : PathManager().getPop("teampop_number.png");
-                auto number = engine::ui::TextAtlas::create(std::to_string(vip), digits, 14, 19, '0');
-                number->setName("vip_num");
-                number->setAnchorPoint({0, 1});
-                number->setPosition({5 + badge->getContentSize().width + 5, b->getContentSize().height - 5});
-                b->addChild(number, 3);
+    // Two formations a row: places 1 and 2 on the first, left and right.
+    std::vector<int> rows;
+    for (int place = 1; place <= n; place += 2) rows.push_back(place);
+    kit::fillList<int>(*list, typeName(), kMatrixRow, rows, [&](engine::ui::Widget& line, const int& first, size_t) {
+        for (int place : {first, first + 1}) {
+            auto* b = engine::ui::findWidgetAs<engine::ui::Button>(&line, place == first ? "left" : "right");
+            if (!b) continue;
+            if (place > n) {
+                b->removeFromParent();
+                continue;
             }
-            b->addClickEventListener([w, place](engine::ui::Widget*) {
-                if (auto me = w.lock()) {
-                    kit::playClick();
-                    me->switchTo(place);
-                }
-            });
-            buttons_[static_cast<size_t>(place)] = b.get();
-            line->addChild(b);
+            const long long mid = order[static_cast<size_t>(place - 1)];
+            b->setName("matrix_btn_" + std::to_string(place));
+            b->loadTextureNormal((vipPictures ? "teampop_vip_matrix" : "teampop_matrix") + std::to_string(mid) + ".png",
+                                 engine::ui::TextureResType::Plist);
+            if (const long long vip = jsonInt(jsonGet(matrix, std::to_string(mid)), "vip"); vip > 0) vipBadge(*b, vip);
+            kit::onCell<BuZhenLayer>(*b, "", weak(), [place](BuZhenLayer& me) { me.switchTo(place); });
+            buttons_[static_cast<size_t>(place)] = b;
         }
-        list->pushBackCustomItem(line);
-    }
+    });
     if (inUse) {
         markInUse(inUse, true);
         markSelected(placeOf(inUse), true);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "engine/input/Touch.h"
 #include "tool/JsonRead.h"
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kLayout = "buzhen/buzhen_1.json";
     static constexpr const char* kSheet = "pop/buzhen.plist";
     static constexpr const char* kSheetTexture = "pop/buzhen.png";
+    static inline const kit::RowKind kMatrixRow = {"buzhen/matrix_row.json", {"left", "right"}, "matrix_row_"};
     static constexpr int kFrames = 8;
     static constexpr float kDragSlack = 10;
     static constexpr float kSlide = 0.1f;

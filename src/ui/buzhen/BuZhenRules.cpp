@@ -139,4 +139,20 @@ void apply(Lineup& lineup, CellDrop drop, int source, int target) {
     }
 }
 
+std::vector<long long> listOrder(const json& matrix) {
+    int n = 0;
+    for (long long k = 1; k <= kFormations; ++k)
+        if (jsonGet(matrix, std::to_string(k)).is_object()) ++n;
+    std::vector<long long> order;
+    for (int place = 1; place <= n; ++place) {
+        long long mid = 0;
+        for (long long k = 1; k <= kFormations && !mid; ++k) {
+            const json& f = jsonGet(matrix, std::to_string(k));
+            if (f.is_object() && jsonInt(f, "sort") == place) mid = k;
+        }
+        order.push_back(mid);
+    }
+    return order;
+}
+
 }  // namespace buzhen

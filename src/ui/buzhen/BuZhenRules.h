@@ -71,4 +71,8 @@ enum class CellDrop {
 CellDrop decideCellDrop(const Lineup& lineup, int source, int target, bool guideBox);
 void apply(Lineup& lineup, CellDrop drop, int source, int target);
 
+// The formations of the list, in its order: place p (from 1) of as many places as the reply
+// holds formations (keys "1" to kFormations) shows the one whose `sort` is p, 0 when none is.
+std::vector<long long> listOrder(const json& matrix);
+
 }  // namespace buzhen

@@ -104,6 +104,10 @@ void HeroLayer::init() {
         m->setVisible(false);
         root->addChild(m, 6);
     }
+    for (const std::string& name : kWidgets)
+        if (engine::Node* n = kit::Screen<HeroLayer>::widget(name)) parts_[name] = n;
+    for (const char* mark : {"cell_select", "slot_select"})
+        if (engine::Node* n = kit::Screen<HeroLayer>::widget(mark)) parts_[mark] = n;
 
     update_equipments();
     for (int k = 1; k <= kSlots; ++k) {
@@ -311,38 +315,16 @@ void HeroLayer::update_list() {
     if (!list) return;
     list->removeAllItems();
     list->setBounceEnabled(false);
-    const json& heroes = jsonGet(*data_, "list");
-    const size_t n = hr::count(heroes);
-    for (size_t i = 1; i <= n; ++i) {
-        const json& h = hr::entry(heroes, i);
-        auto entry = engine::ui::Button::create(hr::bigBoxFrame(hr::quality(h)), "", "", engine::ui::TextureResType::Plist);
-        entry->setName("hero_entry_" + std::to_string(i));
-        entry->setContentSize({120, 120});
-        entry->setPressedActionEnabled(false);
-        auto head = engine::Sprite::createWithSpriteFrameName(hr::headPicture(h));
-        head->setName("head");
-        head->setPosition(60, 62);
-        entry->addChild(head, 1);
-        auto plate = ImageView::create("mingchengdichen.png", engine::ui::TextureResType::Plist);
-        plate->setContentSize({110, 28});
-        plate->setPosition({60, 14});
-        entry->addChild(plate, 3);
-        auto name = Text::create(jsonStr(h, "name"), STRING.TYPE(), 22);
-        name->setName("name");
-        name->setTextColor({255, 220, 0, 255});
-        name->setPosition({55, 14});
-        plate->addChild(name, 1);
-        std::weak_ptr<HeroLayer> w = weak();
-        entry->addClickEventListener([w, i](engine::ui::Widget*) {
-            if (auto me = w.lock()) {
-                kit::playClick();
-                me->showHero(i);
-            }
-        });
-        list->pushBackCustomItem(entry);
-    }
+    const std::vector<kit::ListEntry> rows = kit::listRows(jsonGet(*data_, "list"));
+    kit::fillList<kit::ListEntry>(*list, typeName(), kEntry, rows, [this](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
+        const json& h = *e.record;
+        if (auto* b = dynamic_cast<engine::ui::Button*>(&row)) b->loadTextureNormal(hr::bigBoxFrame(hr::quality(h)), engine::ui::TextureResType::Plist);
+        heroScreens::setFrame(engine::ui::findWidget(&row, "head"), hr::headPicture(h));
+        heroScreens::setText(engine::ui::findWidget(&row, "name"), jsonStr(h, "name"));
+        kit::onCell<HeroLayer>(row, "", weak(), [place = e.place, at](HeroLayer& me) { me.showHero(place, at); });
+    });
     listSelected_ = 1;
-    if (n > 0) {
+    if (!rows.empty()) {
         auto mark = engine::Sprite::createWithSpriteFrameName("props_box_big_selected.png");
         mark->setName("list_select");
         mark->setPosition(60, 60);
@@ -350,7 +332,7 @@ void HeroLayer::update_list() {
     }
 }
 
-void HeroLayer::showHero(size_t index) {
+void HeroLayer::showHero(size_t index, size_t row) {
     auto* list = widget<engine::ui::ListView>("hero_list");
     const json& h = hr::entry(jsonGet(*data_, "list"), index);
     if (!list || !h.is_object()) return;
@@ -359,9 +341,9 @@ void HeroLayer::showHero(size_t index) {
         if (auto mark = old->getChildByName("list_select")) {
             auto keep = mark;
             old->removeChild(mark.get());
-            if (auto now = list->getItem(index - 1)) now->addChild(keep, 2);
+            if (auto now = list->getItem(row - 1)) now->addChild(keep, 2);
         }
-    listSelected_ = index;
+    listSelected_ = row;
     std::weak_ptr<HeroLayer> w = weak();
     heroScreens::send("equip_get_info", {{"gid", jsonGet(h, "id")}}, [w](const json& reply) {
         auto me = w.lock();

@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "engine/input/Touch.h"
 #include "tool/JsonRead.h"
@@ -22,6 +24,7 @@ public:
     static constexpr const char* kLayout = "hero/yingxong_1.json";
     static constexpr const char* kSheet = "pop/yingxiong.plist";
     static constexpr const char* kSheetTexture = "pop/yingxiong.png";
+    static inline const kit::RowKind kEntry = {"hero/hero_entry.json", {"head", "plate", "name"}, "hero_entry_"};
     static constexpr int kCells = 8;
     static constexpr int kSlots = 4;
     static constexpr float kDragSlack = 10;
@@ -48,6 +51,13 @@ private:
     enum class ItemAction { None, PutOn, TakeOff };
 
     void init();
+    // The layout's named widgets, found once: each search by name would otherwise walk every
+    // hero of the list, which comes before most of them in the layout.
+    template <class T = engine::Node>
+    T* widget(const std::string& name) const {
+        auto it = parts_.find(name);
+        return it != parts_.end() ? dynamic_cast<T*>(it->second) : kit::Screen<HeroLayer>::widget<T>(name);
+    }
     void update_hero();
     void update_attri();
     void update_hero_equip();
@@ -55,7 +65,8 @@ private:
     void update_item(const json& item);
     void update_list();
     void scrollList(int by);
-    void showHero(size_t index);
+    // The hero at `index` of the reply's list, drawn on the list's row `row` (both from 1).
+    void showHero(size_t index, size_t row);
     void turnPage(int by);
     void toggleAttri();
     void pressItemButton();
@@ -86,6 +97,7 @@ private:
     void markCell(int cell);
     void markSlot(int slot);
 
+    std::unordered_map<std::string, engine::Node*> parts_;  // nodes of the layout: live as long as the screen
     std::shared_ptr<json> data_;  // the cached "hero" reply, changed in place
     json info_;
     int page_ = 1;

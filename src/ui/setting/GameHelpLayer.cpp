@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -78,40 +79,24 @@ void GameHelpLayer::init() {
 void GameHelpLayer::init_list() {
     rows_.clear();
     list_->removeAllItems();
-    std::weak_ptr<GameHelpLayer> w = shared();
-    for (int n = 1; n <= kSections; ++n) {
+    std::vector<int> sections;
+    for (int n = 1; n <= kSections; ++n) sections.push_back(n);
+    kit::fillList<int>(*list_, typeName(), kRow, sections, [this](engine::ui::Widget& line, const int& n, size_t) {
         Row r;
-        r.row = engine::ui::Layout::create();
-        r.row->setName("row_" + std::to_string(n));
-        r.row->setContentSize({kRowWidth, kRowHeight});
-
-        r.bar = dialogkit::picture("helppop_li.png");
-        r.bar->setName("title_bar");
-        r.bar->setAnchorPoint({0, 1});
-        r.bar->setPosition(0, kRowHeight);
-        auto title = dialogkit::label(jsonStr(jsonGet(section(n), size_t{0}), "name"), 24);
-        title->setName("title");
-        title->setTextColor(kBlack);
-        title->setAnchorPoint({0.5f, 0.5f});
-        const engine::Size bs = r.bar->getContentSize();
-        title->setPosition(bs.width / 2, bs.height / 2);
-        r.bar->addChild(title);
-        r.row->addChild(r.bar);
-
-        r.toggle = button("helpshow0.png", "helpshow1.png");
-        r.toggle->setName("toggle");
-        r.toggle->setAnchorPoint({0, 0});
-        r.toggle->setPosition(0, 5);
-        r.toggle->addClickEventListener([w, n](engine::ui::Widget*) {
-            auto me = w.lock();
-            if (!me) return;
-            kit::playClick();
-            me->toggle(n);
-        });
-        r.row->addChild(r.toggle, 1);
-        list_->pushBackCustomItem(r.row);
+        r.row = std::dynamic_pointer_cast<engine::ui::Layout>(line.self());
+        engine::Node* bar = engine::ui::findWidget(&line, "title_bar");
+        auto* toggle = engine::ui::findWidgetAs<engine::ui::Button>(&line, "toggle");
+        if (!r.row || !bar || !toggle) return;
+        r.bar = bar->self();
+        r.toggle = std::static_pointer_cast<engine::ui::Button>(toggle->self());
+        if (auto* title = engine::ui::findWidgetAs<engine::ui::Text>(bar, "title")) {
+            title->setString(jsonStr(jsonGet(section(n), size_t{0}), "name"));
+            const engine::Size bs = bar->getContentSize();
+            title->setPosition(bs.width / 2, bs.height / 2);
+        }
+        kit::onCell<GameHelpLayer>(line, "toggle", weak(), [n](GameHelpLayer& me) { me.toggle(n); });
         rows_.push_back(std::move(r));
-    }
+    });
 }
 
 std::pair<engine::NodePtr, float> GameHelpLayer::build_help(int n) {

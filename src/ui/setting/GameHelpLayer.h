@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -14,6 +15,7 @@
 
 class GameHelpLayer : public kit::Screen<GameHelpLayer> {
 public:
+    static inline const kit::RowKind kRow = {"setting/help_row.json", {"title_bar", "title", "toggle"}, "row_"};
     static constexpr int kSections = 11;
     static constexpr float kRowWidth = 580, kRowHeight = 50;
     static constexpr float kListWidth = 580, kListHeight = 400;

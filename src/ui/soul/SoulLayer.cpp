@@ -193,47 +193,30 @@ void SoulLayer::update_soul_info() {
 }
 
 void SoulLayer::update_hero_list() {
-    engine::Node* holder = widget("select_bg");
-    if (!holder) return;
-    auto list = engine::ui::ListView::create();
-    list->setName("hero_list");
-    list->setDirection(engine::ui::ScrollView::Direction::Horizontal);
-    list->setBounceEnabled(false);
-    list->setContentSize({364, 120});
-    list->setPosition({15, 7});
-    const json& heroes = jsonGet(*data_, "general");
-    const size_t n = CommonTool::table_num(heroes);
-    for (size_t j = 1; j <= n; ++j) {
-        const json& h = hr::entry(heroes, j);
-        auto cell = engine::ui::Button::create("props_box_big_" + jsonStr(h, "quality") + ".png", "", "",
-                                               engine::ui::TextureResType::Plist);
-        cell->setName("hero_cell_" + std::to_string(j));
-        cell->setContentSize({120, 120});
-        cell->setPressedActionEnabled(false);
-        auto head = engine::Sprite::createWithSpriteFrameName(hr::headPicture(h));
-        head->setPosition(60, 60);
-        cell->addChild(head, 1);
-        std::weak_ptr<SoulLayer> w = weak();
-        const int place = static_cast<int>(j);
-        cell->addClickEventListener([w, place](engine::ui::Widget*) {
-            auto me = w.lock();
-            if (!me || me->Dialog) return;
+    auto* list = widget<engine::ui::ListView>("hero_list");
+    if (!list) return;
+    const std::vector<kit::ListEntry> rows = kit::listRows(jsonGet(*data_, "general"));
+    kit::fillList<kit::ListEntry>(*list, typeName(), kHeroCell, rows, [this](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
+        const json& h = *e.record;
+        if (auto* b = dynamic_cast<engine::ui::Button*>(&row))
+            b->loadTextureNormal("props_box_big_" + jsonStr(h, "quality") + ".png", engine::ui::TextureResType::Plist);
+        setFrame(engine::ui::findWidget(&row, "head"), hr::headPicture(h));
+        kit::onCell<SoulLayer>(row, "", weak(), [place = static_cast<int>(e.place), at](SoulLayer& me) {
+            if (me.Dialog) return;
             kit::playClick();
-            me->pickHero(place);
-        });
-        list->pushBackCustomItem(cell);
-    }
-    if (n > 0) {
+            me.pickHero(place, static_cast<int>(at));
+        }, kit::Quiet);
+    });
+    if (!rows.empty()) {
         auto mark = engine::Sprite::createWithSpriteFrameName("props_box_big_selected.png");
         mark->setName("hero_select");
         mark->setPosition(60, 60);
         if (auto first = list->getItem(0)) first->addChild(mark, 2);
     }
-    holder->addChild(list, 1);
 }
 
-void SoulLayer::pickHero(int place) {
-    auto* list = dynamic_cast<engine::ui::ListView*>(widget("select_bg") ? widget("select_bg")->getChildByName("hero_list").get() : nullptr);
+void SoulLayer::pickHero(int place, int row) {
+    auto* list = widget<engine::ui::ListView>("hero_list");
     const json& h = hr::entry(jsonGet(*data_, "general"), static_cast<size_t>(place));
     if (!list || !h.is_object()) return;
     // The frame moves at once; a refusal leaves it there while the old hero stays shown.
@@ -241,9 +224,9 @@ void SoulLayer::pickHero(int place) {
         if (auto mark = old->getChildByName("hero_select")) {
             auto keep = mark;
             old->removeChild(mark.get());
-            if (auto now = list->getItem(static_cast<size_t>(place - 1))) now->addChild(keep, 2);
+            if (auto now = list->getItem(static_cast<size_t>(row - 1))) now->addChild(keep, 2);
         }
-    select_ = place;
+    select_ = row;
     send("soul_get_general_info", {{"sid", jsonHas(soul_, "id") ? jsonGet(soul_, "id") : json()}, {"gid", jsonGet(h, "id")}},
          [](SoulLayer& me, const json& reply) {
              if (!heroScreens::statusOk(reply) || !jsonGet(reply, "general").is_object()) {

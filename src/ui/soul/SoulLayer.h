@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/input/Touch.h"
@@ -15,6 +16,7 @@
 class SoulLayer : public kit::Screen<SoulLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "soul/shenghunxingdian_1.json";
+    static inline const kit::RowKind kHeroCell = {"soul/hero_cell.json", {"head"}, "hero_cell_"};
     static constexpr const char* kSheet = "pop/shenghunxingdian.plist";
     static constexpr const char* kSheetTexture = "pop/shenghunxingdian.png";
     static constexpr int kSites = 8;
@@ -46,7 +48,8 @@ private:
     void update_hero_list();
     void update_soul_pack();
 
-    void pickHero(int place);
+    // The hero at `place` of the reply's list, on the list's row `row` (both from 1).
+    void pickHero(int place, int row);
     void turnPage(int by);
     void openTower();
     void openRules();

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
@@ -66,16 +67,15 @@ void TrendsLayer::init(const json& reply) {
     list->setContentSize({kListWidth, kListHeight});
     list->setAnchorPoint({0, 1});
     list->setPosition(35, 450);
-    auto text = dialogkit::label(jsonStr(jsonGet(reply, "list"), "info"), 25, {kListWidth, 0});
-    text->setName("news_text");
-    text->setTextColor(kBlack);
-    // The item is as high as the wrapped text.
-    auto item = engine::ui::Layout::create();
-    item->setName("news_item");
-    item->setContentSize({kListWidth, text->getContentSize().height});
-    text->setAnchorPoint({0, 0});
-    item->addChild(text);
-    list->pushBackCustomItem(item);
+    // One item, as high as its wrapped text.
+    const std::vector<std::string> news = {jsonStr(jsonGet(reply, "list"), "info")};
+    kit::fillList<std::string>(*list, typeName(), kNewsItem, news, [](engine::ui::Widget& item, const std::string& info, size_t) {
+        item.setName("news_item");
+        auto* text = engine::ui::findWidgetAs<engine::ui::Text>(&item, "news_text");
+        if (!text) return;
+        text->setString(info);
+        item.setContentSize({kListWidth, text->getContentSize().height});
+    });
     panel->addChild(list, 1);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
@@ -14,6 +15,7 @@ class TrendsLayer : public kit::Screen<TrendsLayer> {
 public:
     static constexpr const char* kPanel = "image/pop/trendspop_bg.png";
     static constexpr float kListWidth = 570, kListHeight = 370;
+    static inline const kit::RowKind kNewsItem = {"trends/news_item.json", {"news_text"}, "news_item_"};
     static inline const std::vector<std::string> kBuilt = {"panel", "close_btn", "tick_btn", "tick", "caption",
                                                            "news_list", "news_text"};
     const char* typeName() const override { return "TrendsLayer"; }

@@ -1,0 +1,299 @@
+// Lists built from row layouts on the offscreen software renderer: the hero list's tap with a
+// long roster against a short one in the same run, a long list's build, frame and tap against a
+// short one's, and the resident memory the bag leaves behind when it is opened and closed.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameInit.h"
+#include "base/Global.h"
+#include "base/ListKit.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "commonData/StringTable.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "manager/BaseManager.h"
+#include "guide/GuideManager.h"
+#include "manager/DataManager.h"
+#include "manager/TimerManager.h"
+#include "manager/UIManager.h"
+#include "net/HttpManager.h"
+#include "net/HttpMessage.h"
+#include "net/HttpTransport.h"
+#include "ui/hero/HeroLayer.h"
+#include "ui/pack/pack.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60;
+
+double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// Holds each request until the benchmark answers it, as a server on the next frame would.
+class HeldTransport : public HttpTransport {
+public:
+    int post(const std::string&, const std::string&, Callback callback) override {
+        held.push_back(std::move(callback));
+        return static_cast<int>(held.size());
+    }
+    void answerAll(const std::string& body) {
+        std::vector<Callback> now = std::move(held);
+        held.clear();
+        for (Callback& c : now) {
+            engine::HttpResult res;
+            res.ok = true;
+            res.status = 200;
+            res.body = body;
+            if (c) c(res);
+        }
+    }
+    std::vector<Callback> held;
+};
+
+json hero(int i) {
+    return {{"id", std::to_string(1000 + i)}, {"name", "英雄" + std::to_string(i)}, {"image", 100 + i % 40},
+            {"quality", 1 + i % 5},           {"level", 10 + i % 90},               {"type", 1 + i % 3},
+            {"turn", i % 3},                  {"star", 1 + i % 5}};
+}
+
+json equipments(int n) {
+    json list = json::array();
+    for (int i = 1; i <= n; ++i)
+        list.push_back({{"id", 5000 + i}, {"equipid", 1100 + i % 10}, {"name", "剑" + std::to_string(i)}, {"type", 1},
+                        {"quality", 1 + i % 5}, {"level", "0"}, {"needlevel", 10}, {"powerup", 60}, {"available", 1}});
+    return list;
+}
+
+// The client's services that the hero screens reach, with requests held for the benchmark.
+struct Services {
+    std::unique_ptr<engine::Renderer> renderer;
+    HeldTransport transport;
+
+    Services() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        renderer = engine::Renderer::createOffscreen(1136, 768);
+        engine::Director& d = engine::Director::instance();
+        d.reset();
+        d.setRenderer(renderer.get());
+        STRING.loadFile((engine::FileUtils::instance().resourceRoot() / "text" / "zh-cn.json").string());
+        wireLayoutHooks();
+        Global::baseMgr = std::make_shared<BaseManager>();
+        Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
+        Global::dataMgr = std::make_shared<DataManager>();
+        Global::httpMgr = std::make_shared<HttpManager>(transport);
+        Global::timerMgr = std::make_shared<TimerManager>();
+        Global::guide = std::make_shared<GuideManager>();
+        Global::uiMgr = std::make_shared<UIManager>();
+        Global::httpMgr->setEvents(Global::baseMgr.get());
+        Global::httpMgr->setTimer(Global::timerMgr.get());
+        gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"level", 200}});
+        d.runWithScene(engine::Scene::create());
+        d.mainLoop(0);
+    }
+    ~Services() {
+        engine::Director::instance().reset();
+        engine::Director::instance().setRenderer(nullptr);
+        Global::reset();
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::instance().mainLoop(kFrame);
+    }
+};
+
+engine::Vec2 centre(const engine::Node* n) {
+    const engine::Rect box = n->getWorldBoundingBox();
+    return {box.midX(), box.midY()};
+}
+
+// The hero screen on stage with `heroes` heroes, opened and faded in.
+struct HeroStage {
+    std::shared_ptr<HeroLayer> screen;
+    engine::Vec2 first, second;
+
+    explicit HeroStage(int heroes) {
+        json roster = json::array();
+        for (int i = 1; i <= heroes; ++i) roster.push_back(hero(i));
+        Global::dataMgr->put("hero", std::make_shared<json>(json{{"status", 1}, {"list", roster}, {"equipments", equipments(24)}}));
+        screen = HeroLayer::create();
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        Services::frames(40);
+        auto* list = engine::ui::findWidget(screen.get(), "hero_list");
+        first = centre(engine::ui::findWidget(list, "hero_entry_1"));
+        second = centre(engine::ui::findWidget(list, "hero_entry_2"));
+    }
+    ~HeroStage() { screen->removeFromParent(); }
+};
+
+// One tap on a hero of the list: the touch, the reply to its request, and the next frame.
+[[gnu::noinline]] void tapHero(Services& s, engine::Vec2 at, const std::string& reply) {
+    engine::EventDispatcher& ev = engine::Director::instance().eventDispatcher();
+    ev.touchDown(0, at);
+    engine::Director::instance().mainLoop(kFrame);
+    ev.touchUp(0, at);
+    s.transport.answerAll(reply);
+    engine::Director::instance().mainLoop(kFrame);
+}
+
+std::string equipReply(int i) {
+    return json{{"status", 1}, {"info", hero(i)}, {"equipments", equipments(24)}}.dump();
+}
+
+// HG_ROSTER=400 measures one roster alone (for a profiler).
+const std::vector<int> kRosters = std::getenv("HG_ROSTER") ? std::vector<int>{std::atoi(std::getenv("HG_ROSTER"))}
+                                                          : std::vector<int>{20, 400};
+
+// Taps with 400 heroes against taps with 20, in turn within each iteration, so drift in the
+// machine hits both alike.
+void BM_HeroListTapLongOverShort(benchmark::State& state) {
+    Services s;
+    const std::string replies[2] = {equipReply(1), equipReply(2)};
+    double shortTaps = 0, longTaps = 0;
+    long taps = 0;
+    for (auto _ : state) {
+        for (int roster : kRosters) {
+            HeroStage stage(roster);
+            const auto t0 = Clock::now();
+            for (int k = 0; k < 10; ++k) tapHero(s, k % 2 ? stage.first : stage.second, replies[k % 2]);
+            const double t = seconds(t0, Clock::now());
+            (roster == 20 ? shortTaps : longTaps) += t;
+        }
+        taps += 10;
+    }
+    state.counters["tap_20_ms"] = shortTaps / double(taps) * 1000;
+    state.counters["tap_400_ms"] = longTaps / double(taps) * 1000;
+    state.counters["ratio"] = shortTaps > 0 ? longTaps / shortTaps : 0;
+}
+BENCHMARK(BM_HeroListTapLongOverShort)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// --- a long list from the row step: building its rows, a frame of it scrolling, a tap ---
+
+const kit::RowKind kRow = {"hero/hero_entry.json", {"head", "name"}, "row_"};
+
+std::shared_ptr<engine::ui::ListView> rowStepList(int rows) {
+    auto list = engine::ui::ListView::create();
+    list->setContentSize({600, 700});
+    list->setPosition(268, 34);
+    list->setItemsMargin(4);
+    std::vector<int> entries;
+    for (int i = 1; i <= rows; ++i) entries.push_back(i);
+    kit::fillList<int>(*list, "Bench", kRow, entries, [](engine::ui::Widget& row, const int& i, size_t) {
+        if (auto* t = engine::ui::findWidgetAs<engine::ui::Text>(&row, "name")) t->setString("英雄" + std::to_string(i));
+    });
+    return list;
+}
+
+void BM_RowStepBuild(benchmark::State& state) {
+    Services s;
+    for (auto _ : state) benchmark::DoNotOptimize(rowStepList(int(state.range(0))));
+    state.counters["rows"] = double(state.range(0));
+}
+BENCHMARK(BM_RowStepBuild)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+struct RowStepStage {
+    Services s;
+    std::shared_ptr<engine::ui::ListView> list;
+    explicit RowStepStage(int rows) : list(rowStepList(rows)) {
+        engine::Director::instance().getRunningScene()->addChild(list);
+        Services::frames(2);
+    }
+};
+
+// Whole frames, as while the list scrolls (a list at rest draws nothing again).
+void BM_RowStepFrame(benchmark::State& state) {
+    RowStepStage stage(int(state.range(0)));
+    stage.s.renderer->setChangedOnly(false);
+    for (auto _ : state) engine::Director::instance().mainLoop(kFrame);
+    state.counters["rows"] = double(state.range(0));
+    state.counters["draw_calls"] = double(stage.s.renderer->drawCalls());
+}
+BENCHMARK(BM_RowStepFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_RowStepTap(benchmark::State& state) {
+    RowStepStage stage(int(state.range(0)));
+    engine::EventDispatcher& ev = engine::Director::instance().eventDispatcher();
+    for (auto _ : state) {
+        ev.touchDown(0, {568, 400});
+        ev.touchUp(0, {568, 400});
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+BENCHMARK(BM_RowStepTap)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// --- the bag opened and closed on a 400-item world: what stays resident ---
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// Opened through the router as a player opens it (its reply cached under "bag") and closed by
+// its close button.
+void BM_BagOpenClose(benchmark::State& state) {
+    Services s;
+    const std::string reply = json{{"status", 1}, {"list", equipments(400)}}.dump();
+    engine::EventDispatcher& ev = engine::Director::instance().eventDispatcher();
+    auto cycle = [&] {
+        Global::uiMgr->openui("fu_6");
+        Services::frames(1);
+        s.transport.answerAll(reply);
+        Services::frames(30);
+        engine::Node* scene = engine::Director::instance().getRunningScene();
+        engine::Node* bag = engine::ui::findWidget(scene, "pack");
+        if (engine::Node* close = bag ? engine::ui::findWidget(bag, "close") : nullptr) {
+            ev.touchDown(0, centre(close));
+            Services::frames(1);
+            ev.touchUp(0, centre(close));
+        }
+        Services::frames(40);
+    };
+    long growth = 0, left = 0;
+    double nodes = 0, textures = 0, frames = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) cycle();
+        const long after10 = residentKb();
+        const long nodes10 = engine::Node::liveCount();
+        const size_t textures10 = engine::TextureCache::instance().size();
+        const size_t frames10 = engine::SpriteFrameCache::instance().size();
+        for (int i = 10; i < 100; ++i) cycle();
+        growth = residentKb() - after10;
+        nodes = double(engine::Node::liveCount() - nodes10);
+        textures = double(engine::TextureCache::instance().size()) - double(textures10);
+        frames = double(engine::SpriteFrameCache::instance().size()) - double(frames10);
+        left = engine::ui::findWidget(engine::Director::instance().getRunningScene(), "pack") != nullptr;
+    }
+    state.counters["rss_growth_kb_after_10"] = double(growth);
+    state.counters["bag_left_open"] = double(left);
+    // What the caches and the tree hold more after the last 90 cycles than after the first ten.
+    state.counters["nodes_more"] = nodes;
+    state.counters["textures_more"] = textures;
+    state.counters["sheet_frames_more"] = frames;
+}
+BENCHMARK(BM_BagOpenClose)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
