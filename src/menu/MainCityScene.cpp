@@ -26,6 +26,9 @@ void MainCityScene::init(std::optional<int> where, SharedJson arg) {
     popup::unloadSheet("splash/splashImgs.plist", "splash/splashImgs.png");
     engine::TextureCache::instance().removeUnusedTextures();
 
+    // The scene runs only after its build: what the build and the HUD's first draw open is
+    // asked for it, not for the sign-in scene it replaces.
+    UIManager::BuildingScene asking(Global::uiMgr.get(), self());
     if (Global::uiMgr) Global::uiMgr->openui("initIntoPage");
 
     // A where the system never passes builds what 1 builds.
