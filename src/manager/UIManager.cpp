@@ -272,9 +272,11 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg) {
     if (row.notice == Notice::Call) notify();
     const KeyRow* r = &row;
     std::weak_ptr<bool> alive = alive_;
-    auto answer = [this, alive, r, arg, asker](const json& reply) {
-        if (alive.expired()) return;
-        answerRow(*r, arg, reply, asker);
+    auto answer = [this, alive, r, arg, asker = Target(asker)](const json& reply) {
+        // The scene that asked was replaced since: nothing of the reply is kept either, for the
+        // cache and the tutorial belong to the session it left.
+        if (alive.expired() || asker.gone()) return;
+        answerRow(*r, arg, reply, asker.scene);
     };
     const json& argValue = firstOf(arg.data);
     switch (row.request) {
@@ -309,8 +311,6 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg) {
 void UIManager::answerRow(const KeyRow& row, const RouterArg& arg, const json& reply,
                           const std::weak_ptr<engine::Node>& asker) {
     const Target target{asker};
-    // Nothing of it is kept either: the cache and the tutorial belong to the session it left.
-    if (target.gone()) return;
     const bool ok = opens(row, reply);
     if (row.store == Store::Always) storeReply(row.cacheKey, reply);
     if (row.notice == Notice::Any) notify();
