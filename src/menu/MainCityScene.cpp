@@ -33,9 +33,14 @@ void MainCityScene::init(std::optional<int> where, SharedJson arg) {
 
     // A where the system never passes builds what 1 builds.
     if (where && *where != 2 && *where != 3) where = 1;
-    engine::NodePtr background = mainSceneParts().background ? mainSceneParts().background(where.value_or(1), arg) : nullptr;
-    if (!background) background = engine::Layer::create();
-    addChild(background, 1, APP_DATA.BACKGROUND_LAYER_TAG);
+    // During the opening tutorial the stored map may be in place already: a cached map answers
+    // initIntoPage at once, on this scene, and it is the one the tutorial goes on from.
+    if (!getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG)) {
+        engine::NodePtr background =
+            mainSceneParts().background ? mainSceneParts().background(where.value_or(1), arg) : nullptr;
+        if (!background) background = engine::Layer::create();
+        addChild(background, 1, APP_DATA.BACKGROUND_LAYER_TAG);
+    }
     addChild(HeroInfoLayer::create(where), 2, APP_DATA.MENU_LAYER_TAG);
 
     startUpCalls();

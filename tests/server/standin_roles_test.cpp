@@ -29,7 +29,12 @@ protected:
         auto res = client.Post("/index.php?c=register&m=reg", "u=newbie8&p=pw765432", "application/x-www-form-urlencoded");
         return res ? json::parse(res->body, nullptr, false) : json();
     }
-    standin::Server server{{std::string(HG_SOURCE_DIR) + "/tests/fixtures/world"}};
+    static standin::Options world() {
+        standin::Options options;
+        options.fixtures = std::string(HG_SOURCE_DIR) + "/tests/fixtures/world";
+        return options;
+    }
+    standin::Server server{world()};
 };
 
 TEST_F(StandinRoles, ARoleMadeAfterRegistrationIsTheRecordUntilTheNextRegistration) {
@@ -41,7 +46,7 @@ TEST_F(StandinRoles, ARoleMadeAfterRegistrationIsTheRecordUntilTheNextRegistrati
 
     EXPECT_EQ(post("member", "select_role", uid, "sex=2&name=%E5%B0%8F%E7%99%BD%E9%BE%99").value("status", -1), 1);
     // The record asked for at creation, and the polls after it.
-    for (const std::string body : {"sex=2&name=%E5%B0%8F%E7%99%BD%E9%BE%99", "uid=" + uid}) {
+    for (const std::string& body : {std::string("sex=2&name=%E5%B0%8F%E7%99%BD%E9%BE%99"), "uid=" + uid}) {
         const json record = post("member", "index", uid, body);
         EXPECT_EQ(record.value("status", -1), 1) << body;
         EXPECT_EQ(record.value("nickname", ""), "小白龙") << body;
