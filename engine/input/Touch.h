@@ -83,6 +83,8 @@ public:
     virtual ~TextInputTarget() = default;
     virtual void insertText(const std::string& utf8) = 0;
     virtual void deleteBackward() = 0;
+    // Everything typed so far goes, as select-all and delete would take it.
+    virtual void clearText() = 0;
     // Return, enter or the keyboard closing.
     virtual void finishInput() {}
 };

@@ -90,7 +90,7 @@ Script Script::parse(const std::string& text, std::string* error) {
         const std::string& v = st.verb;
         size_t n = st.args.size();
         bool valid = (v == "wait" && n == 1) || (v == "tap" && (n == 1 || n == 2)) ||
-                     (v == "drag" && (n == 2 || n == 4)) || (v == "type" && n >= 1) || (v == "back" && n == 0) ||
+                     (v == "drag" && (n == 2 || n == 4)) || (v == "type" && n >= 1) || (v == "clear" && n == 1) || (v == "back" && n == 0) ||
                      (v == "screenshot" && n == 1) || (v == "dump" && n == 1);
         if (!valid) {
             if (error) *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
@@ -189,7 +189,7 @@ Script::Result Script::runStep(const Step& s, Renderer* renderer) {
         upAt_ = to;
         return Result::Done;
     }
-    if (s.verb == "type") {
+    if (s.verb == "type" || s.verb == "clear") {
         Node* n = findNodeByPath(Director::instance().getRunningScene(), a[0]);
         if (!n) return Result::NotYet;
         auto* target = dynamic_cast<TextInputTarget*>(n);
@@ -197,9 +197,13 @@ Script::Result Script::runStep(const Step& s, Renderer* renderer) {
             log("script: line " + std::to_string(s.line) + ": " + a[0] + " is no edit box");
             return Result::Failed;
         }
+        ev.setTextInputTarget(target);
+        if (s.verb == "clear") {
+            target->clearText();
+            return Result::Done;
+        }
         std::string text;
         for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
-        ev.setTextInputTarget(target);
         target->insertText(text);
         return Result::Done;
     }

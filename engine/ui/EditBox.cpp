@@ -181,6 +181,13 @@ void EditBox::deleteBackward() {
     fire(EventType::Changed);
 }
 
+void EditBox::clearText() {
+    if (text_.empty()) return;
+    text_.clear();
+    refresh();
+    fire(EventType::Changed);
+}
+
 void EditBox::finishInput() {
     auto keep = self();
     fire(EventType::Returned);

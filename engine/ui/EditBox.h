@@ -56,6 +56,7 @@ public:
 
     void insertText(const std::string& utf8) override;
     void deleteBackward() override;
+    void clearText() override;
     void finishInput() override;
 
     void onExit() override;

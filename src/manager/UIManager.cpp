@@ -43,16 +43,15 @@ NodeRef runningScene() {
     return scene ? NodeRef(scene->self()) : NodeRef();
 }
 
-// Where a reply lands: the scene that asked, or, for the openers of the main scene's own
-// build (which asks before it runs), the scene running when the reply comes.
+// Where a reply lands: the scene that asked, held weakly. A reply whose scene has been replaced
+// since (back to the sign-in scene, a new main scene) belongs to nothing any more.
 struct Target {
     NodeRef scene;
-    bool late = false;
-    std::shared_ptr<Node> lock() const {
-        if (!late) return scene.lock();
-        engine::Scene* now = engine::Director::instance().getRunningScene();
-        return now ? now->self() : nullptr;
-    }
+    bool asked = false;
+    Target() = default;
+    Target(NodeRef s) : scene(std::move(s)), asked(!scene.expired()) {}
+    std::shared_ptr<Node> lock() const { return scene.lock(); }
+    bool gone() const { return asked && scene.expired(); }
 };
 
 void hintOn(const Target& target, const std::string& text) {
@@ -145,9 +144,9 @@ void hideHudItems() {
 
 long long playerLevel() { return static_cast<long long>(heroInfo::number("level")); }
 
-bool gated(const KeyRow& row) {
+bool gated(const KeyRow& row, const Target& target) {
     if (row.gateLevel <= 0 || playerLevel() >= row.gateLevel) return false;
-    hintOn({runningScene()}, hintText(row.gateHint, jsonNull()));
+    hintOn(target, hintText(row.gateHint, jsonNull()));
     return true;
 }
 
@@ -179,6 +178,22 @@ const KeyRow kTryPk{.key = "try_pk", .refusals = {{-1, {"canshu_lost"}}, {-2, {"
 const KeyRow kMailByName{.key = "sendEmailByName", .otherwise = {"no_mail"}};
 
 }  // namespace
+
+UIManager::BuildingScene::BuildingScene(UIManager* router, const std::shared_ptr<engine::Node>& scene)
+    : router_(router) {
+    if (!router_) return;
+    before_ = router_->building_;
+    router_->building_ = scene;
+}
+
+UIManager::BuildingScene::~BuildingScene() {
+    if (router_) router_->building_ = before_;
+}
+
+std::weak_ptr<engine::Node> UIManager::askingScene() const {
+    if (!building_.expired()) return building_;
+    return runningScene();
+}
 
 UIManager::UIManager() {
     for (const KeyRow& row : keyRows()) {
@@ -247,24 +262,26 @@ std::shared_ptr<engine::Node> UIManager::buildMapScreen(const std::string& key, 
     return buildScreen(key, className, data ? *data : jsonNull());
 }
 
-void UIManager::runRow(const KeyRow& row, const RouterArg& arg, bool late) {
+void UIManager::runRow(const KeyRow& row, const RouterArg& arg) {
     if (*row.forward) {
         open(row.forward, RouterArg{});
         return;
     }
-    if (gated(row)) return;
+    const NodeRef asker = askingScene();
+    if (gated(row, asker)) return;
     if (row.notice == Notice::Call) notify();
-    Target target{runningScene(), late};
     const KeyRow* r = &row;
     std::weak_ptr<bool> alive = alive_;
-    auto answer = [this, alive, r, arg, target](const json& reply) {
-        if (alive.expired()) return;
-        answerRow(*r, arg, reply, target.scene, target.late);
+    auto answer = [this, alive, r, arg, asker = Target(asker)](const json& reply) {
+        // The scene that asked was replaced since: nothing of the reply is kept either, for the
+        // cache and the tutorial belong to the session it left.
+        if (alive.expired() || asker.gone()) return;
+        answerRow(*r, arg, reply, asker.scene);
     };
     const json& argValue = firstOf(arg.data);
     switch (row.request) {
         case Request::None:
-            answerRow(row, arg, json{{"status", row.opening.front()}}, target.scene, late);
+            answerRow(row, arg, json{{"status", row.opening.front()}}, asker);
             return;
         case Request::Catalogue: {
             if (!Global::httpMgr || !Global::netMgr) return;
@@ -292,8 +309,8 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg, bool late) {
 }
 
 void UIManager::answerRow(const KeyRow& row, const RouterArg& arg, const json& reply,
-                          const std::weak_ptr<engine::Node>& asker, bool late) {
-    const Target target{asker, late};
+                          const std::weak_ptr<engine::Node>& asker) {
+    const Target target{asker};
     const bool ok = opens(row, reply);
     if (row.store == Store::Always) storeReply(row.cacheKey, reply);
     if (row.notice == Notice::Any) notify();
@@ -324,7 +341,7 @@ void UIManager::answerRow(const KeyRow& row, const RouterArg& arg, const json& r
 
 void UIManager::openForceMap(long long region, bool noticeAny) {
     if (!Global::dataManager || !Global::dataManager->GkDataM) return;
-    Target target{runningScene()};
+    Target target{askingScene()};
     std::weak_ptr<bool> alive = alive_;
     Global::dataManager->GkDataM->getForceData(
         [this, alive, target, region, noticeAny](const SharedJson& reply) {
@@ -342,7 +359,7 @@ void UIManager::openForceMap(long long region, bool noticeAny) {
 
 void UIManager::openWorldMap(bool noticeAny) {
     if (!Global::dataManager || !Global::dataManager->GkDataM) return;
-    Target target{runningScene()};
+    Target target{askingScene()};
     std::weak_ptr<bool> alive = alive_;
     Global::dataManager->GkDataM->getWorldData([this, alive, target, noticeAny](const SharedJson& reply) {
         if (alive.expired()) return;
@@ -358,7 +375,7 @@ void UIManager::openWorldMap(bool noticeAny) {
 
 void UIManager::openGkMap(long long region, long long scene, bool noticeOk, bool hintOnRefusal) {
     if (!Global::dataManager || !Global::dataManager->GkDataM) return;
-    Target target{runningScene()};
+    Target target{askingScene()};
     std::weak_ptr<bool> alive = alive_;
     Global::dataManager->GkDataM->getGkData(
         [this, alive, target, region, scene, noticeOk, hintOnRefusal](const SharedJson& reply) {
@@ -440,7 +457,7 @@ void UIManager::addSpecialOpeners() {
 
     add("fu_13", [this](const RouterArg& arg) {
         if (!Global::dataManager || !Global::dataManager->ActivityDataM) return;
-        NodeRef asker = runningScene();
+        NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         Global::dataManager->ActivityDataM->getDailyActivitiesData([this, alive, asker, arg](const json& reply) {
             if (alive.expired()) return;
@@ -462,10 +479,10 @@ void UIManager::addSpecialOpeners() {
 
     add("fu_36", [this](const RouterArg&) {
         if (playerLevel() < 33) {
-            hintOn({runningScene()}, STRING.text("duoren_33_open"));
+            hintOn({askingScene()}, STRING.text("duoren_33_open"));
             return;
         }
-        openDungeon(runningScene(), jsonNull(), jsonNull(), false);
+        openDungeon(askingScene(), jsonNull(), jsonNull(), false);
     });
     add("into_team", [this](const RouterArg& arg) {
         // The link's three numbers: the dungeon, the leader and the nation-only flag.
@@ -476,7 +493,7 @@ void UIManager::addSpecialOpeners() {
         engine::log("into_team: " + jsonStr(team, "eliteid") + " " + jsonStr(team, "leader") + " " +
                     jsonStr(team, "country"));
         if (playerLevel() < 33) {
-            hintOn({runningScene()}, STRING.text("duoren_33_open"));
+            hintOn({askingScene()}, STRING.text("duoren_33_open"));
             return;
         }
         if (!Global::httpMgr || !Global::netMgr) return;
@@ -484,7 +501,7 @@ void UIManager::addSpecialOpeners() {
         join.set("country", jsonGet(team, "country"));
         join.set("eliteid", jsonGet(team, "eliteid"));
         join.set("leader", jsonGet(team, "leader"));
-        NodeRef asker = runningScene();
+        NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         Global::httpMgr->send(join, [this, alive, asker, team](const json& reply) {
             if (alive.expired()) return;
@@ -498,7 +515,7 @@ void UIManager::addSpecialOpeners() {
 
     add("fu_40", [this](const RouterArg&) {
         if (!Global::httpMgr || !Global::netMgr) return;
-        NodeRef asker = runningScene();
+        NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         Global::httpMgr->send(Global::netMgr->get("worldboss"), [this, alive, asker](const json& reply) {
             if (alive.expired()) return;
@@ -515,15 +532,15 @@ void UIManager::addSpecialOpeners() {
 
     add("redpacket", [this](const RouterArg&) {
         if (!Global::httpMgr || !Global::netMgr) return;
-        NodeRef asker = runningScene();
+        NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
-        Global::httpMgr->send(Global::netMgr->get("redpacket"), [this, alive, asker](const json& reply) {
-            if (alive.expired()) return;
+        Global::httpMgr->send(Global::netMgr->get("redpacket"), [this, alive, asker = Target(asker)](const json& reply) {
+            if (alive.expired() || asker.gone()) return;
             if (statusIs(reply, 1, false)) {
                 storeReply("redpacket", reply);
-                addTo({asker}, buildScreen("redpacket", "RedPacketLayer", jsonNull(), "redpacket"), 20, 333);
+                addTo(asker, buildScreen("redpacket", "RedPacketLayer", jsonNull(), "redpacket"), 20, 333);
             } else if (statusIs(reply, 0, false)) {
-                hintOn({asker}, STRING.text("no_redpacket"));
+                hintOn(asker, STRING.text("no_redpacket"));
                 open("hero_info", RouterArg{});
             }
         });
@@ -531,7 +548,7 @@ void UIManager::addSpecialOpeners() {
 
     add("sendEmailByName", [this](const RouterArg& arg) {
         if (!Global::httpMgr) return;
-        NodeRef asker = runningScene();
+        NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         createHttpWaitDialog();
         Global::httpMgr->httpTask(APP_DATA.T2_URL, "message", "get_message", {{"f", 1}, {"p", 1}, {"per", 100}, {"t", 1}},
@@ -553,7 +570,7 @@ void UIManager::addSpecialOpeners() {
 
     add("try_pk", [this](const RouterArg& arg) {
         if (!Global::httpMgr) return;
-        NodeRef asker = runningScene();
+        NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         const json uid = firstOf(arg.data);
         createHttpWaitDialog();
@@ -576,7 +593,7 @@ void UIManager::addSpecialOpeners() {
 
     add("look_combat", [this](const RouterArg& arg) {
         if (!Global::httpMgr) return;
-        NodeRef asker = runningScene();
+        NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         createHttpWaitDialog();
         Global::httpMgr->httpTask(APP_DATA.T2_URL, "message", "report_detail",
@@ -645,9 +662,8 @@ void UIManager::initIntoPage() {
     if (!guide || guide->GK_INDEX > 6 || !guide->UP_OPEN_GUIDE) return;
     if (Global::localData) gameData.LOCATION = Global::localData->loadLocation();
 
-    // The main scene asks while it is being built, before it runs: its maps and screens land
-    // on the scene running when each reply comes.
-    const Target target{NodeRef(), true};
+    // Asked while the main scene is built: its maps and screens land on it.
+    const Target target{askingScene()};
     std::weak_ptr<bool> alive = alive_;
     const json& at = guide->LOCATION;
     const long long kind = jsonToInt(jsonGet(at, size_t(0)));
@@ -684,5 +700,5 @@ void UIManager::initIntoPage() {
         default: break;
     }
     if (!reopen) return;
-    if (const KeyRow* row = findKeyRow(reopen)) runRow(*row, RouterArg{}, true);
+    if (const KeyRow* row = findKeyRow(reopen)) runRow(*row, RouterArg{});
 }

@@ -46,6 +46,23 @@ public:
     void openui(const std::string& key, std::shared_ptr<engine::Node> screen);
     void openui(const std::string& key, json data, std::shared_ptr<engine::Node> screen);
 
+    // A scene being built is not the running scene yet: for the length of its build, what it
+    // opens asks for it, so the replies land on it (DECISIONS: a late reply changes only the
+    // scene that asked).
+    class BuildingScene {
+    public:
+        BuildingScene(UIManager* router, const std::shared_ptr<engine::Node>& scene);
+        ~BuildingScene();
+        BuildingScene(const BuildingScene&) = delete;
+        BuildingScene& operator=(const BuildingScene&) = delete;
+
+    private:
+        UIManager* router_;
+        std::weak_ptr<engine::Node> before_;
+    };
+    // The scene an opener asks for: the one being built, else the running one.
+    std::weak_ptr<engine::Node> askingScene() const;
+
     bool hasOpener(std::string_view key) const { return openers_.count(std::string(key)) != 0; }
 
     // The polls, as the one-second timer runs them.
@@ -86,10 +103,9 @@ private:
     void addSpecialOpeners();
 
     // The common pattern for a row of the key table.
-    // `late`: the reply lands on the scene running when it comes, not on the one that asked.
-    void runRow(const router::KeyRow& row, const RouterArg& arg, bool late = false);
+    void runRow(const router::KeyRow& row, const RouterArg& arg);
     void answerRow(const router::KeyRow& row, const RouterArg& arg, const json& reply,
-                   const std::weak_ptr<engine::Node>& asker, bool late);
+                   const std::weak_ptr<engine::Node>& asker);
 
     // The map openers.
     void openForceMap(long long region, bool noticeAny);
@@ -101,5 +117,6 @@ private:
 
     std::map<std::string, Opener, std::less<>> openers_;
     BattleSceneFactory battleScene_;
+    std::weak_ptr<engine::Node> building_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -459,7 +459,8 @@ void HeroInfoLayer::arrangeActivityItem() {
         if (icon.order == 12) redPacket = true;
     }
     if (!redPacket) return;
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    // The HUD's own scene: while the main scene is built, the running one is still sign-in's.
+    engine::Scene* scene = getScene();
     if (scene && scene->getChildByTag(kRedPacketTag)) return;
     if (Global::guide && Global::guide->isNoviceGuide()) return;
     const double now = engine::Director::instance().clock();

@@ -26,13 +26,21 @@ void MainCityScene::init(std::optional<int> where, SharedJson arg) {
     popup::unloadSheet("splash/splashImgs.plist", "splash/splashImgs.png");
     engine::TextureCache::instance().removeUnusedTextures();
 
+    // The scene runs only after its build: what the build and the HUD's first draw open is
+    // asked for it, not for the sign-in scene it replaces.
+    UIManager::BuildingScene asking(Global::uiMgr.get(), self());
     if (Global::uiMgr) Global::uiMgr->openui("initIntoPage");
 
     // A where the system never passes builds what 1 builds.
     if (where && *where != 2 && *where != 3) where = 1;
-    engine::NodePtr background = mainSceneParts().background ? mainSceneParts().background(where.value_or(1), arg) : nullptr;
-    if (!background) background = engine::Layer::create();
-    addChild(background, 1, APP_DATA.BACKGROUND_LAYER_TAG);
+    // During the opening tutorial the stored map may be in place already: a cached map answers
+    // initIntoPage at once, on this scene, and it is the one the tutorial goes on from.
+    if (!getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG)) {
+        engine::NodePtr background =
+            mainSceneParts().background ? mainSceneParts().background(where.value_or(1), arg) : nullptr;
+        if (!background) background = engine::Layer::create();
+        addChild(background, 1, APP_DATA.BACKGROUND_LAYER_TAG);
+    }
     addChild(HeroInfoLayer::create(where), 2, APP_DATA.MENU_LAYER_TAG);
 
     startUpCalls();

@@ -16,7 +16,7 @@ namespace {
 TEST(SampleWorld, TheHudOpensTheBagStrengtheningAndTalents) {
     const fs::path dir = fs::temp_directory_path() / ("bag_run_" + std::to_string(::getpid()) + "_" + currentTestFileName());
     const std::string steps = std::string("type account veteran9\ntype password secret12\ntap login_btn\ntap enter_btn\n")
-        + "wait HeroInfoLayer\nwait 2\ntap boss_prompt/close_btn\nwait 1\n"
+        + "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
         + "tap menus_6\nwait pack\nwait 1\n"
         + "dump " + (dir / "bag.txt").string() + "\n"
         + "tap pack/close\nwait 1\ntap menus_8\nwait qianghua\nwait 1\ntap qianghua/strength_btn\nwait 1\n"

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/View.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
 #include "engine/testing/Script.h"
+#include "engine/ui/EditBox.h"
 
 using namespace engine;
 
@@ -40,11 +43,38 @@ TEST(Script, ParsesStepsAndQuotedNames) {
 }
 
 TEST(Script, BadLinesAreRefusedWithTheirNumber) {
-    for (const char* text : {"wait\n", "wait 1 2\n", "jump 3\n", "tap \"open\n", "drag a\n"}) {
+    for (const char* text : {"wait\n", "wait 1 2\n", "jump 3\n", "tap \"open\n", "drag a\n", "clear\n", "clear a b\n"}) {
         std::string err;
         Script s = Script::parse(std::string("back\n") + text, &err);
         EXPECT_TRUE(s.steps().empty()) << text;
         EXPECT_NE(err.find("line 2"), std::string::npos) << text;
+    }
+}
+// A box the client filled in (a saved account name): typing adds to it, clearing replaces it.
+TEST(Script, TypeAddsToTheBoxAndClearEmptiesItFirst) {
+    struct Case {
+        const char* steps;
+        const char* holds;
+    };
+    for (const Case& c : {Case{"type form/name newbie\n", "veteran1newbie"},
+                          Case{"clear form/name\ntype form/name newbie\n", "newbie"},
+                          Case{"clear form/name\n", ""}}) {
+        Harness harness;
+        auto scene = Scene::create();
+        auto form = Node::create();
+        form->setName("form");
+        auto box = ui::EditBox::create();
+        box->setName("name");
+        box->setText("veteran1");
+        form->addChild(box);
+        scene->addChild(form);
+        harness.runScene(scene);
+        std::string err;
+        Script script = Script::parse(c.steps, &err);
+        ASSERT_EQ(err, "") << c.steps;
+        for (int i = 0; i < 10 && script.update(1.0f / 60, nullptr); ++i) harness.step(1.0f / 60);
+        EXPECT_TRUE(script.done()) << c.steps;
+        EXPECT_EQ(box->getText(), c.holds) << c.steps;
     }
 }
 }  // namespace

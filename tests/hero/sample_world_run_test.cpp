@@ -20,7 +20,7 @@ TEST(SampleWorld, TheHudOpensTheHeroScreenAndTheLineupAndDragsLand) {
     {
         std::ofstream script(dir / "steps.txt");
         script << "type account veteran9\ntype password secret12\ntap login_btn\ntap enter_btn\n"
-               << "wait HeroInfoLayer\nwait 2\ntap boss_prompt/close_btn\nwait 1\n"
+               << "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
                << "tap menus_11\nwait HeroLayer\nwait 1\ndrag 680 400 300 450\nwait 1\n"
                << "dump " << (dir / "hero.txt").string() << "\n"
                << "tap HeroLayer/close\nwait 1\ntap menus_7\nwait BuZhenLayer\nwait 1\ndrag 412 444 575 446\nwait 1\n"

@@ -19,7 +19,7 @@ TEST(SampleWorld, AStageIsFoughtFromItsInfoAndTheMapIsRedrawnAfter) {
     // menus_4 leads to the furthest stage map (region 5, scene 5); its first stage stands at
     // (200, 250) and the info's attack button at (662, 286).
     const std::string steps = std::string("type account veteran9\ntype password secret12\ntap login_btn\ntap enter_btn\n")
-        + "wait HeroInfoLayer\nwait 2\ntap boss_prompt/close_btn\nwait 1\n"
+        + "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
         + "tap menus_4\nwait GkMapLayer\nwait 1\ntap 200 250\nwait GKInfoDialog\nwait 1\n"
         + "dump " + (dir / "info.txt").string() + "\n"
         + "tap 662 286\nwait PvEFinishLayer\nwait 1\ntap PvEFinishLayer/confirm_btn\nwait 3\n"

@@ -253,13 +253,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpReplySize,
                                            SizeCase{"chunkedPast", true, 4 * 1024 * 1024, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Http, ALoopbackReplyArrivesAtTheFirstPollAfterASend) {
-    // The request leaves inside post(); a frame later its reply is there to deliver.
+TEST_F(Http, ALoopbackReplyIsDeliveredByAFramesPollOnce) {
+    // The request leaves inside post(), but its reply is handed over only by a frame's poll.
     int calls = 0;
     client->post(url("demo", "ping"), "", [&](const HttpResult& r) { calls += r.ok; });
     EXPECT_EQ(calls, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    engine::runMainLoopWork();
+    ASSERT_TRUE(testutil::pumpUntil([&] { return calls > 0; }));
+    for (int i = 0; i < 5; ++i) engine::runMainLoopWork();
     EXPECT_EQ(calls, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "RouterFixture.h"
 #include "common/GuideSteps.h"
 
+#include "manager/GKManager.h"
 #include "map/GkMapLayer.h"
 #include "menu/MainCityScene.h"
 
@@ -130,6 +131,87 @@ TEST_F(Page, WhatItOpensLandsOnTheMainSceneThatAskedWhileBeingBuilt) {
     ASSERT_NE(main->getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG), nullptr);
     EXPECT_EQ(main->getChildByTag(APP_DATA.BACKGROUND_LAYER_TAG)->getName(), "ForceMapLayer");
     EXPECT_NE(main->getChildByName("BuZhenLayer"), nullptr);
+}
+
+// The pop-ups that sign-in's main scene asks for from its build (the first top-up offer) and the
+// HUD's first draw (the red packet), while the sign-in scene still runs.
+struct BuildPopUp {
+    const char* name;
+    json flags;
+    const char* c;
+    const char* m;
+    const char* screen;
+    const char* cacheKey;
+};
+const BuildPopUp kBuildPopUps[] = {
+    {"FirstTopUpOffer", {{"first_recharge", 2}}, "first_recharge", "index", "FirstPayLayer", "first_recharge"},
+    {"RedPacket", {{"red_packet", 1}}, "redpacket", "index", "RedPacketLayer", "redpacket"},
+};
+
+class BuildPopUps : public Page {
+protected:
+    void SetUp() override {
+        Page::SetUp();
+        Global::gkManager = std::make_shared<GKManager>();
+        Global::gkManager->MAX_GK = 40;  // the activity icons show from here
+    }
+    // Sign-in's scene, with the record its sign-in fetched.
+    void signIn(const json& flags) {
+        json record = {{"status", 1}, {"uid", 50001}, {"level", 30}};
+        record.update(flags);
+        gameData.HERO_INFO = std::make_shared<json>(record);
+        auto scene = engine::Scene::create();
+        scene->setName("sign_in");
+        harness->runScene(scene);
+        server->clearRequests();
+    }
+    static std::vector<engine::Node*> named(const engine::Node* parent, const std::string& name) {
+        std::vector<engine::Node*> out;
+        for (const auto& c : parent->getChildren())
+            if (c->getName() == name) out.push_back(c.get());
+        return out;
+    }
+};
+
+TEST_F(BuildPopUps, ComeUpAtSignInAboveTheHudOnce) {
+    for (const BuildPopUp& c : kBuildPopUps) {
+        SCOPED_TRACE(c.name);
+        signIn(c.flags);
+        auto main = MainCityScene::create();
+        harness->runScene(main);
+        settle();
+        EXPECT_EQ(server->requestsFor(c.c, c.m).size(), 1u);
+        auto shown = named(main.get(), c.screen);
+        ASSERT_EQ(shown.size(), 1u);
+        auto hud = main->getChildByTag(APP_DATA.MENU_LAYER_TAG);
+        ASSERT_NE(hud, nullptr);
+        EXPECT_GT(shown.front()->getLocalZOrder(), hud->getLocalZOrder());
+        // Past the first record poll and its full redraw: still the one.
+        harness->run(60);
+        EXPECT_EQ(named(main.get(), c.screen).size(), 1u);
+        EXPECT_EQ(server->requestsFor(c.c, c.m).size(), 1u);
+    }
+}
+
+// The player went back to the sign-in scene before the replies came: they land nowhere, and
+// nothing of them is kept.
+TEST_F(BuildPopUps, RepliesAfterGoingBackToSignInChangeNothing) {
+    for (const BuildPopUp& c : kBuildPopUps) {
+        SCOPED_TRACE(c.name);
+        Global::dataMgr = std::make_shared<DataManager>();
+        signIn(c.flags);
+        auto main = MainCityScene::create();
+        harness->runScene(main);
+        std::weak_ptr<engine::Node> left = main;
+        main.reset();
+        auto back = engine::Scene::create();
+        harness->runScene(back);
+        ASSERT_TRUE(left.expired());
+        settle();
+        EXPECT_EQ(server->requestsFor(c.c, c.m).size(), 1u);
+        EXPECT_TRUE(back->getChildren().empty()) << back->dumpTree();
+        EXPECT_EQ(cached(c.cacheKey), nullptr);
+    }
 }
 
 // For people: a stand-in screen over the main scene, left in the build folder.

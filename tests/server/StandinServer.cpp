@@ -1,6 +1,7 @@
 #include "StandinServer.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "common/FixtureReplies.h"
 #include "engine/testing/FakeHttp.h"
@@ -40,6 +41,11 @@ struct Server::Impl {
     std::map<Key, FaultSpec> faults;
     FaultSpec globalFault;
     std::vector<RecordedRequest> log;
+    // The role each account made here, by uid: its name and gender ("sex" 1 or 2).
+    struct Role {
+        std::string name, sex;
+    };
+    std::map<std::string, Role> roles;
 
     static const std::string* field(const std::map<std::string, std::string>& fields, const char* name) {
         auto it = fields.find(name);
@@ -100,13 +106,16 @@ struct Server::Impl {
             case Fault::None: break;
         }
 
+        const std::optional<Role> role = rememberRole(r, reply);
         // A second account of the sample world answers from accounts/<account or uid>/ where
         // that folder holds the reply; everyone else gets the common one. In each folder a reply
         // named by request fields (<c>/<m>/l=1,s=1,a=2.json) wins over <c>/<m>.json: the form's
-        // field first, then the query's.
-        auto requestField = [&r](const std::string& name) -> const std::string* {
+        // field first, then the query's. Once an account has made its role, its record is the
+        // one for the gender it chose.
+        auto requestField = [&r, &role](const std::string& name) -> const std::string* {
             if (const std::string* v = field(r.form, name.c_str())) return v;
-            return field(r.query, name.c_str());
+            if (const std::string* v = field(r.query, name.c_str())) return v;
+            return role && name == "sex" ? &role->sex : nullptr;
         };
         for (const std::string* who : {field(r.form, "u"), field(r.query, "token_uid"), field(r.form, "uid")})
             if (!reply && who && fixtures::plainName(*who)) {
@@ -114,12 +123,50 @@ struct Server::Impl {
                 reply = fixtures::replyFor(account, r.c, r.m, requestField);
             }
         if (!reply) reply = fixtures::replyFor(options.fixtures, r.c, r.m, requestField);
+        if (reply && role) reply = withRole(*reply, *role);
         if (!reply) {
             res.status = 404;
             res.set_content("no reply for c=" + r.c + " m=" + r.m, "text/plain");
             return;
         }
         res.set_content(*reply, "application/json; charset=utf-8");
+    }
+
+    // A registration hands out an account without a role, so it forgets the role made before
+    // under the uid it gives; making a role remembers it. The role of the request's account,
+    // for the player-record replies; none for every other request or a reply set in code.
+    std::optional<Role> rememberRole(const RecordedRequest& r, const std::optional<std::string>& setReply) {
+        std::lock_guard<std::mutex> lock(mu);
+        if (r.c == "register" && r.m == "reg") {
+            if (auto text = setReply ? setReply : fixtures::replyFor(options.fixtures, r.c, r.m)) {
+                const auto given = nlohmann::json::parse(*text, nullptr, false);
+                if (given.is_object() && given.contains("uid")) {
+                    const auto& uid = given["uid"];
+                    roles.erase(uid.is_string() ? uid.get<std::string>() : uid.dump());
+                }
+            }
+            return std::nullopt;
+        }
+        const std::string* uid = field(r.query, "token_uid");
+        if (!uid || r.c != "member") return std::nullopt;
+        if (r.m == "select_role") {
+            const std::string* name = field(r.form, "name");
+            const std::string* sex = field(r.form, "sex");
+            if (name && sex && (*sex == "1" || *sex == "2")) roles[*uid] = {*name, *sex};
+            return std::nullopt;
+        }
+        if (r.m != "index" || setReply) return std::nullopt;
+        auto it = roles.find(*uid);
+        if (it == roles.end()) return std::nullopt;
+        return it->second;
+    }
+
+    static std::string withRole(const std::string& text, const Role& role) {
+        auto record = nlohmann::json::parse(text, nullptr, false);
+        if (!record.is_object() || record.value("status", 0) != 1) return text;
+        record["nickname"] = role.name;
+        record["gender"] = std::stoi(role.sex);
+        return record.dump();
     }
 
     void serveFile(const httplib::Request& req, httplib::Response& res) {

@@ -17,7 +17,7 @@ TEST(SampleWorld, TheHudOpensAdvancementAndSoulsAndASoulLandsOnASite) {
     // Bag slot 2 of the first page onto the hero's empty site 2.
     std::ostringstream steps;
     steps << "type account veteran9\ntype password secret12\ntap login_btn\ntap enter_btn\n"
-          << "wait HeroInfoLayer\nwait 2\ntap boss_prompt/close_btn\nwait 1\n"
+          << "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
           << "tap menus_27\nwait HeroAdvancedLayer\nwait 1\n"
           << "dump " << (dir / "advanced.txt").string() << "\n"
           << "tap HeroAdvancedLayer/close\nwait 1\ntap menus_10\nwait SoulLayer\nwait 1\ndrag 665 530 404 517\nwait 1\n"

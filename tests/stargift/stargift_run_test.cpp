@@ -26,7 +26,7 @@ TEST(SampleWorld, TheGiftButtonOpensTheStarChestsOnAStageMapAndTheRegionGiftOnAR
     // menus_4 leads to the furthest stage map (region 5, scene 5), whose tiers are all claimable;
     // the HUD's items come up hidden there, and x_but shows them with the gift button.
     const std::string steps = std::string("type account veteran9\ntype password secret12\ntap login_btn\ntap enter_btn\n")
-        + "wait HeroInfoLayer\nwait 2\ntap boss_prompt/close_btn\nwait 1\n"
+        + "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
         + "tap menus_4\nwait GkMapLayer\nwait 1\ntap x_but\nwait 1\ntap cleanGk_Gift\nwait GkStarGiftDialog\nwait 1\n" + dump("stars.txt")
         + "tap GkStarGiftDialog/tier_btn\nwait 2\ntap GkStarGiftDialog/close_btn\nwait 1\n"
         + "tap cleanGk_Gift\nwait GkStarGiftDialog\nwait 1\n" + dump("stars_again.txt")

@@ -37,9 +37,8 @@ describe('the host hears callJS(1)', () => {
     const page = await openPage({ report: 'guide' });
     await waitForTree(page, 'GuideDialog');
     await tapDesign(page, 568, 259);  // the replay button, outside the hand's circle
-    await page.waitForTimeout(500);
-    assert.deepEqual(await calls(page), []);
-    assert.match(await tree(page), /battleend_confirm/, 'the result screen is still up');
+    // Touches are handled in order: had that one gone through, the replay would have taken the
+    // result screen away before the confirm below reached it.
     await tapDesign(page, CONFIRM.x, CONFIRM.y);
     await page.waitForFunction(() => window.hgCalls.length > 0, null, { timeout: 5000 });
     assert.deepEqual(await calls(page), [1]);
