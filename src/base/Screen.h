@@ -48,8 +48,8 @@ struct Request {
     std::string key = {};  // the catalogue form when set
     json fields = json::object();
     std::string cache = {};  // a success is kept under this key of the reply cache first; empty: not kept
-    // What a refusing reply shows: the text of its status in `refusals` when there is a table,
-    // else its text under `refusalField`; either falls back to the general failure text.
+    // What a refusing reply shows: the text of its status in `refusals` (a static table: it is read
+    // when the reply comes), else its text under `refusalField`, else the general failure text.
     const char* refusalField = "meg";
     std::span<const Refusal> refusals = {};
     int refusalZ = 20;  // above the forms, below the spinner

@@ -49,10 +49,7 @@ protected:
     }
 
     void TearDown() override {
-        // The client goes first: the server's stop waits for kept-alive connections.
-        Global::httpMgr.reset();
-        Global::transport.reset();
-        server.reset();
+        stopServer();
         harness.reset();
         guard.reset();
         store.reset();

@@ -50,6 +50,14 @@ protected:
         dialogServices().events = Global::baseMgr.get();
     }
 
+    // The request manager first: the server's stop waits for kept-alive connections.
+    void stopServer() {
+        Global::httpMgr.reset();
+        Global::transport.reset();
+        transport.reset();
+        server.reset();
+    }
+
     std::unique_ptr<ScenarioServer> server;
     std::shared_ptr<HttpTransport> transport;
     std::string base;
