@@ -1,14 +1,23 @@
 #include "base/Screen.h"
 
 #include "base/Global.h"
+#include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
+#include "dialog/KillMessageDialog.h"
+#include "dialog/PopupParts.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "guide/GuideManager.h"
+#include "manager/BaseManager.h"
+#include "manager/DataManager.h"
 #include "net/HttpManager.h"
+#include "net/HttpMessage.h"
 #include "tool/CommonTool.h"
 
 namespace kit {
@@ -61,34 +70,134 @@ engine::Node* bindLayout(engine::Node& owner, const std::string& screen, const s
 
 void playClick() { dialogkit::playClick(); }
 
-bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,
-          std::function<void()> onEnd) {
-    if (!Global::httpMgr) {
-        engine::log("screen: no transport; " + request.c + "/" + request.m + " not sent");
-        return false;
+namespace {
+
+bool haveTransport(const Request& r) { return Global::httpMgr && (r.key.empty() || Global::netMgr); }
+
+// Either form to the transport. The catalogue form's spinner is the transport's own; the explicit
+// form's is opened here and closed with its reply.
+void dispatch(Request r, std::function<void(const json&)> onReply, std::function<void()> onFail) {
+    if (!r.key.empty()) {
+        RequestRecord& rec = Global::netMgr->get(r.key);
+        for (const auto& [name, value] : r.fields.items()) rec.set(name, value);
+        Global::httpMgr->send(rec, std::move(onReply), std::move(onFail));
+        return;
     }
     std::weak_ptr<engine::Node> wait = openWait();
-    const char* field = request.refusalField;
-    const int z = request.refusalZ;
+    Global::httpMgr->httpTask(
+        r.base, r.c, r.m, std::move(r.fields),
+        [wait, onReply = std::move(onReply)](const json& reply) {
+            closeWait(wait);
+            if (onReply) onReply(reply);
+        },
+        false, std::move(onFail));
+}
+
+}  // namespace
+
+bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,
+          std::function<void()> onEnd) {
+    if (!haveTransport(request)) {
+        engine::log("screen: no transport; " + (request.key.empty() ? request.c + "/" + request.m : request.key) +
+                    " not sent");
+        return false;
+    }
     // The transport closes the spinner itself when the request fails or the session is lost.
     auto ended = [owner, onEnd] {
         if (!owner.expired() && onEnd) onEnd();
     };
-    Global::httpMgr->httpTask(
-        request.base, request.c, request.m, std::move(request.fields),
-        [owner, wait, field, z, ended, onOk = std::move(onOk)](const json& reply) {
-            closeWait(wait);
-            auto me = owner.lock();
-            if (!me) return;
-            ended();
-            if (jsonNum(reply, "status") != 1) {
-                showHint(refusalText(reply, field), z);
-                return;
-            }
-            if (onOk) onOk(reply);
-        },
-        false, ended);
+    auto onReply = [owner, field = request.refusalField, table = request.refusals, z = request.refusalZ,
+                    cache = request.cache, ended, onOk = std::move(onOk)](const json& reply) {
+        auto me = owner.lock();
+        if (!me) return;
+        ended();
+        if (jsonNum(reply, "status") != 1) {
+            showHint(table.empty() ? refusalText(reply, field) : refusalText(reply, table), z);
+            return;
+        }
+        if (!cache.empty() && Global::dataMgr) Global::dataMgr->put(cache, reply);
+        if (onOk) onOk(reply);
+    };
+    dispatch(std::move(request), std::move(onReply), ended);
     return true;
+}
+
+void post(Request request, std::function<void(const json&)> onReply, std::function<void()> onFail) {
+    if (!haveTransport(request)) {
+        if (onFail) onFail();
+        return;
+    }
+    dispatch(std::move(request), std::move(onReply), std::move(onFail));
+}
+
+std::shared_ptr<json> cachedRecord(const std::string& key) {
+    std::shared_ptr<json> data = Global::dataMgr ? Global::dataMgr->get(key) : nullptr;
+    if (!data) data = std::make_shared<json>(json::object());
+    if (!data->is_object()) *data = json::object();
+    return data;
+}
+
+void fireCombat(const json& reply) {
+    if (Global::baseMgr && jsonHas(reply, "combat")) Global::baseMgr->applyFn("zlupdataCombatNumber", jsonGet(reply, "combat"));
+}
+
+void tellGuide() {
+    if (Global::guide) Global::guide->stateMonitoring();
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
+}
+
+void setText(engine::Node* node, const std::string& text, engine::Color3B colour) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) {
+        t->setString(text);
+        t->setTextColor({colour.r, colour.g, colour.b, 255});
+    }
+}
+
+void setFrame(engine::Node* node, const std::string& frame) {
+    if (auto* v = dynamic_cast<engine::ui::ImageView*>(node)) v->loadTexture(frame, engine::ui::TextureResType::Plist);
+}
+
+void show(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
+void openWithSheet(engine::Node& screen, const std::string& sheet) {
+    auto blocker = KillMessageDialog::create();
+    screen.addChild(blocker, -1);
+    CommonTool::KillFadeIn(blocker.get());
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + sheet);
+}
+
+engine::TouchListenerPtr listenAhead(TouchHandlers h) {
+    auto listener = engine::TouchListener::create();
+    listener->onTouchBegan = [began = h.began](engine::Touch& t, engine::TouchEvent&) { return began && began(t); };
+    listener->onTouchMoved = [moved = h.moved](engine::Touch& t, engine::TouchEvent&) {
+        if (moved) moved(t);
+    };
+    listener->onTouchEnded = [ended = h.ended](engine::Touch& t, engine::TouchEvent&) {
+        if (ended) ended(t);
+    };
+    listener->onTouchCancelled = listener->onTouchEnded;
+    engine::Director::instance().eventDispatcher().addListenerWithFixedPriority(listener, -1);
+    return listener;
+}
+
+void stopListening(engine::TouchListenerPtr& listener) {
+    if (listener) engine::Director::instance().eventDispatcher().removeListener(listener);
+    listener.reset();
+}
+
+void pushWin(int winId) {
+    if (Global::guide) Global::guide->pushWin(winId);
+}
+
+void leaveStage(int winId, engine::TouchListenerPtr& listener, const std::string& sheet, const std::string& texture) {
+    if (Global::guide) Global::guide->popWin(winId);
+    stopListening(listener);
+    popup::unloadSheet(sheet, texture);
 }
 
 }  // namespace kit

@@ -5,10 +5,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Refusal.h"
+#include "engine/base/Types.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
@@ -35,20 +39,87 @@ void closeWait(const std::weak_ptr<engine::Node>& scene);
 engine::Node* bindLayout(engine::Node& owner, const std::string& screen, const std::string& layout,
                          const std::vector<std::string>& widgets);
 
-// A request to an endpoint base through the transport's explicit form.
+// The one request form. The explicit form names an endpoint base with controller and method;
+// the catalogue form names the shared catalogue row `key` and sets `fields` on it (the row keeps
+// them for the next send, as every sender of that row expects).
 struct Request {
-    std::string base;
-    std::string c, m;
+    std::string base = {};
+    std::string c = {}, m = {};
+    std::string key = {};  // the catalogue form when set
     json fields = json::object();
-    const char* refusalField = "meg";  // where a refusing reply carries its text
+    std::string cache = {};  // a success is kept under this key of the reply cache first; empty: not kept
+    // What a refusing reply shows: the text of its status in `refusals` (a static table: it is read
+    // when the reply comes), else its text under `refusalField`, else the general failure text.
+    const char* refusalField = "meg";
+    std::span<const Refusal> refusals = {};
     int refusalZ = 20;  // above the forms, below the spinner
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
-// refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,
-// refusal, unreadable reply, transport failure, lost session) while `owner` lives: whatever
-// waits on the reply ends there. False, with nothing opened, when there is no transport.
+// refusal text; both only while `owner` lives. `onEnd` runs first on every outcome the transport
+// reports (reply, refusal, transport failure; for the explicit form also an unreadable reply and
+// a lost session) while `owner` lives: whatever waits on the reply ends there. False, with
+// nothing opened, when there is no transport.
 bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,
           std::function<void()> onEnd = {});
+// The same request for a screen that reads every reply itself, whatever its status; `onFail`
+// runs where the transport reports a failure. Without a transport, onFail runs at once.
+void post(Request request, std::function<void(const json&)> onReply, std::function<void()> onFail = {});
+
+// The reply the router cached for the screen under this key, changed in place by the screen; a
+// record even when the cache holds none or something else.
+std::shared_ptr<json> cachedRecord(const std::string& key);
+// zlupdataCombatNumber with the reply's combat, when it has one.
+void fireCombat(const json& reply);
+// The tutorial looks at the screen again.
+void tellGuide();
+
+// Drawing on a layout's widgets: each does nothing to a widget that is missing or of another kind.
+void setText(engine::Node* node, const std::string& text);  // a Text
+void setText(engine::Node* node, const std::string& text, engine::Color3B colour);  // painted too
+void setFrame(engine::Node* node, const std::string& frame);  // an ImageView, from a sheet frame
+void show(engine::Node* node, bool on);
+
+// A screen opening over the running one: the touch blocker under it, its veil fading in, and
+// its sprite sheet loaded (a path under the image root).
+void openWithSheet(engine::Node& screen, const std::string& sheet);
+
+struct TouchHandlers {
+    std::function<bool(engine::Touch&)> began;
+    std::function<void(engine::Touch&)> moved;
+    std::function<void(engine::Touch&)> ended;
+};
+// A listener at fixed priority -1 that swallows nothing, so a screen sees each touch before its
+// layout's widgets; the handlers hold their screen weakly.
+engine::TouchListenerPtr listenAhead(TouchHandlers handlers);
+void stopListening(engine::TouchListenerPtr& listener);
+
+// The same over a screen's own handlers.
+template <class S>
+engine::TouchListenerPtr listenAhead(std::weak_ptr<S> w, bool (S::*began)(engine::Touch&), void (S::*moved)(engine::Touch&),
+                                     void (S::*ended)(engine::Touch&)) {
+    return listenAhead(TouchHandlers{[w, began](engine::Touch& t) {
+                                         auto me = w.lock();
+                                         return me ? ((*me).*began)(t) : false;
+                                     },
+                                     [w, moved](engine::Touch& t) {
+                                         if (auto me = w.lock()) ((*me).*moved)(t);
+                                     },
+                                     [w, ended](engine::Touch& t) {
+                                         if (auto me = w.lock()) ((*me).*ended)(t);
+                                     }});
+}
+
+// A screen entering the stage: its tutorial window is pushed, then its handlers see each touch
+// ahead of the layout's widgets.
+void pushWin(int winId);
+template <class S>
+engine::TouchListenerPtr enterStage(int winId, std::weak_ptr<S> w, bool (S::*began)(engine::Touch&),
+                                    void (S::*moved)(engine::Touch&), void (S::*ended)(engine::Touch&)) {
+    pushWin(winId);
+    return listenAhead(std::move(w), began, moved, ended);
+}
+// Leaving it: the window is popped, the listener stopped and the sheet released.
+void leaveStage(int winId, engine::TouchListenerPtr& listener, const std::string& sheet, const std::string& texture);
 
 // How a tap is taken: with the click sound (the handler may play it itself where the screen
 // decides), and latched while a request of the screen is out: one tap, one request.
@@ -69,6 +140,8 @@ public:
 
     // True while a request sent through request() awaits its reply.
     bool waiting() const { return pending_ > 0; }
+    // True once the screen has begun to leave: taps and late replies leave it alone from then on.
+    bool closing() const { return closing_; }
 
 protected:
     std::shared_ptr<Self> shared() { return std::static_pointer_cast<Self>(this->self()); }
@@ -82,6 +155,10 @@ protected:
         return root_;
     }
     engine::Node* root() const { return root_; }
+
+    // Begins the screen's leaving; false when it has begun already, so a close runs once however
+    // many taps or replies ask for it.
+    bool beginClose() { return !std::exchange(closing_, true); }
 
     template <class T = engine::Node>
     T* widget(const std::string& name) const {
@@ -122,6 +199,7 @@ protected:
 private:
     engine::Node* root_ = nullptr;
     int pending_ = 0;
+    bool closing_ = false;
 };
 
 }  // namespace kit

@@ -1,7 +1,9 @@
-// The table of screens: one row per screen, read by the module loader, the router and the
-// screens test; nothing else lists screens. The rows live in src/ui/Screens.cpp, the one place
-// that knows every screen class (a central table: the game library is static, and registrars
-// that nothing references would be dropped by the linker).
+// The table of screens: one row per screen class, read by the module loader, the router and the
+// screens test; nothing else lists screens. A class the router opens has its row from the day
+// its router key exists: a row without a factory is shown as a stand-in that says so. The rows
+// live in one file per area under src/ui/screens/, joined in src/ui/Screens.cpp (a central list:
+// the game library is static, and registrars that nothing references would be dropped by the
+// linker).
 #pragma once
 
 #include <functional>
@@ -21,10 +23,12 @@ struct ScreenRow {
     // What it binds from its layout: the very list the class hands to bind().
     const std::vector<std::string>* widgets = nullptr;
     std::vector<std::string> built = {};  // nodes it makes in code, shown as its widgets are
-    int windowId = 0;                // 0: none
-    std::string_view routerKey = {};      // empty: none
+    int windowId = 0;            // the tutorial window it pushes while shown; 0: none
+    const char* cacheKey = "";   // the reply-cache entry it reads back; empty: none
+    std::vector<std::string_view> routerKeys = {};  // the router keys that open it
     // Builds the screen; a scene is run, any other node goes on the running scene unless it
-    // placed itself. `reply` is the server reply it is shown with, or null.
+    // placed itself. `reply` is the server reply it is shown with, or null. None: the router
+    // shows a stand-in.
     std::function<std::shared_ptr<engine::Node>(SharedJson reply)> factory = {};
     // A reply file under tests/fixtures for the screens test; the client never reads it.
     std::string_view fixture = {};

@@ -81,7 +81,7 @@ void FailDialog::onExit() {
 }
 
 void FailDialog::touchEnded(engine::Vec2 start, engine::Vec2 end) {
-    if (closing_ || CommonTool::distance(start, end) >= kTapSlop) return;
+    if (closing() || CommonTool::distance(start, end) >= kTapSlop) return;
     const Link* link = linkAt(end);
     if (!link) return;
     kit::playClick();
@@ -129,8 +129,7 @@ void FailDialog::onRetry(const json& reply) {
 }
 
 void FailDialog::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     std::weak_ptr<FailDialog> w = weak();
     if (engine::Node* root = this->root()) {
         CommonTool::FadeOut(root, [w] {

@@ -47,5 +47,4 @@ private:
     json record_;
     engine::TouchListenerPtr listener_;
     bool busy_ = false;
-    bool closing_ = false;
 };

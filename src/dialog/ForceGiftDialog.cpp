@@ -16,16 +16,6 @@
 #include "guide/GuideTables.h"
 #include "tool/CommonTool.h"
 
-int ForceGiftDialog::refusalText(long long status) {
-    switch (status) {
-        case -7: return 2;
-        case -3:
-        case -2: return 3;
-        case -1: return 4;
-        default: return 0;
-    }
-}
-
 void ForceGiftDialog::init(SharedJson info) {
     info_ = info ? std::move(info) : std::make_shared<json>(json::object());
     if (auto* scene = engine::Director::instance().getRunningScene()) {
@@ -75,7 +65,7 @@ void ForceGiftDialog::drawButton() {
 void ForceGiftDialog::claim() {
     auto* button = widget<engine::ui::Button>("get_btn");
     // A hidden or grey button still takes taps over its area.
-    if (busy_ || closing_ || !button || !button->isVisible() || !button->isEnabled() ||
+    if (busy_ || closing() || !button || !button->isVisible() || !button->isEnabled() ||
         jsonInt(*info_, "rewardstatus") != 1)
         return;
     kit::playClick();
@@ -93,7 +83,14 @@ void ForceGiftDialog::claim() {
 void ForceGiftDialog::onClaim(const json& reply) {
     if (Global::guide) Global::guide->stateMonitoring();
     if (jsonNum(reply, "status") != 1) {
-        if (const int text = refusalText(jsonInt(reply, "status"))) kit::showHint(STRING.text("force_gift_strs", text), kHintZ);
+        using kit::HintForm;
+        // Other refusals show nothing.
+        static constexpr kit::Refusal kRefusals[] = {{-7, {"force_gift_strs", HintForm::Item, 2}},
+                                                     {-3, {"force_gift_strs", HintForm::Item, 3}},
+                                                     {-2, {"force_gift_strs", HintForm::Item, 3}},
+                                                     {-1, {"force_gift_strs", HintForm::Item, 4}}};
+        const kit::Hint hint = kit::refusalOf(reply, kRefusals, {"", HintForm::Silent}, true);
+        if (hint.form != HintForm::Silent) kit::showHint(kit::hintText(hint, reply), kHintZ);
         return;
     }
     if (info_->is_object()) (*info_)["rewardstatus"] = -2;
@@ -102,8 +99,7 @@ void ForceGiftDialog::onClaim(const json& reply) {
 }
 
 void ForceGiftDialog::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     if (Global::guide) Global::guide->stateMonitoring();
     popup::scaleOutAndRemove(this, blocker_);
 }

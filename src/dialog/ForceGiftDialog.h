@@ -20,9 +20,6 @@ public:
     static constexpr int kHintZ = 20;
     const char* typeName() const override { return "ForceGiftDialog"; }
 
-    // The index of force_gift_strs a refused claim shows; 0 for none.
-    static int refusalText(long long status);
-
     void onEnter() override;
     void onExit() override;
 
@@ -37,5 +34,4 @@ private:
     SharedJson info_;
     std::weak_ptr<engine::Node> blocker_;
     bool busy_ = false;
-    bool closing_ = false;
 };

@@ -195,7 +195,7 @@ void GKFlipCardesDialog::onExit() {
 }
 
 void GKFlipCardesDialog::shuffle() {
-    if (state_ != State::FaceUp || closing_) return;
+    if (state_ != State::FaceUp || closing()) return;
     state_ = State::Shuffling;
     if (auto* prompt = widget<engine::ui::Text>("prompt")) prompt->setString(STRING.text("gk_gift_carde", 1));
     if (auto* button = widget<engine::ui::Widget>("shuffle_btn")) button->removeFromParent();
@@ -240,7 +240,7 @@ void GKFlipCardesDialog::turnToBack(int k) {
 }
 
 void GKFlipCardesDialog::touchEnded(engine::Vec2 p) {
-    if (state_ != State::Picking || closing_ || p.distance(began_) >= kTapSlack) return;
+    if (state_ != State::Picking || closing() || p.distance(began_) >= kTapSlack) return;
     const engine::Vec2 local = convertToNodeSpace(p);
     for (int k = 1; k <= 3; ++k) {
         engine::Node* back = cards_[static_cast<size_t>(k - 1)].get();
@@ -355,8 +355,7 @@ void GKFlipCardesDialog::flyToBag(int roll) {
 }
 
 void GKFlipCardesDialog::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     if (auto blocker = blocker_.lock()) CommonTool::FadeOut(blocker.get());
     std::weak_ptr<GKFlipCardesDialog> w = weak();
     CommonTool::FadeOut(this, [w] {

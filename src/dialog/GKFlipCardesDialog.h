@@ -76,5 +76,4 @@ private:
     engine::Vec2 began_;
     State state_ = State::FaceUp;
     int picked_ = 0;
-    bool closing_ = false;
 };

@@ -53,19 +53,16 @@ bool stageRequest(const std::weak_ptr<engine::Node>& owner, const std::string& c
         engine::log("stage: no transport; " + c + "/" + m + " not sent");
         return false;
     }
-    std::weak_ptr<engine::Node> wait = kit::openWait();
     auto ended = [owner, onEnd] {
         if (!owner.expired() && onEnd) onEnd();
     };
-    Global::httpMgr->httpTask(
-        APP_DATA.T2_URL, c, m, std::move(fields),
-        [owner, wait, ended, onReply = std::move(onReply)](const json& reply) {
-            kit::closeWait(wait);
-            if (owner.expired()) return;
-            ended();
-            if (onReply) onReply(reply);
-        },
-        false, ended);
+    kit::post({.base = APP_DATA.T2_URL, .c = c, .m = m, .fields = std::move(fields)},
+              [owner, ended, onReply = std::move(onReply)](const json& reply) {
+                  if (owner.expired()) return;
+                  ended();
+                  if (onReply) onReply(reply);
+              },
+              ended);
     return true;
 }
 

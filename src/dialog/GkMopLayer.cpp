@@ -234,8 +234,7 @@ void GkMopLayer::addResult(const json& info, long long swept) {
 }
 
 void GkMopLayer::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     if (auto opener = opener_.lock()) opener->Dialog = false;
     CommonTool::FadeOutAndRemove(this);
 }

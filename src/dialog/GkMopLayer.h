@@ -62,5 +62,4 @@ private:
     // Set while the confirmation is up: the rows keep the selection it priced.
     std::shared_ptr<DialogOwner> confirming_ = std::make_shared<DialogOwner>();
     engine::TouchListenerPtr listener_;
-    bool closing_ = false;
 };

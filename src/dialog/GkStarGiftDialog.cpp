@@ -108,7 +108,7 @@ void GkStarGiftDialog::init(SharedJson star) {
         box->setTouchEnabled(true);
         box->addClickEventListener([w = weak(), t](engine::ui::Widget*) {
             auto me = w.lock();
-            if (!me || me->closing_) return;
+            if (!me || me->closing()) return;
             kit::playClick();
             me->select(t);
         });
@@ -238,7 +238,7 @@ void GkStarGiftDialog::showThing(const json& record) {
     if (claimable)
         button_->addClickEventListener([w = weak()](engine::ui::Widget*) {
             auto me = w.lock();
-            if (!me || me->busy_ || me->closing_) return;
+            if (!me || me->busy_ || me->closing()) return;
             kit::playClick();
             me->claim();
         });
@@ -281,8 +281,7 @@ void GkStarGiftDialog::onClaim(int t, const json& reply) {
 }
 
 void GkStarGiftDialog::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     kit::playClick();
     if (Global::guide) Global::guide->stateMonitoring();
     popup::scaleOutAndRemove(this, blocker_);

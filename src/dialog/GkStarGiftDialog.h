@@ -65,5 +65,4 @@ private:
     engine::Node* number_ = nullptr;
     std::weak_ptr<engine::Node> blocker_;
     bool busy_ = false;
-    bool closing_ = false;
 };

@@ -61,8 +61,7 @@ void IsLandInfoDialog::updateUi() {
 }
 
 void IsLandInfoDialog::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     CommonTool::FadeOutAndRemove(this);
 }
 

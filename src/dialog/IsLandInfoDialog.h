@@ -35,5 +35,4 @@ private:
 
     json data_;
     bool busy_ = false;
-    bool closing_ = false;
 };

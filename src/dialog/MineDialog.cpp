@@ -108,8 +108,7 @@ void MineDialog::giveUpMine() {
 }
 
 void MineDialog::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     CommonTool::FadeOutAndRemove(this);
 }
 

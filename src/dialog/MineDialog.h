@@ -41,5 +41,4 @@ private:
     std::weak_ptr<MineMapLayer> parent;
     json mineNode;  // the tapped mine's entry
     double time_ = 0;
-    bool closing_ = false;
 };

@@ -76,7 +76,7 @@ void StrategyDialog::initPlan(size_t slot, const json& entry) {
 }
 
 void StrategyDialog::watch(const json& id) {
-    if (busy_ || closing_) return;
+    if (busy_ || closing()) return;
     const Replay replay = replayOf(kind_);
     if (replay.c.empty()) {
         engine::log("StrategyDialog: no replay request for report kind '" + kind_ + "'");
@@ -102,8 +102,7 @@ void StrategyDialog::watch(const json& id) {
 }
 
 void StrategyDialog::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     CommonTool::FadeOutAndRemove(this);
 }
 

@@ -44,5 +44,4 @@ private:
 
     std::string kind_;
     bool busy_ = false;
-    bool closing_ = false;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Refusal.h"
 #include "tool/JsonRead.h"
 
 namespace router {
@@ -39,25 +40,10 @@ enum class Give {
     ReplyPrice,   // the reply's price
 };
 
-// A hint that is not a plain text of the table.
-enum class HintForm {
-    Text,          // the text of `hint`
-    Item,          // element `item` of the list `hint`
-    ReplyMsg,      // the reply's own msg (undefined_error when it has none that is text)
-    StatusSuffix,  // the text of `hint` followed by the status as it came
-    Silent,        // nothing at all
-};
-
-struct Hint {
-    const char* key = "undefined_error";
-    HintForm form = HintForm::Text;
-    int item = 0;
-};
-
-struct Refusal {
-    long long status;
-    Hint hint;
-};
+// The refusal table is the screens' own form.
+using kit::Hint;
+using kit::HintForm;
+using kit::Refusal;
 
 struct KeyRow {
     const char* key;
@@ -73,7 +59,7 @@ struct KeyRow {
     const char* argField = "";          // the argument (or its first element) goes in this field
     std::vector<const char*> argFields = {};  // these fields of a record argument are sent as they are
 
-    const char* cacheKey = "";
+    const char* cacheKey = "";  // the screen row's: filled from the table of screens
     Store store = Store::Never;
     Notice notice = Notice::None;
 
@@ -95,8 +81,19 @@ struct KeyRow {
 const std::vector<KeyRow>& keyRows();
 const KeyRow* findKeyRow(std::string_view key);
 
-// The window each screen class pushes while shown; 0 for none.
-int windowIdOf(std::string_view className);
+// The rows of the keys whose openers are code in UIManager (their second request, their choice
+// of screen), for the refusals and the cache those openers read.
+struct CodeRows {
+    KeyRow countryMembers, countryRank;  // fu_12 by whether the player has a nation
+    KeyRow dungeonJoin, worldBoss, tryPk, mailByName;
+};
+const CodeRows& codeRows();
+
+// The screen classes those openers build, by key.
+struct KeyScreen {
+    std::string_view key, screen;
+};
+const std::vector<KeyScreen>& codeOpened();
 // The classes that are background maps.
 bool isMapClass(std::string_view className);
 

@@ -72,12 +72,8 @@ void fire(const char* event) {
     if (Global::baseMgr && event && *event) Global::baseMgr->applyFn(event);
 }
 
-// Compared as it came unless the key reads it as a number: a text "1" is then no success.
-bool statusIs(const json& reply, long long value, bool asNumber) {
-    const json& status = jsonGet(reply, "status");
-    if (asNumber) return (status.is_number() || status.is_string()) && jsonToNum(status, 0.5) == double(value);
-    return status.is_number() && status.get<double>() == double(value);
-}
+using kit::hintText;
+using kit::statusIs;
 
 bool opens(const KeyRow& row, const json& reply) {
     if (!reply.is_object()) return false;
@@ -86,30 +82,10 @@ bool opens(const KeyRow& row, const json& reply) {
     return false;
 }
 
-std::string hintText(const Hint& hint, const json& reply) {
-    switch (hint.form) {
-        case HintForm::Text: return STRING.text(hint.key);
-        case HintForm::Item: return STRING.text(hint.key, hint.item);
-        case HintForm::ReplyMsg: {
-            const json& msg = jsonGet(reply, "msg");
-            return msg.is_string() && !msg.get<std::string>().empty() ? msg.get<std::string>()
-                                                                       : STRING.text("undefined_error");
-        }
-        case HintForm::StatusSuffix: return STRING.text(hint.key) + jsonToStr(jsonGet(reply, "status"));
-        case HintForm::Silent: return {};
-    }
-    return {};
-}
-
 void refuse(const KeyRow& row, const json& reply, const Target& target) {
-    const Hint* hint = &row.otherwise;
-    for (const Refusal& r : row.refusals)
-        if (statusIs(reply, r.status, row.statusAsNumber)) {
-            hint = &r.hint;
-            break;
-        }
-    if (hint->form == HintForm::Silent) return;
-    hintOn(target, hintText(*hint, reply));
+    const Hint hint = kit::refusalOf(reply, row.refusals, row.otherwise, row.statusAsNumber);
+    if (hint.form == HintForm::Silent) return;
+    hintOn(target, hintText(hint, reply));
 }
 
 // The first element of a list argument, or the argument itself.
@@ -157,25 +133,6 @@ const SharedJson& mapData(const SharedJson& reply, std::initializer_list<std::pa
         for (const auto& [field, value] : set) (*reply)[field] = value;
     return reply;
 }
-
-// The two forms of the nation key, sent by the player's nation.
-const KeyRow kCountryMembers{.key = "fu_12", .request = Request::Catalogue, .catalogue = "country_member_list",
-                             .cacheKey = "country_data", .store = Store::OnOk, .screen = "CountryLayer",
-                             .refusals = {{2, {"lv_not_enough"}}, {-2, {"get_country_info_fail"}},
-                                          {-3, {"get_placard_fail"}}, {-4, {"get_country_list_fail"}}},
-                             .otherwise = {"get_country_list_fail"}};
-const KeyRow kCountryRank{.key = "fu_12", .request = Request::Catalogue, .catalogue = "country_get_rank",
-                          .fields = {{"page", 1}}, .cacheKey = "country_data", .store = Store::OnOk,
-                          .screen = "CountryLayer", .refusals = {{2, {"lv_not_enough"}}}};
-const KeyRow kDungeonJoin{.key = "into_team",
-                          .refusals = {{-1, {"canshu_lost"}}, {-2, {"no_same_country"}}, {-3, {"times_over"}},
-                                       {-4, {"join_fail"}}, {-5, {"already_team"}}, {-6, {"team_not_exist"}},
-                                       {-7, {"not_open_map"}}, {-8, {"already_have_team"}}}};
-const KeyRow kWorldBoss{.key = "fu_40",
-                        .refusals = {{3, {"boss_have_not_begin"}}, {4, {"boss_closed"}}, {5, {"come_tomorrow"}}},
-                        .otherwise = {"boss_enter_fail"}};
-const KeyRow kTryPk{.key = "try_pk", .refusals = {{-1, {"canshu_lost"}}, {-2, {"get_info_fail"}}}};
-const KeyRow kMailByName{.key = "sendEmailByName", .otherwise = {"no_mail"}};
 
 }  // namespace
 
@@ -246,10 +203,11 @@ void UIManager::open(const std::string& key, const RouterArg& arg) {
 std::shared_ptr<engine::Node> UIManager::buildScreen(const std::string& key, const std::string& className,
                                                      const json& given, const std::string& cacheKey,
                                                      const std::weak_ptr<engine::Node>& handed) {
-    if (const ScreenRow* row = findScreen(className); row && row->factory)
+    const ScreenRow* row = findScreen(className);
+    if (row && row->factory)
         if (auto node = row->factory(std::make_shared<json>(given))) return node;
     engine::log("router: key " + key + " opens " + className + ", which is not built yet: a stand-in shows it");
-    StandInSpec spec{className, key, given, cacheKey, {}, windowIdOf(className)};
+    StandInSpec spec{className, key, given, cacheKey, {}, row ? row->windowId : 0};
     if (auto h = handed.lock()) spec.handed = h->getName();
     if (isMapClass(className)) return StandInMapLayer::create(std::move(spec));
     return StandInLayer::create(std::move(spec));
@@ -474,7 +432,7 @@ void UIManager::addSpecialOpeners() {
 
     add("fu_12", [this](const RouterArg& arg) {
         notify();
-        runRow(heroInfo::number("country") > 0 ? kCountryMembers : kCountryRank, arg);
+        runRow(heroInfo::number("country") > 0 ? codeRows().countryMembers : codeRows().countryRank, arg);
     });
 
     add("fu_36", [this](const RouterArg&) {
@@ -506,7 +464,7 @@ void UIManager::addSpecialOpeners() {
         Global::httpMgr->send(join, [this, alive, asker, team](const json& reply) {
             if (alive.expired()) return;
             if (!statusIs(reply, 1, false)) {
-                refuse(kDungeonJoin, reply, {asker});
+                refuse(codeRows().dungeonJoin, reply, {asker});
                 return;
             }
             openDungeon(asker, team, jsonGet(reply, "team"), true);
@@ -523,7 +481,7 @@ void UIManager::addSpecialOpeners() {
                                  : statusIs(reply, 2, false) ? "BossLayer"
                                                              : nullptr;
             if (!screen) {
-                refuse(kWorldBoss, reply, {asker});
+                refuse(codeRows().worldBoss, reply, {asker});
                 return;
             }
             addTo({asker}, buildScreen("fu_40", screen, reply), 10, -1);
@@ -556,7 +514,7 @@ void UIManager::addSpecialOpeners() {
                                       removeHttpWaitDialog();
                                       if (alive.expired()) return;
                                       if (!statusIs(reply, 1, false)) {
-                                          refuse(kMailByName, reply, {asker});
+                                          refuse(codeRows().mailByName, reply, {asker});
                                           return;
                                       }
                                       json data = reply;
@@ -581,7 +539,7 @@ void UIManager::addSpecialOpeners() {
                 removeHttpWaitDialog();
                 if (alive.expired()) return;
                 if (!statusIs(reply, 1, false)) {
-                    refuse(kTryPk, reply, {asker});
+                    refuse(codeRows().tryPk, reply, {asker});
                     return;
                 }
                 if (!asker.lock()) return;

@@ -99,10 +99,6 @@ Vec2 HeroInfoLayer::fit(Vec2 design, Corner corner) const {
 
 engine::Node* HeroInfoLayer::slot(int n) const { return n >= 1 && n <= 27 ? menus_[n] : nullptr; }
 
-void HeroInfoLayer::setText(const std::string& name, const std::string& text) {
-    if (auto* t = widget<engine::ui::Text>(name)) t->setString(text);
-}
-
 void HeroInfoLayer::init(std::optional<int> where) {
     where_ = where;
     // The common sheet is loaded afresh and pinned: screens rely on it for the rest of the run.
@@ -231,13 +227,13 @@ void HeroInfoLayer::updataUIData(std::optional<int> where) {
 
 void HeroInfoLayer::redrawTexts() {
     const json& hero = record();
-    setText("name_lbl", jsonStr(hero, "nickname"));
-    setText("level_lbl", jsonStr(hero, "level", "0"));
-    setText("power_lbl", jsonStr(hero, "act", "0") + "/" + jsonStr(hero, "act_limit", "0"));
-    setText("silver_lbl", hud::currencyText(jsonNum(hero, "silver")));
-    setText("gold_lbl", hud::currencyText(jsonNum(hero, "gold")));
-    setText("vip_num", jsonStr(hero, "vip", "0"));
-    setText("Combat_Number", jsonStr(hero, "combat", "0"));
+    kit::setText(widget("name_lbl"), jsonStr(hero, "nickname"));
+    kit::setText(widget("level_lbl"), jsonStr(hero, "level", "0"));
+    kit::setText(widget("power_lbl"), jsonStr(hero, "act", "0") + "/" + jsonStr(hero, "act_limit", "0"));
+    kit::setText(widget("silver_lbl"), hud::currencyText(jsonNum(hero, "silver")));
+    kit::setText(widget("gold_lbl"), hud::currencyText(jsonNum(hero, "gold")));
+    kit::setText(widget("vip_num"), jsonStr(hero, "vip", "0"));
+    kit::setText(widget("Combat_Number"), jsonStr(hero, "combat", "0"));
     drawDigits();
     drawExp(135);
     drawLevy();

@@ -125,7 +125,6 @@ private:
     void bossPrompt();
     void openGift();
     engine::Vec2 fit(engine::Vec2 design, menu::Corner corner) const;
-    void setText(const std::string& widget, const std::string& text);
     void fadeTo(engine::Node* node, bool in);
 
     std::optional<int> where_;

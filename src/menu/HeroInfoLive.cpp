@@ -86,7 +86,7 @@ void HeroInfoLayer::updataPower(const json* act) {
     currencyChange("体力", "act", act);
     storeNumber("act", act);
     const json& hero = record();
-    setText("power_lbl", jsonStr(hero, "act", "0") + "/" + jsonStr(hero, "act_limit", "0"));
+    kit::setText(widget("power_lbl"), jsonStr(hero, "act", "0") + "/" + jsonStr(hero, "act_limit", "0"));
     if (APP_DATA.IS_OPEN_DATAEYE && Global::exTool)
         for (const char* name : {"act", "silver", "vip", "gold"}) Global::exTool->dataEyeSetCoinNum(name, jsonNum(hero, name));
 }
@@ -94,7 +94,7 @@ void HeroInfoLayer::updataPower(const json* act) {
 void HeroInfoLayer::updataSilver(const json* silver) {
     currencyChange("金币", "silver", silver);
     storeNumber("silver", silver);
-    setText("silver_lbl", hud::currencyText(jsonNum(record(), "silver")));
+    kit::setText(widget("silver_lbl"), hud::currencyText(jsonNum(record(), "silver")));
 }
 
 void HeroInfoLayer::updataGold(const json* gold) {
@@ -107,12 +107,12 @@ void HeroInfoLayer::updataGold(const json* gold) {
     }
     currencyChange("钻石", "gold", gold);
     storeNumber("gold", gold);
-    setText("gold_lbl", hud::currencyText(jsonNum(record(), "gold")));
+    kit::setText(widget("gold_lbl"), hud::currencyText(jsonNum(record(), "gold")));
 }
 
 void HeroInfoLayer::updataGrade(const json* level) {
     storeNumber("level", level);
-    setText("level_lbl", jsonStr(record(), "level", "0"));
+    kit::setText(widget("level_lbl"), jsonStr(record(), "level", "0"));
 }
 
 void HeroInfoLayer::updataExp(const json* exp) {
@@ -127,7 +127,7 @@ void HeroInfoLayer::updataExp(const json* exp) {
 
 void HeroInfoLayer::drawExp(float full) {
     const double exp = jsonNum(record(), "exp"), need = jsonNum(record(), "levelupexp");
-    setText("exp_lbl", hud::expText(exp, need));
+    kit::setText(widget("exp_lbl"), hud::expText(exp, need));
     if (auto* bar = widget("exp_bar")) {
         // The bar picture is one unit wide at scale 1: the stretch is its width in points.
         const float unit = std::max(1.f, bar->getContentSize().width);
@@ -313,7 +313,7 @@ void HeroInfoLayer::updataHitCircle(bool reload) {
         placeBubbles();
         return;
     }
-    kit::send(weak(), {APP_DATA.T2_URL, "message", "index"}, [w = weak()](const json& reply) {
+    kit::send(weak(), {.base = APP_DATA.T2_URL, .c = "message", .m = "index"}, [w = weak()](const json& reply) {
         auto me = w.lock();
         if (!me) return;
         for (Bubble& b : me->bubbles_)
@@ -358,7 +358,7 @@ void HeroInfoLayer::tapBubble(size_t index) {
     const json first = ids.is_array() ? jsonGet(ids, size_t(0)) : jsonGet(ids, "1");
     // The bubble is found again by its node when the reply comes: a reload may have rebuilt the row.
     std::weak_ptr<engine::Node> tapped = bubbles_[index].node;
-    kit::send(weak(), {APP_DATA.T2_URL, "message", "index", json{{"id", first}}},
+    kit::send(weak(), {.base = APP_DATA.T2_URL, .c = "message", .m = "index", .fields = {{"id", first}}},
               [w = weak(), tapped, ids](const json& reply) {
                   auto me = w.lock();
                   if (!me) return;

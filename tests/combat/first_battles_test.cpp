@@ -7,21 +7,19 @@
 #include "common/GuideSteps.h"
 #include "common/RecordingRouter.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "commonData/FirstCombatInfo.h"
 #include "dataManager/GkDataManager.h"
 #include "guide/GuideManager.h"
 #include "net/HttpManager.h"
 #include "splash/FirstCombat.h"
 
-class FirstBattles : public BattleSceneTest {
+class FirstBattles : public BattleSceneTest, protected TestServices {
 protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
-        server = makeInProcessServer(fixtures::path("world"));
-        APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+        ASSERT_TRUE(startServer());
         gameData.TOKEN = "tok";
-        transport = server->transport();
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
         Global::guide = std::make_shared<GuideManager>();
         Global::uiMgr = std::make_shared<RecordingRouter>();
         Global::dataManager = std::make_shared<DataManagerRecord>();
@@ -30,8 +28,7 @@ protected:
         setPlayer(1, 0);
     }
     void TearDown() override {
-        Global::httpMgr.reset();
-        server.reset();
+        stopServer();
         BattleSceneTest::TearDown();
     }
     // Plays on, tapping the story away, until the event's line.
@@ -42,9 +39,6 @@ protected:
         }
         return find(event, detail) != nullptr;
     }
-
-    std::unique_ptr<ScenarioServer> server;
-    std::shared_ptr<HttpTransport> transport;
 };
 
 TEST_F(FirstBattles, FromRoleCreationToTheFirstStageMap) {

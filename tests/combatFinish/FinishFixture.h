@@ -16,6 +16,7 @@
 #include "common/FixtureReplies.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -39,17 +40,14 @@ protected:
     void open(const std::string& key, const RouterArg&) override { opened.push_back(key); }
 };
 
-class FinishTest : public ::testing::Test {
+class FinishTest : public ::testing::Test, protected TestServices {
 protected:
     void SetUp() override {
         guard = std::make_unique<ProcessGuard>();
         setBattleTraceSink([this](const std::string& line) { trace.push_back(line); });
         harness = std::make_unique<engine::Harness>(1136, 768);
-        server = makeInProcessServer(fixtures::path("world"));
-        APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+        ASSERT_TRUE(startServer());
         gameData.TOKEN = "tok";
-        transport = server->transport();
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
         Global::guide = std::make_shared<GuideManager>();
         ui = std::make_shared<RecordingUI>();
         Global::uiMgr = ui;
@@ -61,8 +59,7 @@ protected:
     void TearDown() override {
         setBattleTraceSink(nullptr);
         engine::setJsManager(nullptr);
-        Global::httpMgr.reset();
-        server.reset();
+        stopServer();
         harness.reset();
         guard.reset();
     }
@@ -150,8 +147,6 @@ protected:
 
     std::unique_ptr<ProcessGuard> guard;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::shared_ptr<HttpTransport> transport;
     std::shared_ptr<RecordingUI> ui;
     std::shared_ptr<engine::RecordingJsManager> js;
     std::shared_ptr<engine::Scene> root, battle;

@@ -1,7 +1,6 @@
 // A client served by the stand-in server, as the router and sign-in fixtures start it: a scratch
-// folder named after the running test, the harness, the server answering from the sample world,
-// the store and credential vault with the local data over them, and the transport with the
-// request manager over that server.
+// folder named after the running test, the harness, the test services, and the store and
+// credential vault with the local data over them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "common/FixtureReplies.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "base/Global.h"
 #include "dialog/HintDialog.h"
 #include "engine/director/Director.h"
@@ -24,7 +24,7 @@
 #include "manager/LocalDataManager.h"
 #include "net/HttpManager.h"
 
-class ServedClientTest : public ::testing::Test {
+class ServedClientTest : public ::testing::Test, protected TestServices {
 protected:
     // False, with `server` null, when the server does not start.
     bool openClient(const std::string& folderPrefix, int width, int height, bool loopback = false) {
@@ -38,26 +38,18 @@ protected:
 
         guard = std::make_unique<ProcessGuard>();
         harness = std::make_unique<engine::Harness>(width, height);
-        server = loopback ? makeLoopbackServer(fixtures::path("world")) : makeInProcessServer(fixtures::path("world"));
-        if (!server) return false;
-        base = server->baseUrl() + "index.php?";
+        if (!startServer(loopback)) return false;
 
         store = std::make_unique<engine::KeyValueStore>(dir / "store.db");
         vault = std::make_shared<engine::MemoryCredentialStore>();
         Global::store = store.get();
         Global::credentials = vault;
         Global::localData = std::make_shared<LocalDataManager>(*store, *vault);
-        auto transport = server->transport();
-        Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
         return true;
     }
 
     void TearDown() override {
-        // The client goes first: the server's stop waits for kept-alive connections.
-        Global::httpMgr.reset();
-        Global::transport.reset();
-        server.reset();
+        stopServer();
         harness.reset();
         guard.reset();
         store.reset();
@@ -77,8 +69,6 @@ protected:
     std::unique_ptr<ProcessGuard> guard;
     std::filesystem::path dir;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::string base;
     std::unique_ptr<engine::KeyValueStore> store;
     std::shared_ptr<engine::MemoryCredentialStore> vault;
 };

@@ -68,9 +68,8 @@ protected:
 
     // For people: a picture of the screen left in the build folder.
     void screenshot(const std::string& name, const std::string& folder = "hero-screens") {
-        const std::string out = std::string(HG_SOURCE_DIR) + "/build/" + folder;
-        std::filesystem::create_directories(out);
-        EXPECT_TRUE(harness->screenshot(out + "/" + name + ".png"));
+        std::filesystem::create_directories(folder);  // beside the test program
+        EXPECT_TRUE(harness->screenshot(folder + "/" + name + ".png"));
     }
 
     struct Opened {

@@ -14,6 +14,7 @@
 #include "common/ProcessGuard.h"
 #include "common/RecordingRouter.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -33,27 +34,18 @@
 #include "tool/JsManager.h"
 #include "tool/NativeSide.h"
 
-class CityFixture : public ::testing::Test {
+class CityFixture : public ::testing::Test, protected TestServices {
 protected:
     void SetUp() override {
         guard = std::make_unique<ProcessGuard>();
         harness = std::make_unique<engine::Harness>(1136, 768);
-        server = makeInProcessServer(fixtures::path("world"));
-        ASSERT_TRUE(server);
-        APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+        ASSERT_TRUE(startServer());
         APP_DATA.IS_XOCDE = false;
         APP_DATA.ID_OPEN_SHARE = false;
-        transport = server->transport();
-        Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
-        Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::guide = std::make_shared<GuideManager>();
+        startServices({.catalogue = true});
         Global::dialogManager = std::make_shared<DialogManager>(Global::guide.get());
         Global::uiMgr = std::make_shared<RecordingRouter>();
-        Global::httpMgr->setEvents(Global::baseMgr.get());
         Global::exTool = std::make_shared<ExTool>(native, host, APP_DATA);
-        dialogServices().events = Global::baseMgr.get();
         dialogServices().playEffect = [this](const std::string&) { ++clicks; };
         city::clocks().seconds = [this] { return second; };
         city::clocks().today = [] { return std::string("2026_12_29"); };
@@ -85,8 +77,6 @@ protected:
 
     std::unique_ptr<ProcessGuard> guard;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::shared_ptr<HttpTransport> transport;
     engine::RecordingNativeSide native;
     engine::RecordingJsManager host;
     long long second = 1000;

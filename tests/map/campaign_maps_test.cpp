@@ -664,7 +664,7 @@ TEST_F(StageMap, OddRepliesDrawWhatTheyCan) {
 
 // For people: the three maps from the screens' fixtures at 16:9 and 4:3.
 TEST_F(StageMap, ScreenshotsOfTheThreeMaps) {
-    const std::string out = std::string(HG_SOURCE_DIR) + "/build/campaign-screens";
+    const std::string out = "campaign-screens";  // beside the test program
     std::filesystem::create_directories(out);
     auto load = [](const char* rel) { return std::make_shared<json>(json::parse(fixtures::read(rel))); };
     for (auto [shape, w, h] : {std::tuple{"16x9", 1366, 768}, std::tuple{"4x3", 1024, 768}}) {

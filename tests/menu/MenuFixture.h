@@ -16,6 +16,7 @@
 #include "common/ProcessGuard.h"
 #include "common/RecordingRouter.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
@@ -38,34 +39,24 @@
 #include "tool/JsManager.h"
 #include "tool/NativeSide.h"
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public ::testing::Test, protected TestServices {
 protected:
     void SetUp() override {
         guard = std::make_unique<ProcessGuard>();
         resetMainSceneParts();
         GiftBagCP.clear();
         harness = std::make_unique<engine::Harness>(1136, 768);
-        server = makeInProcessServer(fixtures::path("world"));
-        ASSERT_TRUE(server);
-        APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+        ASSERT_TRUE(startServer());
         APP_DATA.IS_OPEN_SDK = false;
         APP_DATA.IS_OPEN_DATAEYE = false;
         APP_DATA.IS_XOCDE = false;
         APP_DATA.CHANNEL = 1000;
         APP_DATA.ANY_CHANNEL = 0;
-        transport = server->transport();
-        Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
-        Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
-        Global::timerMgr = std::make_shared<TimerManager>();
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::guide = std::make_shared<GuideManager>();
+        startServices({.catalogue = true, .timer = true});
         Global::uiMgr = std::make_shared<RecordingRouter>();
         Global::gkManager = std::make_shared<GKManager>();
         Global::gkManager->MAX_GK = 0;
-        Global::httpMgr->setEvents(Global::baseMgr.get());
         Global::exTool = std::make_shared<ExTool>(native, host, APP_DATA);
-        dialogServices().events = Global::baseMgr.get();
         dialogServices().playEffect = [this](const std::string&) { ++clicks; };
         record(json::object());
     }
@@ -107,8 +98,6 @@ protected:
 
     std::unique_ptr<ProcessGuard> guard;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::shared_ptr<HttpTransport> transport;
     engine::RecordingNativeSide native;
     engine::RecordingJsManager host;
     int clicks = 0;

@@ -49,11 +49,8 @@ protected:
         APP_DATA.CHANNEL = 1000;
         APP_DATA.LANG = "zh-cn";
 
-        Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
+        startServices({.catalogue = true, .timer = true});
         Global::dataMgr = std::make_shared<DataManager>();
-        Global::timerMgr = std::make_shared<TimerManager>();
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::guide = std::make_shared<GuideManager>();
         // The openers' success reports are counted, with no step in the way of the screens.
         guidesteps::listen();
         Global::uiMgr = std::make_shared<UIManager>();
@@ -61,9 +58,6 @@ protected:
         caches->GkDataM = std::make_shared<GkDataManager>();
         caches->ActivityDataM = std::make_shared<ActivityDataManager>();
         Global::dataManager = caches;
-        Global::httpMgr->setEvents(Global::baseMgr.get());
-        Global::httpMgr->setTimer(Global::timerMgr.get());
-        dialogServices().events = Global::baseMgr.get();
 
         gameData.TOKEN = "tok";
         gameData.TOKEN_UID = "50001";

@@ -222,7 +222,7 @@ TEST_F(Page, StandInOverTheMainScene) {
     ui().openui("fu_47");
     settle();
     harness->run(0.5f);
-    const std::string out = std::string(HG_SOURCE_DIR) + "/build/router-screens";
+    const std::string out = "router-screens";  // beside the test program
     std::filesystem::create_directories(out);
     EXPECT_TRUE(harness->screenshot(out + "/standin_over_main.png"));
     // The stand-in's panel covers the middle of the screen.
@@ -264,7 +264,7 @@ TEST_F(Page, ScreensComeFromTheTableOfScreensElseAStandIn) {
 
 // For people: a stand-in map, a team dungeon and the horn ticker at 16:9 and 4:3.
 TEST_F(Page, StandInsAtBothShapes) {
-    const std::string out = std::string(HG_SOURCE_DIR) + "/build/router-screens";
+    const std::string out = "router-screens";  // beside the test program
     std::filesystem::create_directories(out);
     for (auto [name, w, h] : {std::tuple{"16x9", 1366, 768}, std::tuple{"4x3", 1024, 768}}) {
         harness.reset();

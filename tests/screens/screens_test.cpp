@@ -1,9 +1,9 @@
-// Every row of the table of screens built on the harness at 16:9 and 4:3 after the start-up's
-// two service stages, with the stand-in server behind every endpoint and the row's fixture reply: it
-// builds, reads its layouts, its widgets are there, and the centre of each lies in the device's
-// visible area after fill and crop. A second test fails when a layout under res/layout/ belongs
-// to no row, so a new screen joins the table; a third shows that a widget missing from a layout
-// is reported.
+// Every row of the table of screens that builds its screen (the others open as stand-ins), on
+// the harness at 16:9 and 4:3 after the start-up's two service stages, with the stand-in server
+// behind every endpoint and the row's fixture reply: it builds, reads its layouts, its widgets
+// are there, and the centre of each lies in the device's visible area after fill and crop. A
+// second test fails when a layout under res/layout/ belongs to no row, so a new screen joins the
+// table; a third shows that a widget missing from a layout is reported.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +59,14 @@ SharedJson fixtureReply(const ScreenRow& row, int port) {
     const std::string mark = "{PORT}";
     for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(port));
     return std::make_shared<json>(json::parse(text));
+}
+
+// The rows whose screens are built: a row without a factory opens as the router's stand-in.
+std::vector<const ScreenRow*> builtRows() {
+    std::vector<const ScreenRow*> rows;
+    for (const ScreenRow& row : screenTable())
+        if (row.factory) rows.push_back(&row);
+    return rows;
 }
 
 std::vector<std::string> partsOf(const ScreenRow& row) {
@@ -152,7 +160,8 @@ TEST_P(Screens, EachBuildsWithItsWidgetsInTheVisibleArea) {
     // Pictures for people, left in the build folder.
     const fs::path shots = fs::current_path() / "screens";
     fs::create_directories(shots);
-    for (const ScreenRow& row : screenTable()) {
+    for (const ScreenRow* built : builtRows()) {
+        const ScreenRow& row = *built;
         SCOPED_TRACE(std::string(row.name) + " at " + device.name);
         Node* node = show(row);
         if (!node) continue;
@@ -180,7 +189,8 @@ TEST_P(Screens, EachWindowIdIsPushedWhileShownAndPoppedAfter) {
     const std::vector<int>& stack = Global::guide->WinINN;
     const auto count = [&stack](int id) { return std::count(stack.begin(), stack.end(), id); };
     size_t rows = 0;
-    for (const ScreenRow& row : screenTable()) {
+    for (const ScreenRow* built : builtRows()) {
+        const ScreenRow& row = *built;
         if (!row.windowId) continue;
         ++rows;
         SCOPED_TRACE(std::string(row.name) + " at " + GetParam().name);

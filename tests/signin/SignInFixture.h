@@ -90,12 +90,7 @@ protected:
         APP_DATA.IS_OPEN_DATAEYE = false;
         APP_DATA.LANG = "zh-cn";
 
-        Global::timerMgr = std::make_shared<TimerManager>();
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::guide = std::make_shared<GuideManager>();
-        Global::httpMgr->setEvents(Global::baseMgr.get());
-        Global::httpMgr->setTimer(Global::timerMgr.get());
-        dialogServices().events = Global::baseMgr.get();
+        startServices({.catalogue = false, .timer = true});
         dialogServices().playEffect = [this](const std::string&) { ++clicks; };
     }
 

@@ -16,6 +16,7 @@
 #include "common/ProcessGuard.h"
 #include "common/RecordingRouter.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "common/TestNames.h"
 #include "base/Global.h"
 #include "commonData/AppData.h"
@@ -38,7 +39,7 @@
 #include "net/HttpMessage.h"
 #include "net/HttpTransport.h"
 
-class StageFixture : public ::testing::Test {
+class StageFixture : public ::testing::Test, protected TestServices {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
@@ -47,21 +48,14 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         harness = std::make_unique<engine::Harness>(1136, 768);
-        server = makeInProcessServer(fixtures::path("world"));
-        ASSERT_TRUE(server);
-        APP_DATA.T2_URL = server->baseUrl() + "index.php?";
+        ASSERT_TRUE(startServer());
         APP_DATA.CHANNEL = 1000;
         APP_DATA.IS_OPEN_DATAEYE = false;
         gameData.TOKEN = "tok";
         gameData.TOKEN_UID = "60001";
         store = std::make_unique<engine::KeyValueStore>(dir / "store.db");
         Global::store = store.get();
-        transport = server->transport();
-        Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
-        Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::guide = std::make_shared<GuideManager>();
+        startServices({.catalogue = true});
         router = std::make_shared<RecordingRouter>();
         router->setBattleSceneFactory([] {
             auto battle = engine::Scene::create();
@@ -69,8 +63,6 @@ protected:
             return battle;
         });
         Global::uiMgr = router;
-        Global::httpMgr->setEvents(Global::baseMgr.get());
-        dialogServices().events = Global::baseMgr.get();
         dialogServices().playEffect = [this](const std::string&) { ++clicks; };
         gameData.HERO_INFO = std::make_shared<json>(json{{"level", 50}, {"act", 100}, {"gold", 500}});
 
@@ -172,8 +164,6 @@ protected:
     std::unique_ptr<ProcessGuard> guard;
     std::filesystem::path dir;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::shared_ptr<HttpTransport> transport;
     std::unique_ptr<engine::KeyValueStore> store;
     std::shared_ptr<RecordingRouter> router;
     std::shared_ptr<engine::Scene> main;

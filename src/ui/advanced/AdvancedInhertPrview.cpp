@@ -28,8 +28,7 @@ void AdvancedInhertPrview::init(const json& reply) {
     for (int k = 1; k <= 8; ++k)
         if (auto* t = widget<engine::ui::Text>("line_" + std::to_string(k))) t->setString("+" + jsonStr(gains, kFields[k - 1], "0"));
     onClick("close", [](AdvancedInhertPrview& me) {
-        if (me.closing_) return;
-        me.closing_ = true;
+        if (!me.beginClose()) return;
         std::weak_ptr<AdvancedInhertPrview> w = me.weak();
         CommonTool::FadeOut(&me, [w] {
             if (auto me = w.lock()) me->removeFromParent();

@@ -16,5 +16,4 @@ public:
 private:
     friend class kit::Screen<AdvancedInhertPrview>;
     void init(const json& reply);
-    bool closing_ = false;
 };

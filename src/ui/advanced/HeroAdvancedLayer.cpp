@@ -18,14 +18,14 @@
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
 #include "ui/advanced/AdvancedInhertPrview.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 #include "ui/hero/HeroTabBar.h"
 
 namespace hr = heroRecords;
 using engine::ui::ImageView;
-using heroScreens::setFrame;
-using heroScreens::setText;
-using heroScreens::show;
+using kit::setFrame;
+using kit::setText;
+using kit::show;
 using engine::ui::Text;
 
 namespace {
@@ -70,7 +70,7 @@ void HeroAdvancedLayer::init() {
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = heroScreens::cachedRecord("advanced");
+    data_ = kit::cachedRecord("advanced");
     builtLength_ = hr::count(jsonGet(*data_, "list"));
     remaining_ = std::max(0LL, jsonInt(*data_, "cd"));
 
@@ -242,10 +242,10 @@ void HeroAdvancedLayer::update_from_and_to() {
 void HeroAdvancedLayer::send(const char* key, Req req, const json& fields,
                              std::function<void(HeroAdvancedLayer&, const json&)> onOk) {
     std::weak_ptr<HeroAdvancedLayer> w = weak();
-    heroScreens::send(key, fields, [w, req, onOk = std::move(onOk)](const json& reply) {
+    kit::post({.key = key, .fields = fields}, [w, req, onOk = std::move(onOk)](const json& reply) {
         auto me = w.lock();
         if (!me) return;
-        if (!heroScreens::statusOk(reply)) {
+        if (!kit::statusOk(reply)) {
             kit::showHint(STRING.text(advancedRules::refusalKey(req, jsonGet(reply, "status"))), kHintZ);
             return;
         }
@@ -450,13 +450,13 @@ void HeroAdvancedLayer::touchEnded(engine::Touch& touch) {
 
 void HeroAdvancedLayer::onEnter() {
     kit::Screen<HeroAdvancedLayer>::onEnter();
-    listener_ = heroScreens::listenAhead(weak(), &HeroAdvancedLayer::touchBegan, &HeroAdvancedLayer::touchMoved,
+    listener_ = kit::listenAhead(weak(), &HeroAdvancedLayer::touchBegan, &HeroAdvancedLayer::touchMoved,
                                          &HeroAdvancedLayer::touchEnded);
 }
 
 void HeroAdvancedLayer::onExit() {
     unschedule("inherit_cd");
-    heroScreens::stopListening(listener_);
+    kit::stopListening(listener_);
     popup::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<HeroAdvancedLayer>::onExit();
 }

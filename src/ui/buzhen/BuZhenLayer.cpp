@@ -24,13 +24,14 @@
 #include "manager/DataManager.h"
 #include "manager/PathManager.h"
 #include "tool/CommonTool.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 
 namespace hr = heroRecords;
-using heroScreens::fireCombat;
-using heroScreens::refusalText;
-using heroScreens::statusOk;
-using heroScreens::tellGuide;
+using kit::fireCombat;
+using kit::setText;
+using kit::refusalText;
+using kit::statusOk;
+using kit::tellGuide;
 using engine::ui::ImageView;
 using engine::ui::Text;
 
@@ -57,10 +58,6 @@ constexpr float kListWidth = 230, kListHeight = 400, kRowHeight = 100;
 
 
 
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* t = dynamic_cast<Text*>(node)) t->setString(text);
-}
-
 engine::Node* child(engine::Node* parent, const char* name) {
     return parent ? engine::ui::findWidget(parent, name) : nullptr;
 }
@@ -71,12 +68,12 @@ engine::Node* child(engine::Node* parent, const char* name) {
 const std::vector<std::string> BuZhenLayer::kWidgets = widgetList();
 
 void BuZhenLayer::init() {
-    heroScreens::openWithSheet(*this, kSheet);
+    kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     onClick("close", [](BuZhenLayer& me) { me.close(); });
 
-    data_ = heroScreens::cachedRecord("buzhen");
+    data_ = kit::cachedRecord("buzhen");
     if (!(*data_)["matrix"].is_object()) (*data_)["matrix"] = json::object();
 
     // With none in use the first present is shown, and may be put to use.
@@ -559,7 +556,7 @@ void BuZhenLayer::finishMove(int source) {
 }
 
 void BuZhenLayer::sendUpdate(std::function<void(const json&)> onReply, std::function<void()> onFail) {
-    heroScreens::send("buzhen_update", {{"mid", shownMid()}, {"list", table_to_string()}}, std::move(onReply), std::move(onFail));
+    kit::post({.key = "buzhen_update", .fields = {{"mid", shownMid()}, {"list", table_to_string()}}}, std::move(onReply), std::move(onFail));
 }
 
 void BuZhenLayer::close() {
@@ -604,7 +601,7 @@ void BuZhenLayer::switchTo(int place) {
             if (statusOk(reply)) fireCombat(reply);
         });
     std::weak_ptr<BuZhenLayer> w = weak();
-    heroScreens::send("buzhen_get_info", {{"mid", mid}}, [w, mid](const json& reply) {
+    kit::post({.key = "buzhen_get_info", .fields = {{"mid", mid}}}, [w, mid](const json& reply) {
         auto me = w.lock();
         if (!me) return;
         if (!statusOk(reply) || !jsonGet(reply, "matrix").is_object()) {
@@ -640,7 +637,7 @@ void BuZhenLayer::useShown() {
     sendUpdate([w, mid](const json& saved) {
         if (statusOk(saved)) fireCombat(saved);
         if (w.expired()) return;
-        heroScreens::send("buzhen_use", {{"mid", mid}}, [w, mid](const json& reply) {
+        kit::post({.key = "buzhen_use", .fields = {{"mid", mid}}}, [w, mid](const json& reply) {
             auto me = w.lock();
             if (!me) return;
             if (!statusOk(reply)) {
@@ -666,7 +663,7 @@ void BuZhenLayer::useShown() {
 
 void BuZhenLayer::levelUp() {
     std::weak_ptr<BuZhenLayer> w = weak();
-    heroScreens::send("buzhen_levelup", {{"mid", shownMid()}}, [w](const json& reply) {
+    kit::post({.key = "buzhen_levelup", .fields = {{"mid", shownMid()}}}, [w](const json& reply) {
         tellGuide();
         auto me = w.lock();
         if (!me) return;
@@ -703,11 +700,11 @@ void BuZhenLayer::levelUp() {
 void BuZhenLayer::onEnter() {
     kit::Screen<BuZhenLayer>::onEnter();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    listener_ = heroScreens::enterStage(WinID::HeroLineup, weak(), &BuZhenLayer::touchBegan, &BuZhenLayer::touchMoved,
+    listener_ = kit::enterStage(WinID::HeroLineup, weak(), &BuZhenLayer::touchBegan, &BuZhenLayer::touchMoved,
                                         &BuZhenLayer::touchEnded);
 }
 
 void BuZhenLayer::onExit() {
-    heroScreens::leaveStage(WinID::HeroLineup, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HeroLineup, listener_, kSheet, kSheetTexture);
     kit::Screen<BuZhenLayer>::onExit();
 }

@@ -18,14 +18,17 @@
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 #include "ui/hero/HeroTabBar.h"
 
 namespace hr = heroRecords;
-using heroScreens::fireCombat;
-using heroScreens::refusalText;
-using heroScreens::statusOk;
-using heroScreens::tellGuide;
+using kit::fireCombat;
+using kit::setFrame;
+using kit::setText;
+using kit::show;
+using kit::refusalText;
+using kit::statusOk;
+using kit::tellGuide;
 using engine::ui::ImageView;
 using engine::ui::Text;
 
@@ -55,26 +58,9 @@ constexpr float kMiddle = 568;  // APP_DATA.APP_WIDTH / 2: the drop rule's split
 
 engine::Color4B opaque(engine::Color3B c) { return {c.r, c.g, c.b, 255}; }
 
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* t = dynamic_cast<Text*>(node)) t->setString(text);
-}
-
 void paint(engine::Node* node, engine::Color3B c) {
     if (auto* t = dynamic_cast<Text*>(node)) t->setTextColor(opaque(c));
 }
-
-void setFrame(engine::Node* node, const std::string& frame) {
-    if (auto* v = dynamic_cast<ImageView*>(node)) v->loadTexture(frame, engine::ui::TextureResType::Plist);
-}
-
-void show(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
-
-
-
-
-
 
 // A success that lacks the records it must carry takes the refusal path.
 bool usable(const json& reply) { return jsonGet(reply, "info").is_object(); }
@@ -84,11 +70,11 @@ bool usable(const json& reply) { return jsonGet(reply, "info").is_object(); }
 const std::vector<std::string> HeroLayer::kWidgets = widgetList();
 
 void HeroLayer::init() {
-    heroScreens::openWithSheet(*this, kSheet);
+    kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = heroScreens::cachedRecord("hero");
+    data_ = kit::cachedRecord("hero");
 
     page_ = 1;
     select_ = 1;
@@ -319,8 +305,8 @@ void HeroLayer::update_list() {
     kit::fillList<kit::ListEntry>(*list, typeName(), kEntry, rows, [this](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
         const json& h = *e.record;
         if (auto* b = dynamic_cast<engine::ui::Button*>(&row)) b->loadTextureNormal(hr::bigBoxFrame(hr::quality(h)), engine::ui::TextureResType::Plist);
-        heroScreens::setFrame(engine::ui::findWidget(&row, "head"), hr::headPicture(h));
-        heroScreens::setText(engine::ui::findWidget(&row, "name"), jsonStr(h, "name"));
+        kit::setFrame(engine::ui::findWidget(&row, "head"), hr::headPicture(h));
+        kit::setText(engine::ui::findWidget(&row, "name"), jsonStr(h, "name"));
         kit::onCell<HeroLayer>(row, "", weak(), [place = e.place, at](HeroLayer& me) { me.showHero(place, at); });
     });
     listSelected_ = 1;
@@ -345,7 +331,7 @@ void HeroLayer::showHero(size_t index, size_t row) {
         }
     listSelected_ = row;
     std::weak_ptr<HeroLayer> w = weak();
-    heroScreens::send("equip_get_info", {{"gid", jsonGet(h, "id")}}, [w](const json& reply) {
+    kit::post({.key = "equip_get_info", .fields = {{"gid", jsonGet(h, "id")}}}, [w](const json& reply) {
         auto me = w.lock();
         if (!me) return;
         if (!statusOk(reply) || !usable(reply)) {
@@ -437,8 +423,7 @@ void HeroLayer::equip(engine::Node* dragged) {
     const int slot = hr::slotOfType(jsonInt(item, "type"));
     awaitDrop(dragged);
     std::weak_ptr<HeroLayer> w = weak();
-    heroScreens::send(
-        "equip", {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}},
+    kit::post({.key = "equip", .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}}},
         [w, picture, home, dragHome, fromButton, slot, dragged](const json& reply) {
             auto me = w.lock();
             if (!me) return;
@@ -481,8 +466,7 @@ void HeroLayer::unequip(engine::Node* dragged) {
     const engine::Vec2 dragHome = pickedHome_;
     awaitDrop(dragged);
     std::weak_ptr<HeroLayer> w = weak();
-    heroScreens::send(
-        "unequip", {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}, {"position", slot}},
+    kit::post({.key = "unequip", .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}, {"position", slot}}},
         [w, dragged, dragHome](const json& reply) {
             auto me = w.lock();
             if (!me) return;
@@ -518,7 +502,7 @@ bool HeroLayer::touchBegan(engine::Touch& touch) {
         awaiting_->setPosition(awaitingHome_);
         awaiting_ = nullptr;
     }
-    if (attriShown_ || closing_) return true;
+    if (attriShown_ || closing()) return true;
     if (dragging_) return false;
     engine::Node* root = this->root();
     if (!root) return true;
@@ -597,8 +581,7 @@ void HeroLayer::touchEnded(engine::Touch& touch) {
 }
 
 void HeroLayer::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     std::weak_ptr<HeroLayer> w = weak();
     CommonTool::FadeOut(this, [w] {
         auto me = w.lock();
@@ -612,11 +595,11 @@ void HeroLayer::closeFromTab() { close(); }
 
 void HeroLayer::onEnter() {
     kit::Screen<HeroLayer>::onEnter();
-    listener_ = heroScreens::enterStage(WinID::HeroEquip, weak(), &HeroLayer::touchBegan, &HeroLayer::touchMoved,
+    listener_ = kit::enterStage(WinID::HeroEquip, weak(), &HeroLayer::touchBegan, &HeroLayer::touchMoved,
                                         &HeroLayer::touchEnded);
 }
 
 void HeroLayer::onExit() {
-    heroScreens::leaveStage(WinID::HeroEquip, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HeroEquip, listener_, kSheet, kSheetTexture);
     kit::Screen<HeroLayer>::onExit();
 }

@@ -122,5 +122,4 @@ private:
 
     std::vector<engine::Vec2> slotTargets_;
     engine::TouchListenerPtr listener_;
-    bool closing_ = false;
 };

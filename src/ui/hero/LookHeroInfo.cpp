@@ -26,13 +26,6 @@ HeroWheel* wheel() {
     return dynamic_cast<HeroWheel*>(node.get());
 }
 
-void setText(engine::Node* node, const std::string& text, engine::Color4B color = {255, 255, 255, 255}) {
-    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) {
-        t->setString(text);
-        t->setTextColor(color);
-    }
-}
-
 }  // namespace
 
 const std::vector<std::string> LookHeroInfo::kWidgets = widgetList();
@@ -56,21 +49,21 @@ void LookHeroInfo::update_ui() {
         card->loadTexture(hr::cardPicture(r), engine::ui::TextureResType::Plist);
     if (auto* type = widget<engine::ui::ImageView>("type_pic"))
         type->loadTexture(hr::heroClassPicture(r), engine::ui::TextureResType::Plist);
-    setText(widget("name_lbl"), jsonStr(r, "name"));
+    const engine::Color3B red{255, 0, 0}, white = engine::Color3B::white();
+    // Painted each time: the same labels show another hero's colours.
+    kit::setText(widget("name_lbl"), jsonStr(r, "name"), white);
     for (int k = 1; k <= 10; ++k)
         if (auto* star = widget("star_" + std::to_string(k))) star->setVisible(k <= hr::stars(r));
-    const engine::Color4B red{255, 0, 0, 255}, white{255, 255, 255, 255};
     const bool strength = hr::strengthClass(r);
-    setText(widget("wuli_lbl"), jsonStr(r, "wuli"), strength ? red : white);
-    setText(widget("zhili_lbl"), jsonStr(r, "zhili"), strength ? white : red);
-    setText(widget("tili_lbl"), jsonStr(r, "tili"), white);
-    setText(widget("skill_text"), hr::previewText(r, "skill"));
-    setText(widget("talent_text"), hr::previewText(r, "talent"));
+    kit::setText(widget("wuli_lbl"), jsonStr(r, "wuli"), strength ? red : white);
+    kit::setText(widget("zhili_lbl"), jsonStr(r, "zhili"), strength ? white : red);
+    kit::setText(widget("tili_lbl"), jsonStr(r, "tili"), white);
+    kit::setText(widget("skill_text"), hr::previewText(r, "skill"), white);
+    kit::setText(widget("talent_text"), hr::previewText(r, "talent"), white);
 }
 
 void LookHeroInfo::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     std::weak_ptr<LookHeroInfo> w = weak();
     CommonTool::FadeOut(this, [w] {
         auto me = w.lock();

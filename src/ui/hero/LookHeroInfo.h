@@ -21,5 +21,4 @@ private:
     void close();
 
     json record_;
-    bool closing_ = false;
 };

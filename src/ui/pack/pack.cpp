@@ -16,14 +16,14 @@
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 #include "ui/pack/BagItem.h"
 #include "ui/pack/ItemGrid.h"
 
 namespace hr = heroRecords;
-using heroScreens::setText;
-using heroScreens::show;
-using heroScreens::statusOk;
+using kit::setText;
+using kit::show;
+using kit::statusOk;
 
 namespace {
 
@@ -73,7 +73,7 @@ void pack::init() {
     if (!root) return;
     dialogs_->Dialog = false;
 
-    data_ = heroScreens::cachedRecord("bag");
+    data_ = kit::cachedRecord("bag");
     // The bag is a plain array; anything else reads as an empty bag.
     if (!jsonGet(*data_, "list").is_array()) (*data_)["list"] = json::array();
 
@@ -186,10 +186,10 @@ void pack::confirmSale(size_t index) {
 void pack::previewUse(size_t index) {
     const json item = entry(index);
     std::weak_ptr<pack> w = weak();
-    heroScreens::send("pack_use", {{"id", jsonGet(item, "id")}, {"confirm", 0}}, [w, index, item](const json& reply) {
+    kit::post({.key = "pack_use", .fields = {{"id", jsonGet(item, "id")}, {"confirm", 0}}}, [w, index, item](const json& reply) {
         auto me = w.lock();
         // A refused preview shows nothing.
-        if (!me || !statusOk(reply) || me->closing_) return;
+        if (!me || !statusOk(reply) || me->closing()) return;
         const std::string reward = numberText(jsonGet(jsonGet(reply, "info"), "reward"));
         const std::string kind = STRING.text("cross_name", static_cast<int>(jsonInt(item, "type") - 10));
         auto confirm = ConfirmDialog::create(StringTable::fill(STRING.text("use_confirm"), {reward, kind}), me->dialogs_);
@@ -203,25 +203,20 @@ void pack::previewUse(size_t index) {
 void pack::sale(size_t index) {
     const json item = entry(index);
     if (!item.is_object()) return;
-    std::weak_ptr<pack> w = weak();
-    heroScreens::send("pack_sale", {{"id", jsonGet(item, "id")}}, [w, index, item](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (!statusOk(reply)) {
-            kit::showHint(heroScreens::refusalText(reply, {{-1, "equip_not_exist"}, {-3, "sale_20_10"}}), kHintZ);
-            return;
-        }
-        kit::showHint(StringTable::fill(STRING.text("sale_success"), {jsonStr(item, "saleprice")}), kHintZ);
-        me->bSelect_ = index;
-        me->sale_later(reply);
-    });
+    static constexpr kit::Refusal kRefusals[] = {{-1, "equip_not_exist"}, {-3, "sale_20_10"}};
+    request({.key = "pack_sale", .fields = {{"id", jsonGet(item, "id")}}, .refusals = kRefusals},
+            [index, item](pack& me, const json& reply) {
+                kit::showHint(StringTable::fill(STRING.text("sale_success"), {jsonStr(item, "saleprice")}), kHintZ);
+                me.bSelect_ = index;
+                me.sale_later(reply);
+            });
 }
 
 void pack::use(size_t index) {
     const json item = entry(index);
     if (!item.is_object()) return;
     std::weak_ptr<pack> w = weak();
-    heroScreens::send("pack_use", {{"id", jsonGet(item, "id")}, {"confirm", 1}}, [w, index](const json& reply) {
+    kit::post({.key = "pack_use", .fields = {{"id", jsonGet(item, "id")}, {"confirm", 1}}}, [w, index](const json& reply) {
         auto me = w.lock();
         if (!me) return;
         if (!statusOk(reply)) {
@@ -275,7 +270,7 @@ bool pack::touchBegan(engine::Touch& touch) {
 }
 
 void pack::touchEnded(engine::Touch& touch) {
-    if (closing_ || dialogs_->Dialog || bSelect_ == 0) return;
+    if (closing() || dialogs_->Dialog || bSelect_ == 0) return;
     auto* view = widget<engine::ui::PageView>("page_view");
     if (!view) return;
     const engine::Vec2 end = touch.getLocation();
@@ -291,8 +286,7 @@ void pack::touchEnded(engine::Touch& touch) {
 }
 
 void pack::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     std::weak_ptr<pack> w = weak();
     CommonTool::FadeOut(this, [w] {
         auto me = w.lock();
@@ -304,11 +298,11 @@ void pack::close() {
 
 void pack::onEnter() {
     kit::Screen<pack>::onEnter();
-    listener_ = heroScreens::listenAhead(weak(), &pack::touchBegan, &pack::touchMoved, &pack::touchEnded);
+    listener_ = kit::listenAhead(weak(), &pack::touchBegan, &pack::touchMoved, &pack::touchEnded);
 }
 
 void pack::onExit() {
-    heroScreens::stopListening(listener_);
+    kit::stopListening(listener_);
     if (Global::baseMgr) {
         Global::baseMgr->unRegisterFn(kSaleEvent, this);
         Global::baseMgr->unRegisterFn(kUseEvent, this);

@@ -70,5 +70,4 @@ private:
     int page_ = 1;
     engine::Vec2 start_;
     engine::TouchListenerPtr listener_;
-    bool closing_ = false;
 };

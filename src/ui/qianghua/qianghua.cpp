@@ -14,16 +14,16 @@
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 #include "ui/hero/HeroTabBar.h"
 #include "ui/pack/BagItem.h"
 #include "ui/pack/ItemGrid.h"
 #include "ui/pack/ResultBadge.h"
 
 namespace hr = heroRecords;
-using heroScreens::setText;
-using heroScreens::statusOk;
-using heroScreens::tellGuide;
+using kit::setText;
+using kit::statusOk;
+using kit::tellGuide;
 
 namespace {
 
@@ -57,11 +57,11 @@ std::vector<const engine::Node*> qianghua::pickCells() const {
 }
 
 void qianghua::init() {
-    heroScreens::openWithSheet(*this, kSheet);
+    kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = heroScreens::cachedRecord("qianghua");
+    data_ = kit::cachedRecord("qianghua");
     count_ = hr::count(jsonGet(*data_, "list"));
 
     buildGrid();
@@ -171,15 +171,14 @@ void qianghua::strength(int further) {
     // leaves them usable instead of dimmed for good.
     setButtons(true);
     std::weak_ptr<qianghua> w = weak();
-    heroScreens::send(
-        "strengthen_item", {{"ratetype", ratetype_}, {"id", jsonGet(it, "id")}},
+    kit::post({.key = "strengthen_item", .fields = {{"ratetype", ratetype_}, {"id", jsonGet(it, "id")}}},
         [w, further](const json& reply) {
             auto me = w.lock();
             if (!me) return;
             const long long status = reply.is_object() ? jsonInt(reply, "status", 0) : 0;
             if (status == 1) return me->succeeded(further, reply);
             if (status == -6) return me->failed(further, reply);
-            kit::showHint(heroScreens::refusalText(reply, {{-2, "equip_not_exist"},
+            kit::showHint(kit::refusalText(reply, {{-2, "equip_not_exist"},
                                                            {-3, "strength_level"},
                                                            {-4, "no_silver_tostrength"},
                                                            {-5, "no_gold_strength"}}),
@@ -204,7 +203,7 @@ void qianghua::playBurst() {
 }
 
 void qianghua::succeeded(int further, const json& reply) {
-    heroScreens::fireCombat(reply);
+    kit::fireCombat(reply);
     dailyTask::count(8);
     playBurst();
     if (events()) {
@@ -266,11 +265,11 @@ void qianghua::pick(size_t index) {
     select_ = index;
     if (BagItem* c = cell(index)) c->setSelected(true);
     std::weak_ptr<qianghua> w = weak();
-    heroScreens::send("strengthen_info", {{"id", jsonGet(item(index), "id")}}, [w, index](const json& reply) {
+    kit::post({.key = "strengthen_info", .fields = {{"id", jsonGet(item(index), "id")}}}, [w, index](const json& reply) {
         auto me = w.lock();
         if (!me) return;
         if (!statusOk(reply)) {
-            kit::showHint(heroScreens::refusalText(reply, {{-1, "equip_not_exist"}}), kHintZ);
+            kit::showHint(kit::refusalText(reply, {{-1, "equip_not_exist"}}), kHintZ);
             return;
         }
         me->update_right(reply);
@@ -287,7 +286,7 @@ bool qianghua::touchBegan(engine::Touch& touch) {
 }
 
 void qianghua::touchEnded(engine::Touch& touch) {
-    if (closing_) return;
+    if (closing()) return;
     const engine::Vec2 end = touch.getLocation();
     if (auto* view = widget<engine::ui::PageView>("page_view")) {
         const engine::Vec2 local = view->convertToNodeSpace(end);
@@ -315,19 +314,18 @@ void qianghua::touchEnded(engine::Touch& touch) {
 }
 
 void qianghua::close(bool report) {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     if (report) tellGuide();
     CommonTool::FadeOutAndRemove(this);
 }
 
 void qianghua::onEnter() {
     kit::Screen<qianghua>::onEnter();
-    listener_ = heroScreens::enterStage(WinID::StrengThen, weak(), &qianghua::touchBegan, &qianghua::touchMoved,
+    listener_ = kit::enterStage(WinID::StrengThen, weak(), &qianghua::touchBegan, &qianghua::touchMoved,
                                         &qianghua::touchEnded);
 }
 
 void qianghua::onExit() {
-    heroScreens::leaveStage(WinID::StrengThen, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::StrengThen, listener_, kSheet, kSheetTexture);
     kit::Screen<qianghua>::onExit();
 }

@@ -78,5 +78,4 @@ private:
     json begin_id_;
     engine::Vec2 start_;
     engine::TouchListenerPtr listener_;
-    bool closing_ = false;
 };

@@ -33,19 +33,6 @@ std::vector<DropHintEntry> CDKeyLayer::dropList(const json& reward) {
     return list;
 }
 
-const char* CDKeyLayer::refusalKey(long long status) {
-    switch (status) {
-        case -1: return "settingspop_you_had_code";
-        case -2: return "settingspop_code_fault";
-        case -3: return "settingspop_code_not_exist";
-        case -4: return "settingspop_code_is_used";
-        case -5: return "settingspop_code_fail";
-        case -6: return "settingspop_is_handle";
-        case -7: return "settingspop_try_too_quick";
-        default: return "undefined_error";
-    }
-}
-
 void CDKeyLayer::init() {
     addChild(KillMessageDialog::create(), -1);
     CommonTool::KillFadeIn(this);
@@ -64,22 +51,16 @@ void CDKeyLayer::init() {
 }
 
 void CDKeyLayer::redeem() {
-    if (!Global::httpMgr || !Global::netMgr) return;
+    static constexpr kit::Refusal kRefusals[] = {
+        {-1, "settingspop_you_had_code"}, {-2, "settingspop_code_fault"}, {-3, "settingspop_code_not_exist"},
+        {-4, "settingspop_code_is_used"}, {-5, "settingspop_code_fail"},  {-6, "settingspop_is_handle"},
+        {-7, "settingspop_try_too_quick"}};
     auto* box = widget<engine::ui::EditBox>("code_box");
-    RequestRecord& row = Global::netMgr->get("cdkey");
-    row.set("code", box ? box->getText() : std::string());
-    std::weak_ptr<CDKeyLayer> w = shared();
-    Global::httpMgr->send(row, [w](const json& reply) {
-        if (auto me = w.lock()) me->onReply(reply);
-    });
+    request({.key = "cdkey", .fields = {{"code", box ? box->getText() : std::string()}}, .refusals = kRefusals},
+            [](CDKeyLayer& me, const json& reply) { me.onRedeemed(reply); });
 }
 
-void CDKeyLayer::onReply(const json& reply) {
-    const long long status = jsonInt(reply, "status", 0);
-    if (status != 1) {
-        kit::showHint(STRING.text(refusalKey(status)), kHintZ);
-        return;
-    }
+void CDKeyLayer::onRedeemed(const json& reply) {
     if (Global::baseMgr) {
         Global::baseMgr->applyFn("updataPower", json(jsonNum(reply, "all_act")));
         Global::baseMgr->applyFn("updataSilver", json(jsonNum(reply, "all_silver")));
@@ -95,7 +76,6 @@ void CDKeyLayer::onReply(const json& reply) {
 }
 
 void CDKeyLayer::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     CommonTool::FadeOutAndRemove(this);
 }

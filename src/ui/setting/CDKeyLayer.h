@@ -18,15 +18,11 @@ public:
 
     // The drop entries of a redeemed code's `reward`: slots 1 to 5, empty slots left out.
     static std::vector<DropHintEntry> dropList(const json& reward);
-    // The hint key of a refused redemption.
-    static const char* refusalKey(long long status);
 
 private:
     friend class kit::Screen<CDKeyLayer>;
     void init();
     void redeem();
-    void onReply(const json& reply);
+    void onRedeemed(const json& reply);
     void close();
-
-    bool closing_ = false;
 };

@@ -95,8 +95,7 @@ void SettingLayer::exitGame() {
 }
 
 void SettingLayer::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     CommonTool::FadeOutAndRemove(this);
 }
 

@@ -35,6 +35,5 @@ private:
     void close();
 
     bool sound_ = true;
-    bool closing_ = false;
     std::shared_ptr<DialogOwner> dialogs_ = std::make_shared<DialogOwner>();
 };

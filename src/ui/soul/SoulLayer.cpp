@@ -19,16 +19,16 @@
 #include "manager/ScreenAdapterManager.h"
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 #include "ui/soul/SoulRules.h"
 #include "ui/soul/SoulShuoMingLayer.h"
 
 namespace hr = heroRecords;
 namespace sr = soulRules;
 using engine::ui::ImageView;
-using heroScreens::setFrame;
-using heroScreens::setText;
-using heroScreens::show;
+using kit::setFrame;
+using kit::setText;
+using kit::show;
 using engine::ui::Text;
 
 namespace {
@@ -105,7 +105,7 @@ void SoulLayer::init() {
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1, KillMessageDialog::kTag);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = heroScreens::cachedRecord("soul");
+    data_ = kit::cachedRecord("soul");
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
@@ -229,7 +229,7 @@ void SoulLayer::pickHero(int place, int row) {
     select_ = row;
     send("soul_get_general_info", {{"sid", jsonHas(soul_, "id") ? jsonGet(soul_, "id") : json()}, {"gid", jsonGet(h, "id")}},
          [](SoulLayer& me, const json& reply) {
-             if (!heroScreens::statusOk(reply) || !jsonGet(reply, "general").is_object()) {
+             if (!kit::statusOk(reply) || !jsonGet(reply, "general").is_object()) {
                  kit::showHint(sr::refusalText(reply, sr::kSoulInfo), kHintZ);
                  return;
              }
@@ -305,7 +305,7 @@ void SoulLayer::turnPage(int by) {
 
 void SoulLayer::reloadPage(const json& page) {
     send("soul_get_pack_info", {{"page", page}}, [](SoulLayer& me, const json& reply) {
-        if (!heroScreens::statusOk(reply) || !jsonGet(reply, "info").is_object()) {
+        if (!kit::statusOk(reply) || !jsonGet(reply, "info").is_object()) {
             kit::showHint(sr::refusalText(reply, sr::kPackInfo), kHintZ);
             return;
         }
@@ -315,12 +315,7 @@ void SoulLayer::reloadPage(const json& page) {
 }
 
 void SoulLayer::openTower() {
-    send("tower_scene", json::object(), [](SoulLayer& me, const json& reply) {
-        if (!heroScreens::statusOk(reply)) {
-            kit::showHint(sr::refusalText(reply, sr::kTower), kHintZ);
-            return;
-        }
-        if (Global::dataMgr) Global::dataMgr->put("tower_scene", reply);
+    request({.key = "tower_scene", .cache = "tower_scene", .refusals = sr::kTower}, [](SoulLayer& me, const json& reply) {
         auto* scene = engine::Director::instance().getRunningScene();
         if (scene && Global::uiMgr)
             if (auto tower = Global::uiMgr->buildScreen("fu_42", "tower_scene", reply, "tower_scene", {})) scene->addChild(tower, 10);
@@ -338,8 +333,7 @@ void SoulLayer::openRules() {
 void SoulLayer::send(const char* key, const json& fields, std::function<void(SoulLayer&, const json&)> onReply,
                      std::function<void(SoulLayer&)> onFail) {
     std::weak_ptr<SoulLayer> w = weak();
-    heroScreens::send(
-        key, fields,
+    kit::post({.key = key, .fields = fields},
         [w, onReply = std::move(onReply)](const json& reply) {
             if (auto me = w.lock()) onReply(*me, reply);
         },
@@ -350,7 +344,7 @@ void SoulLayer::send(const char* key, const json& fields, std::function<void(Sou
 
 void SoulLayer::askSoul(const json& soul, int bagSlot) {
     send("get_soul_info", {{"sid", jsonGet(soul, "id")}}, [bagSlot](SoulLayer& me, const json& reply) {
-        if (!heroScreens::statusOk(reply) || !jsonGet(reply, "info").is_object()) {
+        if (!kit::statusOk(reply) || !jsonGet(reply, "info").is_object()) {
             kit::showHint(sr::refusalText(reply, sr::kSoulInfo), kHintZ);
             return;
         }
@@ -485,12 +479,12 @@ void SoulLayer::dropBagSoul(int pageSlot, int drop, engine::Vec2 centre) {
     send(
         "soul_equip", {{"site", drop}, {"gid", jsonGet(hero_, "id")}, {"sid", jsonGet(soul, "id")}},
         [picture, home, centre, drop, soul](SoulLayer& me, const json& reply) {
-            if (!heroScreens::statusOk(reply)) {
+            if (!kit::statusOk(reply)) {
                 kit::showHint(sr::refusalText(reply, sr::kEquipFromBag), kHintZ);
                 me.slideHome(picture, home);
                 return;
             }
-            heroScreens::fireCombat(reply);
+            kit::fireCombat(reply);
             me.site(drop)["info"] = soul;
             // The shown soul now sits on that site.
             if (me.sameSoul(soul, me.soul_)) me.siteMemory_ = drop;
@@ -508,12 +502,12 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
         send(
             "soul_equip", {{"site", drop}, {"gid", jsonGet(hero_, "id")}, {"sid", jsonGet(soul, "id")}},
             [picture, home, centre, drop, source](SoulLayer& me, const json& reply) {
-                if (!heroScreens::statusOk(reply)) {
+                if (!kit::statusOk(reply)) {
                     kit::showHint(sr::refusalText(reply, sr::kEquipFromSite), kHintZ);
                     me.slideHome(picture, home);
                     return;
                 }
-                heroScreens::fireCombat(reply);
+                kit::fireCombat(reply);
                 const bool swap = me.siteHasSoul(drop);
                 if (swap)
                     if (engine::Node* other = me.widget("soul_pic_" + std::to_string(drop)))
@@ -538,12 +532,12 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
     send(
         "soul_unequip", {{"gid", jsonGet(hero_, "id")}, {"site", source}, {"sid", jsonGet(soul, "id")}},
         [picture, home, source](SoulLayer& me, const json& reply) {
-            if (!heroScreens::statusOk(reply)) {
+            if (!kit::statusOk(reply)) {
                 kit::showHint(sr::refusalText(reply, sr::kUnequip), kHintZ);
                 me.slideHome(picture, home);
                 return;
             }
-            heroScreens::fireCombat(reply);
+            kit::fireCombat(reply);
             const int landing = sr::landingSlot(jsonInt(reply, "souluse"));
             engine::Node* slot = me.widget("pic_" + std::to_string(landing));
             const engine::Vec2 to = slot ? slot->getPosition() : home;
@@ -558,11 +552,11 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
 
 void SoulLayer::onEnter() {
     kit::Screen<SoulLayer>::onEnter();
-    listener_ = heroScreens::enterStage(WinID::SoulMap, weak(), &SoulLayer::touchBegan, &SoulLayer::touchMoved,
+    listener_ = kit::enterStage(WinID::SoulMap, weak(), &SoulLayer::touchBegan, &SoulLayer::touchMoved,
                                         &SoulLayer::touchEnded);
 }
 
 void SoulLayer::onExit() {
-    heroScreens::leaveStage(WinID::SoulMap, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::SoulMap, listener_, kSheet, kSheetTexture);
     kit::Screen<SoulLayer>::onExit();
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "manager/BaseManager.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 #include "ui/soul/SoulLayer.h"
 #include "ui/soul/SoulRules.h"
 
@@ -61,11 +61,11 @@ void SoulLayer::levelUp() {
     if (!jsonHas(soul_, "id")) return;
     send("soul_lvup", {{"sid", jsonGet(soul_, "id")}}, [](SoulLayer& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
-        if (!heroScreens::statusOk(reply) || !info.is_object()) {
+        if (!kit::statusOk(reply) || !info.is_object()) {
             kit::showHint(sr::refusalText(reply, sr::kLvup), kHintZ);
             return;
         }
-        heroScreens::fireCombat(reply);
+        kit::fireCombat(reply);
         me.packRecord()["base_soul"] = jsonGet(info, "base_soul");
         // Only the shown soul's record changes; its copies on a site or in the bag stay.
         const json& next = jsonGet(info, "next");
@@ -83,11 +83,11 @@ void SoulLayer::convertPreview() {
     const json sid = jsonGet(soul_, "id");
     // A commit leaves confirm on the shared row; the preview goes without it.
     send("soul_convert", {{"sid", sid}, {"confirm", nullptr}}, [sid](SoulLayer& me, const json& reply) {
-        if (!heroScreens::statusOk(reply)) {
+        if (!kit::statusOk(reply)) {
             kit::showHint(STRING.text("undefined_error"), kHintZ);
             return;
         }
-        heroScreens::fireCombat(reply);
+        kit::fireCombat(reply);
         std::shared_ptr<DialogOwner> owner(me.shared(), static_cast<DialogOwner*>(&me));
         auto dialog = ConfirmDialog::create(StringTable::fill(STRING.text("switch_soul"), {jsonStr(reply, "num")}), owner);
         if (Global::baseMgr)
@@ -99,11 +99,11 @@ void SoulLayer::convertPreview() {
 
 void SoulLayer::convertCommit(const json& sid) {
     send("soul_convert", {{"sid", sid}, {"confirm", 1}}, [](SoulLayer& me, const json& reply) {
-        if (!heroScreens::statusOk(reply)) {
+        if (!kit::statusOk(reply)) {
             kit::showHint(sr::refusalText(reply, sr::kConvertCommit), kHintZ);
             return;
         }
-        heroScreens::fireCombat(reply);
+        kit::fireCombat(reply);
         if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
         me.update_soul_pack();
         me.packRecord()["base_soul"] = jsonGet(reply, "base_soul");
@@ -119,7 +119,7 @@ void SoulLayer::convertCommit(const json& sid) {
 
 void SoulLayer::askUnlock(long long slot) {
     send("soul_unlock_price", {{"pos", slot}}, [slot](SoulLayer& me, const json& reply) {
-        if (!heroScreens::statusOk(reply)) {
+        if (!kit::statusOk(reply)) {
             kit::showHint(STRING.text("undefined_error"), kHintZ);
             return;
         }
@@ -134,7 +134,7 @@ void SoulLayer::askUnlock(long long slot) {
 
 void SoulLayer::unlock(long long slot) {
     send("soul_unlock", {{"pos", slot}}, [](SoulLayer& me, const json& reply) {
-        if (!heroScreens::statusOk(reply)) {
+        if (!kit::statusOk(reply)) {
             kit::showHint(sr::refusalText(reply, sr::kUnlock), kHintZ);
             return;
         }

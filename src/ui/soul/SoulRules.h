@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "ui/hero/HeroScreens.h"
+#include "base/Refusal.h"
 
 namespace soulRules {
 
@@ -26,7 +26,7 @@ PageButtons pageButtons(long long page, long long pages);
 // The page slot a soul taken off a site lands on.
 int landingSlot(long long souluse);
 
-using heroScreens::Refusal;
+using kit::Refusal;
 inline constexpr Refusal kSoulInfo[] = {{-1, "lv_not_enough"}, {-2, "get_soul_info_fail"}, {-3, "get_lvup_rule_fail"}};
 inline constexpr Refusal kPackInfo[] = {{-1, "lv_not_enough"}, {-2, "get_bag_info_fail"}};
 inline constexpr Refusal kEquipFromBag[] = {{2, "other_hero_is_equip"}, {3, "same_type_only_equip_one"},
@@ -43,7 +43,6 @@ inline constexpr Refusal kConvertCommit[] = {{-1, "lv_not_enough"}, {-2, "get_so
                                              {-4, "add_soul_fail"}};
 inline constexpr Refusal kUnlock[] = {{2, "no_gold"}};
 
-// The text of the reply's status in the table, else the general failure text.
-std::string refusalText(const json& reply, std::span<const Refusal> table);
+using kit::refusalText;
 
 }  // namespace soulRules

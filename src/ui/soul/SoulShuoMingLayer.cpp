@@ -2,7 +2,7 @@
 
 #include "dialog/KillMessageDialog.h"
 #include "tool/CommonTool.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 
 void SoulShuoMingLayer::init(std::shared_ptr<DialogOwner> owner) {
     auto blocker = KillMessageDialog::create();
@@ -17,8 +17,7 @@ void SoulShuoMingLayer::init(std::shared_ptr<DialogOwner> owner) {
 }
 
 void SoulShuoMingLayer::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     std::weak_ptr<SoulShuoMingLayer> w = weak();
     CommonTool::FadeOut(this, [w] {
         auto me = w.lock();
@@ -31,10 +30,10 @@ void SoulShuoMingLayer::close() {
 void SoulShuoMingLayer::onEnter() {
     kit::Screen<SoulShuoMingLayer>::onEnter();
     // Takes every touch and does nothing with it.
-    listener_ = heroScreens::listenAhead(heroScreens::TouchHandlers{[](engine::Touch&) { return true; }, {}, {}});
+    listener_ = kit::listenAhead(kit::TouchHandlers{[](engine::Touch&) { return true; }, {}, {}});
 }
 
 void SoulShuoMingLayer::onExit() {
-    heroScreens::stopListening(listener_);
+    kit::stopListening(listener_);
     kit::Screen<SoulShuoMingLayer>::onExit();
 }

@@ -25,5 +25,4 @@ private:
 
     std::weak_ptr<DialogOwner> owner_;
     engine::TouchListenerPtr listener_;
-    bool closing_ = false;
 };

@@ -10,11 +10,12 @@
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
 #include "tool/CommonTool.h"
-#include "ui/hero/HeroScreens.h"
+#include "base/Screen.h"
 #include "ui/pack/ResultBadge.h"
 
 namespace hr = heroRecords;
-using heroScreens::statusOk;
+using kit::setText;
+using kit::statusOk;
 using engine::ui::Text;
 
 namespace {
@@ -29,27 +30,16 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-void setText(engine::Node* node, const std::string& text, const engine::Color3B* colour = nullptr) {
-    auto* t = dynamic_cast<Text*>(node);
-    if (!t) return;
-    t->setString(text);
-    if (colour) t->setTextColor({colour->r, colour->g, colour->b, 255});
-}
-
 const json& member(const json& data, const char* key) { return jsonGet(data, key); }
 
 // What a refused star-up shows; short of scrolls, it names the scroll's colour.
 std::string upRefusal(const json& reply, const json& starup) {
-    static const heroScreens::Refusal table[] = {{-2, "can_not_lv_star"},           {-3, "can_not_get_star_rule"},
-                                                 {2, "tianfu_is_full"},             {3, "jade_not_enough_for_talent"},
-                                                 {5, "vip_lv_too_low_to_star"},     {6, "gold_not_enough_for_star"}};
-    const json& status = jsonGet(reply, "status");
-    const bool numeric = status.is_number() || status.is_string();
-    const double s = numeric ? jsonToNum(status, 0.5) : 0.5;
-    if (s == 4) return STRING.text("color", static_cast<int>(jsonInt(starup, "quality", 1))) + STRING.text("not_enough_juanzhou");
-    for (const auto& r : table)
-        if (s == static_cast<double>(r.status)) return STRING.text(r.text);
-    return STRING.text("wait_for_star");
+    static const kit::Refusal table[] = {{-2, "can_not_lv_star"},       {-3, "can_not_get_star_rule"},
+                                         {2, "tianfu_is_full"},         {3, "jade_not_enough_for_talent"},
+                                         {5, "vip_lv_too_low_to_star"}, {6, "gold_not_enough_for_star"}};
+    if (kit::statusIs(reply, 4, true))
+        return STRING.text("color", static_cast<int>(jsonInt(starup, "quality", 1))) + STRING.text("not_enough_juanzhou");
+    return kit::hintText(kit::refusalOf(reply, table, {"wait_for_star"}, true), reply);
 }
 
 }  // namespace
@@ -62,11 +52,11 @@ const json& TalentLayer::record(int position) const {
 }
 
 void TalentLayer::init() {
-    heroScreens::openWithSheet(*this, kSheet);
+    kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = heroScreens::cachedRecord("talent");
+    data_ = kit::cachedRecord("talent");
 
     if (engine::Node* tick = widget("tick")) {
         tick->setVisible(false);
@@ -117,7 +107,7 @@ void TalentLayer::update_right_ui(int n) {
     const engine::Color3B nowColour = hr::heroNameColor(jsonGet(r, "quality"));
     const std::string nowStar = jsonStr(r, "star") + STRING.text("xing");
     const std::string nowPower = name + " + " + jsonStr(r, "power") + " " + STRING.text("talent_all_hero");
-    setText(widget("now_star"), nowStar, &nowColour);
+    setText(widget("now_star"), nowStar, nowColour);
     setText(widget("now_power"), nowPower);
     setText(widget("jade_held"), jsonStr(data, "jade"));
     setText(widget("scroll_held"), jsonStr(member(data, "scroll"), "num", "0"));
@@ -129,27 +119,27 @@ void TalentLayer::update_right_ui(int n) {
     const int q = next ? static_cast<int>(jsonInt(starup, "quality", 1)) : 1;
     const engine::Color3B nextColour = hr::heroNameColor(next ? jsonGet(starup, "quality") : json(1));
     if (next) {
-        setText(widget("next_star"), jsonStr(starup, "star") + STRING.text("xing"), &nextColour);
+        setText(widget("next_star"), jsonStr(starup, "star") + STRING.text("xing"), nextColour);
         setText(widget("next_power"), name + " + " + jsonStr(starup, "power") + " " + STRING.text("talent_all_hero"));
         setText(widget("jade_cost"), jsonStr(starup, "jade"));
         setText(widget("scroll_cost"), jsonStr(starup, "part"));
         setText(widget("gold_price"), jsonStr(starup, mode == 2 ? "success" : "protect") + STRING.text("gold"));
     } else {
-        setText(widget("next_star"), nowStar, &nowColour);
+        setText(widget("next_star"), nowStar, nowColour);
         setText(widget("next_power"), nowPower);
         setText(widget("jade_cost"), "0");
         setText(widget("scroll_cost"), "0");
         setText(widget("gold_price"), "0" + STRING.text("gold"));
     }
     const std::string scrollName = STRING.text("color", q) + STRING.text("keji_short", n) + STRING.text("scroll") + ":";
-    setText(widget("scroll_name_cost"), scrollName, &nextColour);
-    setText(widget("scroll_name_held"), scrollName, &nextColour);
+    setText(widget("scroll_name_cost"), scrollName, nextColour);
+    setText(widget("scroll_name_held"), scrollName, nextColour);
 }
 
 void TalentLayer::choose(int position) {
     select_button(position);
     std::weak_ptr<TalentLayer> w = weak();
-    heroScreens::send("talent_info", {{"type", jsonGet(record(position), "type")}}, [w, position](const json& reply) {
+    kit::post({.key = "talent_info", .fields = {{"type", jsonGet(record(position), "type")}}}, [w, position](const json& reply) {
         auto me = w.lock();
         if (!me) return;
         if (!statusOk(reply)) {
@@ -184,7 +174,7 @@ void TalentLayer::starUp() {
     }
     const int n = shown_;
     std::weak_ptr<TalentLayer> w = weak();
-    heroScreens::send("talent_up", {{"type", n}, {"protect", protect_}, {"success", success_}}, [w, n](const json& reply) {
+    kit::post({.key = "talent_up", .fields = {{"type", n}, {"protect", protect_}, {"success", success_}}}, [w, n](const json& reply) {
         auto me = w.lock();
         if (!me) return;
         json& data = *me->data_;
@@ -205,7 +195,7 @@ void TalentLayer::starUp() {
 
 void TalentLayer::touchEnded(engine::Touch& touch) {
     engine::Node* tick = widget("tick");
-    if (closing_ || !tick || !tick->getParent()) return;
+    if (closing() || !tick || !tick->getParent()) return;
     const engine::Vec2 p = tick->getParent()->convertToNodeSpace(touch.getLocation());
     if (!CommonTool::containPointBuyNode(p.x, p.y, *tick)) return;
     kit::playClick();
@@ -218,18 +208,17 @@ void TalentLayer::touchEnded(engine::Touch& touch) {
 }
 
 void TalentLayer::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     CommonTool::FadeOutAndRemove(this);
 }
 
 void TalentLayer::onEnter() {
     kit::Screen<TalentLayer>::onEnter();
-    listener_ = heroScreens::enterStage(WinID::Astrology_12, weak(), &TalentLayer::touchBegan, &TalentLayer::touchMoved,
+    listener_ = kit::enterStage(WinID::Astrology_12, weak(), &TalentLayer::touchBegan, &TalentLayer::touchMoved,
                                         &TalentLayer::touchEnded);
 }
 
 void TalentLayer::onExit() {
-    heroScreens::leaveStage(WinID::Astrology_12, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::Astrology_12, listener_, kSheet, kSheetTexture);
     kit::Screen<TalentLayer>::onExit();
 }

@@ -48,5 +48,4 @@ private:
     int protect_ = 0;
     int success_ = 0;
     engine::TouchListenerPtr listener_;
-    bool closing_ = false;
 };

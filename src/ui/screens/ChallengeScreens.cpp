@@ -1,0 +1,31 @@
+// The rows of the table of screens for the challenge modes: tower, trials, arenas, team dungeon and
+// world boss. Until a screen is built, its row has no factory and its router key opens a stand-in.
+#include "ui/screens/AreaScreens.h"
+
+#include "guide/GuideManager.h"
+
+namespace screenRows {
+
+std::vector<ScreenRow> challenge() {
+    return {
+        {.name = "DungeonLayer", .windowId = WinID::MoreHeroComabt, .cacheKey = "dungeon",
+         .routerKeys = {"fu_36", "into_team"}},
+        {.name = "BossLayer", .routerKeys = {"fu_40"}},
+        {.name = "BossFinishLayer", .routerKeys = {"fu_40"}},
+        {.name = "tower_scene", .windowId = WinID::HolySoulMap, .cacheKey = "tower_scene",
+         .routerKeys = {"fu_42"}},
+        {.name = "tower_mission", .cacheKey = "tower_mission", .routerKeys = {"tower_mission"}},
+        {.name = "GeneralTaskEnterLayer", .windowId = WinID::HolyMountainTry, .routerKeys = {"fu_45"}},
+        {.name = "ArenaLayer", .windowId = WinID::HeroLadderList, .cacheKey = "arena",
+         .routerKeys = {"fu_64"}},
+        {.name = "RankRewarLayer", .cacheKey = "rank_reward", .routerKeys = {"rank_reward"}},
+        {.name = "CrossServerLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server",
+         .routerKeys = {"cross_server"}},
+        {.name = "CrossServerRankLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server_main",
+         .routerKeys = {"cross_server_main"}},
+        {.name = "CrossServerStoreLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server_store",
+         .routerKeys = {"cross_server_store"}},
+    };
+}
+
+}  // namespace screenRows

@@ -1,0 +1,64 @@
+// The services a client test starts, wired as the start-up wires them: the stand-in server
+// answering from the sample world, the transport and the request manager over it, then the
+// request catalogue, the named events and the tutorial. A fixture derives from it, starts them
+// in two calls (its own settings of APP_DATA go between, since the catalogue's rows copy them)
+// and adds what its area needs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/FixtureReplies.h"
+#include "common/ScenarioServer.h"
+#include "base/Global.h"
+#include "commonData/AppData.h"
+#include "commonData/GameData.h"
+#include "dialog/DialogServices.h"
+#include "guide/GuideManager.h"
+#include "manager/BaseManager.h"
+#include "manager/TimerManager.h"
+#include "net/HttpManager.h"
+#include "net/HttpMessage.h"
+#include "net/HttpTransport.h"
+
+class TestServices {
+protected:
+    // The server, the game server's base on it (APP_DATA.T2_URL) and the request manager over its
+    // transport. False, with `server` null, when the server does not start.
+    bool startServer(bool loopback = false) {
+        server = loopback ? makeLoopbackServer(fixtures::path("world")) : makeInProcessServer(fixtures::path("world"));
+        if (!server) return false;
+        base = server->baseUrl() + "index.php?";
+        APP_DATA.T2_URL = base;
+        transport = server->transport();
+        Global::transport = transport;
+        Global::httpMgr = std::make_shared<HttpManager>(*transport);
+        return true;
+    }
+
+    struct Wiring {
+        bool catalogue = true;  // the request catalogue (Global::netMgr)
+        bool timer = false;     // the timer, which the request manager also reaches
+    };
+    void startServices(Wiring w) {
+        if (w.catalogue) Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
+        if (w.timer) Global::timerMgr = std::make_shared<TimerManager>();
+        Global::baseMgr = std::make_shared<BaseManager>();
+        Global::guide = std::make_shared<GuideManager>();
+        Global::httpMgr->setEvents(Global::baseMgr.get());
+        if (w.timer) Global::httpMgr->setTimer(Global::timerMgr.get());
+        dialogServices().events = Global::baseMgr.get();
+    }
+
+    // The request manager first: the server's stop waits for kept-alive connections.
+    void stopServer() {
+        Global::httpMgr.reset();
+        Global::transport.reset();
+        transport.reset();
+        server.reset();
+    }
+
+    std::unique_ptr<ScenarioServer> server;
+    std::shared_ptr<HttpTransport> transport;
+    std::string base;
+};
