@@ -203,9 +203,10 @@ void BM_MainSceneIdleChatLive(benchmark::State& state) {
 BENCHMARK(BM_MainSceneIdleChatLive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The city dragged sideways by a finger moving 4 points a frame, from end to end and back,
-// with chat and the horn ticker live.
+// with chat and the horn ticker live; argument 0: without moving the kept pixels.
 void BM_MainSceneDragged(benchmark::State& state) {
     Stage stage;
+    stage.renderer->setShifting(state.range(0) != 0);
     LiveChat chat;
     MainCityMapLayer* city = nullptr;
     std::function<void(engine::Node&)> look = [&](engine::Node& n) {
@@ -244,7 +245,7 @@ void BM_MainSceneDragged(benchmark::State& state) {
     state.counters["shifted_share"] = redrawn.frames ? double(shifted) / double(redrawn.frames) : 0;
     timed.report(state);
 }
-BENCHMARK(BM_MainSceneDragged)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MainSceneDragged)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frames in turn: drawn again only where they changed, and drawn whole.
 void BM_MainSceneChangedOnlyOverWhole(benchmark::State& state) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,9 @@ constexpr long kCoverShare = 32;
 constexpr size_t kMaxCovers = 16;
 // Changed areas redrawn apart at most; more are joined.
 constexpr size_t kMaxChangedAreas = 32;
+// What drawing an area apart costs beyond its pixels (every draw under it made once more), in
+// pixels: two areas are joined where that adds fewer.
+constexpr long kAreaCost = 2048;
 // A stretch up to this share of the target is kept from its first draw.
 constexpr long kSmallStretchShare = 16;
 // How far ahead two frames' draws are searched for the next equal pair.
@@ -381,13 +387,13 @@ bool Renderer::sameDraw(const Command& a, const Command& b) const {
 void Renderer::addChange(const PixelRect& r) {
     if (empty(r)) return;
     // Areas may overlap (each is drawn again whole); two are joined where drawing them as one
-    // costs no more, and past the limit the two whose joining adds least.
+    // costs no more than apart, and past the limit the two whose joining adds least.
     PixelRect joined = r;
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t i = 0; i < changes_.size(); ++i) {
             const PixelRect both = hull(changes_[i], joined);
-            if (area(both) > area(changes_[i]) + area(joined)) continue;
+            if (area(both) > area(changes_[i]) + area(joined) + kAreaCost) continue;
             joined = both;
             changes_[i] = changes_.back();
             changes_.pop_back();
@@ -718,7 +724,85 @@ void Renderer::applyClip(const PixelRect* p) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+// x / 255 for x up to 255 * 255, exactly (in 16-bit lanes too: nothing passes 65535).
+inline uint32_t by255(uint32_t x) {
+    x += 1;
+    return (x + (x >> 8)) >> 8;
+}
+#if defined(__SSE2__)
+inline __m128i by255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(1));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two ARGB pixels widened to 16-bit lanes: the source faded by `fade`, premultiplied, over the
+// target, as SDL's blitter does it (a fully opaque pixel premultiplies to itself).
+inline __m128i fadeOver(__m128i src, __m128i dst, __m128i fade, __m128i alphaLanes) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i a = by255(_mm_mullo_epi16(alpha, fade));
+    __m128i premul = by255(_mm_mullo_epi16(src, a));
+    premul = _mm_or_si128(_mm_andnot_si128(alphaLanes, premul), _mm_and_si128(alphaLanes, a));
+    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(premul, by255(_mm_mullo_epi16(left, dst)));
+}
+#endif
+
+inline uint32_t fadeOver(uint32_t s, uint32_t t, uint32_t fade) {
+    const uint32_t a = by255((s >> 24) * fade);
+    const uint32_t r = by255(((s >> 16) & 0xFF) * a), g = by255(((s >> 8) & 0xFF) * a), b = by255((s & 0xFF) * a);
+    const uint32_t left = 255 - a;
+    return (a + by255(left * (t >> 24))) << 24 | (r + by255(left * ((t >> 16) & 0xFF))) << 16 |
+           (g + by255(left * ((t >> 8) & 0xFF))) << 8 | (b + by255(left * (t & 0xFF)));
+}
+}  // namespace
+
+bool Renderer::blendFaded(const Command& c, const PixelRect* clip) {
+    // SDL's software renderer blends a faded (alpha-modulated) picture through its generic
+    // per-pixel blitter; this is the same arithmetic, four pixels at a time.
+    const Color4B& k = c.color;
+    if (!software_ || !opaqueFast_ || c.kind != Command::Kind::Copy || c.blend != SDL_BLENDMODE_BLEND || !c.exact ||
+        c.stretchKept || c.flipV || !c.tex || k.r != 255 || k.g != 255 || k.b != 255 || k.a == 255 ||
+        c.placed.w != c.src[2] || c.placed.h != c.src[3])
+        return false;
+    SDL_Surface* from = c.tex->surface();
+    SDL_Surface* to = targetSurface();
+    if (!from || !to || from->format->format != SDL_PIXELFORMAT_ARGB8888 || to->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(to) || SDL_MUSTLOCK(from))
+        return false;
+    PixelRect d = intersection(c.placed, {0, 0, to->w, to->h});
+    if (clip) d = intersection(d, *clip);
+    // The part of the picture it comes from, inside the picture.
+    const int sx = c.src[0] + d.x - c.placed.x, sy = c.src[1] + d.y - c.placed.y;
+    if (empty(d)) return true;
+    if (sx < 0 || sy < 0 || sx + d.w > from->w || sy + d.h > from->h) return false;
+    SDL_RenderFlush(renderer_);
+    const uint32_t fade = k.a;
+#if defined(__SSE2__)
+    const __m128i fades = _mm_set1_epi16(short(fade)), zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+#endif
+    for (int y = 0; y < d.h; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(from->pixels) +
+                                                            long(sy + y) * from->pitch) + sx;
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch) + d.x;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= d.w; x += 4) {
+            const __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+            const __m128i low = fadeOver(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(t4, zero), fades, alphaLanes);
+            const __m128i high = fadeOver(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(t4, zero), fades, alphaLanes);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; x < d.w; ++x) dst[x] = fadeOver(src[x], dst[x], fade);
+    }
+    return true;
+}
+
 void Renderer::replay(const Command& c, const PixelRect* clip) {
+    if (blendFaded(c, clip)) return;
     applyClip(clip);
     const Color4B& k = c.color;
     switch (c.kind) {

@@ -153,6 +153,8 @@ private:
     // frameEnd: the frame's own end, where only what changed may be drawn again.
     void flush(bool frameEnd = false);
     void replay(const Command& c, const PixelRect* clip);
+    // An unscaled faded picture blended straight into the target; false where SDL must do it.
+    bool blendFaded(const Command& c, const PixelRect* clip);
     // Where this frame's draws differ from the kept frame's, as a few disjoint rectangles, each
     // wholly holding every draw that must not be clipped and touches it. False: draw it whole.
     bool findChanges();

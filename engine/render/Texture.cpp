@@ -93,7 +93,7 @@ SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, i
     if (!surface_ || !r || w <= 0 || h <= 0) return nullptr;
     // A box shared by placeholders of one size is stretched to many sizes in one frame, some
     // of them changing every frame (icons pulse).
-    constexpr size_t kKept = 32;
+    constexpr size_t kKept = 96;
     const int key[6] = {srcX, srcY, srcW, srcH, w, h};
     auto found = std::find_if(stretches_.begin(), stretches_.end(),
                               [&](const Stretch& s) { return s.owner == r && std::equal(key, key + 6, s.key); });

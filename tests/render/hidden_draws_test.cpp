@@ -127,7 +127,36 @@ NodePtr manyCovers() {
     return root;
 }
 
+// Faded pictures at every kind of fade, over translucent and opaque ones, across the target's
+// edge and inside a clip, one of them tinted as well.
+NodePtr faded() {
+    auto root = Node::create();
+    root->addChild(sprite(100, 80, {568, 384}));  // always under the ground
+    root->addChild(sprite(1136, 768, {568, 384}));
+    root->addChild(sprite(500, 300, {400, 300}, {0.5f, 0.5f}, 1, 120));
+    const uint8_t fades[] = {1, 37, 100, 128, 200, 254};
+    for (size_t i = 0; i < std::size(fades); ++i) {
+        auto s = sprite(160, 110, {120.0f + 170 * float(i), 280.0f + 20 * float(i % 2)}, {0.5f, 0.5f}, 1, i % 2 ? 255 : 170);
+        s->setOpacity(fades[i]);
+        root->addChild(s);
+    }
+    auto edge = sprite(200, 150, {1100, 740});
+    edge->setOpacity(90);
+    root->addChild(edge);
+    auto clip = ClippingNode::create(Rect(200, 450, 300, 120));
+    auto inside = sprite(400, 200, {330, 500});
+    inside->setOpacity(160);
+    clip->addChild(inside);
+    root->addChild(clip);
+    auto tinted = sprite(120, 90, {800, 600});
+    tinted->setOpacity(150);
+    tinted->setColor(Color3B(200, 90, 40));
+    root->addChild(tinted);
+    return root;
+}
+
 const Case kCases[] = {
+    {"faded", faded, {{0, 0}, {0.4f, -0.3f}, {-30.5f, 12}}, true, true},
     {"home_city", city, {{0, 0}, {-0.4f, 0}, {-517.6f, 0}, {-1018, 0.7f}, {0.3f, -0.6f}}, true, true},
     {"clipped_cover", clippedCover, {{0, 0}, {0.5f, 0.5f}}, false, true},
     {"rotated_faded_mirrored", nonCovers, {{0, 0}}, false, true},
