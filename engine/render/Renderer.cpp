@@ -565,7 +565,7 @@ void Renderer::addMovedChanges(const PixelRect& landed) {
             const PixelRect shown = intersection(c.cover, kept_[d]);
             if (!empty(shown) && std::none_of(movingShown_.begin(), movingShown_.end(),
                                               [&](const PixelRect& r) { return !empty(intersection(r, shown)); }))
-                keep_.push_back({shown, d});
+                keep_.push_back(shown);
         }
         // A draw that stayed is drawn again where it is and where the move took its kept
         // pixels, but for what opaque draws that moved hide of it.
@@ -575,7 +575,7 @@ void Renderer::addMovedChanges(const PixelRect& landed) {
     }
     // What stays unmoved shows there as it did.
     for (PixelRect r : stillChanges_) {
-        for (const Kept& k : keep_) r = remainder(r, k.rect);
+        for (const PixelRect& k : keep_) r = remainder(r, k);
         addChange(r);
     }
 }
@@ -660,7 +660,7 @@ void Renderer::moveKeptPixels(const Shift& shift) {
     std::vector<PixelRect>& skip = skipped_;
     skip.clear();
     for (const PixelRect& r : changes_) skip.push_back(intersection(r, to));
-    for (const Kept& k : keep_) skip.push_back(intersection(k.rect, to));
+    for (const PixelRect& k : keep_) skip.push_back(intersection(k, to));
     std::erase_if(skip, [](const PixelRect& r) { return empty(r); });
     const int bpp = s->format->BytesPerPixel;
     auto* pixels = static_cast<unsigned char*>(s->pixels);

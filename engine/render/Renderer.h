@@ -155,8 +155,9 @@ private:
     void replay(const Command& c, const PixelRect* clip);
     // An unscaled faded picture blended straight into the target; false where SDL must do it.
     bool blendFaded(const Command& c, const PixelRect* clip);
-    // Where this frame's draws differ from the kept frame's, as a few disjoint rectangles, each
-    // wholly holding every draw that must not be clipped and touches it. False: draw it whole.
+    // Where this frame's draws differ from the kept frame's, as a few rectangles (they may
+    // overlap), each wholly holding every draw that must not be clipped and shows in it; the
+    // kept pixels are moved first where that costs less (shiftApplied_). False: draw it whole.
     bool findChanges();
     // The ordered matching of this frame's draws with the kept frame's, with the kept pixels
     // moved by `shift` when given; the changed areas it leaves, and their total.
@@ -203,12 +204,8 @@ private:
     std::vector<size_t> twin_;
     std::vector<bool> stayed_;
     std::vector<PixelRect> movingCovers_, movingShown_, stillChanges_;
-    // Opaque draws that stayed while the kept pixels moved: what they cover is not moved.
-    struct Kept {
-        PixelRect rect;
-        size_t at = 0;  // in the queue
-    };
-    std::vector<Kept> keep_;
+    // What opaque draws that stayed while the kept pixels moved cover: not moved.
+    std::vector<PixelRect> keep_;
     static constexpr size_t kMaxKept = 64;
     std::vector<PixelRect> skipped_;
     std::vector<std::pair<int, int>> spans_;

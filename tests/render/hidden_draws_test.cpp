@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "Gradient.h"
@@ -223,6 +224,42 @@ public:
         picture.reset();
     }
 };
+
+// Every fade of a picture of random pixels (every alpha among them) over random opaque ones:
+// blended by the renderer itself, it gives what SDL's blitter gives.
+TEST(FadedPictures, BlendAsSdlBlendsThemAtEveryFade) {
+    std::mt19937 rng(11);
+    auto noise = [&rng](int w, int h, bool opaque) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* px = static_cast<uint32_t*>(s->pixels);
+        for (int i = 0; i < w * h; ++i) px[i] = opaque ? rng() | 0xFF000000u : rng();
+        return std::make_shared<Texture>(s, "noise");
+    };
+    Harness h;
+    auto scene = Scene::create();
+    auto ground = Sprite::createWithTexture(noise(1136, 768, true));
+    ground->setPosition(Vec2(568, 384));
+    scene->addChild(ground);
+    TexturePtr picture = noise(37, 29, false);
+    for (int fade = 1; fade < 255; ++fade) {
+        auto s = Sprite::createWithTexture(picture);
+        s->setPosition(Vec2(30.0f + float(fade % 27) * 40, 30.0f + float(fade / 27) * 36));
+        s->setOpacity(uint8_t(fade));
+        scene->addChild(s);
+    }
+    h.runScene(scene);
+    Renderer& r = h.renderer();
+    std::vector<uint32_t> plain, fast;
+    r.setOpaqueFastPath(false);
+    Director::instance().drawScene();
+    ASSERT_TRUE(r.readFrame(plain));
+    r.setOpaqueFastPath(true);
+    Director::instance().drawScene();
+    ASSERT_TRUE(r.readFrame(fast));
+    long differing = 0;
+    for (size_t i = 0; i < fast.size(); ++i) differing += (fast[i] & 0xFFFFFF) != (plain[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}
 
 TEST(HiddenDrawsLifetime, APictureFreedAfterItsDrawIsStillDrawn) {
     Harness h;
