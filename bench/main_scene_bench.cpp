@@ -1,15 +1,20 @@
 // The main scene with every menu slot, tracker and the nation panel shown: one frame (update and
-// draw on the offscreen software renderer) and one full redraw of the HUD.
+// draw on the offscreen software renderer) and one full redraw of the HUD. Frame figures come with
+// their reference from the same frames: a bare unblended fill of a target of the same size, timed
+// right after each frame on a renderer of its own.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "GameInit.h"
 #include "base/Global.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
+#include "dialog/HornDialog.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -18,6 +23,7 @@
 #include "manager/TimerManager.h"
 #include "manager/UIManager.h"
 #include "menu/HeroInfoLayer.h"
+#include "map/MainCityMapLayer.h"
 #include "menu/MainCityScene.h"
 
 namespace {
@@ -79,6 +85,54 @@ struct Stage {
     }
 };
 
+// The reference: a bare unblended full-target fill on a software renderer of the same size.
+struct BareFill {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1136, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    double seconds = 0;
+    long fills = 0;
+    uint8_t shade = 0;
+    BareFill() {
+        if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    ~BareFill() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+    void run() {
+        using Clock = std::chrono::steady_clock;
+        auto t0 = Clock::now();
+        SDL_SetRenderDrawColor(renderer, ++shade, 40, 80, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_RenderFlush(renderer);
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        ++fills;
+    }
+    double ms() const { return fills ? seconds / double(fills) * 1000 : 0; }
+};
+
+// Each frame timed apart, and the reference right after it.
+struct Timed {
+    BareFill fill;
+    double seconds = 0;
+    long frames = 0;
+    template <typename F>
+    void frame(F&& f) {
+        using Clock = std::chrono::steady_clock;
+        auto t0 = Clock::now();
+        f();
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        ++frames;
+        fill.run();
+    }
+    void report(benchmark::State& state) const {
+        const double ms = frames ? seconds / double(frames) * 1000 : 0;
+        state.counters["frame_ms"] = ms;
+        state.counters["fill_ms"] = fill.ms();
+        state.counters["over_fill"] = fill.ms() > 0 ? ms / fill.ms() : 0;
+    }
+};
+
 // Share of the target drawn again over the frames measured.
 struct Redrawn {
     double pixels = 0;
@@ -93,15 +147,105 @@ struct Redrawn {
 void BM_MainSceneFrame(benchmark::State& state) {
     Stage stage;
     Redrawn redrawn;
+    Timed timed;
     for (auto _ : state) {
-        engine::Director::instance().mainLoop(1.0f / 60);
+        timed.frame([] { engine::Director::instance().mainLoop(1.0f / 60); });
         redrawn.add(*stage.renderer);
     }
     state.counters["draws"] = double(stage.renderer->drawCalls());
     state.counters["hidden"] = double(stage.renderer->hiddenDraws());
     state.counters["redrawn_share"] = redrawn.share();
+    timed.report(state);
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
+
+// Chat as the sample world's poll brings it: a line for the chat box every two seconds and
+// horn lines kept coming, so the horn ticker never leaves.
+struct LiveChat {
+    long frame = 0;
+    void tick() {
+        if (frame++ % 120 == 0) {
+            json line = {{"type", frame % 3 == 0 ? 1 : 3}, {"nickname", "白虎小七"}, {"uid", "50002"},
+                         {"message", json::array({{{"str", "大家好，新人报到 " + std::to_string(frame)}, {"num_1", 1}}})}};
+            gameData.ALL_CHAT_MEG.push_back(std::move(line));
+            if (gameData.ALL_CHAT_MEG.size() > 30) gameData.ALL_CHAT_MEG.erase(gameData.ALL_CHAT_MEG.begin());
+            gameData.IS_UPDATA_MEGBOX = true;
+        }
+        auto& horn = gameData.HORN_MEGS;
+        if (horn.megs.size() < 2)
+            horn.megs.push_back({{"type", 2}, {"nickname", "朱雀"}, {"uid", "50003"}, {"message", "今晚八点国战，速来集合！"}});
+        if (!horn.bHorn)
+            if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(HornDialog::create(), 40);
+    }
+};
+
+// At rest with chat and the horn ticker live: what changes is the HUD's own pulses, the ticker
+// and the city's decorations.
+void BM_MainSceneIdleChatLive(benchmark::State& state) {
+    Stage stage;
+    LiveChat chat;
+    for (int i = 0; i < 30; ++i) {
+        chat.tick();
+        engine::Director::instance().mainLoop(1.0f / 60);
+    }
+    Redrawn redrawn;
+    Timed timed;
+    for (auto _ : state) {
+        timed.frame([&chat] {
+            chat.tick();
+            engine::Director::instance().mainLoop(1.0f / 60);
+        });
+        redrawn.add(*stage.renderer);
+    }
+    state.counters["redrawn_share"] = redrawn.share();
+    timed.report(state);
+}
+BENCHMARK(BM_MainSceneIdleChatLive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The city dragged sideways by a finger moving 4 points a frame, from end to end and back,
+// with chat and the horn ticker live; argument 0: without moving the kept pixels.
+void BM_MainSceneDragged(benchmark::State& state) {
+    Stage stage;
+    stage.renderer->setShifting(state.range(0) != 0);
+    LiveChat chat;
+    MainCityMapLayer* city = nullptr;
+    std::function<void(engine::Node&)> look = [&](engine::Node& n) {
+        if (!city) city = dynamic_cast<MainCityMapLayer*>(&n);
+        for (const auto& child : n.getChildren()) look(*child);
+    };
+    look(*engine::Director::instance().getRunningScene());
+    if (!city || !city->mapLayer()) {
+        state.SkipWithError("no city");
+        return;
+    }
+    float step = -4;
+    auto drag = [&] {
+        engine::Node* map = city->mapLayer();
+        const float x = map->getPosition().x + step;
+        if (x < city::kScrollLimit || x > 0) step = -step;
+        map->setPosition(city::clampMapX(map->getPosition().x + step), 0);
+    };
+    for (int i = 0; i < 30; ++i) {
+        chat.tick();
+        engine::Director::instance().mainLoop(1.0f / 60);
+    }
+    Redrawn redrawn;
+    Timed timed;
+    long shifted = 0;
+    for (auto _ : state) {
+        timed.frame([&] {
+            chat.tick();
+            drag();
+            engine::Director::instance().mainLoop(1.0f / 60);
+        });
+        redrawn.add(*stage.renderer);
+        shifted += stage.renderer->shiftedX() != 0;
+    }
+    state.counters["redrawn_share"] = redrawn.share();
+    state.counters["shifted_share"] = redrawn.frames ? double(shifted) / double(redrawn.frames) : 0;
+    timed.report(state);
+}
+BENCHMARK(BM_MainSceneDragged)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frames in turn: drawn again only where they changed, and drawn whole.
 void BM_MainSceneChangedOnlyOverWhole(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -89,14 +90,26 @@ FileUtils& FileUtils::instance() {
 
 FileUtils::FileUtils() { reset(); }
 
+namespace {
+// Bumped from the unpacking thread too.
+std::atomic<uint64_t> lookupGeneration{1};
+}  // namespace
+
+uint64_t FileUtils::generation() { return lookupGeneration.load(); }
+void FileUtils::filesChanged() { ++lookupGeneration; }
+
 void FileUtils::reset() {
     resRoot_ = findResourceRoot();
     writable_.clear();
     searchPaths_ = {""};
     resolutionFolders_.clear();
+    filesChanged();
 }
 
-void FileUtils::setResourceRoot(const fs::path& res) { resRoot_ = res; }
+void FileUtils::setResourceRoot(const fs::path& res) {
+    resRoot_ = res;
+    filesChanged();
+}
 
 void FileUtils::setAppName(const std::string& name) {
     // An empty name would make the whole data folder the app's own.
@@ -107,10 +120,22 @@ const std::string& FileUtils::appName() { return appNameSlot(); }
 
 fs::path FileUtils::writableOrDefault() const { return writable_.empty() ? defaultWritable() : writable_; }
 
-void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
-void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
-void FileUtils::addResolutionFolder(const std::string& folder) { resolutionFolders_.push_back(folder); }
-void FileUtils::setResolutionFolders(std::vector<std::string> folders) { resolutionFolders_ = std::move(folders); }
+void FileUtils::addSearchPath(const std::string& folder) {
+    searchPaths_.push_back(folder);
+    filesChanged();
+}
+void FileUtils::setSearchPaths(std::vector<std::string> folders) {
+    searchPaths_ = std::move(folders);
+    filesChanged();
+}
+void FileUtils::addResolutionFolder(const std::string& folder) {
+    resolutionFolders_.push_back(folder);
+    filesChanged();
+}
+void FileUtils::setResolutionFolders(std::vector<std::string> folders) {
+    resolutionFolders_ = std::move(folders);
+    filesChanged();
+}
 
 const fs::path& FileUtils::writablePath() {
     if (writable_.empty()) writable_ = defaultWritable();
@@ -125,6 +150,7 @@ const fs::path& FileUtils::writablePath() {
 
 void FileUtils::setWritablePath(const fs::path& folder) {
     writable_ = folder.empty() ? fs::path() : resolved(folder);
+    filesChanged();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

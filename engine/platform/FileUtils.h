@@ -1,6 +1,7 @@
 // File lookup: the shipped folders, search folders, the writable folder, and reads.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -60,6 +61,12 @@ public:
 
     // Back to the defaults (tests).
     void reset();
+
+    // Moves on whenever a lookup may find what it did not: files moved into the writable folder
+    // (a patch unpacked) or a change of the folders looked in. Memories of missing files are
+    // good only while it stays.
+    static uint64_t generation();
+    static void filesChanged();
 
 private:
     FileUtils();

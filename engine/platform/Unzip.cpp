@@ -185,6 +185,8 @@ bool Unzipper::run(fs::path archive, fs::path folder) {
     zip_discard(za);
 
     if (why.empty()) moveInto(staging, folder, why);
+    // Files may have come in, some in part on a failure: what was missing is looked up again.
+    FileUtils::filesChanged();
     fs::remove_all(staging, ec);
     if (!why.empty()) return fail(archive.string() + ": " + why);
     state_ = TaskState::Done;

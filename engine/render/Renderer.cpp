@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,9 @@ constexpr long kCoverShare = 32;
 constexpr size_t kMaxCovers = 16;
 // Changed areas redrawn apart at most; more are joined.
 constexpr size_t kMaxChangedAreas = 32;
+// What drawing an area apart costs beyond its pixels (every draw under it made once more), in
+// pixels: two areas are joined where that adds fewer.
+constexpr long kAreaCost = 2048;
 // A stretch up to this share of the target is kept from its first draw.
 constexpr long kSmallStretchShare = 16;
 // How far ahead two frames' draws are searched for the next equal pair.
@@ -266,63 +272,69 @@ void Renderer::flush(bool frameEnd) {
     const bool comparing = !broken && changedOnly_ && opaqueFast_ && software_;
     if (comparing)
         for (Command& c : queue_) c.hash = hashOf(c);
+    shiftApplied_ = false;
     const bool changedOnly = comparing && keptValid_ &&
                              clearPending_ && same(clearColor_, keptClear_) && findChanges();
     if (!changedOnly) {
         changes_.clear();
         changes_.push_back(whole);
     }
+    if (changedOnly && shiftApplied_) moveKeptPixels(shift_);
     redrawnPixels_ = 0;
     for (const PixelRect& r : changes_) redrawnPixels_ += (unsigned long)area(r);
+    bool clearing = false;
     if (clearPending_) {
         PixelRect r = whole;
         for (const PixelRect& cover : covers_) r = remainder(r, cover);
         clearPending_ = false;
-        if (empty(r)) {
-            clearSkipped_ = true;
-        } else if (!changedOnly) {
+        clearSkipped_ = empty(r);
+        clearing = !clearSkipped_;
+        if (clearing && !changedOnly) {
             applyClip(nullptr);
             SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
             SDL_RenderClear(renderer_);
-        } else {
-            // SDL's clear ignores the clip: an unblended fill of the clear colour is the same.
-            SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            for (const PixelRect& area : changes_) {
-                PixelRect left = area;
-                for (const PixelRect& cover : covers_) left = remainder(left, cover);
-                if (empty(left)) continue;
-                applyClip(&area);
-                SDL_Rect a{area.x, area.y, area.w, area.h};
-                SDL_RenderFillRect(renderer_, &a);
-            }
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
     }
-    for (size_t i = 0; i < n; ++i) {
-        const Command& c = queue_[i];
-        const PixelRect& k = kept_[i];
-        if (empty(k)) {
-            if (!empty(c.reach)) ++hiddenDraws_;  // else it falls outside its clip: nothing to draw
-            continue;
-        }
-        // Only where clipping cannot move a pixel is the hidden part clipped away.
+    for (size_t i = 0; i < n; ++i)
+        if (empty(kept_[i]) && !empty(queue_[i].reach)) ++hiddenDraws_;  // else outside its clip: nothing to draw
+    // Only where clipping cannot move a pixel is the hidden part of a draw clipped away.
+    auto clipOf = [&](const Command& c, const PixelRect& k) -> const PixelRect* {
         const bool narrowed = c.exact && software_ && !same(k, c.reach);
-        const PixelRect* clip = narrowed ? &k : (c.clipped ? &c.clip : nullptr);
-        if (!changedOnly) {
-            replay(c, clip);
-            continue;
-        }
-        // Draws that must not be clipped lie wholly inside the one area they touch.
+        return narrowed ? &k : (c.clipped ? &c.clip : nullptr);
+    };
+    if (!changedOnly) {
+        for (size_t i = 0; i < n; ++i)
+            if (!empty(kept_[i])) replay(queue_[i], clipOf(queue_[i], kept_[i]));
+    } else {
+        // Each area is drawn again from its clear up, so a pixel in two areas comes out the same
+        // from each. Draws that must not be clipped lie wholly inside every area they touch.
         for (const PixelRect& area : changes_) {
-            PixelRect part = intersection(clip ? *clip : whole, area);
-            if (empty(part) || empty(intersection(c.reach, area))) continue;
-            replay(c, &part);
+            PixelRect left = area;
+            if (clearing)
+                for (const PixelRect& cover : covers_) left = remainder(left, cover);
+            if (clearing && !empty(left)) {
+                // SDL's clear ignores the clip: an unblended fill of the clear colour is the same.
+                applyClip(&area);
+                SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_Rect a{area.x, area.y, area.w, area.h};
+                SDL_RenderFillRect(renderer_, &a);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
+            for (size_t i = 0; i < n; ++i) {
+                const Command& c = queue_[i];
+                const PixelRect& k = kept_[i];
+                if (empty(k) || empty(intersection(k, area))) continue;
+                const PixelRect* clip = clipOf(c, k);
+                PixelRect part = intersection(clip ? *clip : whole, area);
+                if (!empty(part)) replay(c, &part);
+            }
         }
     }
     if (!broken) {
         // Kept as the target now shows them; the pointers are not used again.
         std::swap(keptDraws_, queue_);
+        std::swap(keptShown_, kept_);
         std::swap(keptVertices_, vertices_);
         std::swap(keptIndices_, indices_);
         keptClear_ = clearColor_;
@@ -374,65 +386,137 @@ bool Renderer::sameDraw(const Command& a, const Command& b) const {
 
 void Renderer::addChange(const PixelRect& r) {
     if (empty(r)) return;
-    changes_.push_back(r);
-    // Areas stay disjoint (a pixel drawn in two would be blended twice); past the limit the two
-    // whose joining adds least are joined.
-    for (;;) {
-        bool joined = false;
-        for (size_t i = 0; i < changes_.size() && !joined; ++i)
-            for (size_t j = i + 1; j < changes_.size() && !joined; ++j)
-                if (!empty(intersection(changes_[i], changes_[j]))) {
-                    changes_[i] = hull(changes_[i], changes_[j]);
-                    changes_.erase(changes_.begin() + long(j));
-                    joined = true;
-                }
-        if (joined) continue;
-        if (changes_.size() <= kMaxChangedAreas) return;
-        size_t bi = 0, bj = 1;
-        long best = -1;
-        for (size_t i = 0; i < changes_.size(); ++i)
-            for (size_t j = i + 1; j < changes_.size(); ++j) {
-                const long added = area(hull(changes_[i], changes_[j])) - area(changes_[i]) - area(changes_[j]);
-                if (best < 0 || added < best) {
-                    best = added;
-                    bi = i;
-                    bj = j;
-                }
-            }
-        changes_[bi] = hull(changes_[bi], changes_[bj]);
-        changes_.erase(changes_.begin() + long(bj));
+    // Areas may overlap (each is drawn again whole); two are joined where drawing them as one
+    // costs no more than apart, and past the limit the two whose joining adds least.
+    PixelRect joined = r;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < changes_.size(); ++i) {
+            const PixelRect both = hull(changes_[i], joined);
+            if (area(both) > area(changes_[i]) + area(joined) + kAreaCost) continue;
+            joined = both;
+            changes_[i] = changes_.back();
+            changes_.pop_back();
+            grew = true;
+            break;
+        }
     }
+    changes_.push_back(joined);
+    if (changes_.size() <= kMaxChangedAreas) return;
+    size_t bi = 0, bj = 1;
+    long best = 0;
+    bool found = false;
+    for (size_t i = 0; i < changes_.size(); ++i)
+        for (size_t j = i + 1; j < changes_.size(); ++j) {
+            const long added = area(hull(changes_[i], changes_[j])) - area(changes_[i]) - area(changes_[j]);
+            if (!found || added < best) {
+                best = added;
+                bi = i;
+                bj = j;
+                found = true;
+            }
+        }
+    const PixelRect both = hull(changes_[bi], changes_[bj]);
+    changes_.erase(changes_.begin() + long(bj));
+    changes_.erase(changes_.begin() + long(bi));
+    addChange(both);
 }
 
-bool Renderer::findChanges() {
+bool Renderer::movedDraw(const Command& a, const Command& b, const Shift& s) const {
+    // Only exact draws (unscaled copies, copies of a kept stretch, fills) land on the same
+    // pixels wherever they are placed; the rest are drawn again where they were and are.
+    if (!a.exact || !b.exact || a.kind != b.kind || a.blend != b.blend || a.texId != b.texId ||
+        a.flipV != b.flipV || a.stretchKept != b.stretchKept || a.vertexCount || b.vertexCount || !same(a.color, b.color))
+        return false;
+    const PixelRect &p = a.placed, &o = b.placed;
+    if (p.w != o.w || p.h != o.h || p.x != o.x + s.dx || p.y != o.y + s.dy || !std::equal(a.src, a.src + 4, b.src))
+        return false;
+    if (!contains(s.area, a.reach) || !contains(s.area, b.reach)) return false;
+    // Their clips cut the same pixels where the kept ones land: moved with them, or holding the area.
+    const PixelRect whole{0, 0, int(view_.device.width), int(view_.device.height)};
+    const PixelRect& ca = a.clipped ? a.clip : whole;
+    const PixelRect& cb = b.clipped ? b.clip : whole;
+    if (ca.w == cb.w && ca.h == cb.h && ca.x == cb.x + s.dx && ca.y == cb.y + s.dy) return true;
+    return contains(ca, s.area) && contains(cb, s.area);
+}
+
+namespace {
+// The rectangle holding both; an empty one adds nothing.
+PixelRect join(const PixelRect& a, const PixelRect& b) {
+    if (empty(a)) return b;
+    if (empty(b)) return a;
+    return hull(a, b);
+}
+
+PixelRect moved(PixelRect r, int dx, int dy) {
+    r.x += dx;
+    r.y += dy;
+    return r;
+}
+}  // namespace
+
+long Renderer::matchDraws(const Shift* shift) {
     changes_.clear();
+    unmatchedNew_.clear();
+    unmatchedKept_.clear();
+    keep_.clear();
     const size_t n = queue_.size(), m = keptDraws_.size();
-    // Draws matched in order, each with an equal one of the kept frame, leave the pixels they
-    // touch as they were when every draw touching them is matched; the rest are changes.
+    const int dx = shift ? shift->dx : 0, dy = shift ? shift->dy : 0;
+    // Where the kept pixels land; elsewhere they stay as they were.
+    const PixelRect landed = shift ? intersection(shift->area, moved(shift->area, dx, dy)) : PixelRect{};
+    if (shift) {
+        // What the move uncovers: a band along each edge it moved away from.
+        const PixelRect& a = shift->area;
+        if (dy != 0) addChange({a.x, dy > 0 ? a.y : a.y + a.h + dy, a.w, std::abs(dy)});
+        if (dx != 0) addChange({dx > 0 ? a.x : a.x + a.w + dx, a.y, std::abs(dx), a.h});
+    }
+    auto matches = [&](size_t i, size_t j) {
+        return sameDraw(queue_[i], keptDraws_[j]) || (shift && movedDraw(queue_[i], keptDraws_[j], *shift));
+    };
+    // Per draw of this frame: its twin in the kept frame, and whether it stayed where it was.
+    constexpr size_t kNone = size_t(-1);
+    twin_.assign(n, kNone);
+    stayed_.assign(n, false);
+    auto matched = [&](size_t i, size_t j) {
+        twin_[i] = j;
+        stayed_[i] = !shift || sameDraw(queue_[i], keptDraws_[j]);
+    };
+    auto gone = [&](size_t j) {
+        unmatchedKept_.push_back(j);
+        addChange(keptShown_[j]);
+        if (shift) addChange(intersection(moved(keptShown_[j], dx, dy), landed));
+    };
+    auto added = [&](size_t i) {
+        unmatchedNew_.push_back(i);
+        addChange(kept_[i]);
+    };
+    // Draws matched in order leave the pixels they show as they were when every draw showing
+    // there is matched; the rest are changes. What a draw shows is what later opaque draws
+    // leave of it.
     size_t i = 0, j = 0;
     while (i < n && j < m) {
-        if (sameDraw(queue_[i], keptDraws_[j])) {
-            ++i;
-            ++j;
+        if (matches(i, j)) {
+            matched(i++, j++);
             continue;
         }
         // The nearer of: draws gone before the next one of this frame, or new ones before the
         // next kept one.
         size_t k = j + 1, l = i + 1;
         const size_t kEnd = std::min(m, j + kLookAhead), lEnd = std::min(n, i + kLookAhead);
-        while (k < kEnd && !sameDraw(queue_[i], keptDraws_[k])) ++k;
-        while (l < lEnd && !sameDraw(queue_[l], keptDraws_[j])) ++l;
+        while (k < kEnd && !matches(i, k)) ++k;
+        while (l < lEnd && !matches(l, j)) ++l;
         if (k < kEnd && (l >= lEnd || k - j <= l - i)) {
-            for (; j < k; ++j) addChange(keptDraws_[j].reach);
+            for (; j < k; ++j) gone(j);
         } else if (l < lEnd) {
-            for (; i < l; ++i) addChange(queue_[i].reach);
+            for (; i < l; ++i) added(i);
         } else {
-            addChange(queue_[i++].reach);
-            addChange(keptDraws_[j++].reach);
+            added(i++);
+            gone(j++);
         }
     }
-    for (; i < n; ++i) addChange(queue_[i].reach);
-    for (; j < m; ++j) addChange(keptDraws_[j].reach);
+    for (; i < n; ++i) added(i);
+    for (; j < m; ++j) gone(j);
+    if (shift) addMovedChanges(landed);
     // A draw that must not be clipped and touches an area is drawn whole: the area grows to hold it.
     for (bool grown = true; grown;) {
         grown = false;
@@ -441,7 +525,7 @@ bool Renderer::findChanges() {
             if (c.exact || empty(kept_[d])) continue;
             for (size_t a = 0; a < changes_.size(); ++a) {
                 const PixelRect& area = changes_[a];
-                if (empty(intersection(c.reach, area)) || contains(area, c.reach)) continue;
+                if (empty(intersection(kept_[d], area)) || contains(area, c.reach)) continue;
                 PixelRect bigger = hull(area, c.reach);
                 changes_.erase(changes_.begin() + long(a));
                 addChange(bigger);
@@ -452,8 +536,177 @@ bool Renderer::findChanges() {
     }
     long changed = 0;
     for (const PixelRect& r : changes_) changed += area(r);
+    return changed;
+}
+
+void Renderer::addMovedChanges(const PixelRect& landed) {
+    // The kept pixels move inside `landed` but for those under opaque draws that stayed (the
+    // HUD's boxes) where nothing that moved is drawn over them: those keep what they show.
+    constexpr size_t kNone = size_t(-1);
+    const int dx = shift_.dx, dy = shift_.dy;
+    const long bigCover = long(view_.device.width) * long(view_.device.height) / kCoverShare;
+    movingCovers_.clear();
+    movingShown_.clear();
+    stillChanges_.clear();
+    keep_.clear();
+    for (size_t d = queue_.size(); d-- > 0;) {
+        const size_t twin = twin_[d];
+        if (twin == kNone) continue;
+        const Command& c = queue_[d];
+        if (!stayed_[d]) {
+            // Where it shows in either frame, over what is drawn before it.
+            if (!empty(kept_[d])) movingShown_.push_back(kept_[d]);
+            if (!empty(keptShown_[twin])) movingShown_.push_back(keptShown_[twin]);
+            if (!empty(c.cover) && movingCovers_.size() < kMaxCovers && area(c.cover) >= bigCover)
+                movingCovers_.push_back(c.cover);
+            continue;
+        }
+        if (keep_.size() < kMaxKept) {
+            const PixelRect shown = intersection(c.cover, kept_[d]);
+            if (!empty(shown) && std::none_of(movingShown_.begin(), movingShown_.end(),
+                                              [&](const PixelRect& r) { return !empty(intersection(r, shown)); }))
+                keep_.push_back(shown);
+        }
+        // A draw that stayed is drawn again where it is and where the move took its kept
+        // pixels, but for what opaque draws that moved hide of it.
+        PixelRect r = intersection(join(kept_[d], moved(keptShown_[twin], dx, dy)), landed);
+        for (const PixelRect& cover : movingCovers_) r = remainder(r, cover);
+        if (!empty(r)) stillChanges_.push_back(r);
+    }
+    // What stays unmoved shows there as it did.
+    for (PixelRect r : stillChanges_) {
+        for (const PixelRect& k : keep_) r = remainder(r, k);
+        addChange(r);
+    }
+}
+
+bool Renderer::findShift(Shift& shift) const {
+    // The largest draw of this frame left unmatched, and a kept one unmatched that it may be
+    // moved from: the nearest in the order.
+    const Command* best = nullptr;
+    size_t bestAt = 0;
+    for (size_t i : unmatchedNew_) {
+        const Command& c = queue_[i];
+        if (c.exact && c.vertexCount == 0 && (!best || area(c.reach) > area(best->reach))) {
+            best = &c;
+            bestAt = i;
+        }
+    }
+    if (!best) return false;
+    const PixelRect whole{0, 0, int(view_.device.width), int(view_.device.height)};
+    const Command* from = nullptr;
+    size_t fromAt = 0;
+    for (size_t j : unmatchedKept_) {
+        const Command& k = keptDraws_[j];
+        if (!k.exact || k.texId != best->texId || k.kind != best->kind || k.placed.w != best->placed.w ||
+            k.placed.h != best->placed.h || !std::equal(k.src, k.src + 4, best->src) || k.clipped != best->clipped ||
+            (k.clipped && !same(k.clip, best->clip)))
+            continue;
+        const size_t apart = j > bestAt ? j - bestAt : bestAt - j;
+        const size_t fromApart = fromAt > bestAt ? fromAt - bestAt : bestAt - fromAt;
+        if (!from || apart < fromApart) {
+            from = &k;
+            fromAt = j;
+        }
+    }
+    if (!from) return false;
+    shift.dx = best->placed.x - from->placed.x;
+    shift.dy = best->placed.y - from->placed.y;
+    // The layer moves inside the clip it is drawn in (a list), or over the whole target.
+    shift.area = best->clipped ? intersection(best->clip, whole) : whole;
+    return (shift.dx != 0 || shift.dy != 0) && std::abs(shift.dx) < shift.area.w && std::abs(shift.dy) < shift.area.h;
+}
+
+bool Renderer::findChanges() {
+    shiftApplied_ = false;
+    const long whole = long(view_.device.width) * long(view_.device.height);
+    long changed = matchDraws(nullptr);
+    // A small change is drawn again where it is; a large one may be a layer moved as a whole.
+    Shift shift;
+    if (shifting_ && changed * 32 >= whole && targetSurface() && findShift(shift)) {
+        std::vector<PixelRect> unshifted;
+        std::swap(unshifted, changes_);
+        // Moving the kept pixels costs about as much as drawing a quarter of them again.
+        const long moving = area(intersection(shift.area, moved(shift.area, shift.dx, shift.dy))) / 4;
+        shift_ = shift;
+        const long shifted = matchDraws(&shift);
+        if (shifted * 2 < whole && shifted + moving < changed) {
+            shiftApplied_ = true;
+            return true;
+        }
+        std::swap(unshifted, changes_);
+    }
     // Mostly changed: one whole frame costs less than many pieces.
-    return changed * 2 < long(view_.device.width) * long(view_.device.height);
+    return changed * 2 < whole;
+}
+
+SDL_Surface* Renderer::targetSurface() const {
+    if (target_) return target_;
+    if (!software_ || !window_) return nullptr;
+    // The software renderer of a window draws into the window's surface.
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || s->w != int(view_.device.width) || s->h != int(view_.device.height)) return nullptr;
+    return s;
+}
+
+void Renderer::moveKeptPixels(const Shift& shift) {
+    SDL_Surface* s = targetSurface();
+    if (!s) return;
+    SDL_RenderFlush(renderer_);
+    const PixelRect to = intersection(shift.area, moved(shift.area, shift.dx, shift.dy));
+    if (empty(to)) return;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    // Pixels drawn again or kept where they are need not move.
+    std::vector<PixelRect>& skip = skipped_;
+    skip.clear();
+    for (const PixelRect& r : changes_) skip.push_back(intersection(r, to));
+    for (const PixelRect& k : keep_) skip.push_back(intersection(k, to));
+    std::erase_if(skip, [](const PixelRect& r) { return empty(r); });
+    const int bpp = s->format->BytesPerPixel;
+    auto* pixels = static_cast<unsigned char*>(s->pixels);
+    std::vector<std::pair<int, int>>& spans = spans_;
+    // Rows in the order that never reads one already overwritten, and within a row the spans
+    // likewise; rows with the same skipped spans share their spans.
+    int bandEnd = -1, bandStart = 0;
+    for (int r = 0; r < to.h; ++r) {
+        const int y = shift.dy > 0 ? to.y + to.h - 1 - r : to.y + r;
+        if (y < bandStart || y >= bandEnd) {
+            bandStart = to.y;
+            bandEnd = to.y + to.h;
+            for (const PixelRect& k : skip) {
+                if (y >= k.y && y < k.y + k.h) {
+                    bandStart = std::max(bandStart, k.y);
+                    bandEnd = std::min(bandEnd, k.y + k.h);
+                } else if (k.y > y) {
+                    bandEnd = std::min(bandEnd, k.y);
+                } else {
+                    bandStart = std::max(bandStart, k.y + k.h);
+                }
+            }
+            spans.clear();
+            spans.push_back({to.x, to.x + to.w});
+            for (const PixelRect& k : skip) {
+                if (y < k.y || y >= k.y + k.h) continue;
+                for (size_t i = 0; i < spans.size();) {
+                    auto [a, b] = spans[i];
+                    const int c0 = std::max(a, k.x), c1 = std::min(b, k.x + k.w);
+                    if (c0 >= c1) {
+                        ++i;
+                        continue;
+                    }
+                    spans.erase(spans.begin() + long(i));
+                    if (a < c0) spans.insert(spans.begin() + long(i++), {a, c0});
+                    if (c1 < b) spans.insert(spans.begin() + long(i++), {c1, b});
+                }
+            }
+            if (shift.dx > 0) std::reverse(spans.begin(), spans.end());
+        }
+        unsigned char* row = pixels + long(y) * s->pitch;
+        const unsigned char* from = pixels + long(y - shift.dy) * s->pitch;
+        for (auto [a, b] : spans)
+            std::memmove(row + long(a) * bpp, from + long(a - shift.dx) * bpp, size_t(b - a) * size_t(bpp));
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
 void Renderer::applyClip(const PixelRect* p) {
@@ -471,7 +724,85 @@ void Renderer::applyClip(const PixelRect* p) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+// x / 255 for x up to 255 * 255, exactly (in 16-bit lanes too: nothing passes 65535).
+inline uint32_t by255(uint32_t x) {
+    x += 1;
+    return (x + (x >> 8)) >> 8;
+}
+#if defined(__SSE2__)
+inline __m128i by255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(1));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two ARGB pixels widened to 16-bit lanes: the source faded by `fade`, premultiplied, over the
+// target, as SDL's blitter does it (a fully opaque pixel premultiplies to itself).
+inline __m128i fadeOver(__m128i src, __m128i dst, __m128i fade, __m128i alphaLanes) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i a = by255(_mm_mullo_epi16(alpha, fade));
+    __m128i premul = by255(_mm_mullo_epi16(src, a));
+    premul = _mm_or_si128(_mm_andnot_si128(alphaLanes, premul), _mm_and_si128(alphaLanes, a));
+    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(premul, by255(_mm_mullo_epi16(left, dst)));
+}
+#endif
+
+inline uint32_t fadeOver(uint32_t s, uint32_t t, uint32_t fade) {
+    const uint32_t a = by255((s >> 24) * fade);
+    const uint32_t r = by255(((s >> 16) & 0xFF) * a), g = by255(((s >> 8) & 0xFF) * a), b = by255((s & 0xFF) * a);
+    const uint32_t left = 255 - a;
+    return (a + by255(left * (t >> 24))) << 24 | (r + by255(left * ((t >> 16) & 0xFF))) << 16 |
+           (g + by255(left * ((t >> 8) & 0xFF))) << 8 | (b + by255(left * (t & 0xFF)));
+}
+}  // namespace
+
+bool Renderer::blendFaded(const Command& c, const PixelRect* clip) {
+    // SDL's software renderer blends a faded (alpha-modulated) picture through its generic
+    // per-pixel blitter; this is the same arithmetic, four pixels at a time.
+    const Color4B& k = c.color;
+    if (!software_ || !opaqueFast_ || c.kind != Command::Kind::Copy || c.blend != SDL_BLENDMODE_BLEND || !c.exact ||
+        c.stretchKept || c.flipV || !c.tex || k.r != 255 || k.g != 255 || k.b != 255 || k.a == 255 ||
+        c.placed.w != c.src[2] || c.placed.h != c.src[3])
+        return false;
+    SDL_Surface* from = c.tex->surface();
+    SDL_Surface* to = targetSurface();
+    if (!from || !to || from->format->format != SDL_PIXELFORMAT_ARGB8888 || to->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(to) || SDL_MUSTLOCK(from))
+        return false;
+    PixelRect d = intersection(c.placed, {0, 0, to->w, to->h});
+    if (clip) d = intersection(d, *clip);
+    // The part of the picture it comes from, inside the picture.
+    const int sx = c.src[0] + d.x - c.placed.x, sy = c.src[1] + d.y - c.placed.y;
+    if (empty(d)) return true;
+    if (sx < 0 || sy < 0 || sx + d.w > from->w || sy + d.h > from->h) return false;
+    SDL_RenderFlush(renderer_);
+    const uint32_t fade = k.a;
+#if defined(__SSE2__)
+    const __m128i fades = _mm_set1_epi16(short(fade)), zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+#endif
+    for (int y = 0; y < d.h; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(from->pixels) +
+                                                            long(sy + y) * from->pitch) + sx;
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch) + d.x;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= d.w; x += 4) {
+            const __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+            const __m128i low = fadeOver(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(t4, zero), fades, alphaLanes);
+            const __m128i high = fadeOver(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(t4, zero), fades, alphaLanes);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; x < d.w; ++x) dst[x] = fadeOver(src[x], dst[x], fade);
+    }
+    return true;
+}
+
 void Renderer::replay(const Command& c, const PixelRect* clip) {
+    if (blendFaded(c, clip)) return;
     applyClip(clip);
     const Color4B& k = c.color;
     switch (c.kind) {
@@ -583,6 +914,7 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
             const bool acrossEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > tw || placed.y + placed.h > th;
             // Across the target's edge a stretch is made apart and then copied unscaled.
             c.exact = (placed.w == src.w && placed.h == src.h) || acrossEdge;
+            c.placed = placed;
             // An opaque stretch that nothing clips is drawn from a kept stretch too: then it may
             // be clipped like an unscaled copy. A small one is made at once (icons pulse in size);
             // a large one from the second time its size is asked, so a panel growing frame by
@@ -596,7 +928,9 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
                                 tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small);
                 c.exact = c.stretchKept;
             }
-            c.reach = reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));
+            // An exact draw touches its rectangle and nothing else.
+            c.reach = c.exact ? withinClip(placed)
+                              : reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));
             if (unblended) c.cover = withinClip(placed);
         } else {
             c.reach = reachOf(hx0, hy0, hx1, hy1);
@@ -662,7 +996,8 @@ void Renderer::fillQuad(const Vec2 quad[4], Color4B color) {
         c.exact = true;
         // The software renderer's own rounding of a filled rectangle.
         const PixelRect placed{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
-        c.reach = reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));
+        c.placed = placed;
+        c.reach = withinClip(placed);
         if (unblended) c.cover = withinClip(placed);
         enqueue(c);
         return;

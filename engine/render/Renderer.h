@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -79,6 +80,10 @@ public:
     unsigned long hiddenDraws() const { return hiddenDraws_; }
     // Device pixels drawn again in the last frame (the whole target when it was drawn whole).
     unsigned long redrawnPixels() const { return redrawnPixels_; }
+    // How far the kept pixels were moved in the last frame, for a layer that moved as a whole
+    // (0, 0: not moved).
+    int shiftedX() const { return shiftApplied_ ? shift_.dx : 0; }
+    int shiftedY() const { return shiftApplied_ ? shift_.dy : 0; }
     // A texture is about to go or change: the draws queued with it are made first.
     static void textureGoing(const Texture* tex);
 
@@ -95,6 +100,9 @@ public:
         changedOnly_ = on;
         keptValid_ = false;
     }
+    // Where a layer moved as a whole, its kept pixels are moved and only the strip it uncovers
+    // and what changed on top are drawn again. Off to measure or prove it.
+    void setShifting(bool on) { shifting_ = on; }
     // The target's pixels were lost (a window resized or shown again): draw the next frame whole.
     void invalidate() { keptValid_ = false; }
     void setCullingEnabled(bool on) { culling_ = on; }
@@ -129,6 +137,13 @@ private:
         uint64_t hash = 0;  // of what it draws, to compare frames quickly
         // Device pixels it may touch, and those it surely covers with opaque ones (w == 0: none).
         PixelRect reach, cover;
+        // An exact draw's rectangle in the software renderer's own rounding, unclipped.
+        PixelRect placed;
+    };
+    // The kept pixels of `area` moved by (dx, dy): those landing inside it are kept.
+    struct Shift {
+        PixelRect area;
+        int dx = 0, dy = 0;
     };
 
     Renderer() = default;
@@ -138,12 +153,26 @@ private:
     // frameEnd: the frame's own end, where only what changed may be drawn again.
     void flush(bool frameEnd = false);
     void replay(const Command& c, const PixelRect* clip);
-    // Where this frame's draws differ from the kept frame's, as a few disjoint rectangles, each
-    // wholly holding every draw that must not be clipped and touches it. False: draw it whole.
+    // An unscaled faded picture blended straight into the target; false where SDL must do it.
+    bool blendFaded(const Command& c, const PixelRect* clip);
+    // Where this frame's draws differ from the kept frame's, as a few rectangles (they may
+    // overlap), each wholly holding every draw that must not be clipped and shows in it; the
+    // kept pixels are moved first where that costs less (shiftApplied_). False: draw it whole.
     bool findChanges();
+    // The ordered matching of this frame's draws with the kept frame's, with the kept pixels
+    // moved by `shift` when given; the changed areas it leaves, and their total.
+    long matchDraws(const Shift* shift);
+    // A layer moved as a whole: the move of this frame's largest unmatched draw from its kept twin.
+    bool findShift(Shift& shift) const;
+    // The changes a move of the kept pixels (shift_) adds, around what stays unmoved.
+    void addMovedChanges(const PixelRect& landed);
+    void moveKeptPixels(const Shift& shift);
+    SDL_Surface* targetSurface() const;
     void addChange(const PixelRect& r);
     uint64_t hashOf(const Command& c) const;
     bool sameDraw(const Command& a, const Command& b) const;
+    // a (this frame) is b (kept) moved by the shift, to the pixel.
+    bool movedDraw(const Command& a, const Command& b, const Shift& s) const;
     // The device pixels a box may touch, within the current clip and the target.
     PixelRect reachOf(float x0, float y0, float x1, float y1) const;
     PixelRect withinClip(PixelRect r) const;
@@ -163,11 +192,26 @@ private:
     std::vector<int> indices_;
     // The draws of the last frame made whole or in part, as the target now shows them.
     std::vector<Command> keptDraws_;
+    std::vector<PixelRect> keptShown_;  // per kept draw: what it showed
     std::vector<SDL_Vertex> keptVertices_;
     std::vector<int> keptIndices_;
     bool keptValid_ = false;
     Color4B keptClear_;
     std::vector<PixelRect> changes_;
+    // Draws left unmatched by the last matching (indices into queue_ and keptDraws_).
+    std::vector<size_t> unmatchedNew_, unmatchedKept_;
+    // Per queued draw, from the last matching: its twin in the kept frame, and whether it stayed.
+    std::vector<size_t> twin_;
+    std::vector<bool> stayed_;
+    std::vector<PixelRect> movingCovers_, movingShown_, stillChanges_;
+    // What opaque draws that stayed while the kept pixels moved cover: not moved.
+    std::vector<PixelRect> keep_;
+    static constexpr size_t kMaxKept = 64;
+    std::vector<PixelRect> skipped_;
+    std::vector<std::pair<int, int>> spans_;
+    Shift shift_;
+    bool shiftApplied_ = false;
+    bool shifting_ = true;
     bool inFrame_ = false;
     bool frameBroken_ = false;  // part of the frame was made before its end
     bool changedOnly_ = true;

@@ -91,9 +91,10 @@ namespace engine {
 
 SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now) {
     if (!surface_ || !r || w <= 0 || h <= 0) return nullptr;
-    // A box shared by placeholders of one size is stretched to many sizes in one frame, some
-    // of them changing every frame (icons pulse).
-    constexpr size_t kKept = 32;
+    // A box shared by placeholders of one size is stretched to many sizes in one frame (the
+    // HUD's boxes alone pass 32), some of them changing every frame (icons pulse). At most this
+    // many a picture, each no larger than the target (or four targets across its edge).
+    constexpr size_t kKept = 96;
     const int key[6] = {srcX, srcY, srcW, srcH, w, h};
     auto found = std::find_if(stretches_.begin(), stretches_.end(),
                               [&](const Stretch& s) { return s.owner == r && std::equal(key, key + 6, s.key); });

@@ -32,7 +32,10 @@ TextureCache& TextureCache::instance() {
     return *cache;
 }
 
-void TextureCache::setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+void TextureCache::setResolver(Resolver resolver) {
+    resolver_ = std::move(resolver);
+    missing_.clear();
+}
 
 std::string TextureCache::resolve(const std::string& name) const {
     return resolver_ ? resolver_(name) : defaultResolve(name);
@@ -41,17 +44,24 @@ std::string TextureCache::resolve(const std::string& name) const {
 TexturePtr TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     if (name.empty()) return nullptr;
+    if (const uint64_t now = FileUtils::generation(); now != missingGeneration_) {
+        missing_.clear();
+        missingGeneration_ = now;
+    }
+    // Screens built again ask again for the same missing pictures: one look on disk a run.
+    if (missing_.count(name)) return nullptr;
     initImageCodecs();
     std::string path = resolve(name);
     SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!s) {
-        // Not remembered as missing: a patch may bring the file later in this run.
         logOnce("texture-missing:" + name, "missing picture: " + name + " (" + IMG_GetError() + ")");
+        missing_.insert(name);
         return nullptr;
     }
     auto tex = std::make_shared<Texture>(s, name);
     if (!tex->surface()) {
         logOnce("texture-missing:" + name, "unreadable picture: " + name);
+        missing_.insert(name);
         return nullptr;
     }
     textures_[name] = tex;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Texture.h"
 
@@ -22,7 +23,8 @@ public:
     std::string resolve(const std::string& name) const;
 
     // The cached texture, loaded (PNG or JPEG) on first use; null when the picture is missing or
-    // unreadable, logged once per name.
+    // unreadable, logged once per name. A name found missing is not looked up again until files
+    // or folders change (a patch unpacked, see FileUtils::generation) or the resolver does.
     TexturePtr addImage(const std::string& name);
     // Puts a texture made in memory under a key (replacing what was there).
     void addTexture(const std::string& key, TexturePtr texture);
@@ -42,6 +44,9 @@ private:
     TextureCache() = default;
     Resolver resolver_;
     std::unordered_map<std::string, TexturePtr> textures_;
+    // Names with no readable picture, as of missingGeneration_; as many as the names asked.
+    std::unordered_set<std::string> missing_;
+    uint64_t missingGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Texture cache and sheet cache: loading, sharing, pins, removal, and sheets in both plist formats.
 #include <memory>
+#include <string>
 
 #include "ArtFixture.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Placeholder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -36,6 +38,24 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureIsNullAndLoggedOnce) {
         EXPECT_EQ(loggedWith(name), 1) << name;
     }
     EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+// Screens built again ask again for the pictures they miss: the disk is asked once, and again
+// only after files came in (a patch) or the folders changed.
+TEST_F(TextureCacheTest, AMissingPictureIsLookedUpOnceUntilFilesChange) {
+    int asked = 0;
+    const std::string root = dir_.string();
+    TextureCache::instance().setResolver([root, &asked](const std::string& n) {
+        ++asked;
+        return root + "/" + n;
+    });
+    for (int build = 0; build < 3; ++build) EXPECT_FALSE(TextureCache::instance().addImage("later.png"));
+    EXPECT_EQ(asked, 1);
+    solid("later.png", 5, 5, kRed);
+    EXPECT_FALSE(TextureCache::instance().addImage("later.png")) << "not looked up again before files change";
+    FileUtils::filesChanged();
+    EXPECT_TRUE(TextureCache::instance().addImage("later.png"));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(TextureCacheTest, CleanUpsSparePinnedAndHeldTextures) {

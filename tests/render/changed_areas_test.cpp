@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,21 +154,22 @@ const Case kCases[] = {
        }, 0.1}}},
 };
 
-class ChangedAreasTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(ChangedAreasTest, LeaveThePixelsTheWholeFrameMakes) {
+// Each change in turn, the frame drawn on the kept target against the same frame drawn whole.
+// shifted: what the frame must have moved the kept pixels by (null: anything).
+template <typename Scenery, typename Step>
+void expectSameAsWhole(Scenery& w, const std::vector<Step>& changes) {
     Harness h;
-    World w;
     h.runScene(w.scene);
     Renderer& r = h.renderer();
     const double whole = double(r.view().device.width) * r.view().device.height;
     Director::instance().drawScene();
     std::vector<uint32_t> kept, fresh;
-    for (const Change& change : GetParam().changes) {
+    for (const Step& change : changes) {
         change.apply(w);
         Director::instance().drawScene();
         ASSERT_TRUE(r.readFrame(kept));
         const double redrawn = double(r.redrawnPixels()) / whole;
+        const int dx = r.shiftedX(), dy = r.shiftedY();
         r.invalidate();
         Director::instance().drawScene();
         ASSERT_TRUE(r.readFrame(fresh));
@@ -178,10 +180,143 @@ TEST_P(ChangedAreasTest, LeaveThePixelsTheWholeFrameMakes) {
             if ((fresh[i] & 0xFFFFFF) != (kept[i] & 0xFFFFFF) && differing++ == 0) first = i;
         EXPECT_EQ(differing, 0) << change.what << ": first at " << first % 1136 << "," << first / 1136;
         EXPECT_LE(redrawn, change.mostRedrawn) << change.what;
+        if constexpr (requires { change.shifted; })
+            if (change.shifted) {
+                EXPECT_EQ(dx, change.shifted->x) << change.what;
+                EXPECT_EQ(dy, change.shifted->y) << change.what;
+            }
     }
 }
 
+class ChangedAreasTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChangedAreasTest, LeaveThePixelsTheWholeFrameMakes) {
+    World w;
+    expectSameAsWhole(w, GetParam().changes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, ChangedAreasTest, ::testing::ValuesIn(kCases), caseName);
+
+// A city-like layer wider than the target (an opaque ground with opaque, translucent, stretched
+// and turned pictures on it, and a list in a clip), under still pictures and a text on top.
+struct City {
+    ScenePtr scene = Scene::create();
+    NodePtr layer = Node::create();
+    SpritePtr ground = sprite(2000, 768, {1000, 384});
+    SpritePtr house = sprite(120, 90, {400, 300});
+    SpritePtr bird = sprite(40, 30, {700, 500}, 1, 160);
+    SpritePtr banner = sprite(50, 40, {900, 200}, 1.7f);
+    SpritePtr vane = sprite(60, 20, {1000, 420});
+    SpritePtr glass = sprite(260, 90, {300, 680}, 1, 150);
+    SpritePtr corner = sprite(140, 100, {1060, 700});
+    std::shared_ptr<ui::Text> label = ui::Text::create("一二三", "", 28);
+    std::shared_ptr<ClippingNode> clip = ClippingNode::create(Rect(760, 40, 300, 200));
+    NodePtr rows = Node::create();
+
+    City() {
+        for (auto* s : {&ground, &house, &bird, &banner, &vane}) layer->addChild(*s);
+        vane->setRotation(20);
+        scene->addChild(layer);
+        scene->addChild(glass);
+        scene->addChild(corner);
+        label->setPosition(Vec2(560, 700));
+        scene->addChild(label);
+        // The list's own opaque backing, moving with its rows, hides the city under it.
+        rows->addChild(sprite(300, 420, {150, 210}));
+        for (int i = 0; i < 6; ++i) rows->addChild(sprite(280, 60, {150, 30.0f + 64 * i}, 1, i % 2 ? 255 : 200));
+        clip->addChild(rows);
+        rows->setPosition(Vec2(760, 40));
+        scene->addChild(clip);
+    }
+    void move(Vec2 by) { layer->setPosition(layer->getPosition() + by); }
+};
+
+struct CityChange {
+    const char* what;
+    std::function<void(City&)> apply;
+    double mostRedrawn;
+    std::optional<Vec2> shifted;
+};
+
+struct CityCase {
+    const char* name;
+    std::vector<CityChange> changes;
+};
+
+std::string cityCaseName(const ::testing::TestParamInfo<CityCase>& info) { return info.param.name; }
+
+const CityCase kCityCases[] = {
+    {"dragged",
+     {{"left", [](City& c) { c.move({-7, 0}); }, 0.3, Vec2(-7, 0)},
+      {"left again", [](City& c) { c.move({-7, 0}); }, 0.3, Vec2(-7, 0)},
+      {"right", [](City& c) { c.move({12, 0}); }, 0.3, Vec2(12, 0)},
+      {"up and left", [](City& c) { c.move({-5, 3}); }, 0.3, Vec2(-5, -3)},
+      {"down", [](City& c) { c.move({0, -2}); }, 0.3, Vec2(0, 2)},
+      {"by fractions", [](City& c) { c.move({-3.4f, 0}); }, 1, std::nullopt},
+      {"by fractions again", [](City& c) { c.move({-3.3f, 0}); }, 1, std::nullopt},
+      {"still", [](City&) {}, 0, Vec2(0, 0)}}},
+    {"dragged_while_it_changes",
+     {{"a bird flies", [](City& c) {
+           c.move({-6, 0});
+           c.bird->setPosition(c.bird->getPosition() + Vec2(9, 4));
+       }, 0.3, Vec2(-6, 0)},
+      {"a bird fades", [](City& c) {
+           c.move({-6, 0});
+           c.bird->setOpacity(90);
+       }, 0.3, Vec2(-6, 0)},
+      {"the vane turns", [](City& c) {
+           c.move({-6, 0});
+           c.vane->setRotation(35);
+       }, 0.3, Vec2(-6, 0)},
+      {"the banner grows", [](City& c) {
+           c.move({-6, 0});
+           c.banner->setScale(1.8f);
+       }, 0.3, Vec2(-6, 0)},
+      {"a house goes", [](City& c) {
+           c.move({-6, 0});
+           c.house->setVisible(false);
+       }, 0.3, Vec2(-6, 0)},
+      {"the glass on top moves", [](City& c) {
+           c.move({-6, 0});
+           c.glass->setPosition(c.glass->getPosition() + Vec2(30, -5));
+       }, 0.3, Vec2(-6, 0)},
+      {"the text changes", [](City& c) {
+           c.move({-6, 0});
+           c.label->setString("四五六七");
+       }, 0.3, Vec2(-6, 0)}}},
+    {"list_scrolled",
+     {{"up", [](City& c) { c.rows->setPosition(c.rows->getPosition() + Vec2(0, 5)); }, 0.1, Vec2(0, -5)},
+      {"down", [](City& c) { c.rows->setPosition(c.rows->getPosition() + Vec2(0, -11)); }, 0.1, std::nullopt},
+      {"with the city", [](City& c) {
+           c.rows->setPosition(c.rows->getPosition() + Vec2(0, 4));
+           c.move({-8, 0});
+       }, 0.4, std::nullopt}}},
+    // Moved far, the strip uncovered is most of the target: drawn whole.
+    {"flung", {{"far", [](City& c) { c.move({-700, 0}); }, 1, Vec2(0, 0)}, {"back", [](City& c) { c.move({690, 0}); }, 1, std::nullopt}}},
+};
+
+class ShiftedScrollingTest : public ::testing::TestWithParam<CityCase> {};
+
+TEST_P(ShiftedScrollingTest, LeavesThePixelsTheWholeFrameMakes) {
+    City c;
+    expectSameAsWhole(c, GetParam().changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ShiftedScrollingTest, ::testing::ValuesIn(kCityCases), cityCaseName);
+
+// Shifting off, the same moves are drawn whole or in changed areas, never moved.
+TEST(ShiftedScrolling, OffItNeverMoves) {
+    Harness h;
+    City c;
+    h.runScene(c.scene);
+    Renderer& r = h.renderer();
+    r.setShifting(false);
+    Director::instance().drawScene();
+    c.move({-7, 0});
+    Director::instance().drawScene();
+    EXPECT_EQ(r.shiftedX(), 0);
+    EXPECT_EQ(r.redrawnPixels(), (unsigned long)(r.view().device.width * r.view().device.height));
+}
 
 // What was drawn straight through SDL, or before a frame's end, is not known to the frames
 // compared: the next frame is drawn whole.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "Gradient.h"
@@ -127,7 +128,36 @@ NodePtr manyCovers() {
     return root;
 }
 
+// Faded pictures at every kind of fade, over translucent and opaque ones, across the target's
+// edge and inside a clip, one of them tinted as well.
+NodePtr faded() {
+    auto root = Node::create();
+    root->addChild(sprite(100, 80, {568, 384}));  // always under the ground
+    root->addChild(sprite(1136, 768, {568, 384}));
+    root->addChild(sprite(500, 300, {400, 300}, {0.5f, 0.5f}, 1, 120));
+    const uint8_t fades[] = {1, 37, 100, 128, 200, 254};
+    for (size_t i = 0; i < std::size(fades); ++i) {
+        auto s = sprite(160, 110, {120.0f + 170 * float(i), 280.0f + 20 * float(i % 2)}, {0.5f, 0.5f}, 1, i % 2 ? 255 : 170);
+        s->setOpacity(fades[i]);
+        root->addChild(s);
+    }
+    auto edge = sprite(200, 150, {1100, 740});
+    edge->setOpacity(90);
+    root->addChild(edge);
+    auto clip = ClippingNode::create(Rect(200, 450, 300, 120));
+    auto inside = sprite(400, 200, {330, 500});
+    inside->setOpacity(160);
+    clip->addChild(inside);
+    root->addChild(clip);
+    auto tinted = sprite(120, 90, {800, 600});
+    tinted->setOpacity(150);
+    tinted->setColor(Color3B(200, 90, 40));
+    root->addChild(tinted);
+    return root;
+}
+
 const Case kCases[] = {
+    {"faded", faded, {{0, 0}, {0.4f, -0.3f}, {-30.5f, 12}}, true, true},
     {"home_city", city, {{0, 0}, {-0.4f, 0}, {-517.6f, 0}, {-1018, 0.7f}, {0.3f, -0.6f}}, true, true},
     {"clipped_cover", clippedCover, {{0, 0}, {0.5f, 0.5f}}, false, true},
     {"rotated_faded_mirrored", nonCovers, {{0, 0}}, false, true},
@@ -194,6 +224,42 @@ public:
         picture.reset();
     }
 };
+
+// Every fade of a picture of random pixels (every alpha among them) over random opaque ones:
+// blended by the renderer itself, it gives what SDL's blitter gives.
+TEST(FadedPictures, BlendAsSdlBlendsThemAtEveryFade) {
+    std::mt19937 rng(11);
+    auto noise = [&rng](int w, int h, bool opaque) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* px = static_cast<uint32_t*>(s->pixels);
+        for (int i = 0; i < w * h; ++i) px[i] = opaque ? rng() | 0xFF000000u : rng();
+        return std::make_shared<Texture>(s, "noise");
+    };
+    Harness h;
+    auto scene = Scene::create();
+    auto ground = Sprite::createWithTexture(noise(1136, 768, true));
+    ground->setPosition(Vec2(568, 384));
+    scene->addChild(ground);
+    TexturePtr picture = noise(37, 29, false);
+    for (int fade = 1; fade < 255; ++fade) {
+        auto s = Sprite::createWithTexture(picture);
+        s->setPosition(Vec2(30.0f + float(fade % 27) * 40, 30.0f + float(fade / 27) * 36));
+        s->setOpacity(uint8_t(fade));
+        scene->addChild(s);
+    }
+    h.runScene(scene);
+    Renderer& r = h.renderer();
+    std::vector<uint32_t> plain, fast;
+    r.setOpaqueFastPath(false);
+    Director::instance().drawScene();
+    ASSERT_TRUE(r.readFrame(plain));
+    r.setOpaqueFastPath(true);
+    Director::instance().drawScene();
+    ASSERT_TRUE(r.readFrame(fast));
+    long differing = 0;
+    for (size_t i = 0; i < fast.size(); ++i) differing += (fast[i] & 0xFFFFFF) != (plain[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}
 
 TEST(HiddenDrawsLifetime, APictureFreedAfterItsDrawIsStillDrawn) {
     Harness h;

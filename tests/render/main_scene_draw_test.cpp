@@ -100,6 +100,16 @@ TEST_F(MainSceneDrawTest, DrawnAgainOnlyWhereItChangedItIsTheWholeFrame) {
         harness->step(1.0f / 60);
         check("scrolled_" + std::to_string(int(x)));
     }
+    // Dragged a few points a frame, the kept pixels are moved with the city.
+    int shifted = 0;
+    for (int i = 0; i < 12; ++i) {
+        const float by = i < 8 ? -4.0f : 3.0f;
+        city->mapLayer()->setPosition(city->mapLayer()->getPosition().x + by, 0);
+        harness->step(1.0f / 60);
+        shifted += r.shiftedX() != 0;
+        check("dragged_" + std::to_string(i));
+    }
+    EXPECT_GE(shifted, 10) << "frames drawn by moving the kept pixels";
 }
 
 }  // namespace
