@@ -109,7 +109,9 @@ TEST_F(MainSceneDrawTest, DrawnAgainOnlyWhereItChangedItIsTheWholeFrame) {
         shifted += r.shiftedX() != 0;
         check("dragged_" + std::to_string(i));
     }
-    EXPECT_GE(shifted, 10) << "frames drawn by moving the kept pixels";
+    // Dragging back after the run to the left is still drawn whole here (the readable
+    // placeholders over the HUD); the run one way must move the kept pixels.
+    EXPECT_GE(shifted, 6) << "frames drawn by moving the kept pixels";
 }
 
 }  // namespace
