@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameInit.h"
+#include "OffscreenStage.h"
 #include "base/Global.h"
 #include "base/ListKit.h"
 #include "commonData/AppData.h"
@@ -84,14 +85,8 @@ struct Services {
     HeldTransport transport;
 
     Services() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        renderer = engine::Renderer::createOffscreen(1136, 768);
+        renderer = startOffscreenStage();
         engine::Director& d = engine::Director::instance();
-        d.reset();
-        d.setRenderer(renderer.get());
-        STRING.loadFile((engine::FileUtils::instance().resourceRoot() / "text" / "zh-cn.json").string());
-        wireLayoutHooks();
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::netMgr = std::make_shared<HttpMessage>(APP_DATA, gameData);
         Global::dataMgr = std::make_shared<DataManager>();

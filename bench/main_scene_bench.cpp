@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "GameInit.h"
+#include "OffscreenStage.h"
 #include "base/Global.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -56,14 +57,8 @@ struct Stage {
     HeroInfoLayer* hud = nullptr;
 
     Stage() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        renderer = engine::Renderer::createOffscreen(1136, 768);
+        renderer = startOffscreenStage();
         engine::Director& d = engine::Director::instance();
-        d.reset();
-        d.setRenderer(renderer.get());
-        STRING.loadFile((engine::FileUtils::instance().resourceRoot() / "text" / "zh-cn.json").string());
-        wireLayoutHooks();
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::timerMgr = std::make_shared<TimerManager>();
         Global::uiMgr = std::make_shared<UIManager>();

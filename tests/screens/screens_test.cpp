@@ -20,6 +20,7 @@
 
 #include "GameInit.h"
 #include "common/FixtureReplies.h"
+#include "screens/RowFixture.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
 #include "common/StartedClient.h"
@@ -50,16 +51,6 @@ using engine::Node;
 using engine::NodePtr;
 
 const fs::path kLayoutDir = fs::path(HG_SOURCE_DIR) / "res" / "layout";
-
-// The row's fixture reply, its "{PORT}" marks on the stand-in; a fresh copy per build, since
-// screens write the player's choice into it. Null for a row without one.
-SharedJson fixtureReply(const ScreenRow& row, int port) {
-    if (row.fixture.empty()) return nullptr;
-    std::string text = fixtures::read(std::string(row.fixture));
-    const std::string mark = "{PORT}";
-    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(port));
-    return std::make_shared<json>(json::parse(text));
-}
 
 // The rows whose screens are built: a row without a factory opens as the router's stand-in.
 std::vector<const ScreenRow*> builtRows() {

@@ -14,6 +14,7 @@
 
 #include "base/ScreenTable.h"
 #include "common/FixtureReplies.h"
+#include "screens/RowFixture.h"
 #include "common/StartedClient.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Layout.h"
@@ -101,14 +102,6 @@ std::vector<std::string> misplacedControls(Node& screen, Node& scene, const std:
         }
     }
     return found;
-}
-
-SharedJson fixtureReply(const ScreenRow& row, int port) {
-    if (row.fixture.empty()) return nullptr;
-    std::string text = fixtures::read(std::string(row.fixture));
-    const std::string mark = "{PORT}";
-    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), std::to_string(port));
-    return std::make_shared<json>(json::parse(text));
 }
 
 class VisibleArea : public StartedClientTest {
