@@ -45,7 +45,12 @@ sandbox() {
 #!/usr/bin/env bash
 [ "${1:-}" = "--web" ] || exit 0
 echo $$ >"$PIDS/web"
-if [ "$WEB" = fail ]; then echo "setup: emscripten is missing"; exit 4; fi
+# A failing step fails only once the other has started, so the check below sees it stopped.
+if [ "$WEB" = fail ]; then
+  for _ in $(seq 200); do [ -e "$PIDS/build" ] && break; sleep 0.05; done
+  echo "setup: emscripten is missing"
+  exit 4
+fi
 exec sleep 120
 EOF
   cat >"$root/bin/cmake" <<'EOF'
@@ -53,7 +58,11 @@ EOF
 case "$*" in
   *--build*asan*)
     echo $$ >"$PIDS/build"
-    if [ "$BUILD" = fail ]; then echo "cc1plus: out of memory" >&2; exit 3; fi
+    if [ "$BUILD" = fail ]; then
+      for _ in $(seq 200); do [ -e "$PIDS/web" ] && break; sleep 0.05; done
+      echo "cc1plus: out of memory" >&2
+      exit 3
+    fi
     exec sleep 120 ;;
 esac
 exit 0
