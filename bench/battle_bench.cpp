@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "FillReference.h"
 #include "combat/BattleReport.h"
 #include "combat/BattleTrace.h"
 #include "combat/CombatScene.h"
@@ -147,46 +148,15 @@ void startBattle(engine::Harness& harness, bool warm) {
     harness.runScene(CombatScene::create());
 }
 
-// The reference of the frame figures: a bare unblended fill of a whole target of the harness's
-// size, on a software renderer of its own, timed in turn with each frame.
-struct BareFill {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(engine::designSize().width),
-                                                          int(engine::designSize().height), 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~BareFill() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    void operator()() {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 40, 80, 120, 255);
-        SDL_RenderFillRect(renderer, nullptr);
-        benchmark::DoNotOptimize(surface->pixels);
-    }
-};
-
 // One drawn frame of the fight: 18 fighters with skeletons, bars and the buttons, the loop
 // ticking; ratio is the frame over the bare fill.
 void BM_BattleFrame18(benchmark::State& state) {
     engine::Harness harness;
     startBattle(harness, state.range(0));
     harness.step(0.3f);
-    BareFill fill;
-    using Clock = std::chrono::steady_clock;
-    double frames = 0, fills = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        harness.step(1.0f / 60);
-        auto t1 = Clock::now();
-        fill();
-        auto t2 = Clock::now();
-        frames += std::chrono::duration<double>(t1 - t0).count();
-        fills += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = double(state.iterations());
-    state.counters["frame_ms"] = frames / n * 1000;
-    state.counters["fill_ms"] = fills / n * 1000;
-    state.counters["ratio"] = fills > 0 ? frames / fills : 0;
+    Timed timed;
+    for (auto _ : state) timed.frame([&harness] { harness.step(1.0f / 60); });
+    timed.report(state, "ratio");
     state.counters["redrawn_share"] =
         double(harness.renderer().redrawnPixels()) / (engine::designSize().width * engine::designSize().height);
     engine::TextureCache::instance().removeAllTextures();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "GameInit.h"
+#include "FillReference.h"
 #include "OffscreenStage.h"
 #include "base/Global.h"
 #include "commonData/GameData.h"
@@ -77,54 +78,6 @@ struct Stage {
         engine::Director::instance().reset();
         engine::Director::instance().setRenderer(nullptr);
         Global::reset();
-    }
-};
-
-// The reference: a bare unblended full-target fill on a software renderer of the same size.
-struct BareFill {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1136, 768, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    double seconds = 0;
-    long fills = 0;
-    uint8_t shade = 0;
-    BareFill() {
-        if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    }
-    ~BareFill() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (target) SDL_FreeSurface(target);
-    }
-    void run() {
-        using Clock = std::chrono::steady_clock;
-        auto t0 = Clock::now();
-        SDL_SetRenderDrawColor(renderer, ++shade, 40, 80, 255);
-        SDL_RenderFillRect(renderer, nullptr);
-        SDL_RenderFlush(renderer);
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        ++fills;
-    }
-    double ms() const { return fills ? seconds / double(fills) * 1000 : 0; }
-};
-
-// Each frame timed apart, and the reference right after it.
-struct Timed {
-    BareFill fill;
-    double seconds = 0;
-    long frames = 0;
-    template <typename F>
-    void frame(F&& f) {
-        using Clock = std::chrono::steady_clock;
-        auto t0 = Clock::now();
-        f();
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        ++frames;
-        fill.run();
-    }
-    void report(benchmark::State& state) const {
-        const double ms = frames ? seconds / double(frames) * 1000 : 0;
-        state.counters["frame_ms"] = ms;
-        state.counters["fill_ms"] = fill.ms();
-        state.counters["over_fill"] = fill.ms() > 0 ? ms / fill.ms() : 0;
     }
 };
 
