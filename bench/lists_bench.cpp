@@ -1,6 +1,7 @@
 // Lists built from row layouts on the offscreen software renderer: the hero list's tap with a
 // long roster against a short one in the same run, a long list's build, frame and tap against a
-// short one's, and the resident memory the bag leaves behind when it is opened and closed.
+// short one's, the resident memory the bag leaves behind when it is opened and closed, and a
+// full mail folder's build and taps.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -35,6 +36,8 @@
 #include "net/HttpMessage.h"
 #include "net/HttpTransport.h"
 #include "ui/hero/HeroLayer.h"
+#include "ui/mail/MailFolderLayer.h"
+#include "ui/mail/MailRules.h"
 #include "ui/pack/pack.h"
 
 namespace {
@@ -288,6 +291,59 @@ void BM_BagOpenClose(benchmark::State& state) {
     state.counters["sheet_frames_more"] = frames;
 }
 BENCHMARK(BM_BagOpenClose)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+
+// --- a mail folder: up to 100 letters come, 20 rows are built; taps on rows read before ---
+
+json mailFolder(int letters) {
+    json list = json::array();
+    for (int i = 1; i <= letters; ++i)
+        list.push_back({{"id", 200 + i}, {"name", "玩家" + std::to_string(i)}, {"message", "第" + std::to_string(i) + "封信的开头"},
+                        {"type", "0"}});
+    return {{"status", 1}, {"list", list}, {"info", {{"name", "玩家1"}, {"message", "信的全文"}, {"dateline", "2026-12-28"}}}};
+}
+
+void BM_MailFolderBuild(benchmark::State& state) {
+    Services s;
+    const SharedJson reply = std::make_shared<json>(mailFolder(int(state.range(0))));
+    size_t rows = 0;
+    for (auto _ : state) {
+        auto layer = MailFolderLayer::create(mail::sent(), reply, nullptr);
+        rows = layer->rowCount();
+        benchmark::DoNotOptimize(layer);
+    }
+    state.counters["letters"] = double(state.range(0));
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_MailFolderBuild)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Two rows whose details were fetched once, tapped in turn: each tap draws the cached letter.
+void BM_MailFolderTapRead(benchmark::State& state) {
+    Services s;
+    auto layer = MailFolderLayer::create(mail::sent(), std::make_shared<json>(mailFolder(int(state.range(0)))), nullptr);
+    engine::Director::instance().getRunningScene()->addChild(layer, 10);
+    Services::frames(30);
+    const engine::Vec2 rows[2] = {centre(engine::ui::findWidget(layer.get(), "mail_row_1")),
+                                  centre(engine::ui::findWidget(layer.get(), "mail_row_2"))};
+    const std::string detail =
+        json{{"status", 1}, {"list", {{"name", "玩家2"}, {"message", "信的全文"}, {"dateline", "2026-12-28"}}}}.dump();
+    engine::EventDispatcher& ev = engine::Director::instance().eventDispatcher();
+    auto tap = [&](engine::Vec2 at) {
+        ev.touchDown(0, at);
+        engine::Director::instance().mainLoop(kFrame);
+        ev.touchUp(0, at);
+        s.transport.answerAll(detail);
+        engine::Director::instance().mainLoop(kFrame);
+    };
+    tap(rows[1]);
+    long taps = 0;
+    for (auto _ : state) {
+        tap(rows[taps % 2 == 0 ? 0 : 1]);
+        ++taps;
+    }
+    layer->removeFromParent();
+}
+BENCHMARK(BM_MailFolderTapRead)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

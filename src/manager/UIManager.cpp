@@ -1,6 +1,7 @@
 #include "manager/UIManager.h"
 
 #include "base/Global.h"
+#include "base/Screen.h"
 #include "base/ScreenTable.h"
 #include "combat/CombatScene.h"
 #include "commonData/AppData.h"
@@ -505,25 +506,24 @@ void UIManager::addSpecialOpeners() {
     });
 
     add("sendEmailByName", [this](const RouterArg& arg) {
-        if (!Global::httpMgr) return;
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
-        createHttpWaitDialog();
-        Global::httpMgr->httpTask(APP_DATA.T2_URL, "message", "get_message", {{"f", 1}, {"p", 1}, {"per", 100}, {"t", 1}},
-                                  [this, alive, asker, arg](const json& reply) {
-                                      removeHttpWaitDialog();
-                                      if (alive.expired()) return;
-                                      if (!statusIs(reply, 1, false)) {
-                                          refuse(codeRows().mailByName, reply, {asker});
-                                          return;
-                                      }
-                                      json data = reply;
-                                      data["type"] = 3;
-                                      data["toName"] = jsonGet(arg.data, "name");
-                                      // The mailbox's Dialog flag is set on this screen while it is up.
-                                      auto node = buildScreen("sendEmailByName", "MailLayer", data, {}, arg.screen);
-                                      addTo({asker}, node, 10, -1);
-                                  });
+        kit::post({.base = APP_DATA.T2_URL, .c = "message", .m = "get_message",
+                   .fields = {{"f", 1}, {"p", 1}, {"per", 100}, {"t", 1}}},
+                  [this, alive, asker, arg](const json& reply) {
+                      if (alive.expired()) return;
+                      if (!statusIs(reply, 1, false)) {
+                          refuse(codeRows().mailByName, reply, {asker});
+                          return;
+                      }
+                      json data = reply;
+                      data["type"] = 3;
+                      data["toName"] = jsonGet(arg.data, "name");
+                      auto node = buildScreen("sendEmailByName", "MailLayer", data, {}, arg.screen);
+                      // The mailbox sets the Dialog flag of the screen it is opened over while it is up.
+                      if (auto* over = dynamic_cast<OpenedOver*>(node.get())) over->openedOver(arg.screen);
+                      addTo({asker}, node, 10, -1);
+                  });
     });
 
     add("try_pk", [this](const RouterArg& arg) {

@@ -31,6 +31,13 @@ struct RouterArg {
     std::weak_ptr<engine::Node> screen;
 };
 
+// A screen that is told the calling screen it was opened over (RouterArg::screen), which it
+// holds weakly.
+struct OpenedOver {
+    virtual ~OpenedOver() = default;
+    virtual void openedOver(std::weak_ptr<engine::Node> caller) = 0;
+};
+
 class UIManager {
 public:
     UIManager();

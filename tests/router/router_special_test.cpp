@@ -7,6 +7,8 @@
 #include "map/GkMapLayer.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "ui/mail/MailLayer.h"
 
 namespace {
 
@@ -193,13 +195,14 @@ TEST_F(Special, MailByNameOpensTheComposeTabForThatPlayer) {
     scene()->addChild(card, 10);
     ui().openui("sendEmailByName", json{{"name", "白虎小七"}}, card);
     settle();
-    StandInLayer* mail = nullptr;
+    MailLayer* mail = nullptr;
     for (engine::Node* n : screens())
-        if (n->getName() == "MailLayer") mail = dynamic_cast<StandInLayer*>(n);
+        if (n->getName() == "MailLayer") mail = dynamic_cast<MailLayer*>(n);
     ASSERT_NE(mail, nullptr);
-    EXPECT_EQ(mail->spec().given["type"], 3);
-    EXPECT_EQ(mail->spec().given["toName"], "白虎小七");
-    EXPECT_EQ(mail->spec().handed, "FriendInfoLayer");
+    EXPECT_EQ(mail->type(), 3);
+    auto* name = dynamic_cast<engine::ui::EditBox*>(harness->find("MailLayer/MailFXLayer/name_box"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getText(), "白虎小七");
 }
 
 TEST_F(Special, DuelPlaysTheReportWithTheRivalsUid) {
