@@ -496,4 +496,34 @@ TEST_F(MailFolder, SentFolderOpenedForAPlayerReadsAndDeletesARow) {
     EXPECT_EQ(text(at("name_box")), "");
 }
 
+// The compose panel grows over the reading panel and shrinks back, a fifth of a second each way.
+TEST_F(MailFolder, ComposePanelGrowsAndShrinksInAFifthOfASecond) {
+    open(kSent);
+    engine::Node* read = node(at("read_panel"));
+    engine::Node* write = node(at("write_panel"));
+    ASSERT_TRUE(read && write);
+    harness->tap(node(at("new_btn")));
+    harness->run(0.1f);
+    EXPECT_GT(write->getScaleX(), 0.2f);
+    EXPECT_LT(write->getScaleX(), 0.9f);
+    EXPECT_EQ(write->getLocalZOrder(), 1);
+    EXPECT_EQ(read->getLocalZOrder(), 0);
+    EXPECT_TRUE(read->isVisible());
+    harness->run(0.15f);
+    EXPECT_FLOAT_EQ(write->getScaleX(), 1);
+
+    // Reading a letter closes it: the reading panel is in front again once it has shrunk.
+    detailOf(202);
+    ASSERT_TRUE(harness->tap(at("mail_row_2")));
+    harness->run(2.0f / 60);  // the detail's reply
+    harness->run(0.1f);
+    EXPECT_LT(write->getScaleX(), 0.9f);
+    EXPECT_EQ(write->getLocalZOrder(), 1);
+    harness->run(0.15f);
+    EXPECT_EQ(read->getLocalZOrder(), 1);
+    EXPECT_EQ(write->getLocalZOrder(), 0);
+    EXPECT_FALSE(write->isVisible());
+    EXPECT_FLOAT_EQ(write->getScaleX(), 1);
+}
+
 }  // namespace
