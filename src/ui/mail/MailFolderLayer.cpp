@@ -147,7 +147,7 @@ void MailFolderLayer::select(size_t i) {
     if (clickId_ >= 1 && clickId_ <= items.size()) show(engine::ui::findWidget(items[clickId_ - 1].get(), "selected"), false);
     clickId_ = i;
     if (i >= 1 && i <= items.size()) show(engine::ui::findWidget(items[i - 1].get(), "selected"), true);
-    if (member_->kingLine && member_->caption == mail::Caption::Inbox)
+    if (member_->kingLetters)
         king_ = i >= 1 && i <= rows_.size() && mail::isKingLetter(*rows_[i - 1].record);
 }
 
@@ -194,10 +194,10 @@ void MailFolderLayer::showMeg(const json* detail) {
         show(widget("revert_btn"), replyShown);
         if (member_->kingLine) {
             // The inbox shows it for a king letter only; the king tab always.
-            const bool line = member_->caption != mail::Caption::Inbox || king_;
+            const bool line = !member_->kingLetters || king_;
             setText(kingLine, line ? labelText("king") + jsonStr(*detail, "king") : std::string());
             show(kingLine, line);
-            if (member_->caption == mail::Caption::Inbox) setNameLabels(nullptr, king_ ? "ID_94" : "ID_92");
+            if (member_->kingLetters) setNameLabels(nullptr, king_ ? "ID_94" : "ID_92");
         }
     }
     if (composeFront_) closeCompose();
@@ -241,7 +241,7 @@ void MailFolderLayer::newMail() {
         return;
     }
     kit::playClick();
-    if (member_->caption == mail::Caption::Inbox) {
+    if (member_->kingLetters) {
         king_ = false;
         setNameLabels("ID_92", nullptr);
     }
@@ -252,7 +252,7 @@ void MailFolderLayer::reply() {
     if (clickId_ < 1 || clickId_ > rows_.size()) return;
     setField(widget("name_box"), jsonStr(*rows_[clickId_ - 1].record, "name"));
     if (composeFront_) return;
-    if (member_->caption == mail::Caption::Inbox) setNameLabels(king_ ? "ID_94" : "ID_92", nullptr);
+    if (member_->kingLetters) setNameLabels(king_ ? "ID_94" : "ID_92", nullptr);
     openCompose();
 }
 

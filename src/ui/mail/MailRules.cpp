@@ -12,24 +12,25 @@ namespace {
 const Member kInbox{.name = "MailSXLayer", .tab = 2, .gm = false, .f = 0, .t = 1,
                     .envelope = "mailpop_mail_open.png", .badge = "mailpop_had_read.png", .caption = Caption::Inbox,
                     .nameLabel = "ID_94", .panels = Panels::ComposeOnly, .selectFirst = false, .kingLine = true,
-                    .reply = ReplyRule::InboxDetail, .newCaption = "ID_91", .send = SendForm::Letter,
+                    .kingLetters = true, .reply = ReplyRule::InboxDetail, .newCaption = "ID_91", .send = SendForm::Letter,
                     .afterSend = AfterSend::CloseCompose, .nameFixed = false, .retapClicks = true,
                     .idleNewClicks = true};
 const Member kSent{.name = "MailFXLayer", .tab = 3, .gm = false, .f = 1, .t = 1, .fInDetail = true,
                    .fInDelete = true, .envelope = "mailpop_mail_close.png", .badge = "mailpop_had_send.png",
                    .caption = Caption::Bracketed, .nameLabel = "ID_92", .panels = Panels::ReadOnly,
-                   .selectFirst = true, .kingLine = false, .reply = ReplyRule::Never, .newCaption = "ID_91",
+                   .selectFirst = true, .kingLine = false, .kingLetters = false, .reply = ReplyRule::Never, .newCaption = "ID_91",
                    .send = SendForm::Letter, .afterSend = AfterSend::Rebuild, .nameFixed = false,
                    .retapClicks = false, .idleNewClicks = false};
 const Member kKing{.name = "MailWGLayer", .tab = 5, .gm = false, .f = 1, .t = 4, .fInDetail = true,
                    .envelope = "mailpop_mail_close.png", .badge = "mailpop_had_send.png", .caption = Caption::King,
                    .nameLabel = "ID_94", .panels = Panels::ComposeOverRead, .selectFirst = false, .kingLine = true,
-                   .reply = ReplyRule::WithLetter, .newCaption = "ID_91", .send = SendForm::King,
+                   .kingLetters = false, .reply = ReplyRule::WithLetter, .newCaption = "ID_91", .send = SendForm::King,
                    .afterSend = AfterSend::RebuildKing, .nameFixed = false, .retapClicks = false,
                    .idleNewClicks = true};
 const Member kGm{.name = "MailGMLayer", .tab = 4, .gm = true, .envelope = "mailpop_mail_open.png",
                  .badge = "mailpop_had_read.png", .caption = Caption::Bracketed, .nameLabel = "ID_92",
-                 .panels = Panels::ReadOnly, .selectFirst = true, .kingLine = false, .reply = ReplyRule::WithLetter,
+                 .panels = Panels::ReadOnly, .selectFirst = true, .kingLine = false, .kingLetters = false,
+                 .reply = ReplyRule::WithLetter,
                  .newCaption = "ID_111", .send = SendForm::Gm, .afterSend = AfterSend::Rebuild, .nameFixed = true,
                  .retapClicks = false, .idleNewClicks = true};
 

@@ -59,6 +59,7 @@ struct Member {
     Panels panels;             // at build without a preset recipient
     bool selectFirst;          // row 1 selected at build, its detail the reply's info
     bool kingLine;             // the reading panel has a king line
+    bool kingLetters;          // letters of type 10 are the king's: their line and name label
     ReplyRule reply;
     const char* newCaption;
     SendForm send;
