@@ -799,6 +799,46 @@ inline __m128i alphaOver4(__m128i s4, __m128i t4, __m128i alphaLanes) {
     return _mm_or_si128(_mm_andnot_si128(clear, out), _mm_and_si128(clear, t4));
 }
 #endif
+
+enum class Blend { Faded, OwnAlpha, Fill };
+
+// One row: a picture's pixels (or the fill's colour) over the target's.
+template <Blend kMode>
+void blendRow(const uint32_t* src, uint32_t* dst, int w, uint32_t fade, uint32_t color) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i fades = _mm_set1_epi16(short(fade)), zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u));
+    for (; x + 4 <= w; x += 4) {
+        const __m128i s4 = kMode == Blend::Fill ? _mm_set1_epi32(int(color))
+                                                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        if constexpr (kMode != Blend::Fill) {
+            // Clear pixels leave the target as it is (both blitters agree), unread.
+            const __m128i a = _mm_and_si128(s4, alphas);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+            if (kMode == Blend::OwnAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s4);
+                continue;
+            }
+        }
+        const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i out;
+        if constexpr (kMode == Blend::OwnAlpha) {
+            out = alphaOver4(s4, t4, alphaLanes);
+        } else {
+            const __m128i low = fadeOver(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(t4, zero), fades, alphaLanes);
+            const __m128i high = fadeOver(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(t4, zero), fades, alphaLanes);
+            out = _mm_packus_epi16(low, high);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
+#endif
+    for (; x < w; ++x) {
+        const uint32_t s = kMode == Blend::Fill ? color : src[x];
+        dst[x] = kMode == Blend::OwnAlpha ? alphaOver(s, dst[x]) : fadeOver(s, dst[x], fade);
+    }
+}
 }  // namespace
 
 bool Renderer::blendsInPlace() const {
@@ -842,36 +882,16 @@ bool Renderer::blendInPlace(const Command& c, const PixelRect* clip) {
     const uint32_t color = uint32_t(k.a) << 24 | uint32_t(k.r) << 16 | uint32_t(k.g) << 8 | k.b;
     // Unscaled and unfaded, SDL blends with its own-alpha blitter; otherwise with its generic one.
     const bool ownAlpha = !fill && !c.stretchKept && fade == 255;
-#if defined(__SSE2__)
-    const __m128i fades = _mm_set1_epi16(short(fade)), zero = _mm_setzero_si128();
-    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i colors = _mm_set1_epi32(int(color));
-#endif
     for (int y = 0; y < d.h; ++y) {
-        const uint32_t* src = fill ? nullptr
-                                   : reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(from->pixels) +
-                                                                       long(sy + y) * from->pitch) + sx;
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch) + d.x;
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= d.w; x += 4) {
-            const __m128i s4 = fill ? colors : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-            __m128i out;
-            if (ownAlpha) {
-                out = alphaOver4(s4, t4, alphaLanes);
-            } else {
-                const __m128i low = fadeOver(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(t4, zero), fades, alphaLanes);
-                const __m128i high = fadeOver(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(t4, zero), fades, alphaLanes);
-                out = _mm_packus_epi16(low, high);
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+        if (fill) {
+            blendRow<Blend::Fill>(nullptr, dst, d.w, fade, color);
+            continue;
         }
-#endif
-        for (; x < d.w; ++x) {
-            const uint32_t s = fill ? color : src[x];
-            dst[x] = ownAlpha ? alphaOver(s, dst[x]) : fadeOver(s, dst[x], fade);
-        }
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(from->pixels) +
+                                                            long(sy + y) * from->pitch) + sx;
+        if (ownAlpha) blendRow<Blend::OwnAlpha>(src, dst, d.w, fade, color);
+        else blendRow<Blend::Faded>(src, dst, d.w, fade, color);
     }
     return true;
 }
