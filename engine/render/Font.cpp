@@ -8,8 +8,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -81,6 +84,35 @@ std::string resolveFile(const std::string& name) {
     return found.empty() ? name : found;
 }
 
+// A face's file, read once and shared by every size opened from it. SDL_ttf's glyph cache is
+// small, so CJK texts keep loading outlines; from a file that was a few hundred small reads a
+// frame. Kept for the whole run: the fonts opened from it are closed only at exit.
+std::map<std::string, std::vector<char>>& fontFiles() {
+    static std::map<std::string, std::vector<char>> files;
+    return files;
+}
+
+const std::vector<char>* fontBytes(const std::string& file) {
+    auto& files = fontFiles();
+    if (auto it = files.find(file); it != files.end()) return it->second.empty() ? nullptr : &it->second;
+    std::vector<char>& bytes = files[file];
+    std::ifstream in(file, std::ios::binary);
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes.empty() ? nullptr : &bytes;
+}
+
+TTF_Font* openFace(const FontFace& face, int size) {
+#ifdef __EMSCRIPTEN__
+    // The page's files are in memory already.
+    return TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+#else
+    const std::vector<char>* bytes = fontBytes(face.file);
+    if (!bytes) return TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, size, face.index) : nullptr;
+#endif
+}
+
 }  // namespace
 
 const FontFace& Fonts::uiFace() {
@@ -124,10 +156,11 @@ TTF_Font* Fonts::open(const FontFace& face, int size, int outline) {
                 if (f) TTF_CloseFont(f);
         }
     };
+    fontFiles();  // made first, so the bytes outlive the fonts read from them
     static Opened opened;
     Key key{face.file, face.index, size, outline};
     if (auto it = opened.find(key); it != opened.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+    TTF_Font* f = openFace(face, size);
     if (!f) {
         logOnce("font-open:" + face.file, "text: cannot open font \"" + face.file + "\": " + TTF_GetError());
     } else if (outline > 0) {

@@ -350,9 +350,17 @@ void Renderer::flush(bool frameEnd) {
 uint64_t Renderer::hashOf(const Command& c) const {
     // FNV-1a over what decides the pixels; equal draws hash equal, the rest is compared in full.
     uint64_t h = 1469598103934665603ull;
+    // Eight bytes a step: a figure's vertices are most of what is hashed.
     auto mix = [&h](const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * 1099511628211ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     };
     const uint8_t flags[4] = {uint8_t(c.kind), uint8_t(c.blend), uint8_t(c.clipped), uint8_t(c.flipV)};
     mix(flags, sizeof flags);
@@ -755,54 +763,141 @@ inline uint32_t fadeOver(uint32_t s, uint32_t t, uint32_t fade) {
     return (a + by255(left * (t >> 24))) << 24 | (r + by255(left * ((t >> 16) & 0xFF))) << 16 |
            (g + by255(left * ((t >> 8) & 0xFF))) << 8 | (b + by255(left * (t & 0xFF)));
 }
-}  // namespace
 
-bool Renderer::blendFaded(const Command& c, const PixelRect* clip) {
-    // SDL's software renderer blends a faded (alpha-modulated) picture through its generic
-    // per-pixel blitter; this is the same arithmetic, four pixels at a time.
-    const Color4B& k = c.color;
-    if (!software_ || !opaqueFast_ || c.kind != Command::Kind::Copy || c.blend != SDL_BLENDMODE_BLEND || !c.exact ||
-        c.stretchKept || c.flipV || !c.tex || k.r != 255 || k.g != 255 || k.b != 255 || k.a == 255 ||
-        c.placed.w != c.src[2] || c.placed.h != c.src[3])
-        return false;
-    SDL_Surface* from = c.tex->surface();
-    SDL_Surface* to = targetSurface();
-    if (!from || !to || from->format->format != SDL_PIXELFORMAT_ARGB8888 || to->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        SDL_MUSTLOCK(to) || SDL_MUSTLOCK(from))
-        return false;
-    PixelRect d = intersection(c.placed, {0, 0, to->w, to->h});
-    if (clip) d = intersection(d, *clip);
-    // The part of the picture it comes from, inside the picture.
-    const int sx = c.src[0] + d.x - c.placed.x, sy = c.src[1] + d.y - c.placed.y;
-    if (empty(d)) return true;
-    if (sx < 0 || sy < 0 || sx + d.w > from->w || sy + d.h > from->h) return false;
-    SDL_RenderFlush(renderer_);
-    const uint32_t fade = k.a;
+// SDL's blitter for a picture with its own alpha, unmodulated, works in 8-bit steps: each
+// channel is (source * a >> 8) + (target * (255 - a) >> 8), the alpha channel as if the source's
+// were 255; fully clear pixels leave the target and fully opaque ones replace it.
+inline uint32_t alphaOver(uint32_t s, uint32_t t) {
+    const uint32_t a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return t;
+    const uint32_t left = 255 - a;
+    auto mix = [&](uint32_t sc, uint32_t tc) { return ((sc * a) >> 8) + ((tc * left) >> 8); };
+    return mix(255, t >> 24) << 24 | mix((s >> 16) & 0xFF, (t >> 16) & 0xFF) << 16 |
+           mix((s >> 8) & 0xFF, (t >> 8) & 0xFF) << 8 | mix(s & 0xFF, t & 0xFF);
+}
+
+#if defined(__SSE2__)
+inline __m128i alphaOver(__m128i src, __m128i dst, __m128i alphaLanes) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i s = _mm_or_si128(_mm_andnot_si128(alphaLanes, src), _mm_and_si128(alphaLanes, full));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a)), 8));
+}
+
+// Four pixels: the clear and opaque ones taken as SDL takes them.
+inline __m128i alphaOver4(__m128i s4, __m128i t4, __m128i alphaLanes) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = alphaOver(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(t4, zero), alphaLanes);
+    const __m128i high = alphaOver(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(t4, zero), alphaLanes);
+    __m128i out = _mm_packus_epi16(low, high);
+    const __m128i alpha = _mm_srli_epi32(s4, 24);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    out = _mm_or_si128(_mm_andnot_si128(opaque, out), _mm_and_si128(opaque, s4));
+    return _mm_or_si128(_mm_andnot_si128(clear, out), _mm_and_si128(clear, t4));
+}
+#endif
+
+enum class Blend { Faded, OwnAlpha, Fill };
+
+// One row: a picture's pixels (or the fill's colour) over the target's.
+template <Blend kMode>
+void blendRow(const uint32_t* src, uint32_t* dst, int w, uint32_t fade, uint32_t color) {
+    int x = 0;
 #if defined(__SSE2__)
     const __m128i fades = _mm_set1_epi16(short(fade)), zero = _mm_setzero_si128();
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-#endif
-    for (int y = 0; y < d.h; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(from->pixels) +
-                                                            long(sy + y) * from->pitch) + sx;
-        auto* dst = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch) + d.x;
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= d.w; x += 4) {
-            const __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    const __m128i alphas = _mm_set1_epi32(int(0xFF000000u));
+    for (; x + 4 <= w; x += 4) {
+        const __m128i s4 = kMode == Blend::Fill ? _mm_set1_epi32(int(color))
+                                                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        if constexpr (kMode != Blend::Fill) {
+            // Clear pixels leave the target as it is (both blitters agree), unread.
+            const __m128i a = _mm_and_si128(s4, alphas);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+            if (kMode == Blend::OwnAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s4);
+                continue;
+            }
+        }
+        const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i out;
+        if constexpr (kMode == Blend::OwnAlpha) {
+            out = alphaOver4(s4, t4, alphaLanes);
+        } else {
             const __m128i low = fadeOver(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(t4, zero), fades, alphaLanes);
             const __m128i high = fadeOver(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(t4, zero), fades, alphaLanes);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(low, high));
+            out = _mm_packus_epi16(low, high);
         }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
 #endif
-        for (; x < d.w; ++x) dst[x] = fadeOver(src[x], dst[x], fade);
+    for (; x < w; ++x) {
+        const uint32_t s = kMode == Blend::Fill ? color : src[x];
+        dst[x] = kMode == Blend::OwnAlpha ? alphaOver(s, dst[x]) : fadeOver(s, dst[x], fade);
+    }
+}
+}  // namespace
+
+bool Renderer::blendsInPlace() const {
+    SDL_Surface* to = targetSurface();
+    return to && to->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(to);
+}
+
+bool Renderer::blendInPlace(const Command& c, const PixelRect* clip) {
+    // SDL's software renderer blends through generic blitters and fills; these are the same
+    // arithmetic, four pixels at a time: a faded picture, a picture with its own alpha, and a
+    // translucent fill.
+    if (!software_ || !opaqueFast_ || c.blend != SDL_BLENDMODE_BLEND || !c.exact || c.flipV) return false;
+    const Color4B& k = c.color;
+    const bool fill = c.kind == Command::Kind::Fill;
+    if (fill) {
+        // Only where the software renderer's rounding of the rectangle is plainly its own.
+        for (float v : c.dst)
+            if (v != std::floor(v) || v < 0) return false;
+    } else if (c.kind != Command::Kind::Copy || !c.tex || k.r != 255 || k.g != 255 || k.b != 255 ||
+               (!c.stretchKept && (c.placed.w != c.src[2] || c.placed.h != c.src[3]))) {
+        return false;
+    }
+    // A kept stretch is made again if it was let go since it was queued.
+    SDL_Surface* from = fill ? nullptr
+                        : c.stretchKept ? c.tex->stretchedPixels(renderer_, c.src[0], c.src[1], c.src[2], c.src[3],
+                                                                 c.placed.w, c.placed.h, true)
+                                        : c.tex->surface();
+    SDL_Surface* to = targetSurface();
+    if ((!fill && (!from || from->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(from))) || !to ||
+        to->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(to))
+        return false;
+    PixelRect d = intersection(c.placed, {0, 0, to->w, to->h});
+    if (clip) d = intersection(d, *clip);
+    if (empty(d)) return true;
+    // The part of the picture it comes from, inside the picture.
+    const int sx = fill ? 0 : (c.stretchKept ? 0 : c.src[0]) + d.x - c.placed.x;
+    const int sy = fill ? 0 : (c.stretchKept ? 0 : c.src[1]) + d.y - c.placed.y;
+    if (!fill && (sx < 0 || sy < 0 || sx + d.w > from->w || sy + d.h > from->h)) return false;
+    SDL_RenderFlush(renderer_);
+    const uint32_t fade = fill ? 255 : k.a;
+    const uint32_t color = uint32_t(k.a) << 24 | uint32_t(k.r) << 16 | uint32_t(k.g) << 8 | k.b;
+    // Unscaled and unfaded, SDL blends with its own-alpha blitter; otherwise with its generic one.
+    const bool ownAlpha = !fill && !c.stretchKept && fade == 255;
+    for (int y = 0; y < d.h; ++y) {
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch) + d.x;
+        if (fill) {
+            blendRow<Blend::Fill>(nullptr, dst, d.w, fade, color);
+            continue;
+        }
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(from->pixels) +
+                                                            long(sy + y) * from->pitch) + sx;
+        if (ownAlpha) blendRow<Blend::OwnAlpha>(src, dst, d.w, fade, color);
+        else blendRow<Blend::Faded>(src, dst, d.w, fade, color);
     }
     return true;
 }
 
 void Renderer::replay(const Command& c, const PixelRect* clip) {
-    if (blendFaded(c, clip)) return;
+    if (blendInPlace(c, clip)) return;
     applyClip(clip);
     const Color4B& k = c.color;
     switch (c.kind) {
@@ -828,7 +923,11 @@ void Renderer::replay(const Command& c, const PixelRect* clip) {
             }
             const int* indices = c.quad ? kQuad : (c.indexCount ? indices_.data() + c.firstIndex : nullptr);
             const int count = c.quad ? 6 : int(c.indexCount);
+            // Untextured triangles blend by the draw mode: opaque ones need none.
+            const bool unblended = !c.sdlTex && c.blend == SDL_BLENDMODE_NONE;
+            if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderGeometry(renderer_, c.sdlTex, vertices_.data() + c.firstVertex, int(c.vertexCount), indices, count);
+            if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
         case Command::Kind::Fill: {
@@ -928,6 +1027,34 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
                                 tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small);
                 c.exact = c.stretchKept;
             }
+            // A blended stretch inside the target that nothing clips: kept as pixels, blended by
+            // the renderer itself (SDL scales first, then blends, the same way).
+            const bool inTarget = placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= tw && placed.y + placed.h <= th;
+            if (!c.exact && !unblended && white && target_ && software_ && opaqueFast_ && inTarget && placed.w > 0 &&
+                placed.h > 0 && (clips_.empty() || contains(clips_.back(), placed)) && blendsInPlace()) {
+                SDL_ScaleMode scale = SDL_ScaleModeNearest;
+                const bool small = long(placed.w) * placed.h * kSmallStretchShare <= long(tw) * th;
+                c.stretchKept = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest &&
+                                tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small);
+                c.exact = c.stretchKept;
+            }
+            // A picture of one colour, opaque and untinted, is a fill wherever it lands.
+            if (unblended && white && tex.uniform() && placed.w > 0 && placed.h > 0) {
+                const uint32_t u = tex.uniformColor();
+                c = Command{};
+                c.kind = Command::Kind::Fill;
+                c.blend = SDL_BLENDMODE_NONE;
+                c.color = Color4B(uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u), 255);
+                c.dst[0] = d.x;
+                c.dst[1] = d.y;
+                c.dst[2] = d.w;
+                c.dst[3] = d.h;
+                c.exact = true;
+                c.placed = placed;
+                c.reach = c.cover = withinClip(placed);
+                enqueue(c);
+                return;
+            }
             // An exact draw touches its rectangle and nothing else.
             c.reach = c.exact ? withinClip(placed)
                               : reachOf(float(placed.x), float(placed.y), float(placed.x + placed.w), float(placed.y + placed.h));
@@ -1004,6 +1131,7 @@ void Renderer::fillQuad(const Vec2 quad[4], Color4B color) {
     }
     SDL_Color col = sdlColor(color);
     c.kind = Command::Kind::Geometry;
+    c.blend = opaqueFast_ && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     c.firstVertex = unsigned(vertices_.size());
     c.vertexCount = 4;
     c.quad = true;
@@ -1019,6 +1147,8 @@ void Renderer::fillTriangles(const std::vector<Vec2>& tris, Color4B color) {
     Command c;
     c.kind = Command::Kind::Geometry;
     c.color = color;
+    // Opaque triangles blended give the same pixels, slower.
+    c.blend = opaqueFast_ && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     c.firstVertex = unsigned(vertices_.size());
     c.vertexCount = unsigned(tris.size() / 3 * 3);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;

@@ -153,8 +153,11 @@ private:
     // frameEnd: the frame's own end, where only what changed may be drawn again.
     void flush(bool frameEnd = false);
     void replay(const Command& c, const PixelRect* clip);
-    // An unscaled faded picture blended straight into the target; false where SDL must do it.
-    bool blendFaded(const Command& c, const PixelRect* clip);
+    // An unscaled blended picture or a translucent fill blended straight into the target; false
+    // where SDL must do it.
+    bool blendInPlace(const Command& c, const PixelRect* clip);
+    // The target is one the renderer can blend into itself.
+    bool blendsInPlace() const;
     // Where this frame's draws differ from the kept frame's, as a few rectangles (they may
     // overlap), each wholly holding every draw that must not be clipped and shows in it; the
     // kept pixels are moved first where that costs less (shiftApplied_). False: draw it whole.

@@ -83,15 +83,22 @@ void blendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy, uint8_t alpha
     if (s != src) SDL_FreeSurface(s);
 }
 
-std::string cacheKey(const std::string& utf8, const TextStyle& st) {
+// What decides the pixels, and only that: the font's whole pixel size, the wrap width as the line
+// breaking (whole widths against it) and the box (its ceiling) read it, the outline's whole
+// width. A pulsing label that changes its size by fractions hits the same entry.
+std::string cacheKey(const std::string& utf8, const TextStyle& st, bool colours) {
     std::string k;
     k.reserve(utf8.size() + st.font.size() + 64);
     k += st.font;
     k += '\x1f';
-    for (float v : {st.size, st.wrapWidth, st.outline}) k += std::to_string(v) + ',';
-    k += std::to_string(st.align);
-    for (Color4B c : {st.color, st.outlineColor})
-        for (uint8_t v : {c.r, c.g, c.b, c.a}) k += ',' + std::to_string(v);
+    const float wrap = st.wrapWidth;
+    const int outline = st.outline > 0 ? std::max(1, int(std::lround(st.outline))) : 0;
+    for (long v : {long(pixelSize(st.size)), wrap > 0 ? long(std::floor(wrap)) : -1L, wrap > 0 ? long(std::ceil(wrap)) : -1L,
+                   long(outline), long(st.align)})
+        k += std::to_string(v) + ',';
+    if (colours)
+        for (Color4B c : {st.color, st.outlineColor})
+            for (uint8_t v : {c.r, c.g, c.b, c.a}) k += ',' + std::to_string(v);
     k += '\x1f';
     k += utf8;
     return k;
@@ -142,7 +149,7 @@ TexturePtr renderText(const std::string& utf8, const TextStyle& style) {
     static std::unordered_map<std::string, std::weak_ptr<Texture>> cache;
     static std::deque<TexturePtr> recent;
     constexpr size_t kRecent = 128;
-    std::string key = cacheKey(utf8, style);
+    std::string key = cacheKey(utf8, style, true);
     if (auto it = cache.find(key); it != cache.end())
         if (TexturePtr t = it->second.lock()) return t;
     TexturePtr t = render(utf8, style);
@@ -157,11 +164,20 @@ TexturePtr renderText(const std::string& utf8, const TextStyle& style) {
 
 Size measureText(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return {};
+    // Laid out once per text and style: captions are measured every frame they change size.
+    // Bounded: emptied when it holds this many.
+    static std::unordered_map<std::string, Size> measured;
+    constexpr size_t kMeasured = 4096;
+    std::string key = cacheKey(utf8, style, false);
+    if (auto it = measured.find(key); it != measured.end()) return it->second;
     TTF_Font* f = Fonts::openNamed(style.font, pixelSize(style.size));
     if (!f) return {};
     Layout lay;
     layout(utf8, style, f, lay);
-    return {float(lay.width), float(lay.height)};
+    const Size size{float(lay.width), float(lay.height)};
+    if (measured.size() >= kMeasured) measured.clear();
+    measured.emplace(std::move(key), size);
+    return size;
 }
 
 }  // namespace engine

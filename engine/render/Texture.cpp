@@ -11,20 +11,23 @@
 namespace engine {
 
 namespace {
-bool allOpaque(SDL_Surface* s) {
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
+// Whether every pixel is opaque, and whether every pixel is the first one.
+void readPixels(SDL_Surface* s, bool& opaque, bool& uniform) {
+    opaque = uniform = false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    opaque = uniform = true;
+    const uint32_t first = *static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h && (opaque || uniform); ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
+        for (int x = 0; x < s->w; ++x) {
+            opaque = opaque && (row[x] >> 24) == 0xFF;
+            uniform = uniform && row[x] == first;
+        }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return opaque;
 }
+
+
 
 // Never destroyed: textures held by other statics may be freed after it otherwise.
 std::unordered_set<Texture*>& live() {
@@ -41,7 +44,11 @@ void Texture::forgetRenderer(SDL_Renderer* r) {
         }
     for (Texture* t : live())
         t->stretches_.erase(std::remove_if(t->stretches_.begin(), t->stretches_.end(),
-                                           [r](const Stretch& s) { return s.owner == r; }),
+                                           [r](const Stretch& s) {
+                                               if (s.owner != r) return false;
+                                               if (s.surface) SDL_FreeSurface(s.surface);
+                                               return true;
+                                           }),
                             t->stretches_.end());
 }
 
@@ -59,7 +66,8 @@ Texture::Texture(SDL_Surface* surface, std::string key) : key_(std::move(key)) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
-        opaque_ = width_ > 0 && height_ > 0 && allOpaque(surface_);
+        if (width_ > 0 && height_ > 0) readPixels(surface_, opaque_, uniform_);
+        if (uniform_) uniformColor_ = *static_cast<const uint32_t*>(surface_->pixels);
     }
 }
 
@@ -67,8 +75,10 @@ Texture::~Texture() {
     Renderer::textureGoing(this);
     live().erase(this);
     if (texture_) SDL_DestroyTexture(texture_);
-    for (Stretch& s : stretches_)
+    for (Stretch& s : stretches_) {
         if (s.texture) SDL_DestroyTexture(s.texture);
+        if (s.surface) SDL_FreeSurface(s.surface);
+    }
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -89,18 +99,17 @@ SDL_Texture* Texture::upload(SDL_Renderer* r) {
 
 namespace engine {
 
-SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now) {
-    if (!surface_ || !r || w <= 0 || h <= 0) return nullptr;
+Texture::Stretch* Texture::findStretch(SDL_Renderer* r, const int key[6], bool now) {
     // A box shared by placeholders of one size is stretched to many sizes in one frame (the
     // HUD's boxes alone pass 32), some of them changing every frame (icons pulse). At most this
     // many a picture, each no larger than the target (or four targets across its edge).
     constexpr size_t kKept = 96;
-    const int key[6] = {srcX, srcY, srcW, srcH, w, h};
     auto found = std::find_if(stretches_.begin(), stretches_.end(),
                               [&](const Stretch& s) { return s.owner == r && std::equal(key, key + 6, s.key); });
     if (found == stretches_.end()) {
         if (stretches_.size() >= kKept) {
             if (stretches_.back().texture) SDL_DestroyTexture(stretches_.back().texture);
+            if (stretches_.back().surface) SDL_FreeSurface(stretches_.back().surface);
             stretches_.pop_back();
         }
         Stretch fresh;
@@ -112,12 +121,12 @@ SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, i
     } else if (found != stretches_.begin()) {
         std::rotate(stretches_.begin(), found, found + 1);
     }
-    Stretch& s = stretches_.front();
-    if (s.texture) return s.texture;
-    if (!s.seen) return nullptr;  // could not be made before
-    // Asked twice: keep it. Scaled unblended and unmodulated, as the renderer does it.
-    s.seen = false;
-    SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, surface_->format->format);
+    return &stretches_.front();
+}
+
+SDL_Surface* Texture::makeStretch(const int key[6]) const {
+    // Scaled unblended and unmodulated, as the software renderer scales before it blends.
+    SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, key[4], key[5], 0, surface_->format->format);
     if (!tmp) return nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
@@ -127,14 +136,44 @@ SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, i
     SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
     SDL_SetSurfaceColorMod(surface_, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(surface_, 255);
-    SDL_Rect from{srcX, srcY, srcW, srcH}, to{0, 0, w, h};
-    bool ok = SDL_BlitScaled(surface_, &from, tmp, &to) == 0;
+    SDL_Rect from{key[0], key[1], key[2], key[3]}, to{0, 0, key[4], key[5]};
+    const bool ok = SDL_BlitScaled(surface_, &from, tmp, &to) == 0;
     SDL_SetSurfaceBlendMode(surface_, mode);
     SDL_SetSurfaceColorMod(surface_, cr, cg, cb);
     SDL_SetSurfaceAlphaMod(surface_, ca);
-    if (ok) s.texture = SDL_CreateTextureFromSurface(r, tmp);
-    SDL_FreeSurface(tmp);
-    return s.texture;
+    if (!ok) {
+        SDL_FreeSurface(tmp);
+        return nullptr;
+    }
+    return tmp;
+}
+
+SDL_Texture* Texture::stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now) {
+    if (!surface_ || !r || w <= 0 || h <= 0) return nullptr;
+    const int key[6] = {srcX, srcY, srcW, srcH, w, h};
+    Stretch* s = findStretch(r, key, now);
+    if (!s) return nullptr;
+    if (s->texture) return s->texture;
+    if (s->surface) return s->texture = SDL_CreateTextureFromSurface(r, s->surface);
+    if (!s->seen) return nullptr;  // could not be made before
+    // Asked twice: keep it.
+    s->seen = false;
+    if (SDL_Surface* tmp = makeStretch(key)) {
+        s->texture = SDL_CreateTextureFromSurface(r, tmp);
+        SDL_FreeSurface(tmp);
+    }
+    return s->texture;
+}
+
+SDL_Surface* Texture::stretchedPixels(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now) {
+    if (!surface_ || !r || w <= 0 || h <= 0) return nullptr;
+    const int key[6] = {srcX, srcY, srcW, srcH, w, h};
+    Stretch* s = findStretch(r, key, now);
+    if (!s) return nullptr;
+    if (s->surface) return s->surface;
+    if (!s->seen) return nullptr;
+    s->seen = false;
+    return s->surface = makeStretch(key);
 }
 
 }  // namespace engine

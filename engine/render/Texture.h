@@ -29,6 +29,9 @@ public:
     SDL_Surface* surface() const { return surface_; }
     // Every pixel fully opaque (read once, when made): such a picture can be drawn unblended.
     bool opaque() const { return opaque_; }
+    // Every pixel the same (read once, when made): a copy of it, scaled or not, is a fill.
+    bool uniform() const { return uniform_; }
+    uint32_t uniformColor() const { return uniformColor_; }
     // The renderer-side texture, created on first use for that renderer.
     SDL_Texture* upload(SDL_Renderer* r);
     // The part `src` stretched to w x h pixels, made as the software renderer makes it before it
@@ -36,6 +39,8 @@ public:
     // Unless `now`, null the first time it is asked (a one-off stretch costs no extra copy);
     // null when it cannot be made.
     SDL_Texture* stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);
+    // The same stretch kept as pixels, for the renderer to blend itself (same rules).
+    SDL_Surface* stretchedPixels(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);
     // Pinned textures survive the cache's clean-ups.
     bool pinned = false;
     // The renderer is going away: forget every texture made for it (it frees them itself).
@@ -47,15 +52,21 @@ private:
     SDL_Renderer* owner_ = nullptr;
     struct Stretch {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
         SDL_Renderer* owner = nullptr;
         int key[6] = {0, 0, 0, 0, 0, 0};
         bool seen = false;
     };
     // Most recently asked first.
     std::vector<Stretch> stretches_;
+    // Null the first time a stretch is asked unless `now`.
+    Stretch* findStretch(SDL_Renderer* r, const int key[6], bool now);
+    SDL_Surface* makeStretch(const int key[6]) const;
     int width_ = 0, height_ = 0;
     uint64_t id_ = 0;
     bool opaque_ = false;
+    bool uniform_ = false;
+    uint32_t uniformColor_ = 0;
     std::string key_;
 };
 using TexturePtr = std::shared_ptr<Texture>;

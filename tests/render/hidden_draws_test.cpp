@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
@@ -225,9 +226,111 @@ public:
     }
 };
 
-// Every fade of a picture of random pixels (every alpha among them) over random opaque ones:
-// blended by the renderer itself, it gives what SDL's blitter gives.
-TEST(FadedPictures, BlendAsSdlBlendsThemAtEveryFade) {
+// Blended by the renderer itself, pictures and fills give what SDL's blitters and fills give:
+// over random pixels (translucent ones among them), a picture of random pixels (every alpha
+// among them) at every fade and unfaded, at widths that leave every remainder of four, and
+// translucent fills of every alpha class.
+struct BlendCase {
+    const char* name;
+    std::function<void(Scene&, TexturePtr)> add;
+};
+
+const BlendCase kBlendCases[] = {
+    {"every_fade", [](Scene& scene, TexturePtr picture) {
+         for (int fade = 1; fade < 256; ++fade) {
+             auto s = Sprite::createWithTexture(picture);
+             s->setPosition(Vec2(30.0f + float(fade % 27) * 40, 30.0f + float(fade / 27) * 36));
+             s->setOpacity(uint8_t(fade));
+             scene.addChild(s);
+         }
+     }},
+    {"own_alpha_every_width", [](Scene& scene, TexturePtr picture) {
+         for (int w = 1; w <= 9; ++w)
+             for (int row = 0; row < 3; ++row) {
+                 auto s = Sprite::createWithTexture(picture, Rect(float(row), 0, float(w), 29));
+                 s->setAnchorPoint(Vec2(0, 0));
+                 s->setPosition(Vec2(float(40 * w + row * 400), float(100 + 60 * row)));
+                 scene.addChild(s);
+             }
+         auto edge = Sprite::createWithTexture(picture);
+         edge->setPosition(Vec2(1130, 5));
+         scene.addChild(edge);
+     }},
+    {"stretched", [](Scene& scene, TexturePtr picture) {
+         const float scales[] = {0.5f, 1.25f, 2.2f, 3};
+         const uint8_t fades[] = {255, 254, 128, 9};
+         for (size_t i = 0; i < std::size(scales); ++i)
+             for (size_t j = 0; j < std::size(fades); ++j) {
+                 auto s = Sprite::createWithTexture(picture);
+                 s->setScale(scales[i], scales[(i + j) % std::size(scales)]);
+                 s->setPosition(Vec2(80.0f + 250 * float(j), 90.0f + 180 * float(i)));
+                 s->setOpacity(fades[j]);
+                 scene.addChild(s);
+             }
+         // Across the target's edge SDL stretches apart first: left to SDL.
+         auto edge = Sprite::createWithTexture(picture);
+         edge->setScale(2.5f);
+         edge->setPosition(Vec2(1130, 760));
+         scene.addChild(edge);
+     }},
+    {"one_colour_pictures", [](Scene& scene, TexturePtr) {
+         // Drawn as fills: at fractional places and scales, across the target's edge and in a clip.
+         SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+         SDL_FillRect(one, nullptr, 0xFF336699u);
+         TexturePtr plain = std::make_shared<Texture>(one, "one colour");
+         const Vec2 places[] = {{100.3f, 200.7f}, {1100.5f, 20.2f}, {-10.6f, 700.4f}, {600, 400}};
+         const float scales[] = {1, 2.37f, 33.6f, 0.41f};
+         for (size_t i = 0; i < std::size(places); ++i) {
+             auto s = Sprite::createWithTexture(plain);
+             s->setScale(scales[i], scales[(i + 1) % std::size(scales)]);
+             s->setPosition(places[i]);
+             scene.addChild(s);
+         }
+         auto clip = ClippingNode::create(Rect(300.5f, 100.5f, 200, 90));
+         auto inside = Sprite::createWithTexture(plain);
+         inside->setScale(5.3f);
+         inside->setPosition(Vec2(390.2f, 150.8f));
+         clip->addChild(inside);
+         scene.addChild(clip);
+     }},
+    {"triangles", [](Scene& scene, TexturePtr) {
+         // Opaque ones drawn unblended, translucent ones blended, turned quads among them.
+         auto shapes = DrawNode::create();
+         const uint8_t alphas[] = {255, 254, 128, 3};
+         for (size_t i = 0; i < std::size(alphas); ++i) {
+             const float x = 100.0f + 250 * float(i);
+             const Color4B c(uint8_t(60 * i), 200, uint8_t(255 - 50 * i), alphas[i]);
+             shapes->drawSolidCircle(Vec2(x, 200.3f), 61.7f, 0.3f, 12, c);
+             shapes->drawSegment(Vec2(x - 50.2f, 400), Vec2(x + 70, 470.6f), 9.5f, c);
+             shapes->drawSolidPoly({{x, 600}, {x + 90.4f, 640}, {x + 30, 720.2f}}, c);
+         }
+         scene.addChild(shapes);
+         auto turned = LayerColor::create(Color4B(250, 180, 10, 255), 120, 60);
+         turned->setPosition(Vec2(900, 100));
+         turned->setRotation(21);
+         scene.addChild(turned);
+         auto turnedGlass = LayerColor::create(Color4B(10, 180, 250, 100), 120, 60);
+         turnedGlass->setPosition(Vec2(700, 500));
+         turnedGlass->setRotation(-33);
+         scene.addChild(turnedGlass);
+     }},
+    {"translucent_fills", [](Scene& scene, TexturePtr) {
+         const uint8_t alphas[] = {1, 64, 127, 128, 200, 254};
+         for (size_t i = 0; i < std::size(alphas); ++i)
+             for (int w = 1; w <= 9; ++w) {
+                 auto fill = LayerColor::create(Color4B(uint8_t(40 * i), uint8_t(255 - 20 * w), 77, alphas[i]), float(w), 13);
+                 fill->setPosition(Vec2(float(60 * w), float(300 + 30 * i)));
+                 scene.addChild(fill);
+             }
+         auto wide = LayerColor::create(Color4B(250, 10, 120, 90), 700, 40);
+         wide->setPosition(Vec2(600, 740));
+         scene.addChild(wide);
+     }},
+};
+
+class BlendedDraws : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(BlendedDraws, BlendAsSdlBlendsThem) {
     std::mt19937 rng(11);
     auto noise = [&rng](int w, int h, bool opaque) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -240,13 +343,11 @@ TEST(FadedPictures, BlendAsSdlBlendsThemAtEveryFade) {
     auto ground = Sprite::createWithTexture(noise(1136, 768, true));
     ground->setPosition(Vec2(568, 384));
     scene->addChild(ground);
-    TexturePtr picture = noise(37, 29, false);
-    for (int fade = 1; fade < 255; ++fade) {
-        auto s = Sprite::createWithTexture(picture);
-        s->setPosition(Vec2(30.0f + float(fade % 27) * 40, 30.0f + float(fade / 27) * 36));
-        s->setOpacity(uint8_t(fade));
-        scene->addChild(s);
-    }
+    // Translucent pixels under the blends, so the target's own alpha is read too.
+    auto glass = Sprite::createWithTexture(noise(1136, 768, false));
+    glass->setPosition(Vec2(568, 384));
+    scene->addChild(glass);
+    GetParam().add(*scene, noise(37, 29, false));
     h.runScene(scene);
     Renderer& r = h.renderer();
     std::vector<uint32_t> plain, fast;
@@ -260,6 +361,9 @@ TEST(FadedPictures, BlendAsSdlBlendsThemAtEveryFade) {
     for (size_t i = 0; i < fast.size(); ++i) differing += (fast[i] & 0xFFFFFF) != (plain[i] & 0xFFFFFF);
     EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BlendedDraws, ::testing::ValuesIn(kBlendCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HiddenDrawsLifetime, APictureFreedAfterItsDrawIsStillDrawn) {
     Harness h;
