@@ -182,8 +182,9 @@ TEST_P(Keys, SendsKeepsTellsAndOpens) {
         if (auto* standIn = dynamic_cast<StandInLayer*>(screen); standIn && *c.cache) {
             EXPECT_EQ(standIn->cached(), *cached(c.cache));
         }
-        if (c.handsScreen) {
-            EXPECT_EQ(dynamic_cast<StandInLayer*>(screen)->spec().handed, "calling_screen");
+        // A built screen takes the calling screen itself; its own tests follow what it does with it.
+        if (auto* standIn = dynamic_cast<StandInLayer*>(screen); standIn && c.handsScreen) {
+            EXPECT_EQ(standIn->spec().handed, "calling_screen");
         }
     }
 }
