@@ -35,6 +35,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
 #include "net/HttpTransport.h"
+#include "ui/friend/FriendLayer.h"
 #include "ui/hero/HeroLayer.h"
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
@@ -344,6 +345,38 @@ void BM_MailFolderTapRead(benchmark::State& state) {
     layer->removeFromParent();
 }
 BENCHMARK(BM_MailFolderTapRead)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// --- the friend list: a page turn of a long list against a short one's ---
+
+json friendPage(int page, int pages) {
+    json rows = json::array();
+    for (int i = 1; i <= 4; ++i)
+        rows.push_back({{"fuid", 50000 + page * 4 + i}, {"nickname", "好友" + std::to_string(page * 4 + i)}, {"level", 30},
+                        {"country", "蜀国"}, {"job", i % 2 ? "将军" : ""}, {"online", i % 2}});
+    return {{"status", 1}, {"page", page}, {"all_page", pages}, {"now_number", pages * 4}, {"all_number", pages * 4},
+            {"online", pages}, {"list", rows}};
+}
+
+// One next and one first a round: each tap, its reply and the frame after it.
+void BM_FriendListPageTurn(benchmark::State& state) {
+    Services s;
+    const int pages = int(state.range(0));
+    Global::dataMgr->put("friend", std::make_shared<json>(friendPage(1, pages)));
+    auto screen = FriendLayer::create();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(40);
+    const engine::Vec2 next = centre(engine::ui::findWidget(screen.get(), "next_btn"));
+    const engine::Vec2 first = centre(engine::ui::findWidget(screen.get(), "first_btn"));
+    const std::string second = friendPage(2, pages).dump(), front = friendPage(1, pages).dump();
+    for (auto _ : state) {
+        tapHero(s, next, second);
+        tapHero(s, first, front);
+    }
+    state.counters["pages"] = double(pages);
+    state.counters["page_now"] = double(screen->page());
+    screen->removeFromParent();
+}
+BENCHMARK(BM_FriendListPageTurn)->Arg(2)->Arg(250)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -205,8 +205,13 @@ std::shared_ptr<engine::Node> UIManager::buildScreen(const std::string& key, con
                                                      const json& given, const std::string& cacheKey,
                                                      const std::weak_ptr<engine::Node>& handed) {
     const ScreenRow* row = findScreen(className);
-    if (row && row->factory)
-        if (auto node = row->factory(std::make_shared<json>(given))) return node;
+    if (row && row->factory) {
+        // A factory's screen may take the one it is opened over (the player card's parent).
+        const std::weak_ptr<engine::Node> before = std::exchange(handed_, handed);
+        auto node = row->factory(std::make_shared<json>(given));
+        handed_ = before;
+        if (node) return node;
+    }
     engine::log("router: key " + key + " opens " + className + ", which is not built yet: a stand-in shows it");
     StandInSpec spec{className, key, given, cacheKey, {}, row ? row->windowId : 0};
     if (auto h = handed.lock()) spec.handed = h->getName();
@@ -490,10 +495,10 @@ void UIManager::addSpecialOpeners() {
     });
 
     add("redpacket", [this](const RouterArg&) {
-        if (!Global::httpMgr || !Global::netMgr) return;
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
-        Global::httpMgr->send(Global::netMgr->get("redpacket"), [this, alive, asker = Target(asker)](const json& reply) {
+        // Every status is read here: 0 refreshes the record, and the others show nothing.
+        kit::post({.key = "redpacket"}, [this, alive, asker = Target(asker)](const json& reply) {
             if (alive.expired() || asker.gone()) return;
             if (statusIs(reply, 1, false)) {
                 storeReply("redpacket", reply);
@@ -520,8 +525,6 @@ void UIManager::addSpecialOpeners() {
                       data["type"] = 3;
                       data["toName"] = jsonGet(arg.data, "name");
                       auto node = buildScreen("sendEmailByName", "MailLayer", data, {}, arg.screen);
-                      // The mailbox sets the Dialog flag of the screen it is opened over while it is up.
-                      if (auto* over = dynamic_cast<OpenedOver*>(node.get())) over->openedOver(arg.screen);
                       addTo({asker}, node, 10, -1);
                   });
     });

@@ -31,13 +31,6 @@ struct RouterArg {
     std::weak_ptr<engine::Node> screen;
 };
 
-// A screen that is told the calling screen it was opened over (RouterArg::screen), which it
-// holds weakly.
-struct OpenedOver {
-    virtual ~OpenedOver() = default;
-    virtual void openedOver(std::weak_ptr<engine::Node> caller) = 0;
-};
-
 class UIManager {
 public:
     UIManager();
@@ -95,6 +88,9 @@ public:
                                               const std::string& cacheKey = {},
                                               const std::weak_ptr<engine::Node>& handed = {});
 
+    // While a factory builds its screen: the screen it is opened over, if one was handed along.
+    std::weak_ptr<engine::Node> handedScreen() const { return handed_; }
+
     // A map built from the cache's own reply, which it keeps (not a copy).
     std::shared_ptr<engine::Node> buildMapScreen(const std::string& key, const std::string& className,
                                                  const std::shared_ptr<json>& data);
@@ -125,5 +121,6 @@ private:
     std::map<std::string, Opener, std::less<>> openers_;
     BattleSceneFactory battleScene_;
     std::weak_ptr<engine::Node> building_;
+    std::weak_ptr<engine::Node> handed_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -182,7 +182,7 @@ TEST_P(Keys, SendsKeepsTellsAndOpens) {
         if (auto* standIn = dynamic_cast<StandInLayer*>(screen); standIn && *c.cache) {
             EXPECT_EQ(standIn->cached(), *cached(c.cache));
         }
-        // A built screen shows what it was handed in its own tests.
+        // A built screen takes the calling screen itself; its own tests follow what it does with it.
         if (auto* standIn = dynamic_cast<StandInLayer*>(screen); standIn && c.handsScreen) {
             EXPECT_EQ(standIn->spec().handed, "calling_screen");
         }

@@ -15,7 +15,7 @@
 #include "manager/UIManager.h"
 #include "tool/JsonRead.h"
 
-class MailLayer : public kit::Screen<MailLayer>, public OpenedOver {
+class MailLayer : public kit::Screen<MailLayer> {
 public:
     static constexpr const char* kLayout = "mail/xinjian_die.json";
     static constexpr const char* kSheet = "pop/xinjian.plist";
@@ -28,7 +28,8 @@ public:
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "MailLayer"; }
 
-    void openedOver(std::weak_ptr<engine::Node> caller) override { opener_ = std::move(caller); }
+    // The screen it is opened over, held weakly.
+    void openedOver(std::weak_ptr<engine::Node> caller) { opener_ = std::move(caller); }
     void onEnter() override;
     void onExit() override;
 

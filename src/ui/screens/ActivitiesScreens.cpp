@@ -3,8 +3,11 @@
 #include "ui/screens/AreaScreens.h"
 
 #include "guide/GuideManager.h"
+#include "ui/redpacket/RedPacketLayer.h"
 
 namespace screenRows {
+
+using engine::NodePtr;
 
 std::vector<ScreenRow> activities() {
     return {
@@ -36,7 +39,14 @@ std::vector<ScreenRow> activities() {
         {.name = "TreeLayer", .routerKeys = {"tree"}},
         {.name = "DailyActivityLayer", .windowId = WinID::DailyActivities, .cacheKey = "activity",
          .routerKeys = {"fu_13"}},
-        {.name = "RedPacketLayer", .cacheKey = "redpacket", .routerKeys = {"redpacket"}},
+        readsCache({.name = "RedPacketLayer",
+                    .layouts = {RedPacketLayer::kLayout, RedPacketLayer::kPage.layout},
+                    .widgets = &RedPacketLayer::kWidgets,
+                    .built = {"packet_1"},
+                    .cacheKey = "redpacket",
+                    .routerKeys = {"redpacket"},
+                    .factory = [](SharedJson) -> NodePtr { return RedPacketLayer::create(); },
+                    .fixture = "world/redpacket/index.json"}),
     };
 }
 

@@ -2,7 +2,14 @@
 // built, its row has no factory and its router key opens a stand-in.
 #include "ui/screens/AreaScreens.h"
 
+#include "dialog/CircleDialog.h"
 #include "guide/GuideManager.h"
+#include "manager/UIManager.h"
+#include "ui/Invitation/invitate.h"
+#include "ui/Invitation/invitation_playmethod.h"
+#include "ui/Invitation/my_invitation.h"
+#include "ui/friend/FriendLayer.h"
+#include "ui/friend_info/FriendInfoLayer.h"
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailGKLayer.h"
 #include "ui/mail/MailLayer.h"
@@ -28,14 +35,26 @@ ScreenRow mailFolder(const mail::Member& member, std::string_view fixture) {
 
 std::vector<ScreenRow> social() {
     return {
-        {.name = "friend", .cacheKey = "friend", .routerKeys = {"fu_5"}},
+        readsCache({.name = "friend",
+                    .layouts = {FriendLayer::kLayout, FriendLayer::kRow.layout},
+                    .widgets = &FriendLayer::kWidgets,
+                    .built = {"row_1", "row_4"},
+                    .cacheKey = "friend",
+                    .routerKeys = {"fu_5"},
+                    .factory = [](SharedJson) -> NodePtr { return FriendLayer::create(); },
+                    .fixture = "world/friend/index.json"}),
         {.name = "ChitChatLayer", .routerKeys = {"megbox_but"}},
         {.name = "MailLayer",
          .layouts = {MailLayer::kLayout},
          .widgets = &MailLayer::kWidgets,
          .built = {"MailGKLayer", "notice_row_1"},
          .routerKeys = {"email_but", "sendEmailByName"},
-         .factory = [](SharedJson reply) -> NodePtr { return MailLayer::create(reply); },
+         // The mailbox sets the Dialog flag of the screen it is opened over while it is up.
+         .factory = [](SharedJson reply) -> NodePtr {
+             auto mailbox = MailLayer::create(reply);
+             if (mailbox && Global::uiMgr) mailbox->openedOver(Global::uiMgr->handedScreen());
+             return mailbox;
+         },
          .fixture = "world/message/get_notice.json"},
         {.name = "MailGKLayer",
          .layouts = {MailGKLayer::kLayout, MailGKLayer::kRow.layout},
@@ -47,11 +66,44 @@ std::vector<ScreenRow> social() {
         mailFolder(mail::sent(), "world/message/get_message.json"),
         mailFolder(mail::gm(), "world/gmmail/get_message.json"),
         mailFolder(mail::king(), "world/message/get_message/f=1,t=4.json"),
-        {.name = "FriendInfoLayer", .cacheKey = "friend_info", .routerKeys = {"friend_info"}},
-        {.name = "invitate", .windowId = WinID::InviteFriends, .cacheKey = "invitation",
-         .routerKeys = {"fu_41"}},
-        {.name = "my_invitation", .routerKeys = {"my_invitation"}},
-        {.name = "invitation_playmethod", .routerKeys = {"invitation_play_method"}},
+        readsCache({.name = "FriendInfoLayer",
+                    .layouts = {FriendInfoLayer::kLayout, FriendInfoLayer::kAchievement.layout},
+                    .widgets = &FriendInfoLayer::kWidgets,
+                    .cacheKey = "friend_info",
+                    .routerKeys = {"friend_info"},
+                    // Given the player id; the screen it is opened over, if any, is its parent.
+                    .factory = [](SharedJson given) -> NodePtr {
+                        const json uid = given && !given->is_object() ? *given : json(0);
+                        return FriendInfoLayer::create(uid, Global::uiMgr ? Global::uiMgr->handedScreen()
+                                                                          : std::weak_ptr<engine::Node>{});
+                    },
+                    .fixture = "world/information/index.json"}),
+        readsCache({.name = "invitate",
+                    .layouts = {invitate::kLayout, invitate::kMilestone.layout},
+                    .widgets = &invitate::kWidgets,
+                    .built = {"milestone_1", "milestone_4"},
+                    .windowId = WinID::InviteFriends,
+                    .cacheKey = "invitation",
+                    .routerKeys = {"fu_41"},
+                    .factory = [](SharedJson) -> NodePtr { return invitate::create(); },
+                    .fixture = "world/invitation/index.json"}),
+        {.name = "my_invitation",
+         .layouts = {my_invitation::kLayout},
+         .widgets = &my_invitation::kWidgets,
+         .routerKeys = {"my_invitation"},
+         .factory = [](SharedJson) -> NodePtr { return my_invitation::create(); }},
+        {.name = "invitation_playmethod",
+         .layouts = {invitation_playmethod::kLayout},
+         .widgets = &invitation_playmethod::kWidgets,
+         .routerKeys = {"invitation_play_method"},
+         .factory = [](SharedJson) -> NodePtr { return invitation_playmethod::create(); }},
+        // Built by the HUD's notice bubbles with the first notice's reply and the bubble's ids.
+        {.name = "CircleDialog",
+         .built = {"panel", "left_btn", "right_btn", "content"},
+         .factory = [](SharedJson given) -> NodePtr {
+             const json& g = given ? *given : jsonNull();
+             return CircleDialog::create(jsonGet(g, "reply"), jsonGet(g, "ids"));
+         }},
     };
 }
 
