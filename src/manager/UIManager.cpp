@@ -204,8 +204,12 @@ std::shared_ptr<engine::Node> UIManager::buildScreen(const std::string& key, con
                                                      const json& given, const std::string& cacheKey,
                                                      const std::weak_ptr<engine::Node>& handed) {
     const ScreenRow* row = findScreen(className);
-    if (row && row->factory)
-        if (auto node = row->factory(std::make_shared<json>(given))) return node;
+    if (row && row->factory) {
+        handing_ = handed;
+        auto node = row->factory(std::make_shared<json>(given));
+        handing_.reset();
+        if (node) return node;
+    }
     engine::log("router: key " + key + " opens " + className + ", which is not built yet: a stand-in shows it");
     StandInSpec spec{className, key, given, cacheKey, {}, row ? row->windowId : 0};
     if (auto h = handed.lock()) spec.handed = h->getName();

@@ -87,6 +87,8 @@ public:
     std::shared_ptr<engine::Node> buildScreen(const std::string& key, const std::string& className, const json& given,
                                               const std::string& cacheKey = {},
                                               const std::weak_ptr<engine::Node>& handed = {});
+    // The calling screen handed along to the screen being built, while its factory runs.
+    std::shared_ptr<engine::Node> handedScreen() const { return handing_.lock(); }
 
     // A map built from the cache's own reply, which it keeps (not a copy).
     std::shared_ptr<engine::Node> buildMapScreen(const std::string& key, const std::string& className,
@@ -119,4 +121,5 @@ private:
     BattleSceneFactory battleScene_;
     std::weak_ptr<engine::Node> building_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::weak_ptr<engine::Node> handing_;
 };
