@@ -5,6 +5,7 @@
 #include "commonData/StringTable.h"
 #include "dialog/MopEntry.h"
 #include "dialog/PopupParts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
@@ -43,6 +44,8 @@ void QuickTrainLayer::init(const json& record, std::shared_ptr<DialogOwner> hall
         kit::show(widget("num_" + n), false);
         kit::show(widget("img" + n), false);
     }
+    // The sweeps' caption is not this dialog's.
+    if (auto* train = widget<engine::ui::Button>("btn")) train->setTitleText(STRING.text("practice_quick_go"));
     kit::show(widget("result_list"), false);
     kit::show(widget("train_list"), true);
     kit::show(widget("free_line"), true);
