@@ -54,6 +54,16 @@ TEST_F(Hall, OpensFromLevelSevenOnTheCachedReply) {
     EXPECT_TRUE(Global::guide->winStack().empty());
 }
 
+TEST_F(Hall, WithoutFreeLeapsTheFirstLeapOfAVisitShowsPriceZero) {
+    json w = world();
+    w["freetimes"] = 0;
+    w["leap"] = 35;  // whatever came, the hall starts from 0
+    ASSERT_NE(open(w), nullptr);
+    EXPECT_EQ(text(std::string(H) + "leap_count"), "0");
+    EXPECT_EQ(text(std::string(H) + "leap_caption"), STRING.text("cost") + "：");
+    EXPECT_TRUE(showsFrame(std::string(H) + "leap_icon", "diamond.png"));
+}
+
 TEST_F(Hall, PlaceRowsFollowThePlacesCountedToTheFirstGap) {
     struct Case {
         const char* what;
@@ -334,7 +344,9 @@ TEST_F(Hall, RefusalsShowTheirHintAndChangeNothing) {
         {"practice", "lv_up", {{"status", 2}}, "level confirmed", T("practice_site_is_full_lv")},
         {"practice", "lv_up", {{"status", -3}}, "level confirmed", T("deduct_gold_fail")},
         {"practice", "lv_up", {{"status", 1}, {"info", 5}}, "level confirmed", T("undefined_error")},
+        {"get_levelup_price", "index", {{"status", 1}, {"info", {{"gold", "much"}}}}, "level", T("undefined_error")},
         {"get_unlock_price", "index", {{"status", -1}}, "unlock", T("get_practice_info_fail")},
+        {"get_unlock_price", "index", {{"status", 1}}, "unlock", T("undefined_error")},
         {"practice", "unlock", {{"status", 3}}, "unlock confirmed", T("vip_lv_too_low")},
         {"practice", "unlock", {{"status", -4}}, "unlock confirmed", T("add_practice_fail")},
         {"practice", "unlock", {{"status", 1}}, "unlock confirmed", T("undefined_error")},

@@ -86,6 +86,18 @@ TEST_F(Leap, WhatALeapReplyChangesAndFires) {
     }
 }
 
+TEST_F(Leap, OddlyTypedTotalsFireNothing) {
+    reply("practice", "go_leap", {{"status", 1}, {"combat", "lots"}, {"info", leapInfo({{"gold", json::array()}})}});
+    ASSERT_NE(open(), nullptr);
+    Fired gold, combat;
+    count("updataGold", gold);
+    count("zlupdataCombatNumber", combat);
+    leapUntilShown();
+    EXPECT_EQ(gold.n, 0);
+    EXPECT_EQ(combat.n, 0);
+    EXPECT_EQ(hero(1)["exp"], 900);
+}
+
 TEST_F(Leap, TheBarStepsALevelPerFullBarAtHalfASecondEach) {
     const json trainee = heroEntry(21, 1, 9);  // 80 of 100: the bar at 0.8
     reply("practice", "go_leap", {{"status", 1}, {"info", leapInfo({{"level", 22}, {"exp", 25}, {"levelupexp", 100}})}});

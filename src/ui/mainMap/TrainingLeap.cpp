@@ -60,7 +60,7 @@ bool TrainingHallLayer::sameHero(const json& a, const json& b) {
 
 void TrainingHallLayer::onLeap(const json& reply, const json& info) {
     dailyTask::count(1, 1);
-    kit::fireCombat(reply);
+    tr::fireTotal("zlupdataCombatNumber", jsonGet(reply, "combat"));
     tr::fireTotal("updataGold", jsonGet(info, "gold"));
     engine::Node* panel = widget("train_panel");
     engine::Node* pic = widget("train_pic");
@@ -198,7 +198,7 @@ void TrainingHallLayer::turn() {
             return;
         }
         hint(STRING.text("turn_success"));
-        kit::fireCombat(reply);
+        tr::fireTotal("zlupdataCombatNumber", jsonGet(reply, "combat"));
         json& h = me->hero();
         h["isturn"] = 0;
         for (const char* k : {"turn", "level", "exp", "levelupexp"}) h[k] = jsonGet(info, k);
@@ -252,7 +252,7 @@ void TrainingHallLayer::onTrainMop(const json& count) {
         }
         json& h = me->hero();
         const long long before = jsonInt(h, "level");
-        kit::fireCombat(reply);
+        tr::fireTotal("zlupdataCombatNumber", jsonGet(reply, "combat"));
         for (const char* k : {"level", "exp", "levelupexp"}) h[k] = jsonGet(general, k);
         (*me->data_)["freetimes"] = jsonGet(reply, "freeleap");
         dailyTask::count(1, static_cast<double>(n));

@@ -79,10 +79,11 @@ bool inRowZone(float x, float y, float markX, float markY, float markWidth, floa
     return x > left && x < markX + span - markWidth && std::fabs(y - markY) <= 25;
 }
 
+bool isTotal(const json& value) { return !value.is_boolean() && !std::isnan(jsonToNum(value, NAN)); }
+
 void fireTotal(const char* event, const json& value) {
-    const double n = jsonToNum(value, NAN);
-    if (std::isnan(n) || value.is_boolean() || !Global::baseMgr) return;
-    Global::baseMgr->applyFn(event, json(n));
+    if (!isTotal(value) || !Global::baseMgr) return;
+    Global::baseMgr->applyFn(event, json(jsonToNum(value)));
 }
 
 std::string quickTrainRefusal(const json& reply, long long count) {
