@@ -19,6 +19,7 @@
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
+#include "dialog/MopEntry.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -232,6 +233,32 @@ void BM_RowStepTap(benchmark::State& state) {
     state.counters["rows"] = double(state.range(0));
 }
 BENCHMARK(BM_RowStepTap)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// --- the sweep and quick-training results: one more round's row on a list grown long ---
+
+void BM_ResultRowAdd(benchmark::State& state) {
+    Services s;
+    auto list = engine::ui::ListView::create();
+    list->setContentSize({265, 210});
+    engine::Director::instance().getRunningScene()->addChild(list);
+    const mopEntry::Lines lines{"扫荡10次", "英雄", "700", "额外经验", "70"};
+    auto add = [&] {
+        auto row = kit::loadRow("Bench", mopEntry::kRow, list->getItems().size() + 1);
+        mopEntry::fill(*row, 365, 130, lines);
+        list->pushBackCustomItem(row);
+        list->doLayout();
+        list->scrollToBottom(0.5f, true);
+    };
+    for (int i = 0; i < state.range(0); ++i) add();
+    for (auto _ : state) {
+        add();
+        state.PauseTiming();
+        list->removeLastItem();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+BENCHMARK(BM_ResultRowAdd)->Arg(3)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // --- the bag opened and closed on a 400-item world: what stays resident ---
 

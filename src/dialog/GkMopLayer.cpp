@@ -9,11 +9,10 @@
 #include "dialog/GKInfoDialog.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/MopEntry.h"
 #include "dialog/PopupParts.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "manager/BaseManager.h"
@@ -29,18 +28,9 @@ using engine::ui::Text;
 constexpr const char* kPriceKeys[GkMopLayer::kRows] = {"five_sub", "ten_sub", "fifty_sub", "hundred_sub"};
 constexpr float kEntryWidth = 420;
 
-engine::Color4B black() { return engine::Color4B(0, 0, 0, 255); }
-
 const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
 
 engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
-
-std::shared_ptr<engine::Label> line(const std::string& text, float size, engine::Color4B colour = black()) {
-    auto l = dialogkit::label(text, size);
-    l->setTextColor(colour);
-    l->setAnchorPoint({0, 0.5f});
-    return l;
-}
 
 }  // namespace
 
@@ -188,45 +178,19 @@ void GkMopLayer::onMop(const json& reply, int row) {
 void GkMopLayer::addResult(const json& info, long long swept) {
     auto* list = widget<engine::ui::ListView>("result_list");
     if (!list) return;
+    const size_t place = list->getItems().size() + 1;
+    auto entry = kit::loadRow(typeName(), mopEntry::kRow, place);
+    if (!entry) return;
+    if (place == 1) kit::checkRow(typeName(), mopEntry::kRow, *entry);
     const bool withItem = jsonNum(info, "itemid") > 0;
-    const float height = withItem ? 150 : 120;
-    auto entry = engine::ui::Layout::create();
-    entry->setName("mop_entry");
-    entry->setContentSize({kEntryWidth, height});
-    float y = height - 18;
-    auto header = dialogkit::picture("forcepop_li_bg.png");
-    header->setName("mop_header");
-    header->setPosition(kEntryWidth / 2, y);
-    entry->addChild(header);
-    auto title = line(StringTable::fill(STRING.text("mop"), {std::to_string(swept)}), 20);
-    title->setName("mop_title");
-    title->setPosition(20, y);
-    entry->addChild(title, 1);
-    auto gainLine = [&](const std::string& name, const std::string& caption, const json& value) {
-        y -= 34;
-        auto text = line(caption, 20);
-        text->setName(name);
-        text->setPosition(20, y);
-        entry->addChild(text, 1);
-        auto icon = dialogkit::picture("battleend_exp.png");
-        icon->setScale(0.8f);
-        icon->setAnchorPoint({0, 0.5f});
-        icon->setPosition(24 + text->getContentSize().width, y);
-        entry->addChild(icon, 1);
-        auto amount = line(jsonToStr(value), 20);
-        amount->setName(name + "_amount");
-        amount->setPosition(30 + text->getContentSize().width + icon->getContentSize().width * 0.8f, y);
-        entry->addChild(amount, 1);
-    };
-    gainLine("mop_player", STRING.text("player"), jsonGet(info, "exp"));
-    gainLine("mop_hero", STRING.text("hero"), jsonGet(info, "gexp"));
-    if (withItem) {
-        y -= 32;
-        auto item = line(jsonStr(info, "itemname") + "x" + jsonStr(info, "get_number"), 18,
-                         engine::Color4B(get_item_color(jsonGet(info, "quality"))));
-        item->setName("mop_item");
-        item->setPosition(20, y);
-        entry->addChild(item, 1);
+    mopEntry::fill(*entry, kEntryWidth, withItem ? 150 : 120,
+                   {StringTable::fill(STRING.text("mop"), {std::to_string(swept)}), STRING.text("player"),
+                    jsonToStr(jsonGet(info, "exp")), STRING.text("hero"), jsonToStr(jsonGet(info, "gexp"))});
+    if (auto* item = engine::ui::findWidgetAs<Text>(entry.get(), "mop_item"); item && withItem) {
+        item->setString(jsonStr(info, "itemname") + "x" + jsonStr(info, "get_number"));
+        const engine::Color3B c = get_item_color(jsonGet(info, "quality"));
+        item->setTextColor({c.r, c.g, c.b, 255});
+        item->setVisible(true);
     }
     list->pushBackCustomItem(entry);
     list->doLayout();

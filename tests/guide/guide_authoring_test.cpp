@@ -41,6 +41,7 @@
 #include "tool/NativeSide.h"
 #include "ui/buzhen/BuZhenLayer.h"
 #include "ui/hero/HeroLayer.h"
+#include "ui/mainMap/TrainingHallLayer.h"
 #include "ui/qianghua/qianghua.h"
 
 namespace {
@@ -73,6 +74,8 @@ const Window kWindows[] = {
     {WinID::HeroEquip, "HeroLayer", {}},
     {WinID::HeroLineup, "BuZhenLayer", {}},
     {WinID::StrengThen, "qianghua", {}},
+    // A resting hero: the start button, where the leap button stands for a training one.
+    {WinID::TrainingHall, "TrainingHallLayer resting", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
@@ -156,6 +159,7 @@ void ownPicks(engine::Node& n, std::vector<Pick>& out) {
     if (auto* cards = dynamic_cast<GKFlipCardesDialog*>(&n)) addListenerPicks(Gesture::Tap, cards->pickCards(), out);
     if (auto* hero = dynamic_cast<HeroLayer*>(&n)) addListenerPicks(Gesture::Tap, hero->pickFrames(), out);
     if (auto* strengthen = dynamic_cast<qianghua*>(&n)) addListenerPicks(Gesture::Tap, strengthen->pickCells(), out);
+    if (auto* hall = dynamic_cast<TrainingHallLayer*>(&n)) addListenerPicks(Gesture::Tap, hall->pickFrames(), out);
     if (auto* lineup = dynamic_cast<BuZhenLayer*>(&n)) {
         addListenerPicks(Gesture::DragFrom, lineup->dragSources(), out);
         addListenerPicks(Gesture::DropOn, lineup->dropCells(), out);

@@ -46,7 +46,8 @@ const std::vector<KeyCase>& keyCases() {
         {"advanced", "advanced", "index", {}, "advanced", 0, "HeroAdvancedLayer"},
         {"fu_9", "cultivate", "index", {}, "", 1, "FosterLayer"},
         {"fu_47", "muster", "index", {{"page", "1"}, {"perpage", "999"}}, "", 1, "HeroAltarLayer"},
-        {"fu_48", "practice", "index", {}, "practice", 1, "TrainingHallLayer"},
+        // The router's report, and the hall's own as it shows the world's first hero training.
+        {"fu_48", "practice", "index", {}, "practice", 2, "TrainingHallLayer"},
         {"fu_49", "shop", "index", {}, "", 0, "MysticalStoreLayer"},
         {"fu_50", "general_inherit", "index", {}, "", 0, "HeroInheritLayer"},
         {"fu_51", "tavern", "index", {}, "", 1, "BelleFeteLayer"},

@@ -5,6 +5,7 @@
 #include "dialog/GainHeroDialog.h"
 #include "dialog/GkMopLayer.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -210,8 +211,8 @@ TEST_F(Sweep, EachSuccessAddsItsEntryWithTheItemLineOnlyForAnItem) {
     auto* first = list->getItem(0).get();
     auto* second = list->getItem(1).get();
     auto text = [this](engine::Node* entry, const std::string& name) {
-        auto* l = dynamic_cast<engine::Label*>(harness->find(name, entry));
-        return l ? l->getString() : std::string("<none>");
+        auto* l = dynamic_cast<engine::ui::Text*>(harness->find(name, entry));
+        return l && l->isVisible() ? l->getString() : std::string("<none>");
     };
     EXPECT_EQ(text(first, "mop_title"), StringTable::fill(STRING.text("mop"), {"5"}));
     EXPECT_EQ(text(first, "mop_player_amount"), "300");

@@ -3,16 +3,42 @@
 // stand-in.
 #include "ui/screens/AreaScreens.h"
 
+#include "base/Global.h"
+#include "dialog/MopEntry.h"
 #include "guide/GuideManager.h"
+#include "manager/BaseManager.h"
+#include "manager/UIManager.h"
+#include "ui/mainMap/QuickTrainLayer.h"
+#include "ui/mainMap/TrainingHallLayer.h"
 
 namespace screenRows {
+
+using engine::NodePtr;
+
+namespace {
+
+ScreenRow hallRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
+    return readsCache({.name = name,
+                       .layouts = {TrainingHallLayer::kLayout, TrainingHallLayer::kPlaceRow.layout},
+                       .widgets = &TrainingHallLayer::kWidgets,
+                       .built = {"place_list", "place_row_1"},
+                       .windowId = WinID::TrainingHall,
+                       .cacheKey = "practice",
+                       .routerKeys = std::move(keys),
+                       .factory = [](SharedJson) -> NodePtr { return TrainingHallLayer::create(); },
+                       .fixture = fixture});
+}
+
+}  // namespace
 
 std::vector<ScreenRow> city() {
     return {
         {.name = "FosterLayer", .windowId = WinID::ToCultivate, .routerKeys = {"fu_9"}},
         {.name = "HeroAltarLayer", .windowId = WinID::HeroAltar, .routerKeys = {"fu_47"}},
-        {.name = "TrainingHallLayer", .windowId = WinID::TrainingHall, .cacheKey = "practice",
-         .routerKeys = {"fu_48"}},
+        hallRow("TrainingHallLayer", {"fu_48"}, "world/practice/index.json"),
+        // Its two other panels: a resting hero's durations and a hero at its rebirth point.
+        hallRow("TrainingHallLayer resting", {}, "training/hall_resting.json"),
+        hallRow("TrainingHallLayer at rebirth", {}, "training/hall_rebirth.json"),
         {.name = "MysticalStoreLayer", .routerKeys = {"fu_49"}},
         {.name = "HeroInheritLayer", .routerKeys = {"fu_50"}},
         {.name = "BelleFeteLayer", .windowId = WinID::VestalVirgin, .routerKeys = {"fu_51"}},
@@ -22,7 +48,27 @@ std::vector<ScreenRow> city() {
          .routerKeys = {"workshop"}},
         {.name = "MysicalTavernLayer", .windowId = WinID::Astrology_12, .cacheKey = "smjg",
          .routerKeys = {"smjg"}},
-        {.name = "QuickTrainLayer", .routerKeys = {"quick_train"}},
+        // The hall hands itself along: the dialog holds its taps off while it is up.
+        {.name = "QuickTrainLayer",
+         .layouts = {QuickTrainLayer::kLayout},
+         .widgets = &QuickTrainLayer::kWidgets,
+         .routerKeys = {"quick_train"},
+         .factory = [](SharedJson record) -> NodePtr {
+             auto hall = Global::uiMgr ? std::dynamic_pointer_cast<DialogOwner>(Global::uiMgr->handedScreen().lock()) : nullptr;
+             return QuickTrainLayer::create(record ? *record : json(), hall);
+         },
+         .fixture = "training/quick_counts.json"},
+        // Two rounds in: the result rows come from the hall's replies.
+        {.name = "QuickTrainLayer with two results",
+         .layouts = {mopEntry::kRow.layout},
+         .built = {"mop_entry_1", "mop_entry_2"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             auto dialog = QuickTrainLayer::create(json{{"mop", {1, 5, 10, 20}}, {"freetimes", 3}}, nullptr);
+             for (int round = 0; round < 2 && Global::baseMgr; ++round)
+                 Global::baseMgr->applyFn("train_mop_refresh", reply ? *reply : json());
+             return dialog;
+         },
+         .fixture = "world/quick_train/index.json"},
     };
 }
 

@@ -1,0 +1,26 @@
+// The result row of the sweep and quick-training dialogs: a plate with its title along the top,
+// then two gain lines, each a caption, the experience icon and the amount.
+#pragma once
+
+#include <string>
+
+#include "base/ListKit.h"
+#include "engine/ui/Widget.h"
+
+namespace mopEntry {
+
+inline const kit::RowKind kRow = {"stage/mop_entry.json",
+                                  {"mop_header", "mop_title", "mop_player", "mop_player_icon", "mop_player_amount",
+                                   "mop_hero", "mop_hero_icon", "mop_hero_amount", "mop_item"},
+                                  "mop_entry_"};
+
+struct Lines {
+    std::string title;
+    std::string caption1, amount1;
+    std::string caption2, amount2;
+};
+// Sizes the row (its parts keep their distance from its top) and draws the lines; each icon and
+// amount follow the end of their caption.
+void fill(engine::ui::Widget& row, float width, float height, const Lines& lines);
+
+}  // namespace mopEntry
