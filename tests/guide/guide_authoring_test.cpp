@@ -73,6 +73,8 @@ const Window kWindows[] = {
     {WinID::HeroEquip, "HeroLayer", {}},
     {WinID::HeroLineup, "BuZhenLayer", {}},
     {WinID::StrengThen, "qianghua", {}},
+    {WinID::DailyActivities, "DailyActivityLayer", {}},
+    {WinID::MainTask, "MainMissionLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
