@@ -203,7 +203,7 @@ TEST_F(DailyTasks, ARefreshAsksFirstFromEightStarsWhateverTheSlotsState) {
         long long runningSlot;  // 0: none
         bool asks;
     };
-    for (const Case& c : {Case{{7, 7, 7}, 0, false}, Case{{7, 8, 7}, 0, true}, Case{{7, 7, 9}, 3, true}}) {
+    for (const Case& c : {Case{{7, 7, 7}, 0, false}, Case{{7, 8, 7}, 0, true}, Case{{7, 7, 8}, 3, true}}) {
         SCOPED_TRACE(c.stars[0] + c.stars[1] + c.stars[2]);
         runMainScene();
         json data = world();

@@ -55,7 +55,7 @@ TEST(HubRules, BubbleTimesAndCover) {
         json start;
         bool shown;
     };
-    for (const Times& t : {Times{0, false}, Times{"0", false}, Times{"10:00", true}, Times{36000, true}}) {
+    for (const Times& t : {Times{0, false}, Times{"0", false}, Times{"10:00", true}, Times{36000, true}, Times{nullptr, false}}) {
         SCOPED_TRACE(t.start.dump());
         EXPECT_EQ(hub::showsTimes({{"starttime", t.start}}), t.shown);
     }

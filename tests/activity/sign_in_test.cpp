@@ -3,6 +3,7 @@
 #include "activity/ActivityFixture.h"
 
 #include "dialog/DropHintLayer.h"
+#include "ui/dailyactivity/Totals.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
 
 namespace {
@@ -24,6 +25,19 @@ TEST(SignInRules, OpeningScrollByDayNeverPastTheEnd) {
     EXPECT_FLOAT_EQ(signIn::afterSign(405, 7), 540);
     EXPECT_FLOAT_EQ(signIn::afterSign(540, 7), 540);
     EXPECT_FLOAT_EQ(signIn::afterSign(0, 3), 0);
+}
+
+// A total the HUD would store must read as a number: "abc" or null would zero the record.
+TEST(Totals, OnlyNumbersAndNumericTextsAreCarried) {
+    struct Case {
+        json value;
+        bool carried;
+    };
+    for (const Case& c : {Case{12, true}, Case{"12", true}, Case{" 7 ", true}, Case{0, true}, Case{"abc", false},
+                          Case{"", false}, Case{nullptr, false}, Case{json::array({1}), false}}) {
+        SCOPED_TRACE(c.value.dump());
+        EXPECT_EQ(totals::carried(c.value), c.carried);
+    }
 }
 
 class SignIn : public ActivityFixture {

@@ -45,7 +45,8 @@ bool showsBubble(const Tile& tile, const json& record) {
 
 bool showsTimes(const json& record) {
     const json& start = jsonGet(record, "starttime");
-    return !(start.is_number() || start.is_string()) || jsonToNum(start, -1) != 0;
+    // A record without a start has no windows to show either.
+    return (start.is_number() || start.is_string()) && jsonToNum(start, -1) != 0;
 }
 
 bool covered(const json& record, double level) { return level < jsonNum(record, "openlevel"); }

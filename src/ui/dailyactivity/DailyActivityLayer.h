@@ -36,7 +36,7 @@ std::string tileKey(int number);
 bool closesHub(int number);
 // The sign-in bubble: page 1 slot 2 only, while popo is 1 (or "1").
 bool showsBubble(const Tile& tile, const json& record);
-// Opening windows are shown unless starttime is 0 (as a number or its text).
+// Opening windows are shown unless starttime is 0 (as a number or its text) or missing.
 bool showsTimes(const json& record);
 // Covered while the player is below openlevel.
 bool covered(const json& record, double level);
