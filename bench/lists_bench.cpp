@@ -37,6 +37,9 @@
 #include "net/HttpMessage.h"
 #include "net/HttpTransport.h"
 #include "ui/friend/FriendLayer.h"
+
+#include "ui/dailyactivity/DailyActivityLayer.h"
+#include "ui/dailyreward/DailyRewardLayer.h"
 #include "ui/hero/HeroLayer.h"
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
@@ -259,6 +262,47 @@ void BM_ResultRowAdd(benchmark::State& state) {
     state.counters["rows"] = double(state.range(0));
 }
 BENCHMARK(BM_ResultRowAdd)->Arg(3)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// --- the activity hub's seventeen tiles built at once; the sign-in's day list, long and short ---
+
+void BM_HubBuild(benchmark::State& state) {
+    Services s;
+    json tiles = json::object();
+    for (const hub::Tile& t : hub::kTiles) tiles[t.listKey] = {{"openlevel", 1}, {"starttime", "10:00"}, {"endtime", "11:00"}};
+    Global::dataMgr->put("activity", std::make_shared<json>(json{{"status", 1}, {"list", tiles}}));
+    engine::Node* scene = engine::Director::instance().getRunningScene();
+    for (auto _ : state) {
+        auto hub = DailyActivityLayer::create();
+        scene->addChild(hub, 10);
+        engine::Director::instance().mainLoop(kFrame);
+        hub->removeFromParent();
+    }
+}
+BENCHMARK(BM_HubBuild)->Unit(benchmark::kMillisecond);
+
+// Whole frames while the list scrolls: the table view builds only the rows in sight.
+void BM_SignInListFrame(benchmark::State& state) {
+    Services s;
+    json days = json::array();
+    for (int i = 0; i < state.range(0); ++i)
+        days.push_back({{"type", i == 3 ? 1 : 2}, {"gettype1", 1}, {"getvalue1", 500 * i}, {"gettype2", 2}, {"getvalue2", 5},
+                        {"gettype3", 0}, {"gettype4", 0}});
+    Global::dataMgr->put("dailyreward", std::make_shared<json>(json{{"status", 1}, {"day", 4}, {"list", days}}));
+    auto screen = DailyRewardLayer::create();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(30);
+    s.renderer->setChangedOnly(false);
+    auto* table = dynamic_cast<engine::ui::ScrollView*>(engine::ui::findWidget(screen.get(), "day_list"));
+    float percent = 0;
+    for (auto _ : state) {
+        percent = percent >= 100 ? 0 : percent + 1;
+        if (table) table->jumpToPercentVertical(percent);
+        engine::Director::instance().mainLoop(kFrame);
+    }
+    state.counters["rows"] = double(state.range(0));
+    state.counters["draw_calls"] = double(s.renderer->drawCalls());
+}
+BENCHMARK(BM_SignInListFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // --- the bag opened and closed on a 400-item world: what stays resident ---
 

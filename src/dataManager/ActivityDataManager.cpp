@@ -1,14 +1,15 @@
 #include "dataManager/ActivityDataManager.h"
 
 #include "base/Global.h"
+#include "base/Refusal.h"
 #include "engine/base/Log.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
 
 void ActivityDataManager::getDailyActivitiesData(Answer answer) {
     if (!answer) return;
-    if (!dailyActivities.is_null()) {
-        answer(dailyActivities);
+    if (auto it = activityDataBuffer.find(Daily_Activities); it != activityDataBuffer.end()) {
+        answer(it->second);
         return;
     }
     if (!Global::httpMgr || !Global::netMgr) {
@@ -17,7 +18,8 @@ void ActivityDataManager::getDailyActivitiesData(Answer answer) {
     }
     Global::httpMgr->send(Global::netMgr->get("activity"), [this, alive = std::weak_ptr<bool>(alive_), answer](const json& reply) {
         if (alive.expired()) return;
-        if (jsonNum(reply, "status") == 1) dailyActivities = reply;
+        // The same success the router opens the hub on.
+        if (kit::statusIs(reply, 1, false)) activityDataBuffer[Daily_Activities] = reply;
         answer(reply);
     });
 }

@@ -1,20 +1,25 @@
-// ActivityDataManager: the activity-hub list cache, filled by the hub's request on first use.
+// ActivityDataManager: the activity hub's reply for the session, fetched at the first opening
+// after sign-in and handed out again at every later one.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include "tool/JsonRead.h"
 
 class ActivityDataManager {
 public:
     using Answer = std::function<void(const json& reply)>;
+    static constexpr const char* Daily_Activities = "Daily_Activities";
 
-    // Empties the buffer so the hub's list is fetched again on first use.
-    void initActivityDataManager() { dailyActivities = nullptr; }
+    // Sign-in and role creation empty the buffer, so the next opening fetches again.
+    void initActivityDataManager() { activityDataBuffer.clear(); }
 
-    // From the buffer, else the catalogue request activity; only a status 1 reply is kept.
+    // The kept reply at once; else the catalogue request activity, kept only on status 1 and
+    // answered whatever its status. A transport failure answers nothing and keeps nothing.
     void getDailyActivitiesData(Answer answer);
 
-    json dailyActivities;  // null until fetched
+    std::map<std::string, json> activityDataBuffer;
 
 private:
     // Replies that come after this cache is gone do nothing.

@@ -76,6 +76,8 @@ const Window kWindows[] = {
     {WinID::StrengThen, "qianghua", {}},
     // A resting hero: the start button, where the leap button stands for a training one.
     {WinID::TrainingHall, "TrainingHallLayer resting", {}},
+    {WinID::DailyActivities, "DailyActivityLayer", {}},
+    {WinID::MainTask, "MainMissionLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {

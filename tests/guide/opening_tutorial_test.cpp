@@ -56,7 +56,7 @@ struct Pass {
     bool gesture = true;         // false: nothing of the screen is there to take it
 };
 const std::map<long long, Pass> kPassed = {
-    {11, {"fu_34"}},      {13, {}},          {14, {}},          {15, {nullptr, true}}, {16, {nullptr, true}},
+    {13, {}},             {14, {}},          {15, {nullptr, true}},
     {20, {}},             {21, {}},          {22, {nullptr, true}}, {47, {}},           {48, {nullptr, true}},
     {61, {}},             {62, {nullptr, true}},
 };

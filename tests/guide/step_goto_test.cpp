@@ -5,7 +5,7 @@
 
 #include "dialog/KillMessageDialog.h"
 #include "guide/GoToGuideDialog.h"
-#include "ui/standin/StandInLayer.h"
+#include "ui/dailyactivity/DailyActivityLayer.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ TEST_F(GoToStep, TheHubOpensAtTheStepsPageAndTheReportEndsThePopUp) {
     EXPECT_TRUE(ended());
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_FALSE(blockerUp());
-    auto* hub = dynamic_cast<StandInLayer*>(harness->find("DailyActivityLayer"));
+    auto* hub = dynamic_cast<DailyActivityLayer*>(harness->find("DailyActivityLayer"));
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->spec().given, json(4));
+    EXPECT_EQ(hub->page(), 4);
 }
 
 TEST_F(GoToStep, ARefusalOrATransportFailureArmsTheButtonAgain) {

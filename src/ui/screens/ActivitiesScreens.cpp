@@ -4,6 +4,10 @@
 
 #include "guide/GuideManager.h"
 #include "ui/redpacket/RedPacketLayer.h"
+#include "ui/dailyactivity/DailyActivityLayer.h"
+#include "ui/dailymission/DailyMissionLayer.h"
+#include "ui/dailyreward/DailyRewardLayer.h"
+#include "ui/mainmission/MainMissionLayer.h"
 
 namespace screenRows {
 
@@ -15,7 +19,14 @@ std::vector<ScreenRow> activities() {
         {.name = "zhuanzhuanle", .cacheKey = "springlottery", .routerKeys = {"fu_17"}},
         {.name = "JingSuLayer", .cacheKey = "jingsu", .routerKeys = {"fu_18"}},
         {.name = "BlackMarketLayer", .cacheKey = "blackmarket", .routerKeys = {"fu_20"}},
-        {.name = "DailyRewardLayer", .cacheKey = "dailyreward", .routerKeys = {"fu_32"}},
+        readsCache({.name = "DailyRewardLayer",
+                    .layouts = {DailyRewardLayer::kLayout, DailyRewardLayer::kRow.layout},
+                    .widgets = &DailyRewardLayer::kWidgets,
+                    .built = {"day_list", "day_row_4"},
+                    .cacheKey = "dailyreward",
+                    .routerKeys = {"fu_32"},
+                    .factory = [](SharedJson) -> NodePtr { return DailyRewardLayer::create(); },
+                    .fixture = "world/dailyreward/index.json"}),
         {.name = "LotteryLayer", .windowId = WinID::LuckyDraw, .cacheKey = "lottery",
          .routerKeys = {"fu_33"}},
         {.name = "HitEggLayer", .windowId = WinID::GoldenEggs, .cacheKey = "hit_egg",
@@ -23,12 +34,24 @@ std::vector<ScreenRow> activities() {
         {.name = "TreasureMapLayer", .windowId = WinID::TreasureMap, .cacheKey = "treasuremap",
          .routerKeys = {"fu_35"}},
         {.name = "DrinkLayer", .windowId = WinID::JoyWine, .cacheKey = "drink", .routerKeys = {"fu_38"}},
-        {.name = "DailyMissionLayer", .windowId = WinID::DailyTasks, .cacheKey = "dailytask",
-         .routerKeys = {"fu_39"}},
+        readsCache({.name = "DailyMissionLayer",
+                    .layouts = {DailyMissionLayer::kLayout},
+                    .widgets = &DailyMissionLayer::kWidgets,
+                    .windowId = WinID::DailyTasks,
+                    .cacheKey = "dailytask",
+                    .routerKeys = {"fu_39"},
+                    .factory = [](SharedJson) -> NodePtr { return DailyMissionLayer::create(); },
+                    .fixture = "world/task/index.json"}),
         {.name = "TwelveStarLayer", .windowId = WinID::Astrology_12, .cacheKey = "twelve_star",
          .routerKeys = {"fu_44"}},
-        {.name = "MainMissionLayer", .windowId = WinID::MainTask, .cacheKey = "main_quest",
-         .routerKeys = {"fu_55"}},
+        readsCache({.name = "MainMissionLayer",
+                    .layouts = {MainMissionLayer::kHeader.layout, MainMissionLayer::kQuest.layout},
+                    .built = {"quest_close", "quest_list", "quest_row_1", "quest_row_2"},
+                    .windowId = WinID::MainTask,
+                    .cacheKey = "main_quest",
+                    .routerKeys = {"fu_55"},
+                    .factory = [](SharedJson) -> NodePtr { return MainMissionLayer::create(); },
+                    .fixture = "world/main_quest/index.json"}),
         {.name = "ZhengShouLayer", .windowId = WinID::LevySilver, .cacheKey = "zhengshou",
          .routerKeys = {"fu_59"}},
         {.name = "ZhenShouWanFaLayer", .routerKeys = {"zhengshouwanfa"}},
@@ -37,8 +60,21 @@ std::vector<ScreenRow> activities() {
          .routerKeys = {"niudan"}},
         {.name = "BeatLayer", .cacheKey = "beaten", .routerKeys = {"beat"}},
         {.name = "TreeLayer", .routerKeys = {"tree"}},
-        {.name = "DailyActivityLayer", .windowId = WinID::DailyActivities, .cacheKey = "activity",
-         .routerKeys = {"fu_13"}},
+        readsCache({.name = "DailyActivityLayer",
+                    .module = "src.ui.dailyactivity.DailyActivity",
+                    .layouts = {DailyActivityLayer::kLayout, DailyActivityLayer::kTile.layout},
+                    .widgets = &DailyActivityLayer::kWidgets,
+                    .built = {"hub_pages", "tile_31", "tile_32", "tile_33", "tile_34", "mark_1"},
+                    .windowId = WinID::DailyActivities,
+                    .cacheKey = "activity",
+                    .routerKeys = {"fu_13"},
+                    // The router hands over the page, when the opening asked for one.
+                    .factory = [](SharedJson given) -> NodePtr {
+                        const json& page = given ? *given : jsonNull();
+                        if (!page.is_number() && !page.is_string()) return DailyActivityLayer::create();
+                        return DailyActivityLayer::create(std::optional<int>(static_cast<int>(jsonToInt(page))));
+                    },
+                    .fixture = "world/activity/index.json"}),
         readsCache({.name = "RedPacketLayer",
                     .layouts = {RedPacketLayer::kLayout, RedPacketLayer::kPage.layout},
                     .widgets = &RedPacketLayer::kWidgets,
