@@ -124,7 +124,7 @@ TEST_F(Polls, HornLinesQueueForTheTickerAndTheRestEnterTheChatBuffer) {
     EXPECT_TRUE(gameData.IS_UPDATA_MEGBOX);
     ASSERT_EQ(horns().size(), 1u);
     EXPECT_EQ(horns().front()->getLocalZOrder(), 40);
-    EXPECT_EQ(horns().front()->current(), "今晚八点国战，速来集合！");
+    EXPECT_EQ(horns().front()->current(), "朱雀：今晚八点国战，速来集合！");
     EXPECT_TRUE(gameData.HORN_MEGS.bHorn);
     EXPECT_TRUE(gameData.HORN_MEGS.megs.empty());  // the ticker took it
 

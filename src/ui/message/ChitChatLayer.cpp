@@ -5,6 +5,7 @@
 #include "commonData/GameData.h"
 #include "commonData/MegColor.h"
 #include "commonData/StringTable.h"
+#include "dialog/PopupParts.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Button.h"
@@ -76,7 +77,9 @@ void ChitChatLayer::onEnter() {
 }
 
 void ChitChatLayer::onExit() {
-    kit::leaveStage(0, listener_, kSheet, kSheetTexture);
+    // No tutorial window to pop: the window pushes none.
+    kit::stopListening(listener_);
+    popup::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<ChitChatLayer>::onExit();
 }
 
