@@ -83,11 +83,6 @@ void ChitChatLayer::onExit() {
     kit::Screen<ChitChatLayer>::onExit();
 }
 
-size_t ChitChatLayer::shownLines() const {
-    auto* list = widget<engine::ui::ListView>("meg_list");
-    return list ? list->getItems().size() : 0;
-}
-
 // --- channel and target ---
 
 void ChitChatLayer::showChannel() {

@@ -47,9 +47,6 @@ public:
     bool isOpen = false;
     bool is_InputName = false;
 
-    // What a test reads back.
-    size_t shownLines() const;
-
 private:
     friend class kit::Screen<ChitChatLayer>;
     void init(const json& preset = nullptr);
