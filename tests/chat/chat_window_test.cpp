@@ -272,6 +272,32 @@ TEST_F(ChatWindow, ThePickerTakesOnlyItsZones) {
     EXPECT_FALSE(w->isOpen);
 }
 
+TEST_F(ChatWindow, RepliesAfterTheWindowHasGoneChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* tap;  // a button of the window, or a line's run
+    };
+    for (const Case& c : {Case{"send", "ChitChatLayer/send_btn"}, Case{"replay", "ChitChatLayer/meg_line_1/run_3"}}) {
+        SCOPED_TRACE(c.name);
+        runMainScene();
+        gameData.ALL_CHAT_MEG = json::array();
+        file({kStage});
+        ASSERT_NE(open(), nullptr);
+        battles = 0;
+        // The window goes in the frame of the tap, before the answer's frame.
+        const Vec2 p = engine::Harness::centerOf(node(c.tap));
+        harness->touchDown(p);
+        harness->step(1.0f / 60);
+        harness->touchUp(p);
+        ASSERT_GT(server->pending(), 0u);
+        window()->removeFromParent();
+        settle();
+        EXPECT_EQ(gameData.ALL_CHAT_MEG.size(), 1u);
+        EXPECT_EQ(battles, 0);
+        EXPECT_FALSE(spinner());
+    }
+}
+
 TEST_F(ChatWindow, APrivateTargetShowsItsNameAndNarrowsTheField) {
     ChitChatLayer* w = open({{"type", 3}, {"name", "白虎小七"}, {"uid", 50002}});
     ASSERT_NE(w, nullptr);

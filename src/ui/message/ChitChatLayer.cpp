@@ -229,7 +229,8 @@ void ChitChatLayer::replay(const chat::ChatRun& run) {
     kit::post({.base = APP_DATA.T2_URL, .c = run.link->controller, .m = run.link->method, .fields = {{"id", run.id}}},
               [w = weak()](const json& reply) {
                   // Only a playable report plays, and only while the window that asked is up.
-                  if (w.expired() || !kit::statusIs(reply, 1, false) || !Global::uiMgr) return;
+                  auto me = w.lock();
+                  if (!me || !me->isRunning() || !kit::statusIs(reply, 1, false) || !Global::uiMgr) return;
                   Global::uiMgr->playBattle(reply);
               });
 }
@@ -244,6 +245,8 @@ void ChitChatLayer::sendMeg() {
     request({.base = APP_DATA.CHAR_URL, .c = "chat", .m = "send", .fields = cw::sendFields(channel, text, send_uid),
              .refusals = cw::sendRefusals(channel)},
             [channel, text](ChitChatLayer& me, const json& reply) {
+                // A window that has left the stage takes no late reply.
+                if (!me.isRunning()) return;
                 if (channel != cw::Private) {
                     for (const json& line : chat::fileChatList(jsonGet(reply, "list"), gameData).lines) me.addMeg(line, true);
                     return;
