@@ -43,6 +43,10 @@
 #include "ui/hero/HeroLayer.h"
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
+
+#include "tool/ChatLine.h"
+#include "ui/hero/HeroLayer.h"
+#include "ui/message/ChitChatLayer.h"
 #include "ui/pack/pack.h"
 
 namespace {
@@ -303,6 +307,35 @@ void BM_SignInListFrame(benchmark::State& state) {
     state.counters["draw_calls"] = double(s.renderer->drawCalls());
 }
 BENCHMARK(BM_SignInListFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// --- the chat window: a tab change rebuilds its list from the chat buffer (at most 30 lines) ---
+
+void BM_ChatTabChange(benchmark::State& state) {
+    Services s;
+    gameData.ALL_CHAT_MEG = json::array();
+    json list = json::array();
+    for (int i = 0; i < state.range(0); ++i)
+        list.push_back({{"type", i % 2}, {"nickname", "白虎小七"}, {"uid", 50002},
+                        {"message", "第" + std::to_string(i) + "句{1,玄武,50004}通关了{3,黄巾之乱,1}，{2,查看战报,77}"}});
+    chat::fileChatList(list, gameData);
+    auto window = ChitChatLayer::create();
+    engine::Director::instance().getRunningScene()->addChild(window, 10);
+    Services::frames(40);
+    engine::EventDispatcher& ev = engine::Director::instance().eventDispatcher();
+    const engine::Vec2 tabs[2] = {centre(engine::ui::findWidget(window.get(), "tab_1")),
+                                  centre(engine::ui::findWidget(window.get(), "tab_3"))};
+    int k = 0;
+    for (auto _ : state) {
+        ev.touchDown(0, tabs[k % 2]);
+        ev.touchUp(0, tabs[k % 2]);
+        engine::Director::instance().mainLoop(kFrame);
+        ++k;
+    }
+    state.counters["lines"] = double(state.range(0));
+    window->removeFromParent();
+    gameData.ALL_CHAT_MEG = json::array();
+}
+BENCHMARK(BM_ChatTabChange)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // --- the bag opened and closed on a 400-item world: what stays resident ---
 

@@ -24,6 +24,8 @@ public:
     static inline const kit::RowKind kNationHeader = {"menu/nation_header.json", {}, "kingdom_row_"};
     static inline const kit::RowKind kNationEntry = {"menu/nation_entry.json", {"mark"}, "kingdom_row_"};
     static inline const kit::RowKind kNationText = {"menu/nation_text_entry.json", {"mark"}, "kingdom_row_"};
+    // A line of the chat box: its parts are placed by the fill.
+    static inline const kit::RowKind kMegBoxLine = {"menu/megbox_line.json", {}, "megbox_line_"};
     static constexpr const char* kLayout = "menu/mainCityMenu.json";
     static const std::vector<std::string> kWidgets;
     // The events the HUD holds while it is on stage.

@@ -390,16 +390,18 @@ void HeroInfoLayer::updataMegBox() {
     const std::vector<json> records = hud::tickerRecords(gameData.ALL_CHAT_MEG);
     const chat::ChatTexts texts = chat::chatTexts();
     for (size_t k = 0; k < records.size(); ++k) {
-        auto line = engine::Node::create();
-        line->setName("megbox_line_" + std::to_string(k + 1));
+        // The row's parts follow one another by their measured widths, so the fill places them.
+        auto line = kit::loadRow(typeName(), kMegBoxLine, k + 1);
+        if (!line) break;
         line->setPosition({0, 63.f - 25.f * static_cast<float>(k)});
+        const float mid = line->getContentSize().height / 2;
         float x = 0;
         int i = 0;
         for (const chat::ChatRun& piece : chat::tickerLine(chat::storedChatRecord(records[k]), texts)) {
             auto text = engine::ui::Text::create(piece.text, STRING.TYPE(), 18);
             text->setName("piece_" + std::to_string(++i));
             text->setAnchorPoint({0, 0.5f});
-            text->setPosition({x, 0});
+            text->setPosition({x, mid});
             text->setTextColor(piece.color);
             x += text->getContentSize().width;
             line->addChild(text);

@@ -124,7 +124,7 @@ TEST_F(Polls, HornLinesQueueForTheTickerAndTheRestEnterTheChatBuffer) {
     EXPECT_TRUE(gameData.IS_UPDATA_MEGBOX);
     ASSERT_EQ(horns().size(), 1u);
     EXPECT_EQ(horns().front()->getLocalZOrder(), 40);
-    EXPECT_EQ(horns().front()->current(), "朱雀: 今晚八点国战，速来集合！");
+    EXPECT_EQ(horns().front()->current(), "朱雀：今晚八点国战，速来集合！");
     EXPECT_TRUE(gameData.HORN_MEGS.bHorn);
     EXPECT_TRUE(gameData.HORN_MEGS.megs.empty());  // the ticker took it
 
@@ -139,10 +139,10 @@ TEST_F(Polls, HornLinesQueueForTheTickerAndTheRestEnterTheChatBuffer) {
     EXPECT_EQ(gameData.HORN_MEGS.megs.size(), 1u);
 
     // The ticker shows the queued line next, then leaves.
-    harness->run(HornDialog::lineSeconds() + 0.1f);
+    harness->run(horns().front()->runSeconds() + 0.1f);
     ASSERT_EQ(horns().size(), 1u);
-    EXPECT_EQ(horns().front()->current(), "玄武: 收徒");
-    harness->run(HornDialog::lineSeconds() + 0.1f);
+    EXPECT_EQ(horns().front()->current(), "收徒");
+    harness->run(horns().front()->runSeconds() + HornDialog::kRiseSeconds + 0.1f);
     EXPECT_TRUE(horns().empty());
     EXPECT_FALSE(gameData.HORN_MEGS.bHorn);
 }

@@ -16,6 +16,7 @@
 #include "engine/director/Director.h"
 #include "engine/ui/LayoutLoader.h"
 #include "menu/HeroInfoLayer.h"
+#include "tool/ChatLine.h"
 
 namespace {
 
@@ -46,6 +47,18 @@ const ListCase kCases[] = {
          auto* hud = dynamic_cast<HeroInfoLayer*>(engine::ui::findWidget(&screen, "HeroInfoLayer"));
          ASSERT_NE(hud, nullptr);
          hud->enterKingdom(3);
+         h.run(0.2f);
+     }},
+    {"MainCityScene", "hud_ticker",
+     [](engine::Harness& h, Node& screen) {
+         auto* hud = dynamic_cast<HeroInfoLayer*>(engine::ui::findWidget(&screen, "HeroInfoLayer"));
+         ASSERT_NE(hud, nullptr);
+         gameData.ALL_CHAT_MEG = json::array();
+         chat::fileChatList(json::parse(R"([{"type":0,"nickname":"白虎小七","uid":1,"message":"大家好"},
+             {"type":3,"message":"求组{3,黄巾之乱,1}副本"}])"), gameData);
+         gameData.ALL_CHAT_MEG.push_back(json::parse(R"({"type":101,"message":[{"str":"你 ","num_1":1},{"str":"对 "},
+             {"str":"朱雀","num_1":1,"num_2":3},{"str":"："},{"str":"在吗"}]})"));
+         hud->updataMegBox();
          h.run(0.2f);
      }},
 };

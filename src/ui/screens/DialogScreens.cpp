@@ -123,10 +123,13 @@ std::vector<ScreenRow> dialog() {
          .factory = [](SharedJson) -> NodePtr { return GoToEvaluate::create(); }},
 
         {.name = "HornDialog",
-         .built = {"horn_bg", "horn_line"},
+         .layouts = {HornDialog::kLayout},
+         .widgets = &HornDialog::kWidgets,
+         .built = HornDialog::kBuilt,
          .factory =
              [](SharedJson) -> NodePtr {
-                 gameData.HORN_MEGS.megs.push_back({{"type", 2}, {"nickname", "青龙阿九"}, {"message", "今晚八点国战，速来集合！"}});
+                 gameData.HORN_MEGS.megs.push_back(
+                     {{"type", 2}, {"message", "朱雀：{color=#0000ffd040>,今晚八点国战，速来集合！}"}});
                  return HornDialog::create();
              }},
 

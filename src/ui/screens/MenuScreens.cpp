@@ -6,6 +6,7 @@
 #include "map/MainCityMapLayer.h"
 #include "menu/HeroInfoLayer.h"
 #include "menu/MainCityScene.h"
+#include "tool/ChatLine.h"
 
 namespace screenRows {
 
@@ -23,6 +24,22 @@ std::vector<ScreenRow> menu() {
                  return MainCityScene::create();
              },
          .fixture = "menu/veteran_record.json"},
+        // The chat box with the lines of a poll reply.
+        {.name = "MainCityScene with chat lines",
+         .layouts = {HeroInfoLayer::kMegBoxLine.layout},
+         .built = {"megbox_line_1", "piece_1"},
+         .factory =
+             [](SharedJson given) -> NodePtr {
+                 if (!given) return nullptr;
+                 gameData.HERO_INFO = std::make_shared<json>(jsonGet(*given, "record"));
+                 chat::fileChatList(jsonGet(*given, "list"), gameData);
+                 auto scene = MainCityScene::create();
+                 // Drawn at once, not at the HUD's next two-second check.
+                 if (auto* hud = dynamic_cast<HeroInfoLayer*>(scene->getChildByTag(APP_DATA.MENU_LAYER_TAG).get()))
+                     hud->updataMegBox();
+                 return scene;
+             },
+         .fixture = "chat/hud_chat_box.json"},
         // The nation panel of a player in a nation: its headers and its two kinds of entry.
         {.name = "MainCityScene with the nation panel",
          .layouts = {HeroInfoLayer::kNationHeader.layout, HeroInfoLayer::kNationEntry.layout, HeroInfoLayer::kNationText.layout},

@@ -14,6 +14,9 @@
 #include "ui/mail/MailGKLayer.h"
 #include "ui/mail/MailLayer.h"
 #include "ui/mail/MailRules.h"
+#include "ui/message/ChitChatLayer.h"
+#include "ui/message/ClickNameDialog.h"
+#include "ui/message/InputNameDialog.h"
 
 namespace screenRows {
 
@@ -43,7 +46,33 @@ std::vector<ScreenRow> social() {
                     .routerKeys = {"fu_5"},
                     .factory = [](SharedJson) -> NodePtr { return FriendLayer::create(); },
                     .fixture = "world/friend/index.json"}),
-        {.name = "ChitChatLayer", .routerKeys = {"megbox_but"}},
+        {.name = "ChitChatLayer",
+         .layouts = {ChitChatLayer::kLayout},
+         .widgets = &ChitChatLayer::kWidgets,
+         .routerKeys = {"megbox_but"},
+         .factory =
+             [](SharedJson preset) -> engine::NodePtr {
+                 return preset && preset->is_object() ? ChitChatLayer::create(*preset) : ChitChatLayer::create();
+             },
+         .fixture = "chat/private_preset.json"},
+        // With the lines of a poll reply in the chat buffer.
+        {.name = "ChitChatLayer with lines",
+         .layouts = {ChitChatLayer::kLine.layout},
+         .built = {"meg_line_1", "run_1"},
+         .factory =
+             [](SharedJson poll) -> engine::NodePtr {
+                 if (poll) chat::fileChatList(jsonGet(*poll, "list"), gameData);
+                 return ChitChatLayer::create();
+             },
+         .fixture = "world/chat/index.json"},
+        {.name = "ClickNameDialog",
+         .layouts = {ClickNameDialog::kLayout},
+         .widgets = &ClickNameDialog::kWidgets,
+         .factory = [](SharedJson) -> engine::NodePtr { return ClickNameDialog::create(std::string("白虎小七"), json(50002)); }},
+        {.name = "InputNameDialog",
+         .layouts = {InputNameDialog::kLayout},
+         .widgets = &InputNameDialog::kWidgets,
+         .factory = [](SharedJson) -> engine::NodePtr { return InputNameDialog::create(); }},
         {.name = "MailLayer",
          .layouts = {MailLayer::kLayout},
          .widgets = &MailLayer::kWidgets,
