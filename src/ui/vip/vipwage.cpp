@@ -33,7 +33,7 @@ void drawPart(engine::Node* icon, engine::Node* amount, const json& reward, int 
     const std::string frame = vipwage::slotIcon(jsonGet(reward, "type" + k));
     kit::show(icon, !frame.empty());
     if (!frame.empty()) kit::setFrame(icon, frame);
-    kit::setText(amount, "x" + jsonStr(reward, "get" + k), {0, 0, 0});
+    kit::setText(amount, "x" + jsonStr(reward, "get" + k));
 }
 
 }  // namespace
