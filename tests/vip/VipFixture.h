@@ -8,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 #include "manager/DataManager.h"
+#include "manager/ScreenAdapterManager.h"
 #include "splash/SdkData.h"
 
 class VipFixture : public SettingFixture {
@@ -20,6 +21,16 @@ protected:
         gameData.TOKEN = "tok\"x";
         record({{"nickname", "青龙阿九"}, {"level", 12}, {"act", 86}, {"act_limit", 120}, {"gold", 520}});
         if (!Global::dataMgr) Global::dataMgr = std::make_shared<DataManager>();
+    }
+    // The harness on a device of that size, fill and crop as the client does it.
+    void onDevice(int width, int height) {
+        harness.reset();
+        harness = std::make_unique<engine::Harness>(width, height);
+        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
+        Global::scrAdapter->initScreenAdapterManager(
+            ScreenAdapterManager::visibleSizeFor({static_cast<float>(width), static_cast<float>(height)}));
+        harness->runScene(engine::Scene::create());
+        harness->step(1.0f / 60);
     }
     // The reply where the router keeps it for the screen.
     void cache(const std::string& key, const std::string& reply) {

@@ -4,7 +4,6 @@
 
 #include "vip/VipFixture.h"
 
-#include "manager/ScreenAdapterManager.h"
 #include "ui/buyact/BuyActLayer.h"
 #include "ui/vip/VipPayLayer.h"
 #include "ui/vip/VipSystemLayer.h"
@@ -21,11 +20,7 @@ class VipScreens : public VipFixture, public ::testing::WithParamInterface<Devic
 protected:
     void SetUp() override {
         VipFixture::SetUp();
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
-        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
-        Global::scrAdapter->initScreenAdapterManager(ScreenAdapterManager::visibleSizeFor(
-            {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}));
+        onDevice(GetParam().width, GetParam().height);
     }
     void shoot(const std::string& name, const std::function<engine::NodePtr()>& build, float after = 0.7f) {
         auto scene = engine::Scene::create();

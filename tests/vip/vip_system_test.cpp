@@ -249,16 +249,23 @@ TEST_F(VipSystem, ResultsByKind) {
     EXPECT_EQ(fired["updataSilver"].size(), 1u);
 }
 
-TEST_F(VipSystem, TheTutorialsFixedPointsHitPageOnesClaimAndTheClose) {
-    open();
-    harness->step(0.5f);
-    harness->tap(engine::Vec2{755, 230});
-    settle();
-    EXPECT_EQ(sentPages(), std::vector<std::string>{"1"});
-    harness->tap(engine::Vec2{1043, 639});
-    harness->step(0.5f);
-    EXPECT_EQ(node("VipSystemLayer"), nullptr);
-    EXPECT_EQ(clicks, 2);
+// The tutorial's hand points at these design points, unfitted, whatever the crop.
+TEST_F(VipSystem, TheTutorialsFixedPointsHitPageOnesClaimAndTheCloseOnEachDevice) {
+    for (const auto& [w, h] : {std::pair{1136, 768}, std::pair{1366, 768}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        onDevice(w, h);
+        server->clearRequests();
+        clicks = 0;
+        open();
+        harness->step(0.5f);
+        harness->tap(engine::Vec2{755, 230});
+        settle();
+        EXPECT_EQ(sentPages(), std::vector<std::string>{"1"});
+        harness->tap(engine::Vec2{1043, 639});
+        harness->step(0.5f);
+        EXPECT_EQ(node("VipSystemLayer"), nullptr);
+        EXPECT_EQ(clicks, 2);
+    }
 }
 
 TEST_F(VipSystem, TopUpLeavesAtOnceForTheTopUpScreen) {
