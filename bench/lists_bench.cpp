@@ -48,6 +48,8 @@
 #include "ui/hero/HeroLayer.h"
 #include "ui/message/ChitChatLayer.h"
 #include "ui/pack/pack.h"
+#include "ui/vip/VipSystemLayer.h"
+#include "ui/vip/vipwage.h"
 
 namespace {
 
@@ -481,6 +483,70 @@ void BM_FriendListPageTurn(benchmark::State& state) {
     screen->removeFromParent();
 }
 BENCHMARK(BM_FriendListPageTurn)->Arg(2)->Arg(250)->Unit(benchmark::kMicrosecond);
+
+// --- the VIP screen's fourteen pages and the salary's fourteen rows: building each, a tap ---
+
+json vipPages() {
+    json list = json::object();
+    for (int n = 1; n <= 14; ++n)
+        list[std::to_string(n)] = {{"left", "每日可购买体力" + std::to_string(n) + "次<br />扫荡次数上限提升<br />每日俸禄<br />"},
+                                   {"right", json::array({{{"gettype", 1}, {"getvalue", 1000 * n}},
+                                                          {{"gettype", 2}, {"jadetype", 2}, {"jadenum", n}}})},
+                                   {"status", n == 1 ? 1 : 0}};
+    return {{"status", 1}, {"level", 1}, {"exp", 80}, {"top_exp", 320}, {"list", list}};
+}
+
+json wageRows() {
+    json list = json::array();
+    for (int n = 1; n <= 14; ++n)
+        list.push_back({{"type1", 1}, {"get1", n * 5000}, {"type2", 3}, {"get2", 10 + n}, {"type3", 6}, {"get3", n}});
+    return {{"status", 1}, {"list", list}, {"get", 1}, {"my_reward", {{"type1", 1}, {"get1", 5000}}}};
+}
+
+// Opened as the router opens them (the reply cached first), one frame on stage, then closed.
+template <class S>
+void openOnce(const char* cacheKey, const json& reply) {
+    Global::dataMgr->put(cacheKey, std::make_shared<json>(reply));
+    auto screen = S::create();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    engine::Director::instance().mainLoop(kFrame);
+    screen->removeFromParent();
+}
+
+void BM_VipScreenOpen(benchmark::State& state) {
+    Services s;
+    const json reply = vipPages();
+    for (auto _ : state) openOnce<VipSystemLayer>("vip", reply);
+}
+BENCHMARK(BM_VipScreenOpen)->Unit(benchmark::kMillisecond);
+
+void BM_VipWageOpen(benchmark::State& state) {
+    Services s;
+    const json reply = wageRows();
+    for (auto _ : state) openOnce<vipwage>("vipwage", reply);
+}
+BENCHMARK(BM_VipWageOpen)->Unit(benchmark::kMillisecond);
+
+// A turn of the VIP pages: the arrow's tap and the frames of the page's slide.
+void BM_VipPageTurn(benchmark::State& state) {
+    Services s;
+    Global::dataMgr->put("vip", std::make_shared<json>(vipPages()));
+    auto screen = VipSystemLayer::create();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(40);
+    const engine::Vec2 right = centre(engine::ui::findWidget(screen.get(), "page_right"));
+    const engine::Vec2 left = centre(engine::ui::findWidget(screen.get(), "page_left"));
+    engine::EventDispatcher& ev = engine::Director::instance().eventDispatcher();
+    int k = 0;
+    for (auto _ : state) {
+        const engine::Vec2 at = (k++ / 13) % 2 ? left : right;
+        ev.touchDown(0, at);
+        ev.touchUp(0, at);
+        Services::frames(20);
+    }
+    screen->removeFromParent();
+}
+BENCHMARK(BM_VipPageTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

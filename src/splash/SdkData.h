@@ -23,6 +23,8 @@ struct SdkData {
     std::string PRODUCT_ID;  // the top-up screen's product before a direct SDK payment
     std::string BUY_ID;      // the payment callback's plugin id
     bool IS_BUY_SUCCSS = false;
+    // Payment callbacks of the run, whatever their outcome: a product button waits for the next.
+    unsigned BUY_CALLBACKS = 0;
 };
 
 // The one record for the whole run. Not for use from static initialisers of other files.

@@ -8,6 +8,7 @@
 
 #include "common/TestNames.h"
 #include "manager/RouterKeys.h"
+#include "ui/buyact/BuyActLayer.h"
 
 namespace {
 
@@ -506,9 +507,9 @@ TEST_F(RouterKeys, FieldsStayOnTheSharedRowButPricesGoWithoutT) {
     auto sent = server->requestsFor("buy_act", "index");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().query.count("t"), 0u);
-    auto* screen = dynamic_cast<StandInLayer*>(screens().front());
+    auto* screen = dynamic_cast<BuyActLayer*>(screens().front());
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->spec().given, json(50));
+    EXPECT_EQ(screen->price(), "50");
 
     // A page set on a shared row stays there for the row's next send.
     ui().openui("fu_5");

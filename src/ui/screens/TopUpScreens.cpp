@@ -3,14 +3,38 @@
 #include "ui/screens/AreaScreens.h"
 
 #include "guide/GuideManager.h"
+#include "ui/buyact/BuyActLayer.h"
+#include "ui/vip/VipPayLayer.h"
+#include "ui/vip/VipSystemLayer.h"
+#include "ui/vip/vipwage.h"
 
 namespace screenRows {
 
+using engine::NodePtr;
+
 std::vector<ScreenRow> topUp() {
     return {
-        {.name = "BuyActLayer", .routerKeys = {"add_power"}},
-        {.name = "VipPayLayer", .cacheKey = "buylist", .routerKeys = {"vippay"}},
-        {.name = "VipSystemLayer", .windowId = WinID::GameTopUp, .cacheKey = "vip", .routerKeys = {"fu_16"}},
+        {.name = "BuyActLayer",
+         .built = BuyActLayer::kBuilt,
+         .routerKeys = {"add_power"},
+         .factory = [](SharedJson price) -> NodePtr { return BuyActLayer::create(price ? *price : json()); },
+         .fixture = "world/buy_act/index.json"},
+        readsCache({.name = "VipPayLayer",
+                    .layouts = {VipPayLayer::kLayout},
+                    .widgets = &VipPayLayer::kWidgets,
+                    .cacheKey = "buylist",
+                    .routerKeys = {"vippay"},
+                    .factory = [](SharedJson) -> NodePtr { return VipPayLayer::create(); },
+                    .fixture = "world/iospay/get_product_list.json"}),
+        readsCache({.name = "VipSystemLayer",
+                    .layouts = {VipSystemLayer::kLayout, VipSystemLayer::kPage.layout},
+                    .widgets = &VipSystemLayer::kWidgets,
+                    .built = {"vip_page_1", "privilege_1", "claim", "slot_1_icon", "gift_box"},
+                    .windowId = WinID::GameTopUp,
+                    .cacheKey = "vip",
+                    .routerKeys = {"fu_16"},
+                    .factory = [](SharedJson) -> NodePtr { return VipSystemLayer::create(); },
+                    .fixture = "world/vip/index.json"}),
         {.name = "GoldPigLayer", .cacheKey = "gold_pig", .routerKeys = {"fu_15"}},
         {.name = "MonthCardLayer", .routerKeys = {"monthcard2"}},
         {.name = "RegisterGiftLayer", .routerKeys = {"fu_21"}},
@@ -18,7 +42,14 @@ std::vector<ScreenRow> topUp() {
         {.name = "LevelGiftLayer", .windowId = WinID::LevelGift, .cacheKey = "levelgift",
          .routerKeys = {"fu_23"}},
         {.name = "FirstPayLayer", .cacheKey = "first_recharge", .routerKeys = {"fu_24"}},
-        {.name = "vipwage", .cacheKey = "vipwage", .routerKeys = {"fu_31"}},
+        readsCache({.name = "vipwage",
+                    .layouts = {vipwage::kLayout, vipwage::kRow.layout},
+                    .widgets = &vipwage::kWidgets,
+                    .built = {"wage_row_1", "part_icon_1", "part_num_1"},
+                    .cacheKey = "vipwage",
+                    .routerKeys = {"fu_31"},
+                    .factory = [](SharedJson) -> NodePtr { return vipwage::create(); },
+                    .fixture = "world/vipwage/index.json"}),
         {.name = "RebateLayer", .windowId = WinID::LevySilver, .cacheKey = "fanli", .routerKeys = {"fanli"}},
         {.name = "GroupBuyLayer", .routerKeys = {"anniversary"}},
         {.name = "LookItemLayer", .routerKeys = {"look_item"}},
