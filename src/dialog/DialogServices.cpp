@@ -1,11 +1,9 @@
 #include "dialog/DialogServices.h"
 
-#include "commonData/MusicNames.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "manager/BaseManager.h"
 
 DialogServices& dialogServices() {
     static DialogServices services;
@@ -13,14 +11,6 @@ DialogServices& dialogServices() {
 }
 
 namespace dialogkit {
-
-void fire(const std::string& eventName) {
-    if (BaseManager* events = dialogServices().events) events->applyFn(eventName);
-}
-
-void playClick() {
-    if (dialogServices().playEffect) dialogServices().playEffect(MUSIC_NAMES.CLICK_BUTTON);
-}
 
 std::shared_ptr<engine::Sprite> picture(const std::string& name) {
     if (engine::SpriteFrameCache::instance().hasSpriteFrame(name)) return engine::Sprite::createWithSpriteFrameName(name);

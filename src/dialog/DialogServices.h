@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Screen.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Label.h"
@@ -24,9 +25,9 @@ DialogServices& dialogServices();
 
 namespace dialogkit {
 
-// Fires a named event with no payload, when events are wired.
-void fire(const std::string& eventName);
-void playClick();
+// Old names of the kit's steps, kept while screens move over to kit::.
+using kit::fire;
+using kit::playClick;
 // A picture by name: the sheet frame when a loaded sheet has it, else the file (a placeholder
 // box when that is missing too).
 std::shared_ptr<engine::Sprite> picture(const std::string& name);

@@ -40,6 +40,8 @@ const ListCase kCases[] = {
     {"BuZhenLayer", "matrix_list"},
     {"TrendsLayer", "news_list"},
     {"GameHelpLayer", "help_list", [](engine::Harness& h, Node&) { tapPath(h, "row_2/toggle"); }},
+    {"pack", "bag_cells"},
+    {"qianghua", "strengthen_cells"},
     {"MainCityScene", "hud_lists",
      [](engine::Harness& h, Node& screen) {
          auto* hud = dynamic_cast<HeroInfoLayer*>(engine::ui::findWidget(&screen, "HeroInfoLayer"));
