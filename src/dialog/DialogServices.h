@@ -42,9 +42,13 @@ engine::Vec2 screenCentre();
 
 namespace engine::ui {
 class Button;
+enum class TextureResType;
 }
 
 namespace dialogkit {
+
+// Where a picture of that name comes from: a loaded sheet's frame when one has it, else the file.
+engine::ui::TextureResType pictureKind(const std::string& name);
 
 // A button with the three "btn_zhong" pictures (normal, pressed, disabled).
 std::shared_ptr<engine::ui::Button> zhongButton();

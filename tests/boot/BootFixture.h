@@ -59,7 +59,7 @@ protected:
         fs::create_directories(writable);
         fs::create_directories(files);
 
-        ASSERT_TRUE(startServer({.replies = "boot/current", .loopback = loopback, .files = files}));
+        ASSERT_TRUE(startServer({.replies = "boot/current", .loopback = loopback, .files = files, .manager = false}));
         freshProcess();
         engine::FileUtils::instance().setWritablePath(writable);
         ASSERT_TRUE(applyEndpointOverride(server->baseUrl()));
@@ -76,8 +76,8 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    // What a new process starts with: no services and no module run yet (start-up makes its own
-    // request manager); what it will post through is the scripted server's.
+    // What a new process starts with: no services and no module run yet; what it will post
+    // through is the scripted server's.
     void freshProcess() {
         stopServices();
         PATH::forgetLoaded();

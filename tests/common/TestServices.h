@@ -30,6 +30,7 @@ protected:
         std::string replies = "world";  // the reply folder under tests/fixtures
         bool loopback = false;          // the real transport over loopback, not in-process
         std::filesystem::path files = {};  // what the loopback server hands out as files, if any
+        bool manager = true;  // the request manager too; a client start makes its own
     };
     // The server, the game server's base on it (APP_DATA.T2_URL) and the request manager over its
     // transport. False, with `server` null, when the server does not start.
@@ -40,15 +41,15 @@ protected:
         if (!server) return false;
         base = server->baseUrl() + "index.php?";
         APP_DATA.T2_URL = base;
-        useTransport(server->transport());
+        useTransport(server->transport(), setup.manager);
         return true;
     }
     // The request manager over a transport of the test's own (one that holds or scripts its
     // replies), in place of the server.
-    void useTransport(std::shared_ptr<HttpTransport> own) {
+    void useTransport(std::shared_ptr<HttpTransport> own, bool manager = true) {
         transport = std::move(own);
         Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
+        if (manager) Global::httpMgr = std::make_shared<HttpManager>(*transport);
     }
 
     struct Wiring {

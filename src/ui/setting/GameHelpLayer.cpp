@@ -5,20 +5,13 @@
 #include "dialog/KillMessageDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-// A sheet frame when a loaded sheet has it, else the file.
-engine::ui::TextureResType kindOf(const std::string& name) {
-    return engine::SpriteFrameCache::instance().hasSpriteFrame(name) ? engine::ui::TextureResType::Plist
-                                                                     : engine::ui::TextureResType::Local;
-}
-
 std::shared_ptr<engine::ui::Button> button(const std::string& normal, const std::string& pressed) {
-    return engine::ui::Button::create(normal, pressed, {}, kindOf(normal));
+    return engine::ui::Button::create(normal, pressed, {}, dialogkit::pictureKind(normal));
 }
 
 const json& section(int n) { return jsonGet(STRING.get("gamehelp"), static_cast<size_t>(n - 1)); }
@@ -100,7 +93,7 @@ void GameHelpLayer::init_list() {
 std::pair<engine::NodePtr, float> GameHelpLayer::build_help(int n) {
     const json& s = section(n);
     const float height = bodyHeight(s);
-    auto body = engine::ui::ImageView::create("huangdi.png", kindOf("huangdi.png"));
+    auto body = engine::ui::ImageView::create("huangdi.png", dialogkit::pictureKind("huangdi.png"));
     body->setName("body");
     body->setScale9Enabled(true);
     body->setContentSize({kBodyWidth, height});
@@ -158,14 +151,14 @@ void GameHelpLayer::toggle(int n) {
         r.row->setContentSize({size.width, size.height + added});
         r.bar->setPositionY(r.bar->getPositionY() + added);
         r.toggle->setPositionY(r.toggle->getPositionY() + added);
-        r.toggle->loadTextures("helphide0.png", "helphide1.png", {}, kindOf("helphide0.png"));
+        r.toggle->loadTextures("helphide0.png", "helphide1.png", {}, dialogkit::pictureKind("helphide0.png"));
     } else {
         r.body->removeFromParent();
         r.body.reset();
         r.row->setContentSize({size.width, size.height - r.added});
         r.bar->setPositionY(r.bar->getPositionY() - r.added);
         r.toggle->setPositionY(r.toggle->getPositionY() - r.added);
-        r.toggle->loadTextures("helpshow0.png", "helpshow1.png", {}, kindOf("helpshow0.png"));
+        r.toggle->loadTextures("helpshow0.png", "helpshow1.png", {}, dialogkit::pictureKind("helpshow0.png"));
         r.added = 0;
     }
     list_->requestDoLayout();
