@@ -42,6 +42,24 @@ using Before = std::function<bool(const json& a, const json& b)>;
 // The pointers point into `list`.
 std::vector<ListEntry> listRows(const json& list, const Keep& keep = {}, const Before& before = {});
 
+// One row of `kind` per entry, named by its place, the first checked against the kind's widgets,
+// each drawn by `fill`; for rows the caller places itself (a page view's pages, the parts of a
+// panel). It stops at a layout that does not load.
+template <class Entry>
+std::vector<engine::ui::WidgetPtr> buildRows(const std::string& screen, const RowKind& kind,
+                                             const std::vector<Entry>& entries,
+                                             const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
+    std::vector<engine::ui::WidgetPtr> rows;
+    for (const Entry& e : entries) {
+        auto row = loadRow(screen, kind, rows.size() + 1);
+        if (!row) break;
+        if (rows.empty()) checkRow(screen, kind, *row);
+        rows.push_back(row);
+        fill(*row, e, rows.size());
+    }
+    return rows;
+}
+
 // Fills `list` with one row per entry, in order, of the kind `kindOf` gives for it (the kinds of
 // one list share their prefix: rows are named by their place in the list); `fill` draws the
 // entry on its row. A widget a layout lacks is logged once for the list, not once per row. The

@@ -2,20 +2,22 @@
 
 #include "base/Global.h"
 #include "commonData/AppData.h"
+#include "commonData/MusicNames.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
 #include "dialog/KillMessageDialog.h"
-#include "dialog/PopupParts.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "manager/DataManager.h"
+#include "manager/DialogManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
 #include "tool/CommonTool.h"
@@ -68,19 +70,27 @@ engine::Node* bindLayout(engine::Node& owner, const std::string& screen, const s
     return root.get();
 }
 
-void playClick() { dialogkit::playClick(); }
+void playClick() {
+    if (dialogServices().playEffect) dialogServices().playEffect(MUSIC_NAMES.CLICK_BUTTON);
+}
+
+void fire(const std::string& eventName) {
+    if (BaseManager* events = dialogServices().events) events->applyFn(eventName);
+}
 
 namespace {
 
 bool haveTransport(const Request& r) { return Global::httpMgr && (r.key.empty() || Global::netMgr); }
 
 // Either form to the transport. The catalogue form's spinner is the transport's own; the explicit
-// form's is opened here and closed with its reply.
-void dispatch(Request r, std::function<void(const json&)> onReply, std::function<void()> onFail) {
+// form's is opened here and closed with its reply. `onNoReply` is the catalogue form's unreadable
+// reply and lost session, which the explicit form reports through `onFail`.
+void dispatch(Request r, std::function<void(const json&)> onReply, std::function<void()> onFail,
+              std::function<void()> onNoReply = {}) {
     if (!r.key.empty()) {
         RequestRecord& rec = Global::netMgr->get(r.key);
         for (const auto& [name, value] : r.fields.items()) rec.set(name, value);
-        Global::httpMgr->send(rec, std::move(onReply), std::move(onFail));
+        Global::httpMgr->send(rec, std::move(onReply), std::move(onFail), false, std::move(onNoReply));
         return;
     }
     std::weak_ptr<engine::Node> wait = openWait();
@@ -118,7 +128,7 @@ bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::functi
         if (!cache.empty() && Global::dataMgr) Global::dataMgr->put(cache, reply);
         if (onOk) onOk(reply);
     };
-    dispatch(std::move(request), std::move(onReply), ended);
+    dispatch(std::move(request), std::move(onReply), ended, ended);
     return true;
 }
 
@@ -168,7 +178,44 @@ void openWithSheet(engine::Node& screen, const std::string& sheet) {
     auto blocker = KillMessageDialog::create();
     screen.addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + sheet);
+    loadSheet(sheet);
+}
+
+void loadSheet(const std::string& underImageRoot) {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + underImageRoot);
+}
+
+void unloadSheet(const std::string& sheet, const std::string& texture) {
+    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(APP_DATA.COMBAT_PATH + sheet);
+    engine::TextureCache::instance().removeTexture(APP_DATA.COMBAT_PATH + texture);
+}
+
+std::weak_ptr<engine::Node> putBlocker() {
+    auto* scene = engine::Director::instance().getRunningScene();
+    if (!scene) return {};
+    auto blocker = KillMessageDialog::create();
+    blocker->setName("popup_blocker");
+    scene->addChild(blocker, 5, KillMessageDialog::kTag);
+    return blocker;
+}
+
+void removeBlocker(const std::weak_ptr<engine::Node>& blocker) {
+    if (auto b = blocker.lock()) b->removeFromParent();
+}
+
+void scaleOutAndRemove(engine::Node* popup, std::weak_ptr<engine::Node> blocker) {
+    if (!popup) return;
+    std::weak_ptr<engine::Node> w = popup->self();
+    CommonTool::ScaleExit(popup, [w, blocker] {
+        auto me = w.lock();
+        if (!me) return;
+        removeBlocker(blocker);
+        me->removeFromParent();
+    });
+}
+
+void finishADialog() {
+    if (Global::dialogManager) Global::dialogManager->finishADialog();
 }
 
 engine::TouchListenerPtr listenAhead(TouchHandlers h) {
@@ -197,7 +244,7 @@ void pushWin(int winId) {
 void leaveStage(int winId, engine::TouchListenerPtr& listener, const std::string& sheet, const std::string& texture) {
     if (Global::guide) Global::guide->popWin(winId);
     stopListening(listener);
-    popup::unloadSheet(sheet, texture);
+    unloadSheet(sheet, texture);
 }
 
 }  // namespace kit

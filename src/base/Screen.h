@@ -55,10 +55,9 @@ struct Request {
     int refusalZ = 20;  // above the forms, below the spinner
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
-// refusal text; both only while `owner` lives. `onEnd` runs first on every outcome the transport
-// reports (reply, refusal, transport failure; for the explicit form also an unreadable reply and
-// a lost session) while `owner` lives: whatever waits on the reply ends there. False, with
-// nothing opened, when there is no transport.
+// refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,
+// refusal, transport failure, unreadable reply, lost session) while `owner` lives: whatever waits
+// on the reply ends there. False, with nothing opened, when there is no transport.
 bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,
           std::function<void()> onEnd = {});
 // The same request for a screen that reads every reply itself, whatever its status; `onFail`
@@ -82,6 +81,21 @@ void show(engine::Node* node, bool on);
 // A screen opening over the running one: the touch blocker under it, its veil fading in, and
 // its sprite sheet loaded (a path under the image root).
 void openWithSheet(engine::Node& screen, const std::string& sheet);
+// The image root's sheet, loaded into the frame cache.
+void loadSheet(const std::string& underImageRoot);
+// The sheet's frames and its picture (both under the image root) let go.
+void unloadSheet(const std::string& sheet, const std::string& texture);
+
+// A pop-up's touch blocker with the default veil, added to the running scene at z 5 under the
+// pop-up; the pop-up keeps the handle and removes exactly this one.
+std::weak_ptr<engine::Node> putBlocker();
+void removeBlocker(const std::weak_ptr<engine::Node>& blocker);
+// A pop-up leaving: it shrinks away, then its blocker and the pop-up are removed.
+void scaleOutAndRemove(engine::Node* popup, std::weak_ptr<engine::Node> blocker);
+// The dialog queue's "one finished", when there is a queue.
+void finishADialog();
+// A named event with no payload, when events are wired.
+void fire(const std::string& eventName);
 
 struct TouchHandlers {
     std::function<bool(engine::Touch&)> began;
@@ -127,6 +141,20 @@ enum Tap : unsigned { Quiet = 0, Sound = 1, Latch = 2 };
 
 void playClick();
 
+// Whether a screen or dialog has begun to leave: its close runs once however many taps or replies
+// ask for it, and taps and late replies leave it alone from then on.
+class CloseLatch {
+public:
+    // False when the leaving has begun already.
+    bool begin() { return !std::exchange(closing_, true); }
+    bool closing() const { return closing_; }
+    // A leave that could not finish (a save on close that failed): the screen stays and takes taps.
+    void cancel() { closing_ = false; }
+
+private:
+    bool closing_ = false;
+};
+
 // The base of a screen derived from the engine node `Base`. `Self` provides init(...) for create.
 template <class Self, class Base = engine::Layer>
 class Screen : public Base {
@@ -141,7 +169,7 @@ public:
     // True while a request sent through request() awaits its reply.
     bool waiting() const { return pending_ > 0; }
     // True once the screen has begun to leave: taps and late replies leave it alone from then on.
-    bool closing() const { return closing_; }
+    bool closing() const { return close_.closing(); }
 
 protected:
     std::shared_ptr<Self> shared() { return std::static_pointer_cast<Self>(this->self()); }
@@ -158,7 +186,8 @@ protected:
 
     // Begins the screen's leaving; false when it has begun already, so a close runs once however
     // many taps or replies ask for it.
-    bool beginClose() { return !std::exchange(closing_, true); }
+    bool beginClose() { return close_.begin(); }
+    void cancelClose() { close_.cancel(); }
 
     template <class T = engine::Node>
     T* widget(const std::string& name) const {
@@ -199,7 +228,7 @@ protected:
 private:
     engine::Node* root_ = nullptr;
     int pending_ = 0;
-    bool closing_ = false;
+    CloseLatch close_;
 };
 
 }  // namespace kit

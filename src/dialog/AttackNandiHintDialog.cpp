@@ -21,7 +21,7 @@ std::shared_ptr<AttackNandiHintDialog> AttackNandiHintDialog::create(int kind) {
 
 void AttackNandiHintDialog::init(int kind) {
     setName("AttackNandiHintDialog");
-    blocker_ = popup::putBlocker();
+    blocker_ = kit::putBlocker();
     auto picture = engine::Sprite::create(pictureOf(kind));
     picture->setName("notice_picture");
     picture->setPosition(dialogkit::screenCentre());
@@ -34,13 +34,9 @@ void AttackNandiHintDialog::init(int kind) {
     std::weak_ptr<engine::Node> w = self();
     close->addClickEventListener([w](engine::ui::Widget*) {
         auto me = std::static_pointer_cast<AttackNandiHintDialog>(w.lock());
-        if (!me || me->closing_) return;
-        me->closing_ = true;
-        dialogkit::playClick();
-        CommonTool::ScaleExit(me.get(), [raw = me.get()] {
-            popup::removeBlocker(static_cast<AttackNandiHintDialog*>(raw)->blocker_);
-            raw->removeFromParent();
-        });
+        if (!me || !me->close_.begin()) return;
+        kit::playClick();
+        kit::scaleOutAndRemove(me.get(), me->blocker_);
     });
 }
 

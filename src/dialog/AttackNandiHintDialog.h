@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Screen.h"
 #include "engine/scene/Scene.h"
 
 class AttackNandiHintDialog : public engine::Layer {
@@ -19,5 +20,5 @@ public:
 private:
     void init(int kind);
     std::weak_ptr<engine::Node> blocker_;
-    bool closing_ = false;
+    kit::CloseLatch close_;
 };

@@ -63,9 +63,8 @@ void ConfirmDialog::init(Content content, std::shared_ptr<DialogOwner> owner) {
 }
 
 void ConfirmDialog::onClose() {
-    if (closing_) return;
-    closing_ = true;
-    dialogkit::playClick();
+    if (!close_.begin()) return;
+    kit::playClick();
     CommonTool::FadeOut(blocker.get());
     std::weak_ptr<ConfirmDialog> weak = std::static_pointer_cast<ConfirmDialog>(self());
     CommonTool::FadeOut(confirm_bg.get(), [weak] {
@@ -95,15 +94,15 @@ void ConfirmDialog::setFunc(const std::string& label, const std::string& eventNa
 }
 
 void ConfirmDialog::onAction() {
-    if (closing_) return;
+    if (close_.closing()) return;
     // Held across the removal: the event's handler runs after the dialog has left the scene.
     std::shared_ptr<ConfirmDialog> keep = std::static_pointer_cast<ConfirmDialog>(self());
-    dialogkit::playClick();
+    kit::playClick();
     if (!keepOpen_) {
-        closing_ = true;
+        close_.begin();
         removeFromParent();
     }
-    dialogkit::fire(eventName_);
+    kit::fire(eventName_);
 }
 
 void ConfirmDialog::setOneBtn() {

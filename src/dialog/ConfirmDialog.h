@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "base/Screen.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -55,5 +56,5 @@ private:
     std::weak_ptr<DialogOwner> owner_;
     std::string eventName_;
     bool keepOpen_ = false;
-    bool closing_ = false;
+    kit::CloseLatch close_;
 };

@@ -1,11 +1,9 @@
 #include "dialog/DialogServices.h"
 
-#include "commonData/MusicNames.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "manager/BaseManager.h"
 
 DialogServices& dialogServices() {
     static DialogServices services;
@@ -13,14 +11,6 @@ DialogServices& dialogServices() {
 }
 
 namespace dialogkit {
-
-void fire(const std::string& eventName) {
-    if (BaseManager* events = dialogServices().events) events->applyFn(eventName);
-}
-
-void playClick() {
-    if (dialogServices().playEffect) dialogServices().playEffect(MUSIC_NAMES.CLICK_BUTTON);
-}
 
 std::shared_ptr<engine::Sprite> picture(const std::string& name) {
     if (engine::SpriteFrameCache::instance().hasSpriteFrame(name)) return engine::Sprite::createWithSpriteFrameName(name);
@@ -44,11 +34,14 @@ engine::Vec2 screenCentre() { return engine::Vec2(APP_DATA.APP_WIDTH / 2, APP_DA
 
 namespace dialogkit {
 
+engine::ui::TextureResType pictureKind(const std::string& name) {
+    return engine::SpriteFrameCache::instance().hasSpriteFrame(name) ? engine::ui::TextureResType::Plist
+                                                                     : engine::ui::TextureResType::Local;
+}
+
 std::shared_ptr<engine::ui::Button> zhongButton() {
     const char* names[3] = {"btn_zhong_0.png", "btn_zhong_1.png", "btn_zhong_2.png"};
-    auto type = engine::SpriteFrameCache::instance().hasSpriteFrame(names[0]) ? engine::ui::TextureResType::Plist
-                                                                               : engine::ui::TextureResType::Local;
-    auto button = engine::ui::Button::create(names[0], names[1], names[2], type);
+    auto button = engine::ui::Button::create(names[0], names[1], names[2], pictureKind(names[0]));
     button->setTouchEnabled(true);
     return button;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Screen.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Label.h"
@@ -24,9 +25,9 @@ DialogServices& dialogServices();
 
 namespace dialogkit {
 
-// Fires a named event with no payload, when events are wired.
-void fire(const std::string& eventName);
-void playClick();
+// Old names of the kit's steps, kept while screens move over to kit::.
+using kit::fire;
+using kit::playClick;
 // A picture by name: the sheet frame when a loaded sheet has it, else the file (a placeholder
 // box when that is missing too).
 std::shared_ptr<engine::Sprite> picture(const std::string& name);
@@ -41,9 +42,13 @@ engine::Vec2 screenCentre();
 
 namespace engine::ui {
 class Button;
+enum class TextureResType;
 }
 
 namespace dialogkit {
+
+// Where a picture of that name comes from: a loaded sheet's frame when one has it, else the file.
+engine::ui::TextureResType pictureKind(const std::string& name);
 
 // A button with the three "btn_zhong" pictures (normal, pressed, disabled).
 std::shared_ptr<engine::ui::Button> zhongButton();

@@ -41,7 +41,7 @@ void UpGradeDialog::init(const json& record) {
     setName("UpGradeDialog");
     // In the scene from the moment it is made: a queued pop-up dims what lies below while the
     // pop-ups before it show.
-    blocker_ = popup::putBlocker();
+    blocker_ = kit::putBlocker();
     const engine::Vec2 c = dialogkit::screenCentre();
 
     auto badge = EffectsInfo::upgradeEffects();
@@ -107,13 +107,9 @@ void UpGradeDialog::init(const json& record) {
 }
 
 void UpGradeDialog::close() {
-    if (closing_) return;
-    closing_ = true;
-    dialogkit::playClick();
-    CommonTool::ScaleExit(this, [this] {
-        popup::removeBlocker(blocker_);
-        removeFromParent();
-    });
+    if (!close_.begin()) return;
+    kit::playClick();
+    kit::scaleOutAndRemove(this, blocker_);
 }
 
 void UpGradeDialog::onEnter() {
@@ -122,7 +118,7 @@ void UpGradeDialog::onEnter() {
 }
 
 void UpGradeDialog::onExit() {
-    popup::finishADialog();
+    kit::finishADialog();
     engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(kSheet);
     engine::TextureCache::instance().removeTexture("res/image/pop/StarBoxAndGkCardePls.png");
     Layer::onExit();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "tool/JsonRead.h"
 
@@ -20,5 +21,5 @@ private:
     void init(const json& record);
     void close();
     std::weak_ptr<engine::Node> blocker_;
-    bool closing_ = false;
+    kit::CloseLatch close_;
 };

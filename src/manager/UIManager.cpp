@@ -357,10 +357,9 @@ void UIManager::openGkMap(long long region, long long scene, bool noticeOk, bool
 }
 
 void UIManager::openDungeon(const std::weak_ptr<engine::Node>& asker, const json& arg, const json& team, bool invited) {
-    if (!Global::httpMgr || !Global::netMgr) return;
     std::weak_ptr<bool> alive = alive_;
     const Target target{asker};
-    Global::httpMgr->send(Global::netMgr->get("dungeon"), [this, alive, target, arg, team, invited](const json& reply) {
+    kit::post({.key = "dungeon"}, [this, alive, target, arg, team, invited](const json& reply) {
         if (alive.expired()) return;
         notify();
         if (!statusIs(reply, 1, false)) {
@@ -460,14 +459,12 @@ void UIManager::addSpecialOpeners() {
             hintOn({askingScene()}, STRING.text("duoren_33_open"));
             return;
         }
-        if (!Global::httpMgr || !Global::netMgr) return;
-        RequestRecord& join = Global::netMgr->get("dungeon_join");
-        join.set("country", jsonGet(team, "country"));
-        join.set("eliteid", jsonGet(team, "eliteid"));
-        join.set("leader", jsonGet(team, "leader"));
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
-        Global::httpMgr->send(join, [this, alive, asker, team](const json& reply) {
+        const json fields = {{"country", jsonGet(team, "country")},
+                             {"eliteid", jsonGet(team, "eliteid")},
+                             {"leader", jsonGet(team, "leader")}};
+        kit::post({.key = "dungeon_join", .fields = fields}, [this, alive, asker, team](const json& reply) {
             if (alive.expired()) return;
             if (!statusIs(reply, 1, false)) {
                 refuse(codeRows().dungeonJoin, reply, {asker});
@@ -478,10 +475,9 @@ void UIManager::addSpecialOpeners() {
     });
 
     add("fu_40", [this](const RouterArg&) {
-        if (!Global::httpMgr || !Global::netMgr) return;
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
-        Global::httpMgr->send(Global::netMgr->get("worldboss"), [this, alive, asker](const json& reply) {
+        kit::post({.key = "worldboss"}, [this, alive, asker](const json& reply) {
             if (alive.expired()) return;
             const char* screen = statusIs(reply, 1, false) ? "BossFinishLayer"
                                  : statusIs(reply, 2, false) ? "BossLayer"

@@ -88,7 +88,7 @@ void HttpManager::tellGuide() {
     if (guideFailed_) guideFailed_();
 }
 
-void HttpManager::send(RequestRecord& row, ReplyFn onReply, FailFn onFail, bool noWait) {
+void HttpManager::send(RequestRecord& row, ReplyFn onReply, FailFn onFail, bool noWait, FailFn onNoReply) {
     if (!row.valid()) {
         engine::log("HttpManager: send of an unknown catalogue key \"" + row.key() + "\" refused");
         if (onFail) onFail();
@@ -101,8 +101,8 @@ void HttpManager::send(RequestRecord& row, ReplyFn onReply, FailFn onFail, bool 
     if (!noWait) createHttpDialog();
     row.set("zlrand", CommonTool::random(1, 999999999));
 
-    transport_.post(sendUrl(row), "", guarded([this, onReply = std::move(onReply), onFail = std::move(onFail)](
-                                                  const engine::HttpResult& res) {
+    transport_.post(sendUrl(row), "", guarded([this, onReply = std::move(onReply), onFail = std::move(onFail),
+                                               onNoReply = std::move(onNoReply)](const engine::HttpResult& res) {
         // Also without a spinner of its own: such a reply may close another request's spinner.
         removeHttpDialog();
         json reply;
@@ -114,9 +114,11 @@ void HttpManager::send(RequestRecord& row, ReplyFn onReply, FailFn onFail, bool 
                 return;
             case Outcome::Undecodable:
                 showHint("error_6");
+                if (onNoReply) onNoReply();
                 return;
             case Outcome::SessionLost:
                 sessionLost();
+                if (onNoReply) onNoReply();
                 return;
             case Outcome::Reply:
                 if (onReply) onReply(reply);

@@ -37,8 +37,10 @@ public:
     // Replaces the running scene by a new splash scene; fired through "relogin" after a 403.
     void setRestartHandler(std::function<void()> restart) { restart_ = std::move(restart); }
 
-    // The catalogue form to the game server: every field of the row in the query.
-    void send(RequestRecord& row, ReplyFn onReply, FailFn onFail = {}, bool noWait = false);
+    // The catalogue form to the game server: every field of the row in the query. `onFail` runs
+    // after a transport failure; `onNoReply` after an unreadable reply or a lost session, once the
+    // manager has shown its own notice, so that whatever waits on the reply can end there too.
+    void send(RequestRecord& row, ReplyFn onReply, FailFn onFail = {}, bool noWait = false, FailFn onNoReply = {});
     // The explicit form to any endpoint base (ending with '?'): controller, method and session
     // in the query, the fields in the body. The spinner is the caller's to open and close.
     // `onFail` runs after the manager's own reaction to a failed, unreadable or lost request.

@@ -9,6 +9,7 @@
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
 #include "common/TestNames.h"
+#include "common/TestServices.h"
 #include <zip.h>
 
 #include <chrono>
@@ -36,7 +37,7 @@
 
 namespace fs = std::filesystem;
 
-class BootFixture : public ::testing::Test {
+class BootFixture : public ::testing::Test, protected TestServices {
 public:
     struct Entry {
         std::string name;
@@ -58,9 +59,7 @@ protected:
         fs::create_directories(writable);
         fs::create_directories(files);
 
-        const std::string replies = fixtures::path("boot/current");
-        server = loopback ? makeLoopbackServer(replies, files) : makeInProcessServer(replies);
-        ASSERT_TRUE(server);
+        ASSERT_TRUE(startServer({.replies = "boot/current", .loopback = loopback, .files = files, .manager = false}));
         freshProcess();
         engine::FileUtils::instance().setWritablePath(writable);
         ASSERT_TRUE(applyEndpointOverride(server->baseUrl()));
@@ -70,9 +69,8 @@ protected:
 
     void TearDown() override {
         harness.reset();
-        // The client goes first: the server's stop waits for kept-alive connections.
-        Global::reset();
-        server.reset();
+        stopServices();
+        stopServer();
         guard.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -81,10 +79,10 @@ protected:
     // What a new process starts with: no services and no module run yet; what it will post
     // through is the scripted server's.
     void freshProcess() {
-        Global::reset();
+        stopServices();
         PATH::forgetLoaded();
         Global::credentials = std::make_shared<engine::MemoryCredentialStore>();
-        Global::transport = server->transport();
+        Global::transport = transport;
     }
 
     std::shared_ptr<engine::RecordingNativeSide> useRecordingNative() {
@@ -141,6 +139,5 @@ protected:
 
     std::unique_ptr<ProcessGuard> guard;
     fs::path dir, writable, files;
-    std::unique_ptr<ScenarioServer> server;
     std::unique_ptr<engine::Harness> harness;
 };

@@ -5,13 +5,14 @@
 #include "combat/GuideDialog.h"
 #include "common/FixtureReplies.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/FirstCombatInfo.h"
 #include "engine/ui/Text.h"
 #include "net/HttpManager.h"
 #include "web/WebEntry.h"
 
-class WebEntryTest : public TeamBattleTest {
+class WebEntryTest : public TeamBattleTest, protected TestServices {
 protected:
     void SetUp() override {
         TeamBattleTest::SetUp();
@@ -24,6 +25,7 @@ protected:
         harness->runScene(root);
     }
     void TearDown() override {
+        stopServer();
         reloadCombatInfo();
         TeamBattleTest::TearDown();
     }
@@ -129,9 +131,7 @@ TEST_F(WebEntryTest, TheHandPassesTouchesWithinItsReachOfConfirm) {
 }
 
 TEST_F(WebEntryTest, TheShareOfAResultPostsToTheHostsAddress) {
-    auto server = makeInProcessServer(fixtures::path("world"));
-    auto transport = server->transport();
-    Global::httpMgr = std::make_shared<HttpManager>(*transport);
+    ASSERT_TRUE(startServer());
     json report = battleFixture("host_stage_result.json");
     report.erase("guide");
     report["shareUrl"] = server->baseUrl() + "share.php?id=77";
@@ -143,7 +143,7 @@ TEST_F(WebEntryTest, TheShareOfAResultPostsToTheHostsAddress) {
     ASSERT_EQ(server->requestCount(), 1u);
     EXPECT_NE(server->lastRequest()->path.find("share.php"), std::string::npos);
     EXPECT_TRUE(find("share", "h5"));
-    Global::httpMgr.reset();
+    stopServer();
 }
 
 TEST_F(WebEntryTest, FirstCombatPlaysTheBuiltInBattlesWithTheirOwnFields) {

@@ -18,6 +18,7 @@
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
 #include "common/TestNames.h"
+#include "common/TestServices.h"
 #include "commonData/AppData.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
@@ -30,7 +31,7 @@ struct Device {
 inline const Device kDevices[] = {{"16x9", 1366, 768}, {"4x3", 1024, 768}};
 inline void PrintTo(const Device& d, std::ostream* os) { *os << d.name << " (" << d.width << "x" << d.height << ")"; }
 
-class StartedClientTest : public ::testing::TestWithParam<Device> {
+class StartedClientTest : public ::testing::TestWithParam<Device>, protected TestServices {
 protected:
     // The scratch folder is named after `prefix`, the process and the test file.
     void startClient(const std::string& prefix) {
@@ -41,16 +42,15 @@ protected:
         fs::create_directories(dir_);
         engine::setNativeSide(std::make_shared<engine::RecordingNativeSide>());
         engine::FileUtils::instance().setWritablePath(dir_);
-        server_ = makeInProcessServer(fixtures::path("world"));
-        Global::transport = server_->transport();
-        ASSERT_TRUE(applyEndpointOverride(server_->baseUrl()));
+        ASSERT_TRUE(startServer({.manager = false}));
+        ASSERT_TRUE(applyEndpointOverride(server->baseUrl()));
         harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
         registerClientModules();
         ASSERT_TRUE(PATH::LoadingModule(ModuleName::GameInit) && game_login_pre_init() && game_enter_init());
     }
     void stopClient() {
         harness_.reset();
-        server_.reset();
+        stopServer();
         guard_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -58,6 +58,5 @@ protected:
 
     std::unique_ptr<ProcessGuard> guard_;
     std::filesystem::path dir_;
-    std::unique_ptr<ScenarioServer> server_;
     std::unique_ptr<engine::Harness> harness_;
 };

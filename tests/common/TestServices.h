@@ -5,6 +5,9 @@
 // and adds what its area needs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,17 +26,30 @@
 
 class TestServices {
 protected:
+    struct ServerSetup {
+        std::string replies = "world";  // the reply folder under tests/fixtures
+        bool loopback = false;          // the real transport over loopback, not in-process
+        std::filesystem::path files = {};  // what the loopback server hands out as files, if any
+        bool manager = true;  // the request manager too; a client start makes its own
+    };
     // The server, the game server's base on it (APP_DATA.T2_URL) and the request manager over its
     // transport. False, with `server` null, when the server does not start.
-    bool startServer(bool loopback = false) {
-        server = loopback ? makeLoopbackServer(fixtures::path("world")) : makeInProcessServer(fixtures::path("world"));
+    bool startServer(bool loopback = false) { return startServer(ServerSetup{.loopback = loopback}); }
+    bool startServer(const ServerSetup& setup) {
+        const std::string replies = fixtures::path(setup.replies);
+        server = setup.loopback ? makeLoopbackServer(replies, setup.files) : makeInProcessServer(replies);
         if (!server) return false;
         base = server->baseUrl() + "index.php?";
         APP_DATA.T2_URL = base;
-        transport = server->transport();
-        Global::transport = transport;
-        Global::httpMgr = std::make_shared<HttpManager>(*transport);
+        useTransport(server->transport(), setup.manager);
         return true;
+    }
+    // The request manager over a transport of the test's own (one that holds or scripts its
+    // replies), in place of the server.
+    void useTransport(std::shared_ptr<HttpTransport> own, bool manager = true) {
+        transport = std::move(own);
+        Global::transport = transport;
+        if (manager) Global::httpMgr = std::make_shared<HttpManager>(*transport);
     }
 
     struct Wiring {
@@ -45,9 +61,17 @@ protected:
         if (w.timer) Global::timerMgr = std::make_shared<TimerManager>();
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::guide = std::make_shared<GuideManager>();
-        Global::httpMgr->setEvents(Global::baseMgr.get());
-        if (w.timer) Global::httpMgr->setTimer(Global::timerMgr.get());
+        // A test of the tutorial alone has no request manager.
+        if (Global::httpMgr) {
+            Global::httpMgr->setEvents(Global::baseMgr.get());
+            if (w.timer) Global::httpMgr->setTimer(Global::timerMgr.get());
+        }
         dialogServices().events = Global::baseMgr.get();
+    }
+    // Every service gone, the dialogs' events with them (so no later test reaches freed ones).
+    void stopServices() {
+        dialogServices().events = nullptr;
+        Global::reset();
     }
 
     // The request manager first: the server's stop waits for kept-alive connections.
@@ -61,4 +85,10 @@ protected:
     std::unique_ptr<ScenarioServer> server;
     std::shared_ptr<HttpTransport> transport;
     std::string base;
+};
+
+// A test with the services and nothing else of a fixture; they stop when it ends.
+class ServicesTest : public ::testing::Test, protected TestServices {
+protected:
+    void TearDown() override { stopServer(); }
 };

@@ -94,13 +94,12 @@ TEST_F(FlipCardsOnTheMap, ARefusedChestLooksOpenedUntilTheMapIsDrawnAgain) {
 
 // What scripts/run serves: the stand-in server over loopback gives the veteran scene 5-4 with
 // its claimable box, and grants a box.
-TEST(FlipCardsSampleWorld, TheVeteranHasAClaimableBoxAndItsReward) {
+using FlipCardsSampleWorld = ServicesTest;
+
+TEST_F(FlipCardsSampleWorld, TheVeteranHasAClaimableBoxAndItsReward) {
     ProcessGuard guard;
     engine::Harness harness{1136, 768};
-    auto server = makeLoopbackServer(fixtures::path("world"));
-    ASSERT_TRUE(server);
-    APP_DATA.T2_URL = server->baseUrl() + "index.php?";
-    Global::httpMgr = std::make_shared<HttpManager>(*server->transport());
+    ASSERT_TRUE(startServer(true));
     harness.runScene(engine::Scene::create());
     gameData.TOKEN_UID = "60001";
 
@@ -119,5 +118,5 @@ TEST(FlipCardsSampleWorld, TheVeteranHasAClaimableBoxAndItsReward) {
     EXPECT_EQ(jsonInt(reward, "status"), 1);
     const long long roll = jsonInt(reward, "roll");
     EXPECT_TRUE(roll >= 1 && roll <= 3);
-    Global::httpMgr.reset();
+    stopServer();
 }

@@ -12,6 +12,7 @@
 #include "base/Global.h"
 #include "common/ProcessGuard.h"
 #include "common/TestNames.h"
+#include "common/TestServices.h"
 #include "commonData/GameData.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/KeyValueStore.h"
@@ -43,7 +44,7 @@ struct Made {
 };
 inline void PrintTo(const Made& m, std::ostream* os) { *os << "{kind " << m.kind << ", step " << m.id << ", win " << m.winId << "}"; }
 
-class GuideFixture : public ::testing::Test {
+class GuideFixture : public ::testing::Test, protected TestServices {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
@@ -61,11 +62,11 @@ protected:
         Global::localData = std::make_shared<LocalDataManager>(*store, *vault);
         GiftBagCP.clear();
         gameData.IS_XBUT = true;
-        Global::guide = std::make_shared<GuideManager>();
+        startServices({.catalogue = false});
         installProbes();
     }
     void TearDown() override {
-        Global::guide.reset();
+        stopServices();
         harness.reset();
         store.reset();
         guard.reset();

@@ -239,7 +239,7 @@ protected:
         if (!row.fixture.empty()) {
             std::string text = fixtures::read(std::string(row.fixture));
             for (size_t at; (at = text.find("{PORT}")) != std::string::npos;)
-                text.replace(at, 6, std::to_string(server_->port()));
+                text.replace(at, 6, std::to_string(server->port()));
             reply = std::make_shared<json>(json::parse(text));
         }
         engine::NodePtr node = row.factory(reply);

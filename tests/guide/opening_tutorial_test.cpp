@@ -19,6 +19,7 @@
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
 #include "common/TestNames.h"
+#include "common/TestServices.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "engine/director/Director.h"
@@ -69,7 +70,7 @@ std::string counting(long long id, long long mark) {
     return "{id = " + std::to_string(id) + ",bCom = false,mark = " + std::to_string(mark) + "}";
 }
 
-class OpeningTutorial : public ::testing::TestWithParam<Device> {
+class OpeningTutorial : public ::testing::TestWithParam<Device>, protected TestServices {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("hg_opening_" + std::to_string(::getpid()) + "_" + currentTestFileName());
@@ -89,7 +90,7 @@ protected:
         guard_ = std::make_unique<ProcessGuard>();
         engine::setNativeSide(std::make_shared<engine::RecordingNativeSide>());
         engine::FileUtils::instance().setWritablePath(dir_);
-        server_ = makeInProcessServer(fixtures::path("world"));
+        ASSERT_TRUE(startServer({.manager = false}));
         // The world's replies chosen by account and fields, which the in-process server does not
         // choose by itself: the role's own (<c>/<m>.json under its folder), the record once the
         // role is made, and the first stage map.
@@ -97,12 +98,11 @@ protected:
         for (const auto& c : fs::directory_iterator(own))
             for (const auto& m : fs::directory_iterator(c.path()))
                 if (m.path().extension() == ".json")
-                    server_->setReply(c.path().filename().string(), m.path().stem().string(), *fixtures::readFile(m.path()));
-        if (!hasRole) server_->queueReply("member", "index", fixtures::read("world/accounts/60002/member/index.json"));
-        server_->setReply("member", "index", fixtures::read("world/" + kRole));
+                    server->setReply(c.path().filename().string(), m.path().stem().string(), *fixtures::readFile(m.path()));
+        if (!hasRole) server->queueReply("member", "index", fixtures::read("world/accounts/60002/member/index.json"));
+        server->setReply("member", "index", fixtures::read("world/" + kRole));
         stagesWon(won_);
-        Global::transport = server_->transport();
-        ASSERT_TRUE(applyEndpointOverride(server_->baseUrl()));
+        ASSERT_TRUE(applyEndpointOverride(server->baseUrl()));
         harness_ = std::make_unique<engine::Harness>(GetParam().width, GetParam().height);
         registerClientModules();
         ASSERT_TRUE(PATH::LoadingModule(ModuleName::GameInit) && game_login_pre_init() && game_enter_init());
@@ -118,7 +118,7 @@ protected:
             stage["openstatus"] = id <= won + 1 ? 1 : 0;
             if (stage.contains("box")) stage["box"]["status"] = id <= won ? 1 : 0;
         }
-        server_->setReply("map", "get_mission_list", list.dump());
+        server->setReply("map", "get_mission_list", list.dump());
     }
     // A tap on a stage of the map asks for that stage: the server answers with the role's own
     // reply for it (chosen by the stage's id, which the in-process server does not look at).
@@ -129,13 +129,13 @@ protected:
             engine::Node* marker = harness_->find("gk_marker_" + std::to_string(k), map);
             if (!marker || !marker->getWorldBoundingBox().containsPoint(aim)) continue;
             const auto reply = fixtures::readFile(fixtures::path("world/accounts/60002/map/mission/id=" + std::to_string(10000 + k) + ".json"));
-            if (reply) server_->setReply("map", "mission", *reply);
+            if (reply) server->setReply("map", "mission", *reply);
             return;
         }
     }
     void stop() {
         harness_.reset();
-        server_.reset();
+        stopServer();
         guard_.reset();
     }
     // Quits and starts the client again; the role signs in.
@@ -192,7 +192,7 @@ protected:
     // What was asked since `from` requests, polls left out.
     std::string requestsSince(size_t from) const {
         std::string out;
-        const auto all = server_->requests();
+        const auto all = server->requests();
         for (size_t i = from; i < all.size(); ++i)
             if (all[i].c != "chat" && !(all[i].c == "member" && all[i].m == "index")) out += all[i].c + "/" + all[i].m + " ";
         return out;
@@ -217,7 +217,7 @@ protected:
         const long long id = shownId();
         if (!id) return 0;
         const json step = gameData.GUIDE_INFO;
-        const size_t asked = server_->requestCount();
+        const size_t asked = server->requestCount();
         const std::string type = jsonStr(step, "type");
         SCOPED_TRACE("step " + std::to_string(id) + " " + type + " at " + GetParam().name);
         // A stage's result: the server counts it won from here on (the first battle is no stage).
@@ -329,7 +329,6 @@ protected:
     std::unique_ptr<ProcessGuard> guard_;
     int won_ = 0;
     fs::path dir_;
-    std::unique_ptr<ScenarioServer> server_;
     std::unique_ptr<engine::Harness> harness_;
 };
 

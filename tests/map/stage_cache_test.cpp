@@ -268,20 +268,15 @@ TEST_F(HighestStage, ARoleMadeElsewhereIsPastEveryStage) {
 }
 
 // The stand-in server over loopback picks each scene by its fields, the veteran's first.
-class SampleWorldScenes : public ::testing::Test {
+class SampleWorldScenes : public ServicesTest {
 protected:
     void SetUp() override {
-        server = makeLoopbackServer(fixtures::path("world"));
-        ASSERT_TRUE(server);
-        APP_DATA.T2_URL = server->baseUrl() + "index.php?";
-        Global::httpMgr = std::make_shared<HttpManager>(*server->transport());
+        ASSERT_TRUE(startServer(true));
         harness.runScene(engine::Scene::create());
     }
-    void TearDown() override { Global::httpMgr.reset(); }
 
     ProcessGuard guard;
     engine::Harness harness{1136, 768};
-    std::unique_ptr<ScenarioServer> server;
 };
 
 TEST_F(SampleWorldScenes, AreChosenByRegionSceneAndVersion) {

@@ -16,6 +16,7 @@
 #include "common/HarnessWait.h"
 #include "common/ProcessGuard.h"
 #include "common/ScenarioServer.h"
+#include "common/TestServices.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "dialog/DialogServices.h"
@@ -28,7 +29,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpTransport.h"
 
-class NetFixture : public ::testing::Test {
+class NetFixture : public ::testing::Test, protected TestServices {
 protected:
     // Set by a fixture whose cases need the real transport, before SetUp runs.
     bool loopback = false;
@@ -38,12 +39,7 @@ protected:
         harness = std::make_unique<engine::Harness>();
         harness->runScene(engine::Scene::create());
 
-        const std::string replies = fixtures::path("net/replies");
-        server = loopback ? makeLoopbackServer(replies) : makeInProcessServer(replies);
-        ASSERT_TRUE(server);
-        base = server->baseUrl() + "index.php?";
-
-        APP_DATA.T2_URL = base;
+        ASSERT_TRUE(startServer({.replies = "net/replies", .loopback = loopback}));
         APP_DATA.UC_URL = base;
         APP_DATA.CHANNEL = 1000;
         APP_DATA.LANG = "zh-cn";
@@ -52,8 +48,8 @@ protected:
         gameData.MAC = "00:00:00:00:00:00";
         gameData.UP_REQUEST.clear();
 
-        transport = server->transport();
-        http = std::make_unique<HttpManager>(*transport);
+        // The request manager answers to this fixture's own events, timer and tutorial.
+        http = Global::httpMgr;
         http->setEvents(&events);
         http->setTimer(&timer);
         http->setGuide([this] { ++guideCalls; });
@@ -64,10 +60,8 @@ protected:
 
     void TearDown() override {
         timer.unframe();
-        // The client goes first: the server's stop waits for kept-alive connections.
         http.reset();
-        transport.reset();
-        server.reset();
+        stopServer();
         harness.reset();
         guard.reset();
     }
@@ -92,10 +86,7 @@ protected:
 
     std::unique_ptr<ProcessGuard> guard;
     std::unique_ptr<engine::Harness> harness;
-    std::unique_ptr<ScenarioServer> server;
-    std::string base;
-    std::shared_ptr<HttpTransport> transport;
-    std::unique_ptr<HttpManager> http;
+    std::shared_ptr<HttpManager> http;
     BaseManager events;
     TimerManager timer;
     int guideCalls = 0;

@@ -206,14 +206,12 @@ TEST_F(Polls, SessionLossDuringAPollStopsTheTimer) {
 namespace {
 
 // The sample world's second account over loopback: the veteran's record passes every gate.
-TEST(SampleWorld, VeteranAccountHasItsOwnRecord) {
+using SampleWorld = ServicesTest;
+
+TEST_F(SampleWorld, VeteranAccountHasItsOwnRecord) {
     ProcessGuard guard;
     engine::Harness harness(1136, 768);
-    auto server = makeLoopbackServer(fixtures::path("world"));
-    ASSERT_TRUE(server);
-    APP_DATA.T2_URL = server->baseUrl() + "index.php?";
-    auto transport = server->transport();
-    Global::httpMgr = std::make_shared<HttpManager>(*transport);
+    ASSERT_TRUE(startServer(true));
     Global::uiMgr = std::make_shared<UIManager>();
     harness.runScene(engine::Scene::create());
     const std::pair<const char*, const char*> accounts[] = {{"60001", "白虎老将"}, {"50001", "青龙阿九"}};
@@ -225,7 +223,7 @@ TEST(SampleWorld, VeteranAccountHasItsOwnRecord) {
         EXPECT_EQ(jsonStr(*gameData.HERO_INFO, "nickname"), nickname);
     }
     EXPECT_EQ(jsonInt(*gameData.HERO_INFO, "level"), 12);
-    Global::httpMgr.reset();
+    stopServer();
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The screen kit on a small screen of its own: what each outcome of the one request form leaves
-// behind (the handler, the refusal text, the spinner, the latch), and a late reply to a screen
-// that has gone.
+// The screen kit on a small screen of its own: what each outcome of the one request form, in
+// both its shapes, leaves behind (the handler, the refusal text, the spinner, the latch), and a
+// late reply to a screen that has gone.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/TestServices.h"
 
 #include "base/Global.h"
 #include "base/Screen.h"
@@ -45,6 +48,7 @@ public:
     const char* typeName() const override { return "Probe"; }
 
     const char* refusalField = "meg";
+    bool catalogue = false;  // the catalogue form in place of the explicit one
     int taps = 0;
     std::vector<json> accepted;
 
@@ -57,9 +61,14 @@ private:
             [](Probe& me) {
                 ++me.taps;
                 kit::Request r;
-                r.base = "http://127.0.0.1:1/index.php?";
-                r.c = "probe";
-                r.m = "send";
+                if (me.catalogue) {
+                    r.key = "pack_sale";
+                    r.fields = {{"id", 5}};
+                } else {
+                    r.base = "http://127.0.0.1:1/index.php?";
+                    r.c = "probe";
+                    r.m = "send";
+                }
                 r.refusalField = me.refusalField;
                 me.request(r, [](Probe& me, const json& reply) { me.accepted.push_back(reply); });
             },
@@ -67,17 +76,18 @@ private:
     }
 };
 
-class ScreenKit : public ::testing::Test {
+class ScreenKit : public ::testing::Test, protected TestServices {
 protected:
     void SetUp() override {
         STRING.loadFile(std::string(HG_SOURCE_DIR) + "/res/text/zh-cn.json");
         harness = std::make_unique<engine::Harness>();
         harness->runScene(engine::Scene::create());
-        Global::httpMgr = std::make_shared<HttpManager>(transport);
+        useTransport(wire);
+        startServices({});
     }
     void TearDown() override {
-        Global::httpMgr.reset();
         harness.reset();
+        stopServices();
     }
 
     std::shared_ptr<Probe> show() {
@@ -99,7 +109,7 @@ protected:
         return out;
     }
 
-    HeldTransport transport;
+    std::shared_ptr<HeldTransport> wire = std::make_shared<HeldTransport>();
     std::unique_ptr<engine::Harness> harness;
 };
 
@@ -113,6 +123,8 @@ TEST_F(ScreenKit, EveryOutcomeEndsTheWaitAndFreesTheLatch) {
         bool accepted;
         std::vector<std::string> hints;
         bool sessionLost = false;
+        // The catalogue form's transport names an unreadable reply by a notice of its own.
+        std::optional<std::vector<std::string>> catalogueHints = std::nullopt;
     };
     const Case cases[] = {
         {"status 1", 200, R"({"status":1,"id":5})", "meg", true, {}},
@@ -121,18 +133,21 @@ TEST_F(ScreenKit, EveryOutcomeEndsTheWaitAndFreesTheLatch) {
         {"refused without a text", 200, R"({"status":0})", "meg", false, {STRING.text("undefined_error")}},
         {"status as a list", 200, R"({"status":[1]})", "meg", false, {STRING.text("undefined_error")}},
         {"transport failure", 500, "", "meg", false, {failed}},
-        {"unreadable reply", 200, "<html>", "meg", false, {failed}},
+        {"unreadable reply", 200, "<html>", "meg", false, {failed}, false,
+         std::vector<std::string>{STRING.text("error_hit", std::string_view("error_6"))}},
         {"session lost", 200, R"({"status":403})", "meg", false, {}, true},
     };
+    for (const bool catalogue : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(catalogue ? "catalogue form, " : "explicit form, ") + c.name);
         harness->runScene(engine::Scene::create());
-        transport.held.clear();
+        wire->held.clear();
         auto probe = show();
         probe->refusalField = c.refusalField;
+        probe->catalogue = catalogue;
         ASSERT_TRUE(harness->tap("Probe/btn"));
         harness->step(1.0f / 60);
-        ASSERT_EQ(transport.held.size(), 1u);
+        ASSERT_EQ(wire->held.size(), 1u);
         EXPECT_TRUE(probe->waiting());
         EXPECT_EQ(count<HttpWaitDialog>(), 1u);
 
@@ -141,21 +156,21 @@ TEST_F(ScreenKit, EveryOutcomeEndsTheWaitAndFreesTheLatch) {
         harness->step(1.0f / 60);
         ASSERT_TRUE(harness->tap("Probe/btn"));
         harness->step(1.0f / 60);
-        EXPECT_EQ(transport.held.size(), 1u) << "a second tap while the request is out";
+        EXPECT_EQ(wire->held.size(), 1u) << "a second tap while the request is out";
         createHttpWaitDialog();
 
-        transport.answer(0, c.http, c.body);
+        wire->answer(0, c.http, c.body);
         harness->step(1.0f / 60);
         EXPECT_FALSE(probe->waiting());
         EXPECT_EQ(count<HttpWaitDialog>(), 0u);
         EXPECT_EQ(probe->accepted.size(), c.accepted ? 1u : 0u);
-        EXPECT_EQ(hints(), c.hints);
+        EXPECT_EQ(hints(), catalogue && c.catalogueHints ? *c.catalogueHints : c.hints);
         EXPECT_EQ(count<ConfirmDialog>(), c.sessionLost ? 1u : 0u);
 
         if (c.sessionLost) continue;  // the lost-session notice covers the screen
         ASSERT_TRUE(harness->tap("Probe/btn"));
         harness->step(1.0f / 60);
-        EXPECT_EQ(transport.held.size(), 2u) << "the latch is free again";
+        EXPECT_EQ(wire->held.size(), 2u) << "the latch is free again";
     }
 }
 
@@ -169,8 +184,8 @@ TEST_F(ScreenKit, AReplyAfterTheScreenHasGoneOnlyClosesItsSpinner) {
         probe->removeFromParent();
     }
     ASSERT_TRUE(gone.expired());
-    ASSERT_EQ(transport.held.size(), 1u);
-    transport.answer(0, 200, R"({"status":0,"meg":"late"})");
+    ASSERT_EQ(wire->held.size(), 1u);
+    wire->answer(0, 200, R"({"status":0,"meg":"late"})");
     harness->step(1.0f / 60);
     EXPECT_EQ(count<HttpWaitDialog>(), 0u);
     EXPECT_EQ(hints(), std::vector<std::string>{});

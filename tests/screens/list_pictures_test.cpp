@@ -42,6 +42,8 @@ const ListCase kCases[] = {
     {"TrendsLayer", "news_list"},
     {"GameHelpLayer", "help_list", [](engine::Harness& h, Node&) { tapPath(h, "row_2/toggle"); }},
     {"GkMopLayer", "sweep_results", [](engine::Harness& h, Node&) { tapPath(h, "GkMopLayer/btn"); }},
+    {"pack", "bag_cells"},
+    {"qianghua", "strengthen_cells"},
     {"MainCityScene", "hud_lists",
      [](engine::Harness& h, Node& screen) {
          auto* hud = dynamic_cast<HeroInfoLayer*>(engine::ui::findWidget(&screen, "HeroInfoLayer"));
@@ -107,7 +109,7 @@ TEST_P(ListPictures, RowsFromLayoutsDrawAsTheHandBuiltRowsDid) {
         if (!row->fixture.empty()) {
             std::string text = fixtures::read(std::string(row->fixture));
             for (size_t at; (at = text.find("{PORT}")) != std::string::npos;)
-                text.replace(at, 6, std::to_string(server_->port()));
+                text.replace(at, 6, std::to_string(server->port()));
             reply = std::make_shared<json>(json::parse(text));
         }
         NodePtr screen = row->factory(reply);

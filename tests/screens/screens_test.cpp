@@ -117,7 +117,7 @@ protected:
     Node* show(const ScreenRow& row) {
         harness_->runScene(engine::Scene::create());
         loaded_.clear();
-        NodePtr node = row.factory ? row.factory(fixtureReply(row, server_->port())) : nullptr;
+        NodePtr node = row.factory ? row.factory(fixtureReply(row, server->port())) : nullptr;
         if (!node) {
             ADD_FAILURE() << row.name << ": built nothing";
             return nullptr;

@@ -130,7 +130,7 @@ protected:
     // what the check finds, or nullopt when it built nothing.
     std::optional<std::vector<std::string>> check(const ScreenRow& row, const fs::path& picture) {
         harness_->runScene(engine::Scene::create());
-        NodePtr node = row.factory ? row.factory(fixtureReply(row, server_->port())) : nullptr;
+        NodePtr node = row.factory ? row.factory(fixtureReply(row, server->port())) : nullptr;
         if (!node) return std::nullopt;
         if (auto scene = std::dynamic_pointer_cast<engine::Scene>(node))
             harness_->runScene(scene);

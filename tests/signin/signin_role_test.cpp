@@ -180,8 +180,7 @@ TEST_F(RoleCreation, RefusalShowsItsToastAndKeepsTheScreen) {
 
 TEST_F(RoleCreation, ADoubleTapSendsOneRequestWhileTheRecordIsOut) {
     auto held = std::make_shared<HeldTransport>();
-    Global::transport = held;
-    Global::httpMgr = std::make_shared<HttpManager>(*held);
+    useTransport(held);
     runCreation();
     ASSERT_TRUE(harness->tap("create_btn"));
     harness->tap("create_btn");

@@ -284,8 +284,7 @@ TEST_F(SignInServers, PlayerRecordNumbersOutOfRangeReadAsMissing) {
 // new spinner stays over the new request, so the new panel stays latched, and nothing is kept.
 TEST_F(SignInServers, LateReplyOfAClosedSceneLeavesTheRunningOneAlone) {
     auto held = std::make_shared<HeldTransport>();
-    Global::transport = held;
-    Global::httpMgr = std::make_shared<HttpManager>(*held);
+    useTransport(held);
     Global::httpMgr->setEvents(Global::baseMgr.get());
     const std::string signedIn = reply->dump();
     const std::string loggedIn = R"({"status":1,"token":"late-token","meg":""})";

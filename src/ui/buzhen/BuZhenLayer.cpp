@@ -409,9 +409,12 @@ bool BuZhenLayer::touchBegan(engine::Touch& touch) {
     engine::Node* root = this->root();
     start_ = touch.getLocation();
     // The wait overlay takes every touch while the save is out: its reply could not be read.
-    if (savePending_) closing_ = savePending_ = false;
+    if (savePending_) {
+        savePending_ = false;
+        cancelClose();
+    }
     if (dragFlag_) return false;
-    if (!root || closing_) return true;
+    if (!root || closing()) return true;
     const engine::Vec2 p = root->convertToNodeSpace(start_);
     const json& general = jsonGet(*data_, "general");
     for (size_t i = 1; i <= kFrames; ++i) {
@@ -560,8 +563,7 @@ void BuZhenLayer::sendUpdate(std::function<void(const json&)> onReply, std::func
 }
 
 void BuZhenLayer::close() {
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     std::weak_ptr<BuZhenLayer> w = weak();
     auto fadeAway = [w] {
         auto me = w.lock();
@@ -587,7 +589,10 @@ void BuZhenLayer::close() {
         },
         // The server keeps its last arrangement; the screen stays, so the player can retry.
         [w] {
-            if (auto me = w.lock()) me->closing_ = me->savePending_ = false;
+            if (auto me = w.lock()) {
+                me->savePending_ = false;
+                me->cancelClose();
+            }
         });
 }
 

@@ -95,6 +95,5 @@ private:
 
     std::vector<engine::ui::Button*> buttons_;  // by list place, from 1 (entry 0 unused)
     engine::TouchListenerPtr listener_;
-    bool closing_ = false;
     bool savePending_ = false;  // the save on close is out
 };

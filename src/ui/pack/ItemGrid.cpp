@@ -2,7 +2,6 @@
 
 #include "commonData/HeroRecords.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -10,27 +9,37 @@
 
 namespace itemGrid {
 
-std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, size_t pages,
-                                            const std::function<engine::Vec2(int row, int column)>& place,
-                                            const std::function<const json&(size_t index)>& record) {
+std::vector<std::string> cellNames() {
+    std::vector<std::string> names;
+    for (int k = 1; k <= kPerPage; ++k) names.push_back("cell_" + std::to_string(k));
+    return names;
+}
+
+std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, const std::string& screen, const kit::RowKind& page,
+                                            size_t pages, const std::function<const json&(size_t index)>& record) {
     std::vector<std::shared_ptr<BagItem>> cells;
-    for (size_t p = 1; p <= pages; ++p) {
-        auto page = engine::ui::Layout::create();
-        page->setName("page_" + std::to_string(p));
-        page->setContentSize(view.getContentSize());
-        page->setTouchEnabled(false);
-        for (int k = 1; k <= kPerPage; ++k) {
-            const int r = (k + 3) / 4, c = k - 4 * (r - 1);
+    std::vector<size_t> numbers;
+    for (size_t p = 1; p <= pages; ++p) numbers.push_back(p);
+    const auto built = kit::buildRows<size_t>(screen, page, numbers, [&](engine::ui::Widget& sheet, const size_t& p, size_t) {
+        sheet.setContentSize(view.getContentSize());
+        sheet.setTouchEnabled(false);
+        // A cell takes its place's spot in the page; the place itself holds nothing to draw.
+        size_t k = 0;
+        for (const std::string& name : cellNames()) {
+            ++k;
             auto cell = BagItem::create(1);
-            cell->setName("cell_" + std::to_string(k));
-            cell->setPosition(place(r, c));
-            const json& item = record((p - 1) * kPerPage + static_cast<size_t>(k));
+            if (engine::Node* spot = engine::ui::findWidget(&sheet, name)) {
+                cell->setPosition(spot->getPosition());
+                spot->removeFromParent();
+            }
+            cell->setName(name);
+            const json& item = record((p - 1) * kPerPage + k);
             if (item.is_object()) cell->setData(item);
-            page->addChild(cell);
+            sheet.addChild(cell);
             cells.push_back(cell);
         }
-        view.addPage(page);
-    }
+    });
+    for (const auto& sheet : built) view.addPage(sheet);
     return cells;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "engine/scene/Node.h"
 #include "tool/JsonRead.h"
 
@@ -20,11 +21,13 @@ namespace itemGrid {
 inline constexpr int kPerPage = 16;
 inline constexpr size_t kMaxDots = 12;
 
-// Pages "page_1".. of cells "cell_1".."cell_16" (four rows of four, row and column from 1);
-// the cell of list index i is element i - 1 of the result. `record(i)` is null past the list.
-std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, size_t pages,
-                                            const std::function<engine::Vec2(int row, int column)>& place,
-                                            const std::function<const json&(size_t index)>& record);
+// The names of a page's cells, "cell_1".."cell_16" (four rows of four): the widgets a page
+// layout places.
+std::vector<std::string> cellNames();
+// Pages "page_1".. from the page layout of `page`, each cell drawn where the layout places its
+// cell; the cell of list index i is element i - 1 of the result. `record(i)` is null past the list.
+std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, const std::string& screen, const kit::RowKind& page,
+                                            size_t pages, const std::function<const json&(size_t index)>& record);
 // Calls back with the page shown (from 1) on every turn.
 void followPages(engine::ui::PageView& view, std::function<void(int page)> turned);
 // Dots "dot_1".. on `root`; only the first twelve are shown.

@@ -89,10 +89,7 @@ void pack::buildPages() {
     const size_t n = list().size();
     pages_ = (n + kPerPage - 1) / kPerPage;
     if (view && root) {
-        cells_ = itemGrid::build(
-            *view, pages_,
-            [](int r, int c) { return engine::Vec2{55.0f + 110.0f * static_cast<float>(c - 1), 490.0f - 110.0f * static_cast<float>(r)}; },
-            [this](size_t i) -> const json& { return entry(i); });
+        cells_ = itemGrid::build(*view, typeName(), kPage, pages_, [this](size_t i) -> const json& { return entry(i); });
         itemGrid::followPages(*view, [w = weak()](int page) {
             if (auto me = w.lock()) {
                 me->page_ = page;

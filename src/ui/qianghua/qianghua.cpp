@@ -87,10 +87,7 @@ void qianghua::buildGrid() {
     // An empty list still shows one page of empty cells.
     pages_ = std::max<size_t>(1, (count_ + kPerPage - 1) / kPerPage);
     if (view && root) {
-        cells_ = itemGrid::build(
-            *view, pages_,
-            [](int r, int c) { return engine::Vec2{55.0f + 110.0f * static_cast<float>(c - 1), 540.0f - 117.0f * static_cast<float>(r)}; },
-            [this](size_t i) -> const json& { return item(i); });
+        cells_ = itemGrid::build(*view, typeName(), kPage, pages_, [this](size_t i) -> const json& { return item(i); });
         itemGrid::followPages(*view, [w = weak()](int page) {
             if (auto me = w.lock()) {
                 me->page_ = page;

@@ -28,6 +28,14 @@ std::vector<ScreenRow> setting() {
          .built = GameHelpLayer::kBuilt,
          .routerKeys = {"fu_29"},
          .factory = [](SharedJson) -> NodePtr { return GameHelpLayer::create(); }},
+        {.name = "GameHelpLayer with a section open",
+         .layouts = {GameHelpLayer::kRow.layout, GameHelpLayer::kAnswer.layout},
+         .built = {"help_list", "row_2", "body", "ask_bar_1", "answer_1"},
+         .factory = [](SharedJson) -> NodePtr {
+             auto help = GameHelpLayer::create();
+             help->toggle(2);
+             return help;
+         }},
         {.name = "TrendsLayer",
          .layouts = {TrendsLayer::kNewsItem.layout},
          .built = TrendsLayer::kBuilt,

@@ -5,22 +5,13 @@
 #include "dialog/KillMessageDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-const engine::Color4B kBlack{0, 0, 0, 255};
-
-// A sheet frame when a loaded sheet has it, else the file.
-engine::ui::TextureResType kindOf(const std::string& name) {
-    return engine::SpriteFrameCache::instance().hasSpriteFrame(name) ? engine::ui::TextureResType::Plist
-                                                                     : engine::ui::TextureResType::Local;
-}
-
 std::shared_ptr<engine::ui::Button> button(const std::string& normal, const std::string& pressed) {
-    return engine::ui::Button::create(normal, pressed, {}, kindOf(normal));
+    return engine::ui::Button::create(normal, pressed, {}, dialogkit::pictureKind(normal));
 }
 
 const json& section(int n) { return jsonGet(STRING.get("gamehelp"), static_cast<size_t>(n - 1)); }
@@ -102,36 +93,43 @@ void GameHelpLayer::init_list() {
 std::pair<engine::NodePtr, float> GameHelpLayer::build_help(int n) {
     const json& s = section(n);
     const float height = bodyHeight(s);
-    auto body = engine::ui::ImageView::create("huangdi.png", kindOf("huangdi.png"));
+    auto body = engine::ui::ImageView::create("huangdi.png", dialogkit::pictureKind("huangdi.png"));
     body->setName("body");
     body->setScale9Enabled(true);
     body->setContentSize({kBodyWidth, height});
-    float top = height;  // the next bar hangs 5 points below this
-    for (size_t k = 1; k <= pairCount(s); ++k) {
-        const json& pair = jsonGet(s, k);
-        auto bar = dialogkit::picture("biaotidichen.png");
-        bar->setName("ask_bar_" + std::to_string(k));
-        bar->setAnchorPoint({0.5f, 1});
+    std::vector<const json*> pairs;
+    for (size_t k = 1; k <= pairCount(s); ++k) pairs.push_back(&jsonGet(s, k));
+    // The pairs stack down the body: each bar hangs 5 points below what is above it, and its
+    // answer's box, as tall as its rows, 5 points below the bar.
+    float top = height;
+    const auto rows = kit::buildRows<const json*>(typeName(), kAnswer, pairs, [&top](engine::ui::Widget& row, const json* const& pair, size_t) {
+        auto* bar = engine::ui::findWidget(&row, "ask_bar");
+        if (!bar) return;
         bar->setPosition(kBodyWidth / 2, top - 5);
         const engine::Size bs = bar->getContentSize();
-        auto ask = dialogkit::label(jsonStr(pair, "ask"), 18);
-        ask->setTextColor(kBlack);
-        ask->setAnchorPoint({0.5f, 0.5f});
-        ask->setPosition(bs.width / 2, bs.height / 2);
-        bar->addChild(ask);
-        body->addChild(bar);
-
-        const int rows = answerRows(jsonStr(pair, "answer"));
-        auto answer = dialogkit::label(jsonStr(pair, "answer"), 19, {kAnswerWidth, 30.0f * rows},
-                                       engine::TextHAlignment::LEFT);
-        answer->setName("answer_" + std::to_string(k));
-        answer->setTextColor(kBlack);
-        answer->setAnchorPoint({0, 1});
+        if (auto* ask = engine::ui::findWidgetAs<engine::ui::Text>(bar, "ask")) {
+            ask->setString(jsonStr(*pair, "ask"));
+            ask->setPosition(bs.width / 2, bs.height / 2);
+        }
+        const int lines = answerRows(jsonStr(*pair, "answer"));
         const float barBottom = top - 5 - bs.height;
-        answer->setPosition(kBodyWidth / 2 - bs.width / 2, barBottom - 5);
-        body->addChild(answer);
-        top = barBottom - 5 - 30.0f * rows;
-    }
+        if (auto* answer = engine::ui::findWidgetAs<engine::ui::Text>(&row, "answer")) {
+            answer->setString(jsonStr(*pair, "answer"));
+            answer->setTextAreaSize({kAnswerWidth, 30.0f * lines});
+            answer->setPosition(kBodyWidth / 2 - bs.width / 2, barBottom - 5);
+        }
+        top = barBottom - 5 - 30.0f * lines;
+    });
+    // The parts go onto the body itself, named by their pair: a stand-in picture shows its name
+    // only where no text lies on it directly, and the answers do.
+    for (size_t k = 0; k < rows.size(); ++k)
+        for (const char* part : {"ask_bar", "answer"})
+            if (engine::Node* found = engine::ui::findWidget(rows[k].get(), part)) {
+                engine::NodePtr keep = found->self();
+                keep->removeFromParent();
+                keep->setName(std::string(part) + "_" + std::to_string(k + 1));
+                body->addChild(keep);
+            }
     return {body, height + 15};
 }
 
@@ -153,14 +151,14 @@ void GameHelpLayer::toggle(int n) {
         r.row->setContentSize({size.width, size.height + added});
         r.bar->setPositionY(r.bar->getPositionY() + added);
         r.toggle->setPositionY(r.toggle->getPositionY() + added);
-        r.toggle->loadTextures("helphide0.png", "helphide1.png", {}, kindOf("helphide0.png"));
+        r.toggle->loadTextures("helphide0.png", "helphide1.png", {}, dialogkit::pictureKind("helphide0.png"));
     } else {
         r.body->removeFromParent();
         r.body.reset();
         r.row->setContentSize({size.width, size.height - r.added});
         r.bar->setPositionY(r.bar->getPositionY() - r.added);
         r.toggle->setPositionY(r.toggle->getPositionY() - r.added);
-        r.toggle->loadTextures("helpshow0.png", "helpshow1.png", {}, kindOf("helpshow0.png"));
+        r.toggle->loadTextures("helpshow0.png", "helpshow1.png", {}, dialogkit::pictureKind("helpshow0.png"));
         r.added = 0;
     }
     list_->requestDoLayout();

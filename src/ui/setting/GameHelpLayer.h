@@ -16,6 +16,8 @@
 class GameHelpLayer : public kit::Screen<GameHelpLayer> {
 public:
     static inline const kit::RowKind kRow = {"setting/help_row.json", {"title_bar", "title", "toggle"}, "row_"};
+    // One question with its answer in an open section.
+    static inline const kit::RowKind kAnswer = {"setting/help_answer.json", {"ask_bar", "ask", "answer"}, "pair_"};
     static constexpr int kSections = 11;
     static constexpr float kRowWidth = 580, kRowHeight = 50;
     static constexpr float kListWidth = 580, kListHeight = 400;
