@@ -10,6 +10,7 @@
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
+#include "tool/Totals.h"
 
 namespace kit {
 
@@ -17,7 +18,7 @@ std::weak_ptr<engine::Node> openPopBase(engine::Node& screen, const std::string&
     auto blocker = KillMessageDialog::create();
     screen.addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
-    if (!sheet.empty()) popup::loadSheet(sheet + ".plist");
+    if (!sheet.empty()) kit::loadSheet(sheet + ".plist");
     return blocker;
 }
 
@@ -42,7 +43,7 @@ void fadeOutPop(engine::Node& screen, const std::weak_ptr<engine::Node>& blocker
 }
 
 void unloadPopSheet(const std::string& sheet) {
-    if (!sheet.empty()) popup::unloadSheet(sheet + ".plist", sheet + ".png");
+    if (!sheet.empty()) kit::unloadSheet(sheet + ".plist", sheet + ".png");
 }
 
 void popWin(int winId) {
@@ -59,11 +60,6 @@ std::string countdownText(long long seconds, Countdown form, const char* dayKey)
     return past ? "-" + text : text;
 }
 
-bool isNumeric(const json& value) {
-    if (value.is_boolean()) return false;
-    return !std::isnan(jsonToNum(value, std::numeric_limits<double>::quiet_NaN()));
-}
-
 void fireTotals(const json& reply, Totals fields) {
     if (!Global::baseMgr) return;
     const std::pair<const char*, const char*> order[] = {
@@ -71,7 +67,7 @@ void fireTotals(const json& reply, Totals fields) {
     for (const auto& [event, field] : order) {
         if (!field) continue;
         const json& value = jsonGet(reply, field);
-        if (!isNumeric(value)) continue;
+        if (!totals::numeric(value)) continue;
         const double total = jsonToNum(value);
         const bool whole = total == std::floor(total) && std::fabs(total) < 9e15;
         Global::baseMgr->applyFn(event, whole ? json(static_cast<long long>(total)) : json(total));

@@ -46,8 +46,6 @@ struct Totals {
     const char* gold = nullptr;
 };
 void fireTotals(const json& reply, Totals fields);
-// A number or numeric text.
-bool isNumeric(const json& value);
 // The tutorial window withdrawn (pushWin's other half).
 void popWin(int winId);
 

@@ -108,7 +108,7 @@ void CircleDialog::initUI() {
         std::weak_ptr<CircleDialog> w = std::static_pointer_cast<CircleDialog>(self());
         link->addClickEventListener([w, uid = jsonGet(notice, "fromuid")](engine::ui::Widget*) {
             if (!w.lock()) return;
-            dialogkit::playClick();
+            kit::playClick();
             // The card opens over the viewer and leaves it as it was.
             if (Global::uiMgr) Global::uiMgr->openui("friend_info", uid);
         });
@@ -141,7 +141,7 @@ void CircleDialog::setButton(engine::ui::Button& button, engine::Label& label, A
 
 void CircleDialog::act(Action action) {
     if (action == Action::None || asking_) return;
-    dialogkit::playClick();
+    kit::playClick();
     switch (action) {
         case Action::Close: close(); break;
         case Action::Next: next(); break;

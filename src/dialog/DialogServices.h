@@ -25,9 +25,6 @@ DialogServices& dialogServices();
 
 namespace dialogkit {
 
-// Old names of the kit's steps, kept while screens move over to kit::.
-using kit::fire;
-using kit::playClick;
 // A picture by name: the sheet frame when a loaded sheet has it, else the file (a placeholder
 // box when that is missing too).
 std::shared_ptr<engine::Sprite> picture(const std::string& name);

@@ -52,5 +52,5 @@ void DropHintLayer::onEnter() {
 void DropHintLayer::finish() {
     auto keep = self();
     removeFromParent();
-    dialogkit::fire("drop_hint_function");
+    kit::fire("drop_hint_function");
 }

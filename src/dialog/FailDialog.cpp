@@ -43,7 +43,7 @@ void FailDialog::init(const json& record) {
     auto veil = engine::LayerColor::create(engine::Color4B(1, 1, 1, 136), screen.width, screen.height);
     veil->setName("fail_veil");
     addChild(veil, 0);
-    popup::loadSheet(kSheet);
+    kit::loadSheet(kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     reorderChild(root, 1);
@@ -76,7 +76,7 @@ void FailDialog::onEnter() {
 void FailDialog::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
-    popup::unloadSheet(kSheet, "pop/failUI.png");
+    kit::unloadSheet(kSheet, "pop/failUI.png");
     Screen::onExit();
 }
 

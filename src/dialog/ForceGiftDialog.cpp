@@ -24,7 +24,7 @@ void ForceGiftDialog::init(SharedJson info) {
         scene->addChild(blocker, 5, KillMessageDialog::kTag);
         blocker_ = blocker;
     }
-    popup::loadSheet(kSheet);
+    kit::loadSheet(kSheet);
     if (!bind(kLayout, kWidgets)) return;
 
     const json& item = jsonGet(*info_, "item");
@@ -101,7 +101,7 @@ void ForceGiftDialog::onClaim(const json& reply) {
 void ForceGiftDialog::close() {
     if (!beginClose()) return;
     if (Global::guide) Global::guide->stateMonitoring();
-    popup::scaleOutAndRemove(this, blocker_);
+    kit::scaleOutAndRemove(this, blocker_);
 }
 
 void ForceGiftDialog::onEnter() {
@@ -112,6 +112,6 @@ void ForceGiftDialog::onEnter() {
 
 void ForceGiftDialog::onExit() {
     if (Global::guide) Global::guide->popWin(WinID::FroceGift);
-    popup::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
+    kit::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
     Screen::onExit();
 }

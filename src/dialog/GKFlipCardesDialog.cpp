@@ -88,7 +88,7 @@ std::string refusalText(long long status) {
 void GKFlipCardesDialog::init(SharedJson box, const engine::NodePtr& chest) {
     box_ = box ? std::move(box) : std::make_shared<json>(json::object());
     chest_ = chest;
-    popup::loadSheet(kSheet);
+    kit::loadSheet(kSheet);
 
     if (engine::Scene* scene = runningScene()) {
         auto blocker = KillMessageDialog::create(false, kVeil);
@@ -190,7 +190,7 @@ void GKFlipCardesDialog::onEnter() {
 void GKFlipCardesDialog::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     Screen::onExit();
 }
 

@@ -38,8 +38,8 @@ std::shared_ptr<GainHeroDialog> GainHeroDialog::create(const json& hero) {
 
 void GainHeroDialog::init(const json& hero) {
     setName("GainHeroDialog");
-    popup::loadSheet("effects/effectsRes.plist");
-    popup::loadSheet("pop/get_hero.plist");
+    kit::loadSheet("effects/effectsRes.plist");
+    kit::loadSheet("pop/get_hero.plist");
     const engine::Vec2 c = dialogkit::screenCentre();
 
     auto panel = dialogkit::picture("getheropop.png");
@@ -108,7 +108,7 @@ void GainHeroDialog::init(const json& hero) {
     confirm->addClickEventListener([w](engine::ui::Widget*) {
         auto me = w.lock();
         if (!me || !me->getParent()) return;
-        dialogkit::playClick();
+        kit::playClick();
         if (Global::guide) Global::guide->stateMonitoring();
         if (Global::baseMgr) Global::baseMgr->applyFn("hitegg_hero");
         me->removeFromParent();
@@ -144,7 +144,7 @@ void GainHeroDialog::onEnter() {
 
 void GainHeroDialog::onExit() {
     if (Global::guide) Global::guide->resume();
-    popup::finishADialog();
+    kit::finishADialog();
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
     Layer::onExit();

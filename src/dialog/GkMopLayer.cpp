@@ -46,7 +46,7 @@ void GkMopLayer::init(const json& record, std::shared_ptr<DialogOwner> opener) {
     }
     addChild(KillMessageDialog::create(), 0);
     CommonTool::KillFadeIn(this);
-    popup::loadSheet(kSheet);
+    kit::loadSheet(kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
@@ -218,6 +218,6 @@ void GkMopLayer::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kConfirmEvent, this);
-    popup::unloadSheet(kSheet, "pop/quicktrain.png");
+    kit::unloadSheet(kSheet, "pop/quicktrain.png");
     Screen::onExit();
 }

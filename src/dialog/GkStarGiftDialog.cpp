@@ -78,8 +78,8 @@ std::vector<float> GkStarGiftDialog::cellOffsets(size_t n) {
 void GkStarGiftDialog::init(SharedJson star) {
     setName(typeName());
     star_ = star ? std::move(star) : std::make_shared<json>(json::object());
-    blocker_ = popup::putBlocker();
-    popup::loadSheet(kSheet);
+    blocker_ = kit::putBlocker();
+    kit::loadSheet(kSheet);
     const engine::Vec2 c = dialogkit::screenCentre();
 
     auto panel = named(dialogkit::picture("sb_backGround.png"), "panel");
@@ -284,7 +284,7 @@ void GkStarGiftDialog::close() {
     if (!beginClose()) return;
     kit::playClick();
     if (Global::guide) Global::guide->stateMonitoring();
-    popup::scaleOutAndRemove(this, blocker_);
+    kit::scaleOutAndRemove(this, blocker_);
 }
 
 void GkStarGiftDialog::onEnter() {
@@ -293,6 +293,6 @@ void GkStarGiftDialog::onEnter() {
 }
 
 void GkStarGiftDialog::onExit() {
-    popup::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
+    kit::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
     Screen::onExit();
 }

@@ -63,7 +63,7 @@ void GoToEvaluate::init() {
     close->addClickEventListener([w](engine::ui::Widget*) {
         auto me = std::static_pointer_cast<GoToEvaluate>(w.lock());
         if (!me || me->waiting_) return;
-        dialogkit::playClick();
+        kit::playClick();
         me->removeFromParent();
     });
 
@@ -75,7 +75,7 @@ void GoToEvaluate::init() {
     goBtn->addClickEventListener([w](engine::ui::Widget*) {
         auto me = std::static_pointer_cast<GoToEvaluate>(w.lock());
         if (!me || me->waiting_) return;
-        dialogkit::playClick();
+        kit::playClick();
         me->go();
     });
 }

@@ -14,12 +14,4 @@ namespace popup {
 std::shared_ptr<engine::ui::Button> frameButton(const std::string& normal, const std::string& pressed,
                                                 const std::string& disabled = {});
 
-// Old names of the kit's pop-up steps, kept while screens move over to kit::.
-using kit::putBlocker;
-using kit::removeBlocker;
-using kit::loadSheet;
-using kit::unloadSheet;
-using kit::scaleOutAndRemove;
-using kit::finishADialog;
-
 }  // namespace popup

@@ -36,7 +36,7 @@ void StrategyDialog::init(const json& reply) {
     kind_ = jsonStr(reply, "mybattle_type");
     addChild(KillMessageDialog::create(), 0);
     CommonTool::KillFadeIn(this);
-    popup::loadSheet(kSheet);
+    kit::loadSheet(kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     reorderChild(root, 5);
@@ -109,10 +109,10 @@ void StrategyDialog::close() {
 void StrategyDialog::onEnter() {
     Screen::onEnter();
     // Back from a replay: the sheet was let go when the battle covered the scene.
-    popup::loadSheet(kSheet);
+    kit::loadSheet(kSheet);
 }
 
 void StrategyDialog::onExit() {
-    popup::unloadSheet(kSheet, "pop/gonglue.png");
+    kit::unloadSheet(kSheet, "pop/gonglue.png");
     Screen::onExit();
 }

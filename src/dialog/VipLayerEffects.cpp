@@ -18,7 +18,7 @@ std::shared_ptr<VipLayerEffects> VipLayerEffects::create() {
 void VipLayerEffects::init() {
     setName("VipLayerEffects");
     setCascadeOpacityEnabled(true);
-    popup::loadSheet("effects/effectsRes.plist");
+    kit::loadSheet("effects/effectsRes.plist");
     // Its opener centres the celebration; the confetti keeps to the top centre of the screen.
     auto confetti = EffectsInfo::colourBarEffects();
     confetti->setPosition(confetti->getPosition() - dialogkit::screenCentre());
@@ -79,7 +79,7 @@ void VipLayerEffects::onEnter() {
 void VipLayerEffects::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
-    popup::finishADialog();
+    kit::finishADialog();
     // The flip-card dialog that shows it paused the tutorial; this releases that pause.
     if (Global::guide) Global::guide->resume();
     Layer::onExit();

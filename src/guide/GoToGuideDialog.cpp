@@ -41,7 +41,7 @@ GuideStepLayerPtr GoToGuideDialog::create(const json& data) {
 }
 
 void GoToGuideDialog::init() {
-    blocker_ = popup::putBlocker();
+    blocker_ = kit::putBlocker();
     pressed_ = false;
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
     const engine::Vec2 c{1136 / 2.f, 768 / 2.f};
@@ -86,7 +86,7 @@ void GoToGuideDialog::init() {
 void GoToGuideDialog::go() {
     if (pressed_ || ended_) return;
     pressed_ = true;
-    dialogkit::playClick();
+    kit::playClick();
     const json& to = jsonGet(jsonGet(step_, "To"), "to");
     if (!to.is_string() || to.get_ref<const std::string&>().empty()) {
         succeed();
@@ -126,7 +126,7 @@ void GoToGuideDialog::succeed() {
     if (ended_) return;
     ended_ = true;
     guideparts::saveProgress(jsonInt(step_, "id"), true);
-    popup::removeBlocker(blocker_);
+    kit::removeBlocker(blocker_);
     auto keep = self();
     removeFromParent();
     if (Global::guide) Global::guide->guideFinish();
@@ -141,7 +141,7 @@ void GoToGuideDialog::onExit() {
     // Taken off by the guide being dropped: the blocker goes with the pop-up. A scene pushed
     // over it takes the whole tree out and brings it back.
     const engine::Node* parent = getParent();
-    if (parent && parent->isRunning()) popup::removeBlocker(blocker_);
+    if (parent && parent->isRunning()) kit::removeBlocker(blocker_);
     unschedule(kAnswerWatch);
     engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(kSheet);
     engine::TextureCache::instance().removeTexture(kSheetTexture);

@@ -526,42 +526,35 @@ void UIManager::addSpecialOpeners() {
     });
 
     add("try_pk", [this](const RouterArg& arg) {
-        if (!Global::httpMgr) return;
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         const json uid = firstOf(arg.data);
-        createHttpWaitDialog();
-        Global::httpMgr->httpTask(
-            APP_DATA.T2_URL, "challenge", "action",
-            {{"guidestatus", 1}, {"mybattle_type", "challenge_action"}, {"uid", uid}},
-            [this, alive, asker, uid](const json& reply) {
-                removeHttpWaitDialog();
-                if (alive.expired()) return;
-                if (!statusIs(reply, 1, false)) {
-                    refuse(codeRows().tryPk, reply, {asker});
-                    return;
-                }
-                if (!asker.lock()) return;
-                json report = reply;
-                report["touid"] = uid;
-                playBattle(report);
-            });
+        kit::post({.base = APP_DATA.T2_URL, .c = "challenge", .m = "action",
+                   .fields = {{"guidestatus", 1}, {"mybattle_type", "challenge_action"}, {"uid", uid}}},
+                  [this, alive, asker, uid](const json& reply) {
+                      if (alive.expired()) return;
+                      if (!statusIs(reply, 1, false)) {
+                          refuse(codeRows().tryPk, reply, {asker});
+                          return;
+                      }
+                      if (!asker.lock()) return;
+                      json report = reply;
+                      report["touid"] = uid;
+                      playBattle(report);
+                  });
     });
 
     add("look_combat", [this](const RouterArg& arg) {
-        if (!Global::httpMgr) return;
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
-        createHttpWaitDialog();
-        Global::httpMgr->httpTask(APP_DATA.T2_URL, "message", "report_detail",
-                                  {{"guidestatus", 1}, {"mybattle_type", "message_report_detail"}, {"id", firstOf(arg.data)}},
-                                  [this, alive, asker](const json& reply) {
-                                      removeHttpWaitDialog();
-                                      if (alive.expired()) return;
-                                      // Only a playable report plays; anything else shows nothing.
-                                      if (!statusIs(reply, 1, false) || !asker.lock()) return;
-                                      playBattle(reply);
-                                  });
+        kit::post({.base = APP_DATA.T2_URL, .c = "message", .m = "report_detail",
+                   .fields = {{"guidestatus", 1}, {"mybattle_type", "message_report_detail"}, {"id", firstOf(arg.data)}}},
+                  [this, alive, asker](const json& reply) {
+                      if (alive.expired()) return;
+                      // Only a playable report plays; anything else shows nothing.
+                      if (!statusIs(reply, 1, false) || !asker.lock()) return;
+                      playBattle(reply);
+                  });
     });
 }
 

@@ -177,7 +177,7 @@ void ForceMapLayer::touchEnded(engine::Vec2 p) {
     const engine::Vec2 local = p - fmLayer_->getPosition();
     for (auto [icon, scene] : icons_) {
         if (!CommonTool::containPointBuyNode(local.x, local.y, *icon)) continue;
-        dialogkit::playClick();
+        kit::playClick();
         beClick(scene);
         return;
     }

@@ -363,8 +363,8 @@ void GkMapLayer::afterBattle(const json& report) {
         const long long mapID = jsonInt(newMap, "mapID");
         box->setCentreBtn(STRING.text("confirm"), [w, wb, mapID] {
             if (auto b = wb.lock()) b->removeFromParent();
-            popup::finishADialog();
-            dialogkit::playClick();
+            kit::finishADialog();
+            kit::playClick();
             if (auto me = w.lock()) me->newMapNotice(mapID);
         });
         enqueue(box);
@@ -478,19 +478,19 @@ void GkMapLayer::touchEnded(engine::Vec2 p) {
     const engine::Vec2 local = p - gkLayer_->getPosition();
     auto hit = [&](const engine::Node* n) { return n && CommonTool::containPointBuyNode(local.x, local.y, *n); };
     if (hit(enterSp_)) {
-        dialogkit::playClick();
+        kit::playClick();
         doorClick();
         return;
     }
     for (const Box& b : Boxs)
         if (hit(b.node)) {
-            dialogkit::playClick();
+            kit::playClick();
             boxClick(b);
             return;
         }
     for (const Marker& m : markers_)
         if (hit(m.node)) {
-            dialogkit::playClick();
+            kit::playClick();
             stageClick(m);
             return;
         }

@@ -372,7 +372,7 @@ void MainCityMapLayer::tap(engine::Vec2 point) {
         auto node = map_->getChildByTag(b.tag);
         if (!node || !CommonTool::containPointBuyNode(p.x, p.y, *node)) continue;
         node->removeChildByTag(city::kMarkerTag);
-        dialogkit::playClick();
+        kit::playClick();
         if (Global::uiMgr) Global::uiMgr->openui(b.key);
         return;
     }

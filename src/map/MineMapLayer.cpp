@@ -165,7 +165,7 @@ void MineMapLayer::init(const json& reply) {
     back->addClickEventListener([w = std::weak_ptr<engine::Node>(self())](engine::ui::Widget*) {
         auto me = w.lock();
         if (!me) return;
-        dialogkit::playClick();
+        kit::playClick();
         me->removeFromParent();
     });
 
@@ -180,7 +180,7 @@ void MineMapLayer::init(const json& reply) {
     first->addClickEventListener([w = std::weak_ptr<engine::Node>(self())](engine::ui::Widget*) {
         auto me = std::static_pointer_cast<MineMapLayer>(w.lock());
         if (!me) return;
-        dialogkit::playClick();
+        kit::playClick();
         me->loadPage(1, 1, true);
     });
 }
@@ -250,7 +250,7 @@ void MineMapLayer::showMine() {
             button->addClickEventListener([w, step](engine::ui::Widget*) {
                 auto me = std::static_pointer_cast<MineMapLayer>(w.lock());
                 if (!me) return;
-                dialogkit::playClick();
+                kit::playClick();
                 me->loadPage(me->page_ + step, me->page_ + step, true);
             });
             node = button;
@@ -437,7 +437,7 @@ void MineMapLayer::touchEnded(engine::Touch& touch) {
         auto node = getChildByTag(tag);
         if (!node) return;  // the scan stops at the first empty slot
         if (!CommonTool::containPointBuyNode(p.x, p.y, *node)) continue;
-        dialogkit::playClick();
+        kit::playClick();
         beClick(tag);
         return;
     }

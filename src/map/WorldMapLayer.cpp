@@ -169,7 +169,7 @@ void WorldMapLayer::touchEnded(engine::Vec2 p) {
             campaign::hint("not_opened_prompt");
             return;
         }
-        dialogkit::playClick();
+        kit::playClick();
         beClick(*region);
         return;
     }

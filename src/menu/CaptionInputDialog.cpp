@@ -31,7 +31,7 @@ std::shared_ptr<CaptionInputDialog> CaptionInputDialog::create() {
 void CaptionInputDialog::init() {
     setName("CaptionInputDialog");
     addChild(KillMessageDialog::create(), 0);
-    popup::loadSheet(kSheet);
+    kit::loadSheet(kSheet);
 
     auto panel = dialogkit::picture("exchange_bg.png");
     panel->setName("exchange_bg");
@@ -64,7 +64,7 @@ void CaptionInputDialog::init() {
     close->addClickEventListener([w](engine::ui::Widget*) {
         auto me = w.lock();
         if (!me) return;
-        dialogkit::playClick();
+        kit::playClick();
         me->removeFromParent();
     });
     addChild(close, 3);
@@ -74,7 +74,7 @@ void CaptionInputDialog::init() {
     reset->addClickEventListener([w](engine::ui::Widget*) {
         auto me = std::static_pointer_cast<CaptionInputDialog>(w.lock());
         if (!me) return;
-        dialogkit::playClick();
+        kit::playClick();
         me->box_->setText("");
     });
     addChild(reset, 3);
@@ -84,7 +84,7 @@ void CaptionInputDialog::init() {
     confirm->addClickEventListener([w](engine::ui::Widget*) {
         auto me = std::static_pointer_cast<CaptionInputDialog>(w.lock());
         if (!me) return;
-        dialogkit::playClick();
+        kit::playClick();
         const std::string text = me->box_->getText();
         // Only a stream on screen listens; with the stream off nothing is stored.
         if (Global::baseMgr) Global::baseMgr->applyFn(CaptionLayer::kEvent, json(text));
@@ -94,6 +94,6 @@ void CaptionInputDialog::init() {
 }
 
 void CaptionInputDialog::onExit() {
-    popup::unloadSheet(kSheet, "pop/setting.png");
+    kit::unloadSheet(kSheet, "pop/setting.png");
     Layer::onExit();
 }

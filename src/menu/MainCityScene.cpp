@@ -23,7 +23,7 @@ constexpr size_t kMostPushRows = 100;
 void MainCityScene::init(std::optional<int> where, SharedJson arg) {
     setName(typeName());
     // The sign-in pictures go before the map and the HUD load theirs.
-    popup::unloadSheet("splash/splashImgs.plist", "splash/splashImgs.png");
+    kit::unloadSheet("splash/splashImgs.plist", "splash/splashImgs.png");
     engine::TextureCache::instance().removeUnusedTextures();
 
     // The scene runs only after its build: what the build and the HUD's first draw open is

@@ -7,13 +7,16 @@
 
 namespace totals {
 
-bool carries(const json& reply, const char* field) {
-    const json& v = jsonGet(reply, field);
-    return (v.is_number() || v.is_string()) && !std::isnan(jsonToNum(v, NAN));
-}
+bool numeric(const json& value) { return !value.is_boolean() && !std::isnan(jsonToNum(value, NAN)); }
+
+bool carries(const json& reply, const char* field) { return numeric(jsonGet(reply, field)); }
 
 void fire(const char* event, const json& reply, const char* field) {
     if (Global::baseMgr && carries(reply, field)) Global::baseMgr->applyFn(event, jsonGet(reply, field));
+}
+
+void fire(const json& reply, std::initializer_list<Field> fields) {
+    for (const auto& [event, field] : fields) fire(event, reply, field);
 }
 
 }  // namespace totals

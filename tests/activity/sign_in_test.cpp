@@ -3,7 +3,7 @@
 #include "activity/ActivityFixture.h"
 
 #include "dialog/DropHintLayer.h"
-#include "ui/dailyactivity/Totals.h"
+#include "tool/Totals.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(Totals, OnlyNumbersAndNumericTextsAreCarried) {
     for (const Case& c : {Case{12, true}, Case{"12", true}, Case{" 7 ", true}, Case{0, true}, Case{"abc", false},
                           Case{"", false}, Case{nullptr, false}, Case{json::array({1}), false}}) {
         SCOPED_TRACE(c.value.dump());
-        EXPECT_EQ(totals::carried(c.value), c.carried);
+        EXPECT_EQ(totals::numeric(c.value), c.carried);
     }
 }
 

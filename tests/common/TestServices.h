@@ -18,7 +18,9 @@
 #include "commonData/GameData.h"
 #include "dialog/DialogServices.h"
 #include "guide/GuideManager.h"
+#include "engine/testing/Harness.h"
 #include "manager/BaseManager.h"
+#include "manager/ScreenAdapterManager.h"
 #include "manager/TimerManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
@@ -86,6 +88,16 @@ protected:
     std::shared_ptr<HttpTransport> transport;
     std::string base;
 };
+
+// A harness on a device of that size in place of the design size, with the screen adapter's
+// fill and crop as the client sets them for it.
+inline std::unique_ptr<engine::Harness> harnessOnDevice(int width, int height) {
+    auto harness = std::make_unique<engine::Harness>(width, height);
+    Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
+    Global::scrAdapter->initScreenAdapterManager(
+        ScreenAdapterManager::visibleSizeFor({static_cast<float>(width), static_cast<float>(height)}));
+    return harness;
+}
 
 // A test with the services and nothing else of a fixture; they stop when it ends.
 class ServicesTest : public ::testing::Test, protected TestServices {

@@ -5,6 +5,7 @@
 
 #include "ui/friend/FriendLayer.h"
 #include "ui/friend_info/FriendInfoLayer.h"
+#include "ui/message/ChitChatLayer.h"
 
 namespace {
 
@@ -332,10 +333,12 @@ TEST_F(Card, EveryExitClearsTheParentsFlagAndOpensWhereItLeads) {
             EXPECT_EQ(lastField("challenge", "action", "uid"), "50001");
         }
         if (*c.opened) {
-            auto* opened = dynamic_cast<StandInLayer*>(node(c.opened));
-            ASSERT_NE(opened, nullptr);
-            if (std::string(c.opened) == "ChitChatLayer") {
-                EXPECT_EQ(opened->spec().given, (json{{"type", 3}, {"name", "白虎小七"}, {"uid", 50001}}));
+            ASSERT_NE(node(c.opened), nullptr);
+            // The chat window opens on the private channel to the card's player.
+            if (auto* chat = dynamic_cast<ChitChatLayer*>(node(c.opened))) {
+                EXPECT_EQ(chat->snderType, 3);
+                EXPECT_EQ(chat->NAME, "白虎小七");
+                EXPECT_EQ(chat->send_uid, json(50001));
             }
         }
         if (std::string(c.opened) != "MailLayer") {

@@ -79,10 +79,7 @@ protected:
     // A device of this size in place of the design size: its harness and its screen adapter.
     void onDevice(int width, int height) {
         harness.reset();
-        harness = std::make_unique<engine::Harness>(width, height);
-        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
-        Global::scrAdapter->initScreenAdapterManager(
-            ScreenAdapterManager::visibleSizeFor({static_cast<float>(width), static_cast<float>(height)}));
+        harness = harnessOnDevice(width, height);
     }
     void TearDown() override {
         harness.reset();

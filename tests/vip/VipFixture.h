@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/TestServices.h"
 #include "setting/SettingFixture.h"
 
 #include "engine/ui/Button.h"
@@ -25,10 +26,7 @@ protected:
     // The harness on a device of that size, fill and crop as the client does it.
     void onDevice(int width, int height) {
         harness.reset();
-        harness = std::make_unique<engine::Harness>(width, height);
-        Global::scrAdapter = std::make_shared<ScreenAdapterManager>(APP_DATA);
-        Global::scrAdapter->initScreenAdapterManager(
-            ScreenAdapterManager::visibleSizeFor({static_cast<float>(width), static_cast<float>(height)}));
+        harness = harnessOnDevice(width, height);
         harness->runScene(engine::Scene::create());
         harness->step(1.0f / 60);
     }

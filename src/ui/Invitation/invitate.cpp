@@ -128,6 +128,6 @@ void invitate::onEnter() {
 
 void invitate::onExit() {
     kit::leaveStage(WinID::InviteFriends, listener_, kSheets[0], kTextures[0]);
-    popup::unloadSheet(kSheets[1], kTextures[1]);
+    kit::unloadSheet(kSheets[1], kTextures[1]);
     kit::Screen<invitate>::onExit();
 }

@@ -457,6 +457,6 @@ void HeroAdvancedLayer::onEnter() {
 void HeroAdvancedLayer::onExit() {
     unschedule("inherit_cd");
     kit::stopListening(listener_);
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<HeroAdvancedLayer>::onExit();
 }

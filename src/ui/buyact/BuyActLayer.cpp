@@ -1,13 +1,14 @@
 #include "ui/buyact/BuyActLayer.h"
 
+#include "base/ListKit.h"
 #include "base/PopScreen.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
-#include "base/ListKit.h"
 #include "dialog/KillMessageDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "tool/Totals.h"
 
 using engine::ui::Text;
 
@@ -99,7 +100,7 @@ void BuyActLayer::buy() {
 
 void BuyActLayer::bought(const json& reply) {
     kit::fireTotals(reply, {.act = "act", .gold = "gold"});
-    if (kit::isNumeric(jsonGet(reply, "act"))) drawAct(jsonStr(reply, "act"));
+    if (totals::numeric(jsonGet(reply, "act"))) drawAct(jsonStr(reply, "act"));
     if (jsonHas(reply, "price")) {
         price_ = jsonStr(reply, "price");
         drawPrice();

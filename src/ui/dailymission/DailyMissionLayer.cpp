@@ -13,7 +13,7 @@
 #include "guide/GuideTables.h"
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
-#include "ui/dailyactivity/Totals.h"
+#include "tool/Totals.h"
 
 using kit::setFrame;
 using kit::setText;
@@ -230,7 +230,7 @@ void DailyMissionLayer::claim(int slot) {
         if (const json& next = jsonGet(jsonGet(reply, "list"), s(slot)); next.is_object()) data["taskid" + s(slot)] = next;
         me.updata_accive_btn();
         me.update_mission();
-        if (totals::carried(jsonGet(reply, "number"))) data["number"] = jsonGet(reply, "number");
+        if (totals::numeric(jsonGet(reply, "number"))) data["number"] = jsonGet(reply, "number");
         me.showCount();
 
         auto line = engine::Node::create();

@@ -11,7 +11,7 @@
 #include "engine/ui/TableView.h"
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
-#include "ui/dailyactivity/Totals.h"
+#include "tool/Totals.h"
 
 using engine::ui::findWidget;
 using kit::setFrame;
@@ -193,6 +193,6 @@ void DailyRewardLayer::close() {
 }
 
 void DailyRewardLayer::onExit() {
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<DailyRewardLayer>::onExit();
 }

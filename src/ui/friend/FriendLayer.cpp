@@ -172,6 +172,6 @@ void FriendLayer::onEnter() {
 void FriendLayer::onExit() {
     kit::stopListening(listener_);
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kDeleteEvent, this);
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<FriendLayer>::onExit();
 }

@@ -374,6 +374,6 @@ void FriendInfoLayer::onExit() {
     // However the card goes, the screen under it takes its taps again.
     clearParent();
     kit::stopListening(listener_);
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<FriendInfoLayer>::onExit();
 }

@@ -48,7 +48,7 @@ void MailLayer::onEnter() {
 void MailLayer::onExit() {
     // The parent taken at opening, whichever tabs were visited since.
     setDialog(false);
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<MailLayer>::onExit();
 }
 

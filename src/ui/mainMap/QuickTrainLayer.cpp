@@ -121,6 +121,6 @@ void QuickTrainLayer::onEnter() {
 
 void QuickTrainLayer::onExit() {
     kit::stopListening(listener_);
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     engine::Layer::onExit();
 }

@@ -15,6 +15,7 @@
 #include "manager/BaseManager.h"
 #include "net/HttpMessage.h"
 #include "tool/CommonTool.h"
+#include "tool/Totals.h"
 #include "ui/mainMap/TrainingRules.h"
 
 namespace tr = trainingRules;
@@ -486,7 +487,7 @@ void TrainingHallLayer::confirm(const std::string& lastOfFirstLine, const json& 
 void TrainingHallLayer::lv_up_place(const json& pid, size_t row) {
     ask(weak(), "get_levelup_price", {{"pid", pid}}, [pid, row](TrainingHallLayer& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
-        if (!okWith(reply, "info") || !tr::isTotal(jsonGet(info, "gold"))) {
+        if (!okWith(reply, "info") || !totals::numeric(jsonGet(info, "gold"))) {
             hint(kit::refusalText(reply, tr::kLevelUpPrice));
             return;
         }
@@ -514,7 +515,7 @@ void TrainingHallLayer::sendLevelUp(size_t row) {
 
 void TrainingHallLayer::unclock_place(size_t row) {
     ask(weak(), "get_unlock_price", {{"squence", row}}, [](TrainingHallLayer& me, const json& reply) {
-        if (!kit::statusOk(reply) || !tr::isTotal(jsonGet(reply, "gold"))) {
+        if (!kit::statusOk(reply) || !totals::numeric(jsonGet(reply, "gold"))) {
             // Refused as a level-up's price is: the confirmation is built only from a success.
             hint(kit::refusalText(reply, tr::kLevelUpPrice));
             return;

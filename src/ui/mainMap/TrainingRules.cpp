@@ -7,6 +7,7 @@
 #include "commonData/StringTable.h"
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
+#include "tool/Totals.h"
 
 namespace trainingRules {
 
@@ -79,10 +80,8 @@ bool inRowZone(float x, float y, float markX, float markY, float markWidth, floa
     return x > left && x < markX + span - markWidth && std::fabs(y - markY) <= 25;
 }
 
-bool isTotal(const json& value) { return !value.is_boolean() && !std::isnan(jsonToNum(value, NAN)); }
-
 void fireTotal(const char* event, const json& value) {
-    if (!isTotal(value) || !Global::baseMgr) return;
+    if (!totals::numeric(value) || !Global::baseMgr) return;
     Global::baseMgr->applyFn(event, json(jsonToNum(value)));
 }
 

@@ -54,8 +54,6 @@ float fill(const json& record);
 // and the mark's x plus `span` less its width, y within 25 points of it.
 bool inRowZone(float x, float y, float markX, float markY, float markWidth, float left, float span);
 
-// A number or numeric text: a total or a price that can be shown.
-bool isTotal(const json& value);
 // Fires a totals event only with a total the reply carries as a number or numeric text.
 void fireTotal(const char* event, const json& value);
 

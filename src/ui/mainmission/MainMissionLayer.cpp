@@ -16,7 +16,7 @@
 #include "guide/GuideTables.h"
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
-#include "ui/dailyactivity/Totals.h"
+#include "tool/Totals.h"
 
 using engine::ui::findWidget;
 using kit::setText;

@@ -79,7 +79,7 @@ void ChitChatLayer::onEnter() {
 void ChitChatLayer::onExit() {
     // No tutorial window to pop: the window pushes none.
     kit::stopListening(listener_);
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<ChitChatLayer>::onExit();
 }
 

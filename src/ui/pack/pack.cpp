@@ -304,6 +304,6 @@ void pack::onExit() {
         Global::baseMgr->unRegisterFn(kSaleEvent, this);
         Global::baseMgr->unRegisterFn(kUseEvent, this);
     }
-    for (size_t i = 0; i < std::size(kSheets); ++i) popup::unloadSheet(kSheets[i], kTextures[i]);
+    for (size_t i = 0; i < std::size(kSheets); ++i) kit::unloadSheet(kSheets[i], kTextures[i]);
     kit::Screen<pack>::onExit();
 }

@@ -227,6 +227,6 @@ void RedPacketLayer::onEnter() {
 void RedPacketLayer::onExit() {
     unschedule("tick");
     kit::stopListening(listener_);
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<RedPacketLayer>::onExit();
 }

@@ -100,6 +100,6 @@ void SettingLayer::close() {
 }
 
 void SettingLayer::onExit() {
-    popup::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kSheet, kSheetTexture);
     kit::Screen<SettingLayer>::onExit();
 }
