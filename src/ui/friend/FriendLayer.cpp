@@ -71,9 +71,9 @@ void FriendLayer::init() {
     }
     draw();
     using T = friendRules::Turn;
-    for (auto [name, turn] : {std::pair{"first_btn", T::First}, {"prev_btn", T::Previous}, {"next_btn", T::Next},
-                              {"last_btn", T::Last}})
-        onClick(name, [turn](FriendLayer& me) {
+    for (const auto& button : {std::pair{"first_btn", T::First}, {"prev_btn", T::Previous}, {"next_btn", T::Next},
+                               {"last_btn", T::Last}})
+        onClick(button.first, [turn = button.second](FriendLayer& me) {
             if (const long long to = friendRules::target(turn, me.page_, jsonInt(me.data_, "all_page"))) me.turnTo(to);
         });
     onClick("close", [](FriendLayer& me) { me.close(); });
