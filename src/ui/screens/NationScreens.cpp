@@ -2,14 +2,27 @@
 // row has no factory and its router key opens a stand-in.
 #include "ui/screens/AreaScreens.h"
 
+#include "manager/UIManager.h"
+
 #include "guide/GuideManager.h"
+#include "ui/country/CountryLayer.h"
+#include "ui/country/CreateCountryLayer.h"
 
 namespace screenRows {
 
+using engine::NodePtr;
+
 std::vector<ScreenRow> nation() {
     return {
-        {.name = "CountryLayer", .windowId = WinID::CountriesDialog, .cacheKey = "country_data",
-         .routerKeys = {"fu_12"}},
+        readsCache({.name = "CountryLayer",
+                    .layouts = {CountryLayer::kLayout, CountryLayer::kAppliesLayout, CountryLayer::kApplyRow.layout,
+                                CreateCountryLayer::kLayout},
+                    .widgets = &CountryLayer::kWidgets,
+                    .windowId = WinID::CountriesDialog,
+                    .cacheKey = "country_data",
+                    .routerKeys = {"fu_12"},
+                    .factory = [](SharedJson) -> NodePtr { return CountryLayer::create(); },
+                    .fixture = "world/country/get_rank.json"}),
         {.name = "CountryStorageLayer", .cacheKey = "storage", .routerKeys = {"country_storage"}},
         {.name = "ExpostulationLayer", .cacheKey = "expostulation", .routerKeys = {"expostulation"}},
         {.name = "CountrySactifileLayer", .cacheKey = "sactifile", .routerKeys = {"sactifile"}},
