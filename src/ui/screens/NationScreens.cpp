@@ -2,14 +2,43 @@
 // row has no factory and its router key opens a stand-in.
 #include "ui/screens/AreaScreens.h"
 
+#include "manager/UIManager.h"
+
 #include "guide/GuideManager.h"
+#include "ui/country/CountryLayer.h"
+#include "ui/country/CreateCountryLayer.h"
 
 namespace screenRows {
 
+using engine::NodePtr;
+
 std::vector<ScreenRow> nation() {
     return {
-        {.name = "CountryLayer", .windowId = WinID::CountriesDialog, .cacheKey = "country_data",
-         .routerKeys = {"fu_12"}},
+        readsCache({.name = "CountryLayer",
+                    .layouts = {CountryLayer::kLayout},
+                    .widgets = &CountryLayer::kWidgets,
+                    .windowId = WinID::CountriesDialog,
+                    .cacheKey = "country_data",
+                    .routerKeys = {"fu_12"},
+                    .factory = [](SharedJson) -> NodePtr { return CountryLayer::create(); },
+                    .fixture = "world/country/get_rank.json"}),
+        // The hall's own applications and its founding dialog, each shown over a hall.
+        {.name = "CountryLayer applications",
+         .layouts = {CountryLayer::kLayout, CountryLayer::kAppliesLayout, CountryLayer::kApplyRow.layout},
+         .widgets = &CountryLayer::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             auto hall = CountryLayer::create();
+             if (reply) hall->update_get_apply_list(*reply);
+             return hall;
+         },
+         .fixture = "world/country/get_apply_list.json"},
+        {.name = "CreateCountryLayer",
+         .layouts = {CreateCountryLayer::kLayout},
+         .widgets = &CreateCountryLayer::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             return CreateCountryLayer::create(nullptr, reply ? jsonGet(*reply, "price") : json());
+         },
+         .fixture = "world/country/create.json"},
         {.name = "CountryStorageLayer", .cacheKey = "storage", .routerKeys = {"country_storage"}},
         {.name = "ExpostulationLayer", .cacheKey = "expostulation", .routerKeys = {"expostulation"}},
         {.name = "CountrySactifileLayer", .cacheKey = "sactifile", .routerKeys = {"sactifile"}},
