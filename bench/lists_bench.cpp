@@ -548,6 +548,49 @@ void BM_VipPageTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_VipPageTurn)->Unit(benchmark::kMillisecond);
 
+// --- the hero altar: its roster in pages of nine, every cell built when it opens ---
+
+json altarRoster(int n) {
+    json list = json::object();
+    for (int i = 1; i <= n; ++i) {
+        json h = hero(i);
+        h["goout"] = i <= 5 ? 1 : 0;
+        list[std::to_string(i)] = h;
+    }
+    return {{"status", 1}, {"list", list}, {"first", hero(1)}, {"sale_cd", 0}};
+}
+
+// Opened through the router on a roster of `n` heroes, one frame on stage, then removed.
+void BM_AltarOpen(benchmark::State& state) {
+    Services s;
+    const std::string reply = altarRoster(static_cast<int>(state.range(0))).dump();
+    for (auto _ : state) {
+        Global::uiMgr->openui("fu_47");
+        Services::frames(1);
+        s.transport.answerAll(reply);
+        Services::frames(1);
+        state.PauseTiming();
+        engine::Node* scene = engine::Director::instance().getRunningScene();
+        if (engine::Node* altar = engine::ui::findWidget(scene, "HeroAltarLayer")) altar->removeFromParent();
+        Services::frames(1);
+        state.ResumeTiming();
+    }
+    state.counters["heroes"] = double(state.range(0));
+}
+BENCHMARK(BM_AltarOpen)->Arg(9)->Arg(999)->Unit(benchmark::kMillisecond);
+
+// A frame of the open altar on its first page, with 9 heroes and with 999.
+void BM_AltarFrame(benchmark::State& state) {
+    Services s;
+    Global::uiMgr->openui("fu_47");
+    Services::frames(1);
+    s.transport.answerAll(altarRoster(static_cast<int>(state.range(0))).dump());
+    Services::frames(30);
+    for (auto _ : state) engine::Director::instance().mainLoop(kFrame);
+    state.counters["heroes"] = double(state.range(0));
+}
+BENCHMARK(BM_AltarFrame)->Arg(9)->Arg(999)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

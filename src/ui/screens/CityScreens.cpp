@@ -8,6 +8,7 @@
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
+#include "ui/mainMap/HeroAltarLayer.h"
 #include "ui/mainMap/QuickTrainLayer.h"
 #include "ui/mainMap/TrainingHallLayer.h"
 
@@ -29,12 +30,25 @@ ScreenRow hallRow(std::string_view name, std::vector<std::string_view> keys, std
                        .fixture = fixture});
 }
 
+ScreenRow altarRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
+    return {.name = name,
+            .layouts = {HeroAltarLayer::kLayout, HeroAltarLayer::kPage.layout, HeroAltarLayer::kCell.layout},
+            .widgets = &HeroAltarLayer::kWidgets,
+            .built = {"altar_page_1", "hero_cell_1", "dot_1", "dot_marker"},
+            .windowId = WinID::HeroAltar,
+            .routerKeys = std::move(keys),
+            .factory = [](SharedJson reply) -> NodePtr { return HeroAltarLayer::create(reply ? *reply : json()); },
+            .fixture = fixture};
+}
+
 }  // namespace
 
 std::vector<ScreenRow> city() {
     return {
         {.name = "FosterLayer", .windowId = WinID::ToCultivate, .routerKeys = {"fu_9"}},
-        {.name = "HeroAltarLayer", .windowId = WinID::HeroAltar, .routerKeys = {"fu_47"}},
+        altarRow("HeroAltarLayer", {"fu_47"}, "world/muster/index.json"),
+        // Ten heroes on two pages and a dismissal cooling down.
+        altarRow("HeroAltarLayer two pages", {}, "altar/roster_ten.json"),
         hallRow("TrainingHallLayer", {"fu_48"}, "world/practice/index.json"),
         // Its two other panels: a resting hero's durations and a hero at its rebirth point.
         hallRow("TrainingHallLayer resting", {}, "training/hall_resting.json"),
