@@ -89,7 +89,7 @@ engine::NodePtr icon(const std::string& frame, const char* name) {
 
 const std::vector<std::string> TavernLayer::kWidgets = widgetList();
 
-void TavernLayer::init(const json& reply) {
+void TavernLayer::init(const json& reply, int tab) {
     Dialog = false;
     data_ = std::make_shared<json>(reply.is_object() ? reply : json::object());
     if (!(*data_)["jade"].is_object()) (*data_)["jade"] = json::object();
@@ -99,14 +99,14 @@ void TavernLayer::init(const json& reply) {
     CommonTool::FadeIn(root);
 
     onClick("close", [](TavernLayer& me) { me.close(); });
-    for (int tab = 1; tab <= 3; ++tab)
-        onClick("tab_" + std::to_string(tab), [tab](TavernLayer& me) { me.switchTab(tab); }, kit::Quiet | kit::Latch);
+    for (int t = 1; t <= 3; ++t)
+        onClick("tab_" + std::to_string(t), [t](TavernLayer& me) { me.switchTab(t); }, kit::Quiet | kit::Latch);
     onClick("trade_btn", [](TavernLayer& me) { me.toRuneTrade(); });
     onClick("recruit_btn", [](TavernLayer& me) { me.askRecruit(); }, kit::Quiet | kit::Latch);
     onClick("buy_btn", [](TavernLayer& me) { me.buyBundle(); }, kit::Quiet | kit::Latch);
 
-    markID_ = 1;
-    for (int tab = 1; tab <= 3; ++tab) show(widget("tab_light_" + std::to_string(tab)), tab == 1);
+    markID_ = tab >= 1 && tab <= 3 ? tab : 1;
+    for (int t = 1; t <= 3; ++t) show(widget("tab_light_" + std::to_string(t)), t == markID_);
     // Drawn over the tabs.
     if (engine::Node* trade = widget("trade_btn")) trade->setLocalZOrder(4);
     for (int rune = 1; rune <= 3; ++rune) drawBalance(rune);

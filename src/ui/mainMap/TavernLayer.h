@@ -43,7 +43,8 @@ public:
 
 private:
     friend class kit::Screen<TavernLayer>;
-    void init(const json& reply);
+    // The reply of `get_list` for `tab`: the router opens on tab 1.
+    void init(const json& reply, int tab = 1);
     void switchTab(int tab);
     void select(size_t index);
     void askRecruit();
