@@ -464,6 +464,13 @@ TEST_F(Tavern, LeavingKeepsANewerScreensRecruitHandler) {
 
 TEST_F(Tavern, Pictures) {
     picturesAtBothShapes("tavern-screens", {{"fu_52", "TavernLayer"}});
+    // The bundles' tab after a purchase, its toast up.
+    ASSERT_NE(open(), nullptr);
+    reply("tavern", "get_list", worldTab(3));
+    tap("tab_3");
+    tap("buy_btn");
+    harness->run(0.3f);
+    screenshot("TavernLayer_bundles_4x3", "tavern-screens");
 }
 
 }  // namespace
