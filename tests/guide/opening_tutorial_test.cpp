@@ -58,7 +58,7 @@ struct Pass {
 };
 const std::map<long long, Pass> kPassed = {
     {13, {}},             {14, {}},          {15, {nullptr, true}},
-    {20, {}},             {21, {}},          {22, {nullptr, true}}, {47, {}},           {48, {nullptr, true}},
+    {20, {}},             {21, {}},          {22, {nullptr, true}},
 };
 
 // The opening chest gives the VIP-1 card: its celebration takes a tap after 3 s, and closing it
