@@ -43,6 +43,7 @@
 #include "ui/hero/HeroLayer.h"
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
+#include "ui/mainMap/TavernLayer.h"
 
 #include "tool/ChatLine.h"
 #include "ui/hero/HeroLayer.h"
@@ -590,6 +591,31 @@ void BM_AltarFrame(benchmark::State& state) {
     state.counters["heroes"] = double(state.range(0));
 }
 BENCHMARK(BM_AltarFrame)->Arg(9)->Arg(999)->Unit(benchmark::kMillisecond);
+
+// The tavern opened on a tab of n heroes (its most is 100 cells), one frame on stage, closed.
+json tavernTab(int n) {
+    json list = json::object();
+    for (int k = 1; k <= n; ++k)
+        list[std::to_string(k)] = {{"generalid", k}, {"price", 100 * k}, {"paytype", 1 + k % 3}, {"isown", k % 4 == 0 ? 1 : 0},
+                                   {"open", k % 5 == 0 ? 0 : 1},
+                                   {"info", {{"name", "将" + std::to_string(k)}, {"image", k}, {"type", 1 + k % 2}, {"star", 1 + k % 6},
+                                             {"wuli", 80}, {"zhili", 60}, {"tili", 70},
+                                             {"talent", {{"name", "勇"}, {"description", "攻"}}},
+                                             {"skill", {{"name", "斩"}, {"description", "砍"}}}}}};
+    return {{"status", 1}, {"jade", {{"1", 1000}, {"2", 1000}, {"3", 1000}}}, {"list", list}};
+}
+
+void BM_TavernOpen(benchmark::State& state) {
+    Services s;
+    const json reply = tavernTab(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto screen = TavernLayer::create(reply);
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        engine::Director::instance().mainLoop(kFrame);
+        screen->removeFromParent();
+    }
+}
+BENCHMARK(BM_TavernOpen)->Arg(9)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,7 +58,6 @@ struct Pass {
 };
 const std::map<long long, Pass> kPassed = {
     {13, {}},             {14, {}},          {15, {nullptr, true}},
-    {47, {}},             {48, {nullptr, true}},
 };
 
 // The opening chest gives the VIP-1 card: its celebration takes a tap after 3 s, and closing it

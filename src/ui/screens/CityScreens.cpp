@@ -10,6 +10,7 @@
 #include "manager/UIManager.h"
 #include "ui/mainMap/HeroAltarLayer.h"
 #include "ui/mainMap/QuickTrainLayer.h"
+#include "ui/mainMap/TavernLayer.h"
 #include "ui/mainMap/TrainingHallLayer.h"
 
 namespace screenRows {
@@ -56,7 +57,22 @@ std::vector<ScreenRow> city() {
         {.name = "MysticalStoreLayer", .routerKeys = {"fu_49"}},
         {.name = "HeroInheritLayer", .routerKeys = {"fu_50"}},
         {.name = "BelleFeteLayer", .windowId = WinID::VestalVirgin, .routerKeys = {"fu_51"}},
-        {.name = "TavernLayer", .windowId = WinID::HeroTavern, .routerKeys = {"fu_52"}},
+        {.name = "TavernLayer",
+         .layouts = {TavernLayer::kLayout, TavernLayer::kHeroCell.layout},
+         .widgets = &TavernLayer::kWidgets,
+         .built = {"tavern_cell_1"},
+         .windowId = WinID::HeroTavern,
+         .routerKeys = {"fu_52"},
+         .factory = [](SharedJson reply) -> NodePtr { return TavernLayer::create(reply ? *reply : json()); },
+         .fixture = "world/tavern/get_list.json"},
+        // On the bundles' tab: the other kind of cell.
+        {.name = "TavernLayer on its bundles",
+         .layouts = {TavernLayer::kLayout, TavernLayer::kCardCell.layout},
+         .widgets = &TavernLayer::kWidgets,
+         .built = {"tavern_cell_1"},
+         .windowId = WinID::HeroTavern,
+         .factory = [](SharedJson reply) -> NodePtr { return TavernLayer::create(reply ? *reply : json(), 3); },
+         .fixture = "world/tavern/get_list/tab=3.json"},
         {.name = "HeroAchieveLayer", .windowId = WinID::HeroAchievement, .routerKeys = {"fu_53"}},
         {.name = "WorkShopLayer", .windowId = WinID::LevySilver, .cacheKey = "workshop",
          .routerKeys = {"workshop"}},
