@@ -3,8 +3,11 @@
 #include "ui/screens/AreaScreens.h"
 
 #include "guide/GuideManager.h"
+#include "ui/arena/ArenaLayer.h"
 
 namespace screenRows {
+
+using engine::NodePtr;
 
 std::vector<ScreenRow> challenge() {
     return {
@@ -16,8 +19,15 @@ std::vector<ScreenRow> challenge() {
          .routerKeys = {"fu_42"}},
         {.name = "tower_mission", .cacheKey = "tower_mission", .routerKeys = {"tower_mission"}},
         {.name = "GeneralTaskEnterLayer", .windowId = WinID::HolyMountainTry, .routerKeys = {"fu_45"}},
-        {.name = "ArenaLayer", .windowId = WinID::HeroLadderList, .cacheKey = "arena",
-         .routerKeys = {"fu_64"}},
+        readsCache({.name = "ArenaLayer",
+                    .layouts = {ArenaLayer::kLayout},
+                    .widgets = &ArenaLayer::kWidgets,
+                    .built = ArenaLayer::kBuilt,
+                    .windowId = WinID::HeroLadderList,
+                    .cacheKey = "arena",
+                    .routerKeys = {"fu_64"},
+                    .factory = [](SharedJson) -> NodePtr { return ArenaLayer::create(); },
+                    .fixture = "world/arena/index.json"}),
         {.name = "RankRewarLayer", .cacheKey = "rank_reward", .routerKeys = {"rank_reward"}},
         {.name = "CrossServerLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server",
          .routerKeys = {"cross_server"}},
