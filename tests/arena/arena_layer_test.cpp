@@ -323,6 +323,7 @@ TEST_F(Arena, BuyingSeveralAttemptsInOneConfirmation) {
     EXPECT_TRUE(s->Dialog);
     EXPECT_EQ(confirmText("cost_gold"), "20");
     EXPECT_EQ(confirmText("buy_left"), StringTable::fill(STRING.text("today_last_times"), {"5"}));
+    harness->run(0.5f);
     screenshot("arena_buy", "arena-screens");
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -393,12 +394,14 @@ TEST_F(Arena, PlayerCardsOnlyWhileNothingLiesOver) {
         bool dialog;
         std::string uid;  // "" no card
     };
-    // Rival row 1 is 600 × 88 around (760, 640); top name 1 stands at (65 + 165, 420 - 240 + 400).
+    // Rival row 1 is 680 × 80 around (720, 612), its attack button at (970, 612); top name 1
+    // stands at (65 + 165, 190 + 360).
     const Case cases[] = {
-        {"a rival row", {560, 650}, false, "50105"},
-        {"a top name", {200, 580}, false, "50101"},
-        {"above a top name, within its reach", {200, 650}, false, "50101"},
-        {"a rival row under a confirmation", {560, 650}, true, ""},
+        {"a rival row", {480, 625}, false, "50105"},
+        {"the row's attack button", {970, 612}, false, ""},
+        {"a top name", {230, 550}, false, "50101"},
+        {"above a top name, within its reach", {230, 640}, false, "50101"},
+        {"a rival row under a confirmation", {480, 625}, true, ""},
         {"nowhere", {568, 20}, false, ""},
     };
     for (const Case& c : cases) {
