@@ -414,6 +414,12 @@ TEST_F(Arena, PlayerCardsOnlyWhileNothingLiesOver) {
         tapAt(c.at);
         settle();
         EXPECT_EQ(lastField("information", "index", "uid"), c.uid.empty() ? "<none>" : c.uid);
+        if (c.uid.empty()) continue;
+        // The card holds the arena's rows still while it is up.
+        EXPECT_TRUE(s->Dialog);
+        server->clearRequests();
+        tapAt(c.at);
+        EXPECT_EQ(lastField("information", "index", "uid"), "<none>");
     }
 }
 
@@ -432,5 +438,56 @@ TEST_F(Arena, LeavingKeepsANewerBuyHandler) {
 }
 
 TEST_F(Arena, PicturesAtBothShapes) { picturesAtBothShapes("arena-screens", {{"fu_64", "ArenaLayer"}}); }
+
+}  // namespace
+
+namespace {
+
+TEST_F(Arena, RewardTableHoldsTheArenaStillUntilClosed) {
+    ArenaLayer* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(harness->tap("ArenaLayer/rank_reward_btn"));
+    settle();
+    harness->run(0.5f);
+    ASSERT_NE(node("RankRewarLayer"), nullptr);
+    EXPECT_TRUE(s->Dialog);
+    EXPECT_EQ(text("RankRewarLayer/runes_1"), "100");
+    EXPECT_EQ(text("RankRewarLayer/silver_10"), "10000");
+    EXPECT_TRUE(showsFrame("RankRewarLayer/rune_4", "rune2.png"));
+    screenshot("rank_reward", "arena-screens");
+    ASSERT_TRUE(harness->tap("RankRewarLayer/close_btn"));
+    harness->run(1.0f);
+    EXPECT_EQ(node("RankRewarLayer"), nullptr);
+    EXPECT_FALSE(s->Dialog);
+}
+
+TEST_F(Arena, RewardTableOfAShortOrOddList) {
+    struct Case {
+        const char* what;
+        json list;
+        std::string first;
+    };
+    const Case cases[] = {
+        {"empty", json::array(), ""},
+        {"not a list", "x", ""},
+        {"keyed", {{"1", {{"gettype", 1}, {"getnum", "7"}, {"silver", 9}}}}, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runMainScene();
+        ArenaLayer* s = open();
+        ASSERT_NE(s, nullptr);
+        reply("get_reward_list", "index", json{{"status", 1}, {"list", c.list}});
+        ASSERT_TRUE(harness->tap("ArenaLayer/rank_reward_btn"));
+        settle();
+        ASSERT_NE(node("RankRewarLayer"), nullptr);
+        EXPECT_EQ(text("RankRewarLayer/runes_1"), c.first);
+        server->clearReplies();
+    }
+}
+
+TEST_F(Arena, PicturesOfTheRewardTable) {
+    picturesAtBothShapes("arena-screens", {{"rank_reward", "RankRewarLayer"}});
+}
 
 }  // namespace

@@ -2,8 +2,11 @@
 // world boss. Until a screen is built, its row has no factory and its router key opens a stand-in.
 #include "ui/screens/AreaScreens.h"
 
+#include "base/Global.h"
 #include "guide/GuideManager.h"
+#include "manager/UIManager.h"
 #include "ui/arena/ArenaLayer.h"
+#include "ui/arena/RankRewardLayer.h"
 
 namespace screenRows {
 
@@ -28,7 +31,17 @@ std::vector<ScreenRow> challenge() {
                     .routerKeys = {"fu_64"},
                     .factory = [](SharedJson) -> NodePtr { return ArenaLayer::create(); },
                     .fixture = "world/arena/index.json"}),
-        {.name = "RankRewarLayer", .cacheKey = "rank_reward", .routerKeys = {"rank_reward"}},
+        readsCache({.name = "RankRewarLayer",
+                    .layouts = {RankRewarLayer::kLayout},
+                    .widgets = &RankRewarLayer::kWidgets,
+                    .cacheKey = "rank_reward",
+                    .routerKeys = {"rank_reward"},
+                    // Opened over the arena, which it holds still while it is up.
+                    .factory = [](SharedJson) -> NodePtr {
+                        return RankRewarLayer::create(Global::uiMgr ? Global::uiMgr->handedScreen()
+                                                                    : std::weak_ptr<engine::Node>{});
+                    },
+                    .fixture = "world/get_reward_list/index.json"}),
         {.name = "CrossServerLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server",
          .routerKeys = {"cross_server"}},
         {.name = "CrossServerRankLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server_main",
