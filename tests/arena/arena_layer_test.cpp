@@ -394,7 +394,7 @@ TEST_F(Arena, PlayerCardsOnlyWhileNothingLiesOver) {
         bool dialog;
         std::string uid;  // "" no card
     };
-    // Rival row 1 is 680 × 80 around (720, 612), its attack button at (970, 612); top name 1
+    // Rival row 1 is 680 × 80 around (720, 602), its attack button at (970, 602); top name 1
     // stands at (65 + 165, 190 + 360).
     const Case cases[] = {
         {"a rival row", {480, 625}, false, "50105"},

@@ -37,7 +37,6 @@ public:
     static constexpr int kConfirmZ = 20;
     static constexpr float kNameReach = 95;  // a top name's box reaches this far up
     static const std::vector<std::string> kWidgets;
-    static inline const std::vector<std::string> kBuilt = {"cloud_band_1", "cloud_band_2"};
     const char* typeName() const override { return "ArenaLayer"; }
 
     void onEnter() override;

@@ -25,7 +25,6 @@ std::vector<ScreenRow> challenge() {
         readsCache({.name = "ArenaLayer",
                     .layouts = {ArenaLayer::kLayout},
                     .widgets = &ArenaLayer::kWidgets,
-                    .built = ArenaLayer::kBuilt,
                     .windowId = WinID::HeroLadderList,
                     .cacheKey = "arena",
                     .routerKeys = {"fu_64"},
