@@ -2,9 +2,15 @@
 // world boss. Until a screen is built, its row has no factory and its router key opens a stand-in.
 #include "ui/screens/AreaScreens.h"
 
+#include "base/Global.h"
 #include "guide/GuideManager.h"
+#include "manager/UIManager.h"
+#include "ui/arena/ArenaLayer.h"
+#include "ui/arena/RankRewardLayer.h"
 
 namespace screenRows {
+
+using engine::NodePtr;
 
 std::vector<ScreenRow> challenge() {
     return {
@@ -16,9 +22,25 @@ std::vector<ScreenRow> challenge() {
          .routerKeys = {"fu_42"}},
         {.name = "tower_mission", .cacheKey = "tower_mission", .routerKeys = {"tower_mission"}},
         {.name = "GeneralTaskEnterLayer", .windowId = WinID::HolyMountainTry, .routerKeys = {"fu_45"}},
-        {.name = "ArenaLayer", .windowId = WinID::HeroLadderList, .cacheKey = "arena",
-         .routerKeys = {"fu_64"}},
-        {.name = "RankRewarLayer", .cacheKey = "rank_reward", .routerKeys = {"rank_reward"}},
+        readsCache({.name = "ArenaLayer",
+                    .layouts = {ArenaLayer::kLayout},
+                    .widgets = &ArenaLayer::kWidgets,
+                    .windowId = WinID::HeroLadderList,
+                    .cacheKey = "arena",
+                    .routerKeys = {"fu_64"},
+                    .factory = [](SharedJson) -> NodePtr { return ArenaLayer::create(); },
+                    .fixture = "world/arena/index.json"}),
+        readsCache({.name = "RankRewarLayer",
+                    .layouts = {RankRewarLayer::kLayout},
+                    .widgets = &RankRewarLayer::kWidgets,
+                    .cacheKey = "rank_reward",
+                    .routerKeys = {"rank_reward"},
+                    // Opened over the arena, which it holds still while it is up.
+                    .factory = [](SharedJson) -> NodePtr {
+                        return RankRewarLayer::create(Global::uiMgr ? Global::uiMgr->handedScreen()
+                                                                    : std::weak_ptr<engine::Node>{});
+                    },
+                    .fixture = "world/get_reward_list/index.json"}),
         {.name = "CrossServerLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server",
          .routerKeys = {"cross_server"}},
         {.name = "CrossServerRankLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server_main",
