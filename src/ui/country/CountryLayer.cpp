@@ -230,9 +230,9 @@ void CountryLayer::createSearchBox() {
 
 void CountryLayer::bindRankingButtons() {
     using T = countryRules::Turn;
-    for (auto [name, turn] : {std::pair{"left_one_btn", T::First}, {"left_btn", T::Previous}, {"right_btn", T::Next},
-                              {"right_last_btn", T::Last}})
-        onClick(name, [turn](CountryLayer& me) {
+    for (const auto& button : {std::pair{"left_one_btn", T::First}, {"left_btn", T::Previous}, {"right_btn", T::Next},
+                               {"right_last_btn", T::Last}})
+        onClick(button.first, [turn = button.second](CountryLayer& me) {
             if (!me.panelShown("country_list_layer")) return;
             const long long to =
                 countryRules::target(turn, jsonInt(me.data_, "page"), jsonInt(me.data_, "pages"));
