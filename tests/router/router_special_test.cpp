@@ -245,10 +245,10 @@ TEST_F(Special, StoredReportPlaysOnlyOnStatusOne) {
 }
 
 TEST_F(Special, StandInClosesAndPopsItsWindow) {
-    ui().openui("fu_51");
+    ui().openui("fu_38");
     settle();
-    EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::VestalVirgin});
-    ASSERT_TRUE(harness->tap("BelleFeteLayer/close_btn"));
+    EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::JoyWine});
+    ASSERT_TRUE(harness->tap("DrinkLayer/close_btn"));
     settle();
     EXPECT_TRUE(screens().empty());
     EXPECT_TRUE(Global::guide->winStack().empty());

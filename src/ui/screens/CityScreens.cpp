@@ -8,10 +8,12 @@
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
+#include "ui/mainMap/BelleFeteLayer.h"
 #include "ui/mainMap/HeroAltarLayer.h"
 #include "ui/mainMap/QuickTrainLayer.h"
 #include "ui/mainMap/TavernLayer.h"
 #include "ui/mainMap/TrainingHallLayer.h"
+#include "ui/mysical_tavern/MysicalTavernLayer.h"
 
 namespace screenRows {
 
@@ -56,7 +58,13 @@ std::vector<ScreenRow> city() {
         hallRow("TrainingHallLayer at rebirth", {}, "training/hall_rebirth.json"),
         {.name = "MysticalStoreLayer", .routerKeys = {"fu_49"}},
         {.name = "HeroInheritLayer", .routerKeys = {"fu_50"}},
-        {.name = "BelleFeteLayer", .windowId = WinID::VestalVirgin, .routerKeys = {"fu_51"}},
+        {.name = "BelleFeteLayer",
+         .layouts = {BelleFeteLayer::kLayout},
+         .widgets = &BelleFeteLayer::kWidgets,
+         .windowId = WinID::VestalVirgin,
+         .routerKeys = {"fu_51"},
+         .factory = [](SharedJson reply) -> NodePtr { return BelleFeteLayer::create(reply ? *reply : json()); },
+         .fixture = "world/tavern/index.json"},
         {.name = "TavernLayer",
          .layouts = {TavernLayer::kLayout, TavernLayer::kHeroCell.layout},
          .widgets = &TavernLayer::kWidgets,
@@ -76,8 +84,15 @@ std::vector<ScreenRow> city() {
         {.name = "HeroAchieveLayer", .windowId = WinID::HeroAchievement, .routerKeys = {"fu_53"}},
         {.name = "WorkShopLayer", .windowId = WinID::LevySilver, .cacheKey = "workshop",
          .routerKeys = {"workshop"}},
-        {.name = "MysicalTavernLayer", .windowId = WinID::Astrology_12, .cacheKey = "smjg",
-         .routerKeys = {"smjg"}},
+        readsCache({.name = "MysicalTavernLayer",
+                    .layouts = {MysicalTavernLayer::kLayout},
+                    .widgets = &MysicalTavernLayer::kWidgets,
+                    .built = {"lizi_1", "stone_1"},
+                    .windowId = WinID::Astrology_12,
+                    .cacheKey = MysicalTavernLayer::kCacheKey,
+                    .routerKeys = {"smjg"},
+                    .factory = [](SharedJson) -> NodePtr { return MysicalTavernLayer::create(); },
+                    .fixture = "world/hero_onsale/index.json"}),
         // The hall hands itself along: the dialog holds its taps off while it is up.
         {.name = "QuickTrainLayer",
          .layouts = {QuickTrainLayer::kLayout},
