@@ -82,7 +82,7 @@ TEST_F(RuneTrade, OpensOnTheServersSiteWithItsTexts) {
     for (int site = 1; site <= 5; ++site) EXPECT_EQ(shown(std::string(B) + "site_" + std::to_string(site)), site != 5) << site;
     EXPECT_EQ(text(std::string(B) + "site_name"), "碧玉祭坛" + STRING.text("colon"));
     EXPECT_EQ(text(std::string(B) + "site_desc"), "以银币祭祀，可得一阶或二阶符文");
-    EXPECT_EQ(text(std::string(B) + "gold_price"), "元宝 40");
+    EXPECT_EQ(text(std::string(B) + "gold_price"), "钻石 40");
     EXPECT_EQ(text(std::string(B) + "silver_price"), "银币 20000");
     EXPECT_TRUE(shown(std::string(B) + "silver_btn"));
     EXPECT_FALSE(shown(std::string(B) + "free_btn"));
@@ -90,13 +90,13 @@ TEST_F(RuneTrade, OpensOnTheServersSiteWithItsTexts) {
     EXPECT_GT(world("marker").y, world("site_2").y);
 
     // The marker bobs 10 points up and back in 0.6 s.
-    const float rest = world("marker").y;
-    float top = rest;
+    float low = world("marker").y, high = low;
     for (int i = 0; i < 40; ++i) {
         harness->step(1.0f / 60);
-        top = std::max(top, world("marker").y);
+        low = std::min(low, world("marker").y);
+        high = std::max(high, world("marker").y);
     }
-    EXPECT_NEAR(top - rest, 10, 1);
+    EXPECT_NEAR(high - low, 10, 1);
 }
 
 TEST_F(RuneTrade, AFreeTradeStandsInTheSilverTradesPlace) {
@@ -164,7 +164,7 @@ TEST_F(RuneTrade, PickingASite) {
     EXPECT_EQ(lastSent("trade", "s"), "1");
     EXPECT_EQ(t->INDEX(), 4);
     EXPECT_EQ(text(std::string(B) + "site_name"), "紫霞祭坛" + STRING.text("colon"));
-    EXPECT_EQ(text(std::string(B) + "gold_price"), "元宝 80");
+    EXPECT_EQ(text(std::string(B) + "gold_price"), "钻石 80");
     EXPECT_NEAR(world("marker").x, world("site_4").x, 0.5f);
 }
 

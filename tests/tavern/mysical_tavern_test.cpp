@@ -274,6 +274,7 @@ TEST_F(MysicalTavern, LeavingDropsOnlyItsOwnBuyHandler) {
     ASSERT_NE(d, nullptr);
     harness->tap(engine::Harness::centerOf(d->close_btn.get()));
     settle();
+    harness->run(0.5f);
     EXPECT_TRUE(Global::baseMgr->isRegistered(MysicalTavernLayer::kBuyEvent));
     tap("close");
     harness->run(0.5f);
@@ -286,7 +287,9 @@ TEST_F(MysicalTavern, LeavingDropsOnlyItsOwnBuyHandler) {
     int fired = 0;
     auto other = std::make_shared<int>(0);
     Global::baseMgr->registerFn(MysicalTavernLayer::kBuyEvent, other, [&fired](int&) { ++fired; });
-    if (auto* dialog = onScene<ConfirmDialog>()) dialog->removeFromParent();
+    harness->tap(engine::Harness::centerOf(onScene<ConfirmDialog>()->close_btn.get()));
+    settle();
+    harness->run(0.5f);
     tap("close");
     harness->run(0.5f);
     ASSERT_EQ(tavern(), nullptr);
