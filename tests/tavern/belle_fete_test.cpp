@@ -97,6 +97,7 @@ TEST_F(RuneTrade, OpensOnTheServersSiteWithItsTexts) {
         high = std::max(high, world("marker").y);
     }
     EXPECT_NEAR(high - low, 10, 1);
+    EXPECT_EQ(node(std::string(B) + "marker")->getOpacity(), 255);
 }
 
 TEST_F(RuneTrade, AFreeTradeStandsInTheSilverTradesPlace) {

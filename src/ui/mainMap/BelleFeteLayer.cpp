@@ -31,6 +31,7 @@ constexpr kit::Refusal kBatchRefusals[] = {{-2, {"no_silver_to_trade"}}};
 constexpr float kFallTop = 700;
 constexpr float kBatchRowGap = 70;
 constexpr float kMarkerBob = 10, kMarkerBobTime = 0.3f;
+constexpr int kBobTag = 22;
 
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close",     "tavern_btn", "batch_btn",    "gold_btn",    "silver_btn", "free_btn",
@@ -125,11 +126,14 @@ void BelleFeteLayer::putMarker() {
     const engine::Vec2 at = marker->getParent()->convertToNodeSpace(
         site->getParent() ? site->getParent()->convertToWorldSpace(site->getPosition()) : site->getPosition());
     const engine::Size size = site->getContentSize();
-    // The bob starts again from the new place rather than carrying its offset along.
-    marker->stopAllActions();
+    // The bob starts again from the new place rather than carrying its offset along; the
+    // screen's fade-in goes on.
+    marker->stopActionByTag(kBobTag);
     marker->setPosition(at.x, at.y + size.height * (1 - site->getAnchorPoint().y) * site->getScaleY());
-    marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::MoveBy::create(kMarkerBobTime, {0, kMarkerBob}), engine::MoveBy::create(kMarkerBobTime, {0, -kMarkerBob})})));
+    auto bob = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::MoveBy::create(kMarkerBobTime, {0, kMarkerBob}), engine::MoveBy::create(kMarkerBobTime, {0, -kMarkerBob})}));
+    bob->setTag(kBobTag);
+    marker->runAction(bob);
 }
 
 void BelleFeteLayer::writeSiteTexts() {
