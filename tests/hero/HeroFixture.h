@@ -9,6 +9,9 @@
 #include "common/GuideSteps.h"
 #include "router/RouterFixture.h"
 
+#include "dialog/ConfirmDialog.h"
+#include "guide/GuideTables.h"
+
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -64,6 +67,55 @@ protected:
     bool showsFrame(const std::string& path, const std::string& frame) const {
         engine::Node* n = node(path);
         return n && n->describe().find(frame) != std::string::npos;
+    }
+
+    // A dialog or toast on the running scene, and the z it stands at.
+    template <class D>
+    D* onScene(int* z = nullptr) const {
+        for (const auto& c : scene()->getChildren())
+            if (auto* d = dynamic_cast<D*>(c.get())) {
+                d->setName(d->typeName());  // found by path from here on
+                if (z) *z = c->getLocalZOrder();
+                return d;
+            }
+        return nullptr;
+    }
+    // The confirmation on the scene answered with its action button.
+    void confirm() {
+        auto* d = onScene<ConfirmDialog>();
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->right_btn, nullptr);
+        harness->tap(engine::Harness::centerOf(d->right_btn.get()));
+        settle();
+    }
+    // The guide's real steps from `from` on, for the screen about to open.
+    void startGuide(const char* guide, long long from) {
+        GuideManager& g = *Global::guide;
+        guidesteps::clear();
+        g.guideLayer = GuideManager::clientKinds();
+        g.GUIDE_INFO = jsonGet(guideTables().guide(guide), "steps");
+        g.guiPlan = GuidePlan{from, false, -1};
+        g.bGuide = true;
+    }
+    // Steps `from` to `to` over the screen on show: a talk tapped a line at a time until it
+    // ends, a tap step tapped at its point.
+    void walkGuide(long long from, long long to) {
+        for (long long id = from; id <= to; ++id) {
+            SCOPED_TRACE(id);
+            ASSERT_EQ(jsonInt(gameData.GUIDE_INFO, "id"), id);
+            const json& place = jsonGet(gameData.GUIDE_INFO, "place");
+            if (!place.is_array()) {
+                for (int line = 0; line < 20 && jsonInt(gameData.GUIDE_INFO, "id") == id; ++line) {
+                    harness->tap(engine::Vec2{568, 200});
+                    harness->step(0.03f);
+                }
+            } else {
+                harness->tap(
+                    engine::Vec2{float(jsonToNum(jsonGet(place, size_t(0)))), float(jsonToNum(jsonGet(place, size_t(1))))});
+            }
+            settle();
+            harness->run(1.0f);
+        }
     }
 
     // For people: a picture of the screen left in the build folder.

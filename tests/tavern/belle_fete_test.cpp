@@ -399,31 +399,12 @@ TEST_F(RuneTrade, Pictures) { picturesAtBothShapes("tavern-screens", {{"fu_51", 
 class RuneTradeGuide : public RuneTrade {};
 
 TEST_F(RuneTradeGuide, StepsThreeToFiveEndOnTheSilverTradeAndTheClose) {
-    GuideManager& g = *Global::guide;
-    guidesteps::clear();
-    g.guideLayer = GuideManager::clientKinds();
-    g.GUIDE_INFO = jsonGet(guideTables().guide("ID_23"), "steps");
-    g.guiPlan = GuidePlan{3, false, -1};
-    g.bGuide = true;
+    startGuide("ID_23", 3);
     ASSERT_NE(open(), nullptr);
-    for (long long id = 3; id <= 5; ++id) {
-        SCOPED_TRACE(id);
-        ASSERT_EQ(jsonInt(gameData.GUIDE_INFO, "id"), id);
-        const json& place = jsonGet(gameData.GUIDE_INFO, "place");
-        if (!place.is_array()) {
-            for (int line = 0; line < 20 && jsonInt(gameData.GUIDE_INFO, "id") == id; ++line) {
-                harness->tap(engine::Vec2{568, 200});
-                harness->step(0.03f);
-            }
-        } else {
-            harness->tap(engine::Vec2{float(jsonToNum(jsonGet(place, size_t(0)))), float(jsonToNum(jsonGet(place, size_t(1))))});
-        }
-        settle();
-        harness->run(1.0f);
-    }
+    walkGuide(3, 5);
     EXPECT_EQ(trade(), nullptr);
     EXPECT_EQ(sent("trade"), 1u);
-    EXPECT_EQ(g.guiPlan.id, 6);  // the next step waits for the city
+    EXPECT_EQ(Global::guide->guiPlan.id, 6);  // the next step waits for the city
 }
 
 }  // namespace

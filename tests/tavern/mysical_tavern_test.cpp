@@ -56,22 +56,6 @@ protected:
         ASSERT_TRUE(harness->tap(std::string(M) + name)) << name;
         settle();
     }
-    template <class D>
-    D* onScene(int* z = nullptr) const {
-        for (const auto& c : scene()->getChildren())
-            if (auto* d = dynamic_cast<D*>(c.get())) {
-                d->setName(d->typeName());
-                if (z) *z = c->getLocalZOrder();
-                return d;
-            }
-        return nullptr;
-    }
-    void confirm() {
-        auto* d = onScene<ConfirmDialog>();
-        ASSERT_NE(d, nullptr);
-        harness->tap(engine::Harness::centerOf(d->right_btn.get()));
-        settle();
-    }
     size_t buys() const { return server->requestsFor("hero_onsale", "buy").size(); }
     std::string lastId() const { return lastField("hero_onsale", "buy", "id"); }
     std::string money(int rune) const { return text(std::string(M) + "money_" + std::to_string(rune)); }

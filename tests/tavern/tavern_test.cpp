@@ -55,23 +55,6 @@ protected:
         auto all = hintTexts();
         return all.empty() ? "<no hint>" : all.back();
     }
-    template <class D>
-    D* onScene(int* z = nullptr) const {
-        for (const auto& c : scene()->getChildren())
-            if (auto* d = dynamic_cast<D*>(c.get())) {
-                d->setName(d->typeName());  // found by path from here on
-                if (z) *z = c->getLocalZOrder();
-                return d;
-            }
-        return nullptr;
-    }
-    void confirm() {
-        auto* d = onScene<ConfirmDialog>();
-        ASSERT_NE(d, nullptr);
-        ASSERT_NE(d->right_btn, nullptr);
-        harness->tap(engine::Harness::centerOf(d->right_btn.get()));
-        settle();
-    }
     // The first tab's reply of the sample world with its list replaced.
     json firstWith(json list) const {
         json w = worldReply("tavern", "get_list");
@@ -481,32 +464,12 @@ namespace {
 class TavernGuide : public Tavern {};
 
 TEST_F(TavernGuide, StepsFortySixToFortyEightEndOnTabTwoAndTheClose) {
-    GuideManager& g = *Global::guide;
-    guidesteps::clear();
-    g.guideLayer = GuideManager::clientKinds();
-    g.GUIDE_INFO = jsonGet(guideTables().guide("ID_1"), "steps");
-    g.guiPlan = GuidePlan{46, false, -1};
-    g.bGuide = true;
+    startGuide("ID_1", 46);
     ASSERT_NE(open(), nullptr);
-    for (long long id = 46; id <= 48; ++id) {
-        SCOPED_TRACE(id);
-        ASSERT_EQ(jsonInt(gameData.GUIDE_INFO, "id"), id);
-        const json& place = jsonGet(gameData.GUIDE_INFO, "place");
-        if (!place.is_array()) {
-            // The talk: a tap a line until it ends.
-            for (int line = 0; line < 20 && jsonInt(gameData.GUIDE_INFO, "id") == id; ++line) {
-                harness->tap(engine::Vec2{568, 200});
-                harness->step(0.03f);
-            }
-        } else {
-            harness->tap(engine::Vec2{float(jsonToNum(jsonGet(place, size_t(0)))), float(jsonToNum(jsonGet(place, size_t(1))))});
-        }
-        settle();
-        harness->run(1.0f);
-    }
+    walkGuide(46, 48);
     EXPECT_EQ(tavern(), nullptr);
     EXPECT_EQ(lastSent("get_list", "tab"), "2");
-    EXPECT_EQ(g.guiPlan.id, 49);  // the next step waits for the city
+    EXPECT_EQ(Global::guide->guiPlan.id, 49);  // the next step waits for the city
 }
 
 }  // namespace
