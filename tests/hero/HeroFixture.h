@@ -64,6 +64,14 @@ protected:
         auto r = server->requestsFor(c, m);
         return r.empty() ? "<none>" : field(r.back(), name);
     }
+    // A field of the last request of that controller and method, from its form or else its
+    // query; "<none>" without one.
+    std::string lastSentField(const std::string& c, const std::string& m, const std::string& name) const {
+        auto r = server->requestsFor(c, m);
+        if (r.empty()) return "<none>";
+        if (auto it = r.back().form.find(name); it != r.back().form.end()) return it->second;
+        return field(r.back(), name);
+    }
     bool showsFrame(const std::string& path, const std::string& frame) const {
         engine::Node* n = node(path);
         return n && n->describe().find(frame) != std::string::npos;

@@ -37,12 +37,7 @@ protected:
         settle();
     }
     size_t sent(const char* m) const { return server->requestsFor("tavern", m).size(); }
-    std::string lastSent(const char* m, const char* name) const {
-        auto r = server->requestsFor("tavern", m);
-        if (r.empty()) return "<none>";
-        if (auto it = r.back().form.find(name); it != r.back().form.end()) return it->second;
-        return field(r.back(), name);
-    }
+    std::string lastSent(const char* m, const char* name) const { return lastSentField("tavern", m, name); }
     std::string money(int rune) const { return text(std::string(B) + "money_" + std::to_string(rune)); }
     // The last hint and the z it stands at.
     std::pair<std::string, int> lastHint() const {

@@ -41,12 +41,7 @@ protected:
     }
     size_t sent(const char* m) const { return server->requestsFor("tavern", m).size(); }
     // A field of the last request of that method, from its form or its query.
-    std::string lastSent(const char* m, const char* name) const {
-        auto r = server->requestsFor("tavern", m);
-        if (r.empty()) return "<none>";
-        if (auto it = r.back().form.find(name); it != r.back().form.end()) return it->second;
-        return field(r.back(), name);
-    }
+    std::string lastSent(const char* m, const char* name) const { return lastSentField("tavern", m, name); }
     // The sample world's reply for a tab other than the first.
     json worldTab(int tab) const {
         return json::parse(fixtures::read("world/tavern/get_list/tab=" + std::to_string(tab) + ".json"));
