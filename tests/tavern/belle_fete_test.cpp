@@ -295,8 +295,8 @@ TEST_F(RuneTrade, ABatchTradesResultStandsOneAndAHalfSeconds) {
     BelleFeteLayer* t = open();
     ASSERT_NE(t, nullptr);
     tap("batch_btn");
-    ASSERT_NE(node(std::string(B) + "batch_result"), nullptr);
-    EXPECT_TRUE(showsFrame(std::string(B) + "batch_result/batch_backdrop", "fuwendi.png"));
+    ASSERT_NE(node(std::string(B) + "batch_result_1"), nullptr);
+    EXPECT_TRUE(showsFrame(std::string(B) + "batch_result_1/batch_backdrop", "fuwendi.png"));
     EXPECT_EQ(text(std::string(B) + "batch_count_1"), "X60");
     EXPECT_EQ(text(std::string(B) + "batch_count_3"), "X5");
     EXPECT_FLOAT_EQ(node(std::string(B) + "batch_rune_2")->getScaleX(), 0.8f);
@@ -306,9 +306,9 @@ TEST_F(RuneTrade, ABatchTradesResultStandsOneAndAHalfSeconds) {
     EXPECT_GT(node(std::string(B) + "batch_row_2")->getPosition().y, node(std::string(B) + "batch_row_3")->getPosition().y);
     screenshot("BelleFeteLayer_batch", "tavern-screens");
     harness->run(0.7f);
-    EXPECT_NE(node(std::string(B) + "batch_result"), nullptr);
+    EXPECT_NE(node(std::string(B) + "batch_result_1"), nullptr);
     harness->run(0.3f);
-    EXPECT_EQ(node(std::string(B) + "batch_result"), nullptr);
+    EXPECT_EQ(node(std::string(B) + "batch_result_1"), nullptr);
     EXPECT_EQ(money(1), "1260");
     EXPECT_EQ(money(2), "325");
     EXPECT_EQ(money(3), "55");

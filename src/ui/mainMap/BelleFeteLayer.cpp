@@ -27,15 +27,12 @@ namespace {
 constexpr kit::Refusal kSilverRefusals[] = {{-2, {"no_silver_to_trade"}}};
 constexpr kit::Refusal kGoldRefusals[] = {{-1, {"no_gold_to_trade"}}};
 constexpr kit::Refusal kBatchRefusals[] = {{-2, {"no_silver_to_trade"}}};
-// The row starts this far below the top of the design area.
-constexpr float kFallTop = 700;
-constexpr float kBatchRowGap = 70;
 constexpr float kMarkerBob = 10, kMarkerBobTime = 0.3f;
 constexpr int kBobTag = 22;
 
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close",     "tavern_btn", "batch_btn",    "gold_btn",    "silver_btn", "free_btn",
-                                  "site_name", "site_desc",  "gold_price",   "silver_price", "marker"};
+                                  "site_name", "site_desc",  "gold_price",   "silver_price", "marker",    "fall_top"};
     for (int i = 1; i <= 3; ++i) w.push_back("money_" + std::to_string(i));
     for (int i = 1; i <= rules::kSites; ++i) w.push_back("site_" + std::to_string(i));
     return w;
@@ -254,40 +251,31 @@ void BelleFeteLayer::dropRow(int site, const json& reply) {
     }
     row->setContentSize({width, 0});
     const engine::Vec2 over = placeIn(*this, *picture);
-    row->setPosition(over.x - (count > 1 ? width / 4 : 0), kFallTop);
+    engine::Node* top = widget("fall_top");
+    row->setPosition(over.x - (count > 1 ? width / 4 : 0), top ? placeIn(*this, *top).y : getContentSize().height);
     addChild(row, kFallZ);
     row->runAction(engine::Sequence::create({fall(kFallTime, {0, -kFallDrop}), engine::RemoveSelf::create()}));
 }
 
 void BelleFeteLayer::dropBatch(const json& reply) {
-    auto batch = engine::Node::create();
-    batch->setName("batch_result");
+    auto batch = kit::loadRow(typeName(), kBatch, 1);
+    if (!batch) return;
+    kit::checkRow(typeName(), kBatch, *batch);
     const engine::Size screen = getContentSize();
     batch->setPosition(screen.width / 2, screen.height / 2);
-    auto backdrop = engine::ui::ImageView::create("fuwendi.png", engine::ui::TextureResType::Plist);
-    backdrop->setName("batch_backdrop");
-    batch->addChild(backdrop);
-    const json& got = jsonGet(reply, "get");
-    for (int rune = 1; rune <= 3; ++rune) {
-        auto row = engine::Node::create();
-        row->setName("batch_row_" + std::to_string(rune));
-        auto icon = runeIcon(rune, "batch_rune_" + std::to_string(rune));
-        icon->setScale(0.8f);
-        icon->setPosition(-30, 0);
-        row->addChild(icon);
-        auto count = engine::ui::Text::create("X" + numText(jsonNum(got, "get" + std::to_string(rune))), STRING.TYPE(), 28);
-        count->setName("batch_count_" + std::to_string(rune));
-        count->setAnchorPoint({0, 0.5f});
-        count->setPosition(10, 0);
-        row->addChild(count);
-        // Rows stacked top to bottom over the backdrop, each dropping from above the screen.
-        const float rowY = kBatchRowGap * static_cast<float>(2 - rune);
-        const float fromY = screen.height / 2 + 40;
-        row->setPosition(0, fromY);
-        row->runAction(fall(kFallTime, {0, rowY - fromY}));
-        batch->addChild(row);
-    }
     addChild(batch, kFallZ);
+    const json& got = jsonGet(reply, "get");
+    const float top = batch->convertToNodeSpace(convertToWorldSpace({0, screen.height})).y;
+    for (int rune = 1; rune <= 3; ++rune) {
+        const std::string n = std::to_string(rune);
+        setText(engine::ui::findWidget(batch.get(), "batch_count_" + n), "X" + numText(jsonNum(got, "get" + n)));
+        // Each row drops from the top of the screen to its place over the backdrop.
+        engine::Node* row = engine::ui::findWidget(batch.get(), "batch_row_" + n);
+        if (!row) continue;
+        const engine::Vec2 place = row->getPosition();
+        row->setPosition(place.x, top);
+        row->runAction(fall(kFallTime, {0, place.y - top}));
+    }
     batch->runAction(engine::Sequence::create({engine::DelayTime::create(kBatchShown), engine::RemoveSelf::create()}));
 }
 

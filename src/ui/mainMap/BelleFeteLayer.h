@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "engine/input/Touch.h"
 #include "tool/JsonRead.h"
@@ -14,6 +15,11 @@
 class BelleFeteLayer : public kit::Screen<BelleFeteLayer> {
 public:
     static constexpr const char* kLayout = "mainMap/zhennvjisi_1.json";
+    // A batch trade's result: the backdrop and a row per rune, where each row lands.
+    static inline const kit::RowKind kBatch = {"mainMap/rune_batch.json",
+                                               {"batch_backdrop", "batch_row_1", "batch_row_2", "batch_row_3", "batch_rune_1",
+                                                "batch_rune_2", "batch_rune_3", "batch_count_1", "batch_count_2", "batch_count_3"},
+                                               "batch_result_"};
     static constexpr const char* kSheet = "pop/zhennvjisi.plist";
     static constexpr const char* kSheetTexture = "pop/zhennvjisi.png";
     static constexpr int kHintZ = 15;

@@ -65,6 +65,18 @@ std::vector<ScreenRow> city() {
          .routerKeys = {"fu_51"},
          .factory = [](SharedJson reply) -> NodePtr { return BelleFeteLayer::create(reply ? *reply : json()); },
          .fixture = "world/tavern/index.json"},
+        // A batch trade's result over it, from the batch reply alone.
+        {.name = "BelleFeteLayer after a batch trade",
+         .layouts = {BelleFeteLayer::kLayout, BelleFeteLayer::kBatch.layout},
+         .widgets = &BelleFeteLayer::kWidgets,
+         .built = {"batch_result_1"},
+         .windowId = WinID::VestalVirgin,
+         .factory = [](SharedJson reply) -> NodePtr {
+             auto screen = BelleFeteLayer::create(reply ? *reply : json());
+             if (reply) screen->updataUI(*reply);
+             return screen;
+         },
+         .fixture = "world/tavern/trade_batch.json"},
         {.name = "TavernLayer",
          .layouts = {TavernLayer::kLayout, TavernLayer::kHeroCell.layout},
          .widgets = &TavernLayer::kWidgets,
