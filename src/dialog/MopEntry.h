@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/ListKit.h"
 #include "engine/ui/Widget.h"
@@ -22,5 +23,13 @@ struct Lines {
 // Sizes the row (its parts keep their distance from its top) and draws the lines; each icon and
 // amount follow the end of their caption.
 void fill(engine::ui::Widget& row, float width, float height, const Lines& lines);
+
+// The widgets of the four choices of the shared sweep layout "stage/quicktrain_1.json": each
+// choice's mark, count, price and price icon.
+std::vector<std::string> choiceWidgets();
+
+// The sweep price confirmation's one line: the question, a diamond and the price with "to sweep",
+// at `size`; the price part is named "mop_cost".
+engine::NodePtr priceLine(double cost, float size);
 
 }  // namespace mopEntry

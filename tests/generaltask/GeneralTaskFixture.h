@@ -2,7 +2,11 @@
 // world, at the design size (touch points are design points).
 #pragma once
 
-#include "hero/HeroFixture.h"
+#include <optional>
+
+#include "tower/ChallengeFixture.h"
+
+#include "guide/GuideTables.h"
 
 #include "dialog/ConfirmDialog.h"
 #include "engine/director/Director.h"
@@ -10,12 +14,12 @@
 #include "ui/generalTask/GeneralTaskEnterLayer.h"
 #include "ui/generalTask/GeneralTaskSelectDialog.h"
 
-class GeneralTaskFixture : public HeroFixture {
+class GeneralTaskFixture : public ChallengeFixture {
 protected:
     static constexpr engine::Vec2 kTarget{875, 475};
 
     void SetUp() override {
-        HeroFixture::SetUp();
+        ChallengeFixture::SetUp();
         gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"level", 80}, {"gold", 1000}, {"soul", 1500}});
     }
     GeneralTaskEnterLayer* entry() const { return dynamic_cast<GeneralTaskEnterLayer*>(node("GeneralTaskEnterLayer")); }
@@ -55,29 +59,7 @@ protected:
         harness->run(0.5f);
         return list();
     }
-    bool hinted(const std::string& key) const {
-        for (const std::string& h : hintTexts())
-            if (h == STRING.text(key)) return true;
-        return false;
-    }
-    size_t sent(const char* c, const char* m) const { return server->requestsFor(c, m).size(); }
-    std::string sentField(const char* c, const char* m, const char* name) const {
-        auto r = server->requestsFor(c, m);
-        if (r.empty()) return "<none>";
-        auto f = r.back().form.find(name);
-        if (f != r.back().form.end()) return f->second;
-        return field(r.back(), name);
-    }
-    ConfirmDialog* confirmation() const {
-        for (const auto& c : scene()->getChildren())
-            if (auto* d = dynamic_cast<ConfirmDialog*>(c.get()); d && engine::ui::findWidget(d, "buy_times")) return d;
-        return nullptr;
-    }
-    std::string confirmLabel(const char* name) const {
-        auto* d = confirmation();
-        auto* l = d ? dynamic_cast<engine::Label*>(engine::ui::findWidget(d, name)) : nullptr;
-        return l ? l->getString() : "<none>";
-    }
+    std::string confirmLabel(const char* name) const { return ChallengeFixture::confirmLabel("buy_times", name); }
     void count(const char* event, int& n, json& last) {
         Global::baseMgr->registerFn(event, [&n, &last](const json* a) {
             ++n;

@@ -1,7 +1,12 @@
 // The tower over the real router and the in-process game server answering from the sample world.
 #pragma once
 
-#include "hero/HeroFixture.h"
+#include <optional>
+
+#include "tower/ChallengeFixture.h"
+
+#include "guide/GuideTables.h"
+#include "manager/ScreenAdapterManager.h"
 
 #include "dialog/ConfirmDialog.h"
 #include "engine/scene/Label.h"
@@ -9,10 +14,10 @@
 #include "ui/tower/TowerLayer.h"
 #include "ui/tower/TowerMissonLayer.h"
 
-class TowerFixture : public HeroFixture {
+class TowerFixture : public ChallengeFixture {
 protected:
     void SetUp() override {
-        HeroFixture::SetUp();
+        ChallengeFixture::SetUp();
         gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"level", 80}, {"gold", 1000}});
     }
     tower_scene* sceneMap() const { return dynamic_cast<tower_scene*>(node("tower_scene")); }
@@ -80,29 +85,5 @@ protected:
         gameData.COMBAT_UPDATA_LAYER.reset();
         if (auto* r = dynamic_cast<RefreshableScreen*>(mark.get())) r->updataLayer(json());
         settle();
-    }
-    ConfirmDialog* confirmation(const char* content) const {
-        for (const auto& c : scene()->getChildren())
-            if (auto* d = dynamic_cast<ConfirmDialog*>(c.get()); d && engine::ui::findWidget(d, content)) return d;
-        return nullptr;
-    }
-    std::string confirmLabel(const char* content, const char* name) const {
-        auto* d = confirmation(content);
-        auto* l = d ? dynamic_cast<engine::Label*>(engine::ui::findWidget(d, name)) : nullptr;
-        return l ? l->getString() : "<none>";
-    }
-    bool hinted(const std::string& key) const {
-        for (const std::string& h : hintTexts())
-            if (h == STRING.text(key)) return true;
-        return false;
-    }
-    size_t sent(const char* c, const char* m) const { return server->requestsFor(c, m).size(); }
-    // The field of the last request, from the form body (explicit requests) or the query.
-    std::string sentField(const char* c, const char* m, const char* name) const {
-        auto r = server->requestsFor(c, m);
-        if (r.empty()) return "<none>";
-        auto f = r.back().form.find(name);
-        if (f != r.back().form.end()) return f->second;
-        return field(r.back(), name);
     }
 };

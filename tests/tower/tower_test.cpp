@@ -140,9 +140,9 @@ TEST_F(Tower, AWinMovesOnToTheNextFloor) {
         fightAndReturn({{"win", 1}, {"times", 3}});
         tower_mission* list = floorList();
         ASSERT_NE(list, nullptr);
-        const json& floors = list->data()["list"];
-        EXPECT_EQ(jsonInt(floors[3], "killed"), 1);
-        EXPECT_EQ(jsonInt(floors[4], "openstatus"), 1);
+        const json& marks = list->data()["list"];
+        EXPECT_EQ(jsonInt(marks[3], "killed"), 1);
+        EXPECT_EQ(jsonInt(marks[4], "openstatus"), 1);
         EXPECT_EQ(list->selected(), 4u);
         EXPECT_EQ(lastField("tower", "misson_info", "id"), "2005");
         EXPECT_EQ(text("tower_mission/name_lable"), STRING.text("guanqia") + "2005:层5");

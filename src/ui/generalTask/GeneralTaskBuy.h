@@ -11,7 +11,6 @@
 namespace generalTask {
 
 inline constexpr const char* kBuyEvent = "buy_num";
-inline constexpr int kConfirmZ = 20;
 
 // The request of either step: t 0 asks the price, t 1 buys.
 kit::Request buyRequest(int t);

@@ -146,14 +146,19 @@ void GeneralTaskEnterLayer::touchMoved(engine::Touch& touch) {
         if (h.index == click_hero_) h.picture->setPosition(local(touch.getLocation()));
 }
 
-void GeneralTaskEnterLayer::touchEnded(engine::Touch& touch) {
+bool GeneralTaskEnterLayer::release(const engine::Touch& touch) {
     const auto counted = std::find(counted_.begin(), counted_.end(), touch.id);
     if (counted != counted_.end()) {
         counted_.erase(counted);
         --touches_;
     }
-    if (touch.id != followed_) return;
+    if (touch.id != followed_) return false;
     followed_ = -1;
+    return true;
+}
+
+void GeneralTaskEnterLayer::touchEnded(engine::Touch& touch) {
+    if (!release(touch)) return;
     if (Dialog || closing()) {
         click_hero_ = 0;
         return;
@@ -164,13 +169,7 @@ void GeneralTaskEnterLayer::touchEnded(engine::Touch& touch) {
 }
 
 void GeneralTaskEnterLayer::touchCancelled(engine::Touch& touch) {
-    const auto counted = std::find(counted_.begin(), counted_.end(), touch.id);
-    if (counted != counted_.end()) {
-        counted_.erase(counted);
-        --touches_;
-    }
-    if (touch.id != followed_) return;
-    followed_ = -1;
+    if (!release(touch)) return;
     // Dropped nowhere: the dragged hero goes back to where it stood.
     if (click_hero_) {
         if (click_hero_ == select_) {

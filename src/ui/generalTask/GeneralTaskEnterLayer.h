@@ -63,6 +63,8 @@ private:
     void touchMoved(engine::Touch& touch);
     void touchEnded(engine::Touch& touch);
     void touchCancelled(engine::Touch& touch);
+    // The touch no longer counted; true when it was the one followed.
+    bool release(const engine::Touch& touch);
     void drop(engine::Vec2 at);
     void putBack(int slot);
     void showName();

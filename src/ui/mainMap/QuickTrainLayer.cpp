@@ -16,10 +16,7 @@ namespace {
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close", "btn", "free_line", "free_icon", "free_caption", "free_count", "train_list",
                                   "result_list"};
-    for (int i = 1; i <= QuickTrainLayer::kRows; ++i) {
-        const std::string n = std::to_string(i);
-        for (const std::string& part : {"check_" + n, "use" + n, "num_" + n, "img" + n}) w.push_back(part);
-    }
+    for (const std::string& part : mopEntry::choiceWidgets()) w.push_back(part);
     return w;
 }
 

@@ -4,12 +4,11 @@
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
+#include "dialog/BuyTimesConfirm.h"
 #include "dialog/HintDialog.h"
 #include "dialog/StrategyDialog.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Widget.h"
 #include "manager/BaseManager.h"
@@ -46,7 +45,6 @@ constexpr kit::Refusal kMopPriceRefusals[] = {{-1, "lv_not_enough"},           {
                                               {-7, "towerworld_get_price_fail"}};
 constexpr kit::Refusal kRewardRefusals[] = {{2, "get_soul_already"}};
 
-constexpr int kConfirmZ = 20;
 constexpr int kScreenZ = 10;
 constexpr int kReportsZ = 20;
 
@@ -129,12 +127,13 @@ void tower_mission::buildTable() {
 
 void tower_mission::fillRow(engine::ui::TableViewCell& cell, size_t index) {
     // A recycled cell keeps its row and is redrawn in full for its new floor.
-    engine::Node* row = cell.getChildByName("floor_row").get();
-    if (!row) {
+    engine::Node* row = cell.getChildren().empty() ? nullptr : cell.getChildren().front().get();
+    if (row) {
+        row->setName(kRow.prefix + std::to_string(index + 1));
+    } else {
         auto loaded = kit::loadRow(typeName(), kRow, index + 1);
         if (!loaded) return;
         if (index == 0) kit::checkRow(typeName(), kRow, *loaded);
-        loaded->setName("floor_row");
         loaded->setAnchorPoint({0, 0});
         loaded->setPosition({0, 0});
         cell.addChild(loaded);
@@ -290,8 +289,7 @@ void tower_mission::setTimes(const json& times) {
     if (!totals::numeric(times)) return;
     (*data_)["times"] = times;
     setText(widget("last_times"), jsonToStr(times));
-    if (auto dialog = confirm_.lock())
-        if (auto* line = dynamic_cast<engine::Label*>(findWidget(dialog.get(), "buy_left"))) line->setString(lastTimesLine(times));
+    buyTimes::redraw(confirm_.lock().get(), json(), lastTimesLine(times));
 }
 
 void tower_mission::askPrice() {
@@ -301,37 +299,9 @@ void tower_mission::askPrice() {
 
 void tower_mission::openConfirm(const json& price) {
     if (confirm_.lock()) return;
-    auto content = engine::Node::create();
-    content->setName("buy_times");
-    float x = 0;
-    auto place = [&](const engine::NodePtr& piece, float width, float y) {
-        piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(x, y);
-        content->addChild(piece);
-        x += width;
-    };
-    auto label = [](const std::string& name, const std::string& text) {
-        auto l = engine::Label::createWithTTF(text, STRING.TYPE(), 22);
-        l->setName(name);
-        return l;
-    };
-    auto ask = label("buy_ask", STRING.text("confrim_buy"));
-    place(ask, ask->getContentSize().width, 0);
-    auto diamond = engine::Sprite::createWithSpriteFrameName("diamond.png");
-    diamond->setName("buy_diamond");
-    diamond->setScale(0.85f);
-    place(diamond, diamond->getContentSize().width * 0.85f, 0);
-    auto amount = label("cost_gold", jsonToStr(price));
-    place(amount, amount->getContentSize().width + 6, 0);
-    place(label("buy_what", STRING.text("buy_pk_times")), 0, 0);
-    x = 0;
-    place(label("buy_left", lastTimesLine(jsonGet(*data_, "times"))), 0, -40);
-
-    auto dialog = ConfirmDialog::create(engine::NodePtr(content), std::static_pointer_cast<DialogOwner>(shared()));
-    dialog->setName("ConfirmDialog");
-    dialog->setFunc(STRING.text("buy"), kBuyEvent, true);
+    auto dialog = buyTimes::open(price, lastTimesLine(jsonGet(*data_, "times")), kBuyEvent,
+                                 std::static_pointer_cast<DialogOwner>(shared()));
     if (Global::baseMgr) Global::baseMgr->registerFn(kBuyEvent, shared(), [](tower_mission& me) { me.buy(); });
-    if (engine::Scene* scene = runningScene()) scene->addChild(dialog, kConfirmZ);
     confirm_ = dialog;
 }
 
@@ -339,9 +309,8 @@ void tower_mission::buy() {
     request({.key = "tower_buy", .refusals = kBuyRefusals, .otherwise = "buy_fail"}, [](tower_mission& me, const json& reply) {
         totals::fire("updataGold", reply, "gold");
         me.setTimes(jsonGet(reply, "times"));
-        auto dialog = me.confirm_.lock();
-        if (!dialog || !totals::numeric(jsonGet(reply, "next"))) return;
-        if (auto* cost = dynamic_cast<engine::Label*>(findWidget(dialog.get(), "cost_gold"))) cost->setString(jsonStr(reply, "next"));
+        const json& next = jsonGet(reply, "next");
+        buyTimes::redraw(me.confirm_.lock().get(), totals::numeric(next) ? next : json(), std::nullopt);
     });
 }
 

@@ -5,7 +5,6 @@
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
 #include "dialog/MopEntry.h"
-#include "dialog/DialogServices.h"
 #include "engine/director/Director.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -28,10 +27,7 @@ const engine::Color3B kSoulGreen{0, 120, 0};
 
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close", "btn", "train_list"};
-    for (int i = 1; i <= TowerMopLayer::kChoices; ++i) {
-        const std::string n = std::to_string(i);
-        for (const std::string& part : {"use" + n, "num_" + n, "img" + n, "check_" + n}) w.push_back(part);
-    }
+    for (const std::string& part : mopEntry::choiceWidgets()) w.push_back(part);
     return w;
 }
 
@@ -101,22 +97,7 @@ void TowerMopLayer::pressSweep() {
         mop();
         return;
     }
-    auto content = engine::Node::create();
-    content->setName("mop_price");
-    float x = 0;
-    auto place = [&](const engine::NodePtr& piece) {
-        piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(x, 0);
-        content->addChild(piece);
-        x += piece->getContentSize().width * piece->getScaleX();
-    };
-    place(dialogkit::label(STRING.text("ID_109"), 23));
-    auto icon = dialogkit::picture("diamond.png");
-    icon->setScale(0.8f);
-    place(icon);
-    auto amount = dialogkit::label(numText(cost) + STRING.text("gold") + STRING.text("go_mop"), 23);
-    amount->setName("mop_cost");
-    place(amount);
+    auto content = mopEntry::priceLine(cost, 23);
     auto confirm = ConfirmDialog::create(engine::NodePtr(content), std::static_pointer_cast<DialogOwner>(shared()));
     confirm->setName("ConfirmDialog");
     // Registered last, so the confirmation open now sweeps this floor whichever sweep dialog
