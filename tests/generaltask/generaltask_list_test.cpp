@@ -228,6 +228,7 @@ TEST_F(GeneralTaskList, PagingAndItsGuards) {
 TEST_F(GeneralTaskList, APageRefusalKeepsThePage) {
     for (const json& r : {json{{"status", -1}}, json{{"status", 5}}}) {
         runMainScene();
+        server->clearReplies();
         GeneralTaskSelectDialog* l = openList();
         ASSERT_NE(l, nullptr);
         const json before = l->data();

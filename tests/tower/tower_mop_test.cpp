@@ -155,33 +155,32 @@ TEST_F(TowerMop, TheSweepConfirmationOpenedLastOwnsItsEvent) {
     TowerMopLayer* tower = openMop();
     ASSERT_NE(tower, nullptr);
     tapMark("TowerMopLayer", 2);
-    auto stage = GkMopLayer::create(json{{"id", 7}, {"s", 1}, {"l", 1}, {"mop_times", -1}, {"diamond", {3, 3, 3, 3}}});
+    auto stage = GkMopLayer::create(json{{"id", 7}, {"s", 1}, {"l", 1}, {"mop_times", 1000}, {"diamond", {3, 3, 3, 3}}});
     scene()->addChild(stage, 10);
     settle();
-    // Each dialog asks about its price in turn, the other one out of the way; the last asked sweeps.
-    struct Step {
-        engine::Node* asks;
-        engine::Node* aside;
-        const char* button;
-        size_t towerSweeps, stageSweeps;
-    };
-    const Step steps[] = {{stage.get(), tower, "GkMopLayer/btn", 0, 1},
-                          {tower, stage.get(), "TowerMopLayer/btn", 1, 0},
-                          {stage.get(), tower, "GkMopLayer/btn", 0, 1}};
-    for (const Step& st : steps) {
-        SCOPED_TRACE(st.button);
-        st.aside->setVisible(false);
-        st.asks->setVisible(true);
-        ASSERT_TRUE(harness->tap(st.button));
+    // Each dialog asks about its price in turn, the other one out of the taps' way; the last asked sweeps.
+    auto ask = [&](const char* button, size_t towerSweeps, size_t stageSweeps) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(harness->tap(button));
         settle();
-        ASSERT_TRUE(harness->tap("ConfirmDialog/close_btn") || harness->tap("close_btn"));
+        ASSERT_TRUE(harness->tap("close_btn"));
         harness->run(0.5f);
         server->clearRequests();
         Global::baseMgr->applyFn("gk_mop");
         settle();
-        EXPECT_EQ(sent("tower", "mop_up"), st.towerSweeps);
-        EXPECT_EQ(sent("map_action", "index"), st.stageSweeps);
-    }
+        EXPECT_EQ(sent("tower", "mop_up"), towerSweeps);
+        EXPECT_EQ(sent("map_action", "index"), stageSweeps);
+    };
+    // The stage's sweeps leave it attempts enough to ask again.
+    reply("map_action", "index", json{{"status", 1}, {"info", {{"mop_times", 1000}}}});
+    tower->setVisible(false);
+    ask("GkMopLayer/btn", 0, 1);
+    tower->setVisible(true);
+    stage->removeFromParent();
+    ask("TowerMopLayer/btn", 1, 0);
+    scene()->addChild(stage, 10);
+    settle();
+    ask("GkMopLayer/btn", 0, 1);
 }
 
 TEST_F(TowerMop, ClaimsByTheTickedOption) {

@@ -28,7 +28,7 @@ TEST_F(Tower, SceneMapShowsOpenScenesAndClearedFlags) {
         EXPECT_EQ(node(b + "/tower_name_" + std::to_string(i)) != nullptr, i <= 2);
         EXPECT_EQ(node(b + "/done_flag_" + std::to_string(i)) != nullptr, i == 1);
     }
-    EXPECT_EQ(at("tower_scene/close"), Global::scrAdapter->fitPoint(1065, 715));
+    EXPECT_EQ(at("tower_scene/close"), (engine::Vec2{1065, 715}));
     screenshot("tower_scene", "tower-screens");
     // A closed scene cannot be tapped.
     harness->tap(Vec2{568, 560});
