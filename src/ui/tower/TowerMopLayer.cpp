@@ -135,11 +135,12 @@ void TowerMopLayer::addResult(const json& info, long long count) {
     auto row = kit::loadRow(typeName(), mopEntry::kRow, place);
     if (!row) return;
     if (place == 1) kit::checkRow(typeName(), mopEntry::kRow, *row);
+    using engine::ui::findWidget;
+    // The icon first: the amount is placed after it.
+    kit::setFrame(findWidget(row.get(), "mop_player_icon"), "original_soul.png");
     mopEntry::fill(*row, kRowWidth, kRowHeight,
                    {StringTable::fill(STRING.text("mop"), {std::to_string(count)}), STRING.text("gain") + ":",
                     "+" + jsonStr(info, "soul"), "", ""});
-    using engine::ui::findWidget;
-    kit::setFrame(findWidget(row.get(), "mop_player_icon"), "original_soul.png");
     if (auto* amount = engine::ui::findWidgetAs<engine::ui::Text>(row.get(), "mop_player_amount"))
         amount->setTextColor({kSoulGreen.r, kSoulGreen.g, kSoulGreen.b, 255});
     // The second gain line is the stage sweep's; the hero soul takes its place.
