@@ -51,7 +51,10 @@ constexpr int kReportsZ = 20;
 engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
 
 const json& entryAt(const json& data, size_t index) {
-    const auto floors = jsonList(jsonGet(data, "list"));
+    const json& list = jsonGet(data, "list");
+    // Rows are drawn one at a time while the table scrolls: an array is read by index.
+    if (list.is_array()) return jsonGet(list, index);
+    const auto floors = jsonList(list);
     return index < floors.size() ? floors[index].get() : jsonNull();
 }
 
