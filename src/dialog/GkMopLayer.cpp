@@ -165,10 +165,8 @@ void GkMopLayer::onMop(const json& reply, int row) {
 void GkMopLayer::addResult(const json& info, long long swept) {
     auto* list = widget<engine::ui::ListView>("result_list");
     if (!list) return;
-    const size_t place = list->getItems().size() + 1;
-    auto entry = kit::loadRow(typeName(), mopEntry::kRow, place);
+    auto entry = mopEntry::nextRow(typeName(), *list);
     if (!entry) return;
-    if (place == 1) kit::checkRow(typeName(), mopEntry::kRow, *entry);
     const bool withItem = jsonNum(info, "itemid") > 0;
     mopEntry::fill(*entry, kEntryWidth, withItem ? 150 : 120,
                    {StringTable::fill(STRING.text("mop"), {std::to_string(swept)}), STRING.text("player"),

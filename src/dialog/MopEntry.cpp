@@ -39,6 +39,13 @@ void fill(engine::ui::Widget& row, float width, float height, const Lines& lines
     line(row, "mop_hero", lines.caption2, lines.amount2);
 }
 
+engine::ui::WidgetPtr nextRow(const std::string& screen, engine::ui::ListView& list) {
+    const size_t place = list.getItems().size() + 1;
+    auto row = kit::loadRow(screen, kRow, place);
+    if (row && place == 1) kit::checkRow(screen, kRow, *row);
+    return row;
+}
+
 std::vector<std::string> choiceWidgets() {
     std::vector<std::string> w;
     for (int i = 1; i <= 4; ++i) {

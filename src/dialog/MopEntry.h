@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ListKit.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Widget.h"
 
 namespace mopEntry {
@@ -14,6 +15,10 @@ inline const kit::RowKind kRow = {"stage/mop_entry.json",
                                   {"mop_header", "mop_title", "mop_player", "mop_player_icon", "mop_player_amount",
                                    "mop_hero", "mop_hero_icon", "mop_hero_amount", "mop_item"},
                                   "mop_entry_"};
+
+// The next result row of `list` (named by its place, the first one checked), not added yet;
+// null when its layout does not load.
+engine::ui::WidgetPtr nextRow(const std::string& screen, engine::ui::ListView& list);
 
 struct Lines {
     std::string title;

@@ -131,10 +131,8 @@ void TowerMopLayer::sweep(int position) {
 void TowerMopLayer::addResult(const json& info, long long count) {
     auto* list = widget<engine::ui::ListView>("train_list");
     if (!list) return;
-    const size_t place = list->getItems().size() + 1;
-    auto row = kit::loadRow(typeName(), mopEntry::kRow, place);
+    auto row = mopEntry::nextRow(typeName(), *list);
     if (!row) return;
-    if (place == 1) kit::checkRow(typeName(), mopEntry::kRow, *row);
     using engine::ui::findWidget;
     // The icon first: the amount is placed after it.
     kit::setFrame(findWidget(row.get(), "mop_player_icon"), "original_soul.png");
