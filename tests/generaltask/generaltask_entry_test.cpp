@@ -158,8 +158,8 @@ TEST_F(GeneralTaskEntry, ACancelledTouchEndsWithoutADrop) {
 
 TEST_F(GeneralTaskEntry, BuyingTwiceInOneConfirmation) {
     ASSERT_NE(openEntry(), nullptr);
-    int golds = 0, entryGolds = 0;
-    json gold, entryGold;
+    int golds = 0;
+    json gold;
     count("updataGold", golds, gold);
     ASSERT_TRUE(harness->tap("GeneralTaskEnterLayer/buy_btn"));
     settle();
@@ -185,14 +185,20 @@ TEST_F(GeneralTaskEntry, BuyingTwiceInOneConfirmation) {
         EXPECT_EQ(confirmLabel("cost_gold"), std::to_string(20 + 10 * round));
         EXPECT_EQ(confirmLabel("buy_left"), StringTable::fill(STRING.text("today_last_times"), {std::to_string(5 + round)}));
     }
-    (void)entryGolds;
-    (void)entryGold;
     // A refusal of either step only says so.
     reply("general_buy", "index", json{{"status", 0}});
     ASSERT_TRUE(harness->tap("ConfirmDialog/right_btn"));
     settle();
     EXPECT_TRUE(hinted("can_not_buy_times_yet"));
     EXPECT_EQ(text("GeneralTaskEnterLayer/tims_ch"), "7");
+    // A success whose totals are no numbers changes no counter.
+    reply("general_buy", "index", json{{"status", 1}, {"times", json::object()}, {"all_gold", "lots"}});
+    ASSERT_TRUE(harness->tap("ConfirmDialog/right_btn"));
+    settle();
+    EXPECT_EQ(text("GeneralTaskEnterLayer/tims_ch"), "7");
+    EXPECT_EQ(jsonInt(entry()->data(), "number"), 7);
+    EXPECT_EQ(golds, 2);
+    EXPECT_EQ(confirmLabel("buy_left"), StringTable::fill(STRING.text("today_last_times"), {"7"}));
     // The screen takes no touch while the confirmation is up.
     drag(slot(1), kTarget);
     EXPECT_EQ(entry()->selectedSlot(), 0);

@@ -126,17 +126,13 @@ TEST_F(GeneralTaskList, AttackCarriesTheWagerOfItsOwnRow) {
 TEST_F(GeneralTaskList, AFightUpdatesBothCountersAndComesBackToTheSamePage) {
     GeneralTaskSelectDialog* l = openList();
     ASSERT_NE(l, nullptr);
-    int golds = 0, hud = 0;
-    json gold, unused;
+    int hud = 0;
     Global::baseMgr->registerFn("updataGold", [&hud] { ++hud; });
     tapAt(mark(3));
     server->clearRequests();
     fight(2);
     ASSERT_TRUE(harness->tap("CommonDialog/right_btn") || harness->tap("right_btn"));
     settle();
-    EXPECT_EQ(golds, 0);
-    (void)gold;
-    (void)unused;
     EXPECT_NE(dynamic_cast<CombatScene*>(scene()), nullptr);
     EXPECT_EQ(gameData.COMBAT_UPDATA_LAYER.lock().get(), l);
     ASSERT_TRUE(gameData.COMBAT_INFO);

@@ -24,7 +24,8 @@ void bought(ConfirmDialog* dialog, const json& reply) {
     totals::fire("updataGold", reply, "all_gold");
     totals::fire("general_updataGold", reply, "all_gold");
     const json& times = jsonGet(reply, "times");
-    buyTimes::redraw(dialog, jsonGet(reply, "price"), times.is_null() ? std::nullopt : std::optional<std::string>(leftLine(times)));
+    buyTimes::redraw(dialog, jsonGet(reply, "price"),
+                     totals::numeric(times) ? std::optional<std::string>(leftLine(times)) : std::nullopt);
 }
 
 }  // namespace generalTask

@@ -14,6 +14,7 @@
 #include "manager/BaseManager.h"
 #include "manager/ScreenAdapterManager.h"
 #include "tool/CommonTool.h"
+#include "tool/Totals.h"
 #include "ui/generalTask/GeneralTaskBuy.h"
 #include "ui/generalTask/GeneralTaskSelectDialog.h"
 
@@ -241,7 +242,7 @@ void GeneralTaskEnterLayer::buyTimes(const json& reply) {
 
 void GeneralTaskEnterLayer::buy() {
     request(gt::buyRequest(1), [](GeneralTaskEnterLayer& me, const json& reply) {
-        if (jsonHas(reply, "times")) me.setAttempts(jsonGet(reply, "times"));
+        if (totals::numeric(jsonGet(reply, "times"))) me.setAttempts(jsonGet(reply, "times"));
         gt::bought(me.confirm_.lock().get(), reply);
     });
 }

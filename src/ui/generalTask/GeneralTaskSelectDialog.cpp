@@ -233,7 +233,7 @@ void GeneralTaskSelectDialog::sendAttack(const json& cp, int level) {
              .otherwise = "gold_bet_not_enough"},
             [](GeneralTaskSelectDialog& me, const json& reply) {
                 const json& info = jsonGet(reply, "info");
-                if (jsonHas(info, "number")) me.setAttempts(jsonGet(info, "number"));
+                if (totals::numeric(jsonGet(info, "number"))) me.setAttempts(jsonGet(info, "number"));
                 if (Global::baseMgr && totals::numeric(jsonGet(info, "gold")))
                     Global::baseMgr->applyFn(GeneralTaskEnterLayer::kGoldEvent, json(jsonNum(info, "gold")));
                 totals::fire(GeneralTaskEnterLayer::kSoulEvent, info, "all_soul");
@@ -292,7 +292,7 @@ void GeneralTaskSelectDialog::buyTimes(const json& reply) {
 
 void GeneralTaskSelectDialog::buy() {
     request(gt::buyRequest(1), [](GeneralTaskSelectDialog& me, const json& reply) {
-        if (jsonHas(reply, "times")) me.setAttempts(jsonGet(reply, "times"));
+        if (totals::numeric(jsonGet(reply, "times"))) me.setAttempts(jsonGet(reply, "times"));
         gt::bought(me.confirm_.lock().get(), reply);
     });
 }
