@@ -113,9 +113,17 @@ TEST_F(TowerMop, AResultRowShowsTheHeroSoulOnlyWhenOneWasGained) {
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->getString(), "+120");
     EXPECT_EQ(amount->getTextColor().g, 120);
+    // A third row overflows the list: the newest is scrolled into view at its bottom.
+    ASSERT_TRUE(harness->tap("TowerMopLayer/btn"));
+    settle();
+    if (confirmation("mop_price")) {
+        ASSERT_TRUE(harness->tap("ConfirmDialog/right_btn") || harness->tap("right_btn"));
+        settle();
+    }
+    ASSERT_EQ(list->getItems().size(), 3u);
     harness->run(0.6f);
-    // The newest row is scrolled into view.
-    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(list->getInnerContainerSize().height, list->getContentSize().height);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, 0, 0.5f);
 }
 
 TEST_F(TowerMop, AHiddenMarksBoxChoosesIt) {
