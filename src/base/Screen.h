@@ -53,6 +53,8 @@ struct Request {
     const char* refusalField = "meg";
     std::span<const Refusal> refusals = {};
     int refusalZ = 20;  // above the forms, below the spinner
+    // The text of a status that `refusals` does not list, in place of the reply's own text.
+    const char* otherwise = nullptr;
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
 // refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,

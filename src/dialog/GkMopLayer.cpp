@@ -109,20 +109,7 @@ void GkMopLayer::pressSweep() {
         mop();
         return;
     }
-    auto content = engine::Node::create();
-    content->setName("mop_price");
-    float x = 0;
-    auto place = [&](const engine::NodePtr& piece) {
-        piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(x, 0);
-        content->addChild(piece);
-        x += piece->getContentSize().width * piece->getScaleX();
-    };
-    place(dialogkit::label(STRING.text("ID_109"), 25));
-    auto icon = dialogkit::picture("diamond.png");
-    icon->setScale(0.8f);
-    place(icon);
-    place(dialogkit::label(numText(cost) + STRING.text("gold") + STRING.text("go_mop"), 25));
+    auto content = mopEntry::priceLine(cost, 25);
     auto confirm = ConfirmDialog::create(engine::NodePtr(content), confirming_);
     if (Global::baseMgr) Global::baseMgr->registerFn(kConfirmEvent, shared(), [](GkMopLayer& me) { me.mop(); });
     confirm->setFunc(STRING.text("confirm"), kConfirmEvent);
@@ -178,10 +165,8 @@ void GkMopLayer::onMop(const json& reply, int row) {
 void GkMopLayer::addResult(const json& info, long long swept) {
     auto* list = widget<engine::ui::ListView>("result_list");
     if (!list) return;
-    const size_t place = list->getItems().size() + 1;
-    auto entry = kit::loadRow(typeName(), mopEntry::kRow, place);
+    auto entry = mopEntry::nextRow(typeName(), *list);
     if (!entry) return;
-    if (place == 1) kit::checkRow(typeName(), mopEntry::kRow, *entry);
     const bool withItem = jsonNum(info, "itemid") > 0;
     mopEntry::fill(*entry, kEntryWidth, withItem ? 150 : 120,
                    {StringTable::fill(STRING.text("mop"), {std::to_string(swept)}), STRING.text("player"),

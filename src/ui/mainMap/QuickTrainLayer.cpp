@@ -16,10 +16,7 @@ namespace {
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close", "btn", "free_line", "free_icon", "free_caption", "free_count", "train_list",
                                   "result_list"};
-    for (int i = 1; i <= QuickTrainLayer::kRows; ++i) {
-        const std::string n = std::to_string(i);
-        for (const std::string& part : {"check_" + n, "use" + n, "num_" + n, "img" + n}) w.push_back(part);
-    }
+    for (const std::string& part : mopEntry::choiceWidgets()) w.push_back(part);
     return w;
 }
 
@@ -93,10 +90,8 @@ void QuickTrainLayer::refresh(const json& reply) {
     drawFree(jsonGet(reply, "freeleap"));
     auto* list = widget<engine::ui::ListView>("train_list");
     if (!list) return;
-    const size_t place = list->getItems().size() + 1;
-    auto row = kit::loadRow(typeName(), mopEntry::kRow, place);
+    auto row = mopEntry::nextRow(typeName(), *list);
     if (!row) return;
-    if (place == 1) kit::checkRow(typeName(), mopEntry::kRow, *row);
     mopEntry::fill(*row, kRowWidth, kRowHeight,
                    {StringTable::fill(STRING.text("mop"), {numText(count(check_))}), STRING.text("hero"),
                     jsonStr(reply, "exp"), STRING.text("ext_atk"), jsonStr(reply, "ext_exp")});

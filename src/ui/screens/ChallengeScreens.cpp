@@ -7,6 +7,13 @@
 #include "manager/UIManager.h"
 #include "ui/arena/ArenaLayer.h"
 #include "ui/arena/RankRewardLayer.h"
+#include "ui/generalTask/GeneralTaskBetLayer.h"
+#include "ui/generalTask/GeneralTaskEnterLayer.h"
+#include "ui/generalTask/GeneralTaskSelectDialog.h"
+#include "ui/tower/TowerLayer.h"
+#include "ui/tower/TowerMissonLayer.h"
+#include "ui/tower/TowerMopLayer.h"
+#include "ui/tower/TowerRewardLayer.h"
 
 namespace screenRows {
 
@@ -18,10 +25,58 @@ std::vector<ScreenRow> challenge() {
          .routerKeys = {"fu_36", "into_team"}},
         {.name = "BossLayer", .routerKeys = {"fu_40"}},
         {.name = "BossFinishLayer", .routerKeys = {"fu_40"}},
-        {.name = "tower_scene", .windowId = WinID::HolySoulMap, .cacheKey = "tower_scene",
-         .routerKeys = {"fu_42"}},
-        {.name = "tower_mission", .cacheKey = "tower_mission", .routerKeys = {"tower_mission"}},
-        {.name = "GeneralTaskEnterLayer", .windowId = WinID::HolyMountainTry, .routerKeys = {"fu_45"}},
+        readsCache({.name = "tower_scene",
+                    .layouts = {tower_scene::kLayout},
+                    .widgets = &tower_scene::kWidgets,
+                    .windowId = WinID::HolySoulMap,
+                    .cacheKey = "tower_scene",
+                    .routerKeys = {"fu_42"},
+                    .factory = [](SharedJson) -> NodePtr { return tower_scene::create(); },
+                    .fixture = "world/tower/scene.json"}),
+        readsCache({.name = "tower_mission",
+                    .layouts = {tower_mission::kLayout, tower_mission::kRow.layout},
+                    .widgets = &tower_mission::kWidgets,
+                    .built = {"floor_table", "floor_row_1"},
+                    .cacheKey = "tower_mission",
+                    .routerKeys = {"tower_mission"},
+                    // Given the scene number it was opened with.
+                    .factory = [](SharedJson scene) -> NodePtr {
+                        const long long s = scene ? jsonToInt(*scene, 1) : 1;
+                        return tower_mission::create(static_cast<int>(s < 1 ? 1 : s));
+                    },
+                    .fixture = "world/tower/misson_list.json"}),
+        {.name = "TowerMopLayer",
+         .layouts = {TowerMopLayer::kLayout},
+         .widgets = &TowerMopLayer::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr { return TowerMopLayer::create(reply ? *reply : json::object()); },
+         .fixture = "world/tower/get_mopup_price.json"},
+        readsCache({.name = "TowerRewardLayer",
+                    .layouts = {TowerRewardLayer::kLayout},
+                    .widgets = &TowerRewardLayer::kWidgets,
+                    .cacheKey = "tower_reward_info",
+                    .factory = [](SharedJson) -> NodePtr { return TowerRewardLayer::create(); },
+                    .fixture = "world/tower/reward_info.json"}),
+        {.name = "GeneralTaskEnterLayer",
+         .layouts = {GeneralTaskEnterLayer::kLayout},
+         .widgets = &GeneralTaskEnterLayer::kWidgets,
+         .built = {"hero_1"},
+         .windowId = WinID::HolyMountainTry,
+         .routerKeys = {"fu_45"},
+         .factory = [](SharedJson reply) -> NodePtr { return GeneralTaskEnterLayer::create(reply ? *reply : json::object()); },
+         .fixture = "world/generaltask/index.json"},
+        // Opened by the entry screen over itself; built alone it answers to no entry.
+        {.name = "GeneralTaskSelectDialog",
+         .layouts = {GeneralTaskSelectDialog::kLayout},
+         .widgets = &GeneralTaskSelectDialog::kWidgets,
+         .built = {"cp_avatar_1"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             return GeneralTaskSelectDialog::create(reply ? *reply : json::object(), std::shared_ptr<GeneralTaskEnterLayer>());
+         },
+         .fixture = "world/generaltask/get_list.json"},
+        {.name = "GeneralTaskBetLayer",
+         .layouts = {GeneralTaskBetLayer::kLayout},
+         .widgets = &GeneralTaskBetLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return GeneralTaskBetLayer::create(); }},
         readsCache({.name = "ArenaLayer",
                     .layouts = {ArenaLayer::kLayout},
                     .widgets = &ArenaLayer::kWidgets,

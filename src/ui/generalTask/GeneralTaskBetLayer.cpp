@@ -1,0 +1,7 @@
+#include "ui/generalTask/GeneralTaskBetLayer.h"
+
+void GeneralTaskBetLayer::init() {
+    // The page reads nothing and keeps the checkpoint list's sheet.
+    if (!openPop({kLayout, &kWidgets, "pop/shengshan", 0, false})) return;
+    this->onClick("close", [](GeneralTaskBetLayer& me) { me.closePop(); });
+}
