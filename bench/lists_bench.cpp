@@ -40,6 +40,7 @@
 
 #include "ui/dailyactivity/DailyActivityLayer.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
+#include "ui/gift/LevelGiftLayer.h"
 #include "ui/hero/HeroLayer.h"
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
@@ -616,6 +617,33 @@ void BM_TavernOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TavernOpen)->Arg(9)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// --- the level gifts' rows: whole frames while the list scrolls, the table view building only the
+// rows in sight (each row of four slots, one an equipment with its glow) ---
+
+void BM_LevelGiftListFrame(benchmark::State& state) {
+    Services s;
+    json rows = json::array();
+    for (int i = 0; i < state.range(0); ++i)
+        rows.push_back({{"level", 15 + 5 * i}, {"type", i == 3 ? 1 : 2}, {"gettype1", 1}, {"getvalue1", 500 * i},
+                        {"gettype2", 4}, {"getvalue2", 2201}, {"gettype3", 2}, {"getvalue3", 20}, {"gettype4", 7},
+                        {"getvalue4", 30}, {"information", {{"2", {{"id", 2201}, {"name", "剑"}, {"quality", 4}}}}}});
+    Global::dataMgr->put("levelgift", std::make_shared<json>(json{{"status", 1}, {"list", rows}}));
+    auto screen = LevelGiftLayer::create();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(30);
+    s.renderer->setChangedOnly(false);
+    auto* table = dynamic_cast<engine::ui::ScrollView*>(engine::ui::findWidget(screen.get(), "gift_list"));
+    float percent = 0;
+    for (auto _ : state) {
+        percent = percent >= 100 ? 0 : percent + 1;
+        if (table) table->jumpToPercentVertical(percent);
+        engine::Director::instance().mainLoop(kFrame);
+    }
+    state.counters["rows"] = double(state.range(0));
+    state.counters["draw_calls"] = double(s.renderer->drawCalls());
+}
+BENCHMARK(BM_LevelGiftListFrame)->Arg(14)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -78,6 +78,7 @@ const Window kWindows[] = {
     {WinID::TrainingHall, "TrainingHallLayer resting", {}},
     {WinID::DailyActivities, "DailyActivityLayer", {}},
     {WinID::MainTask, "MainMissionLayer", {}},
+    {WinID::LevelGift, "LevelGiftLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {
