@@ -97,7 +97,9 @@ TEST_P(FirstPayRefused, ChangesNothingAndFreesTheButton) {
     const json before = screen->data();
     ASSERT_TRUE(harness->tap("FirstPayLayer/gift_row_1/claim_btn"));
     settle();
-    if (*c.hint) EXPECT_EQ(hint(), STRING.text(c.hint));
+    if (*c.hint) {
+        EXPECT_EQ(hint(), STRING.text(c.hint));
+    }
     EXPECT_EQ(screen->data(), before);
     EXPECT_EQ(node("DropHintLayer"), nullptr);
     EXPECT_TRUE(keys().empty());

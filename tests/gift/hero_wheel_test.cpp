@@ -98,6 +98,8 @@ TEST_F(HeroWheelTest, TapsDuringASpinSendNothing) {
     EXPECT_EQ(sent("first_recharge", "action"), 1u);
     harness->run(3.0f, 1.0f / 30);
     EXPECT_FALSE(wheel->spinning());
+    ASSERT_NE(node("GainHeroDialog"), nullptr);
+    node("GainHeroDialog")->removeFromParent();
     spin();
     EXPECT_EQ(sent("first_recharge", "action"), 2u) << "free again once landed";
 }
@@ -140,7 +142,9 @@ TEST_P(HeroWheelRefused, TheWheelStaysAndTheStartIsFree) {
     answer("first_recharge", "action", c.reply, c.fault);
     open();
     spin();
-    if (c.hint != "-") EXPECT_EQ(hint(), c.hint.empty() ? STRING.text("undefined_error") : c.hint);
+    if (c.hint != "-") {
+        EXPECT_EQ(hint(), c.hint.empty() ? STRING.text("undefined_error") : c.hint);
+    }
     harness->run(1.0f, 1.0f / 30);
     EXPECT_EQ(wheel->stepsTaken(), 0);
     EXPECT_EQ(wheel->start_pos, 1);

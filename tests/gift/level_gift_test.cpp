@@ -130,7 +130,9 @@ TEST_P(LevelGiftRefused, ShowsTheGeneralTextAndChangesNothing) {
     const json before = screen->data();
     ASSERT_TRUE(harness->tap("LevelGiftLayer/gift_row_1/claim_btn"));
     settle();
-    if (GetParam().hint) EXPECT_EQ(hint(), STRING.text("undefined_error"));
+    if (GetParam().hint) {
+        EXPECT_EQ(hint(), STRING.text("undefined_error"));
+    }
     EXPECT_EQ(screen->data(), before);
     EXPECT_EQ(node("DropHintLayer"), nullptr);
     EXPECT_TRUE(live("LevelGiftLayer/gift_row_1/claim_btn"));

@@ -182,7 +182,9 @@ TEST_P(NewGiftRefused, ChangesNothing) {
     const json before = screen->data();
     screen->get_reward(3);
     settle();
-    if (GetParam().hint) EXPECT_EQ(hint(), STRING.text("undefined_error"));
+    if (GetParam().hint) {
+        EXPECT_EQ(hint(), STRING.text("undefined_error"));
+    }
     EXPECT_EQ(screen->data(), before);
     EXPECT_EQ(node("DropHintLayer"), nullptr);
 }

@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kWheelZ = 10;
 
-const json& rowAt(const json& data, size_t index) {
-    const auto rows = jsonList(data, "list");
-    return index < rows.size() ? rows[index].get() : jsonNull();
-}
-
 constexpr kit::Refusal kClaimRefusals[] = {{-1, "firstpaypop_reward_info_empty"}, {0, "activity_info_get_fail"}};
 
 }  // namespace
@@ -65,7 +60,7 @@ void FirstPayLayer::update_ui() {
 
 void FirstPayLayer::fillRow(engine::ui::Widget* row, size_t index) {
     if (!row) return;
-    const json& r = rowAt(*data_, index);
+    const json& r = gift::rowAt(*data_, index);
     gift::drawRow(*row, r, jsonStr(r, "name"), gift::byStatus(jsonGet(r, "status")), &FirstPayLayer::slotLook);
     for (int k = 1; k <= gift::kSlots; ++k) {
         if (gift::slotKind(r, k) != 3) continue;
@@ -89,11 +84,8 @@ void FirstPayLayer::claimed(int row, const json& reply) {
     if (Global::uiMgr) Global::uiMgr->openui("hero_info");
     *data_ = reply;
     kit::fireTotals(*data_, {.act = "all_act", .silver = "all_silver", .gold = "all_gold"});
-    if (table_) {
-        gift::reloadKeeping(*table_);
-        if (row < 4) gift::scrollOneRow(*table_);
-    }
-    gift::showDrops(dropList(rowAt(*data_, static_cast<size_t>(row - 1))));
+    gift::redrawAfterClaim(table_, row < 4);
+    gift::showDrops(dropList(gift::rowAt(*data_, static_cast<size_t>(row - 1))));
     if (Global::baseMgr) Global::baseMgr->registerFn("drop_hint_function", shared(), [](FirstPayLayer&) {});
 }
 

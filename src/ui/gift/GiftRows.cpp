@@ -38,6 +38,11 @@ ClaimLook claimLook(RowState state) {
     return {"no_complete", false};
 }
 
+const json& rowAt(const json& data, size_t index) {
+    const auto rows = jsonList(data, "list");
+    return index < rows.size() ? rows[index].get() : jsonNull();
+}
+
 long long slotKind(const json& row, int slot) { return jsonInt(row, "gettype" + std::to_string(slot)); }
 
 std::string slotValue(const json& row, int slot) { return jsonStr(row, "getvalue" + std::to_string(slot)); }
@@ -156,6 +161,19 @@ void scrollOneRow(engine::ui::TableView& table) {
     if (end <= 0) return;
     const float to = std::min(offset(table) + kRowHeight, end);
     table.scrollToPercentVertical(to / end * 100, kMoveTime);
+}
+
+void redrawAfterClaim(engine::ui::TableView* table, bool further) {
+    if (!table) return;
+    reloadKeeping(*table);
+    if (further) scrollOneRow(*table);
+}
+
+void openAtFirstClaimable(engine::ui::TableView& table, const json& list, size_t rows) {
+    std::vector<RowState> states;
+    for (const json& r : jsonList(list)) states.push_back(byType(jsonGet(r, "type")));
+    const long first = firstClaimable(states);
+    if (first > 0) setOffset(table, rowAtTop(static_cast<size_t>(first), rows));
 }
 
 void showDrops(const std::vector<DropHintEntry>& drops) {

@@ -52,6 +52,8 @@ struct SlotLook {
 };
 using SlotOf = std::function<SlotLook(const json& row, int slot)>;
 
+// Row `index` (from 0) of a reply's `list`; null past its end.
+const json& rowAt(const json& data, size_t index);
 // The kind code and amount of slot N of a row (`gettype`N, `getvalue`N).
 long long slotKind(const json& row, int slot);
 std::string slotValue(const json& row, int slot);
@@ -80,6 +82,11 @@ long firstClaimable(const std::vector<RowState>& states);
 void reloadKeeping(engine::ui::TableView& table);
 // One row further over 0.2 s, held at the end.
 void scrollOneRow(engine::ui::TableView& table);
+// After a claim: redrawn where it was, then one row further when `further`.
+void redrawAfterClaim(engine::ui::TableView* table, bool further);
+// The first row of `list` whose `type` is claimable at the top, the position computed for a list
+// of `rows`; the start when none is.
+void openAtFirstClaimable(engine::ui::TableView& table, const json& list, size_t rows);
 
 // The drop list on the running scene at z 20.
 void showDrops(const std::vector<DropHintEntry>& drops);

@@ -9,15 +9,6 @@
 #include "tool/CommonTool.h"
 #include "ui/gift/GiftRules.h"
 
-namespace {
-
-const json& rowAt(const json& data, size_t index) {
-    const auto rows = jsonList(data, "list");
-    return index < rows.size() ? rows[index].get() : jsonNull();
-}
-
-}  // namespace
-
 gift::SlotLook LevelGiftLayer::slotLook(const json& row, int slot) {
     const std::string amount = "x" + gift::slotValue(row, slot);
     switch (gift::slotKind(row, slot)) {
@@ -64,15 +55,12 @@ void LevelGiftLayer::update_ui() {
     table_ = gift::buildTable(
         *panel, typeName(), weak(), [this] { return jsonListSize(jsonGet(*data_, "list")); },
         [this](engine::ui::Widget* row, size_t index) { fillRow(row, index); });
-    std::vector<gift::RowState> states;
-    for (const json& r : jsonList(*data_, "list")) states.push_back(gift::byType(jsonGet(r, "type")));
-    const long first = gift::firstClaimable(states);
-    if (first > 0) gift::setOffset(*table_, gift::rowAtTop(static_cast<size_t>(first), states.size()));
+    gift::openAtFirstClaimable(*table_, jsonGet(*data_, "list"), jsonListSize(jsonGet(*data_, "list")));
 }
 
 void LevelGiftLayer::fillRow(engine::ui::Widget* row, size_t index) {
     if (!row) return;
-    const json& r = rowAt(*data_, index);
+    const json& r = gift::rowAt(*data_, index);
     gift::drawRow(*row, r, STRING.text("level_gift_caption") + jsonStr(r, "level"), gift::byType(jsonGet(r, "type")),
                   &LevelGiftLayer::slotLook);
     for (int k = 1; k <= gift::kSlots; ++k) {
@@ -107,11 +95,8 @@ void LevelGiftLayer::claimed(long long giftid, const json& reply) {
         rows[static_cast<size_t>(at)].get()["type"] = 3;
     }
     kit::fireTotals(reply, {.act = "all_act", .silver = "all_silver", .gold = "all_gold"});
-    if (table_) {
-        gift::reloadKeeping(*table_);
-        if (giftid < 14) gift::scrollOneRow(*table_);
-    }
-    if (at >= 0) gift::showDrops(dropList(rowAt(*data_, static_cast<size_t>(at))));
+    gift::redrawAfterClaim(table_, giftid < 14);
+    if (at >= 0) gift::showDrops(dropList(gift::rowAt(*data_, static_cast<size_t>(at))));
     if (Global::baseMgr) Global::baseMgr->registerFn("drop_hint_function", shared(), [](LevelGiftLayer&) {});
 }
 

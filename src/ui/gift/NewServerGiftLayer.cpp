@@ -15,11 +15,6 @@
 
 namespace {
 
-const json& rowAt(const json& data, size_t index) {
-    const auto rows = jsonList(data, "list");
-    return index < rows.size() ? rows[index].get() : jsonNull();
-}
-
 const char* const kHeroDays[] = {"2", "7", "30"};
 
 }  // namespace
@@ -102,15 +97,12 @@ void NewServerGiftLayer::update_ui() {
     table_ = gift::buildTable(
         *panel, typeName(), weak(), [this] { return jsonListSize(jsonGet(*data_, "list")); },
         [this](engine::ui::Widget* row, size_t index) { fillRow(row, index); });
-    std::vector<gift::RowState> states;
-    for (const json& r : jsonList(*data_, "list")) states.push_back(gift::byType(jsonGet(r, "type")));
-    const long first = gift::firstClaimable(states);
-    if (first > 0) gift::setOffset(*table_, gift::rowAtTop(static_cast<size_t>(first), kDays));
+    gift::openAtFirstClaimable(*table_, jsonGet(*data_, "list"), kDays);
 }
 
 void NewServerGiftLayer::fillRow(engine::ui::Widget* row, size_t index) {
     if (!row) return;
-    const json& r = rowAt(*data_, index);
+    const json& r = gift::rowAt(*data_, index);
     const int day = static_cast<int>(index) + 1;
     gift::drawRow(*row, r, STRING.text("new_gift_caption") + std::to_string(day), gift::byType(jsonGet(r, "type")),
                   &NewServerGiftLayer::slotLook);
@@ -139,12 +131,9 @@ void NewServerGiftLayer::claimed(int day, const json& reply) {
     if (closing()) return;
     *data_ = reply;
     kit::fireTotals(*data_, {.act = "all_act", .silver = "all_silver", .gold = "all_gold"});
-    if (table_) {
-        gift::reloadKeeping(*table_);
-        if (day < 29) gift::scrollOneRow(*table_);
-    }
+    gift::redrawAfterClaim(table_, day < 29);
     const bool owned = jsonInt(*data_, "hero_exists") == 1;
-    const json& row = rowAt(*data_, static_cast<size_t>(day - 1));
+    const json& row = gift::rowAt(*data_, static_cast<size_t>(day - 1));
     gift::showDrops(dropList(row, day, owned));
     if (owned)
         for (int k = 1; k <= gift::kSlots; ++k)
@@ -186,7 +175,7 @@ void NewServerGiftLayer::existHint(const json& hero, long long day) {
 
 void NewServerGiftLayer::afterDrops(int day, bool heroOwned) {
     if (closing() || heroOwned || !gift::heroDay(day)) return;
-    const json& hero = gift::slotRecord(rowAt(*data_, static_cast<size_t>(day - 1)), "hero", 4);
+    const json& hero = gift::slotRecord(gift::rowAt(*data_, static_cast<size_t>(day - 1)), "hero", 4);
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) return;
     scene->addChild(GainHeroDialog::create({{"image", jsonGet(hero, "image")}, {"name", jsonGet(hero, "name")}}), kGainZ);
