@@ -20,7 +20,7 @@ TEST(SampleWorld, TheGiftRowOpensEachGiftScreen) {
         + "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
         // first top-up: a claim, the equipment popup, the wheel and its prize
         + "tap menus_24\nwait FirstPayLayer\nwait 1\n" + dump("first.txt")
-        + "tap FirstPayLayer/gift_row_1/claim_btn\nwait 2\n" + dump("first_claimed.txt")
+        + "tap FirstPayLayer/gift_row_1/claim_btn\nwait DropHintLayer\n" + dump("first_claimed.txt")
         + "tap FirstPayLayer/gift_row_1/reward_2\nwait LookItemLayer\nwait 1\n" + dump("item.txt")
         + "tap LookItemLayer/close\nwait 1\n"
         + "tap FirstPayLayer/wheel_btn\nwait HeroRotateLayer\nwait 1\n" + dump("wheel.txt")
@@ -28,11 +28,11 @@ TEST(SampleWorld, TheGiftRowOpensEachGiftScreen) {
         + "tap GainHeroDialog/confirm_btn\nwait 1\ntap HeroRotateLayer/close\nwait 1\ntap FirstPayLayer/close\nwait 1\n"
         // level gifts
         + "tap menus_23\nwait LevelGiftLayer\nwait 1\n" + dump("level.txt")
-        + "tap LevelGiftLayer/gift_row_3/claim_btn\nwait 2\n" + dump("level_claimed.txt")
+        + "tap LevelGiftLayer/gift_row_3/claim_btn\nwait DropHintLayer\n" + dump("level_claimed.txt")
         + "tap LevelGiftLayer/close\nwait 1\n"
         // new-server gifts
         + "tap menus_22\nwait NewServerGiftLayer\nwait 1\n" + dump("new.txt")
-        + "tap NewServerGiftLayer/gift_row_3/claim_btn\nwait 2\n" + dump("new_claimed.txt");
+        + "tap NewServerGiftLayer/gift_row_3/claim_btn\nwait DropHintLayer\n" + dump("new_claimed.txt");
     const int rc = sampleworld::run(dir, steps, 45);
     ASSERT_EQ(rc, 0) << readAll(dir / "out.txt");
     EXPECT_EQ(readAll(dir / "out.txt").find("script:"), std::string::npos) << readAll(dir / "out.txt");

@@ -46,7 +46,7 @@ std::vector<ScreenRow> topUp() {
         readsCache({.name = "NewServerGiftLayer",
                     .layouts = {NewServerGiftLayer::kLayout, gift::kRow.layout},
                     .widgets = &NewServerGiftLayer::kWidgets,
-                    .built = {"gift_list", "gift_row_1", "claim_btn"},
+                    .built = {"gift_list", "gift_row_3", "claim_btn"},
                     .cacheKey = "newgift",
                     .routerKeys = {"fu_22"},
                     .factory = [](SharedJson) -> NodePtr { return NewServerGiftLayer::create(); },
