@@ -1,8 +1,8 @@
 // Pictures of the gift screens for people, at 16:9 and 4:3, once their fade has settled; left in
 // the build folder under gift_screens/.
-#include <filesystem>
-
 #include "gift/GiftFixture.h"
+
+#include "common/ScreenShot.h"
 
 #include "ui/gift/FirstPayLayer.h"
 #include "ui/gift/HeroRotateLayer.h"
@@ -24,13 +24,7 @@ protected:
         onDevice(GetParam().width, GetParam().height);
     }
     void shoot(const std::string& name, const std::function<engine::NodePtr()>& build) {
-        auto scene = engine::Scene::create();
-        harness->runScene(scene);
-        scene->addChild(build(), 10);
-        harness->run(0.7f, 0.03f);
-        const auto dir = std::filesystem::current_path() / "gift_screens";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->screenshot((dir / (name + "_" + GetParam().name + ".png")).string())) << name;
+        shootScreen(*harness, "gift_screens", name + "_" + GetParam().name, build);
     }
 };
 

@@ -49,13 +49,8 @@ void FirstPayLayer::init() {
 }
 
 void FirstPayLayer::update_ui() {
-    engine::Node* panel = widget("list_panel");
-    if (!panel) return;
-    if (table_) table_->removeFromParent();
-    std::weak_ptr<engine::Node> owner = weak();
-    table_ = gift::buildTable(
-        *panel, typeName(), owner, [this] { return jsonListSize(jsonGet(*data_, "list")); },
-        [this](engine::ui::Widget* row, size_t index) { fillRow(row, index); });
+    table_ = gift::buildTable(widget("list_panel"), table_, typeName(), weak(), data_,
+                              [this](engine::ui::Widget* row, size_t index) { fillRow(row, index); });
 }
 
 void FirstPayLayer::fillRow(engine::ui::Widget* row, size_t index) {

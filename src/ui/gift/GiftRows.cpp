@@ -97,12 +97,13 @@ void drawRow(engine::Node& row, const json& record, const std::string& caption, 
     }
 }
 
-engine::ui::TableView* buildTable(engine::Node& panel, const std::string& screen, std::weak_ptr<engine::Node> owner,
-                                  std::function<size_t()> count,
-                                  std::function<void(engine::ui::Widget* row, size_t index)> fill) {
+engine::ui::TableView* buildTable(engine::Node* panel, engine::ui::TableView* old, const std::string& screen,
+                                  std::weak_ptr<engine::Node> owner, std::shared_ptr<const json> data, Fill fill) {
+    if (!panel) return nullptr;
+    if (old) old->removeFromParent();
     engine::ui::TableViewDataSource source;
-    source.numberOfCellsInTableView = [owner, count](engine::ui::TableView*) -> size_t {
-        return owner.lock() ? count() : 0;
+    source.numberOfCellsInTableView = [owner, data](engine::ui::TableView*) -> size_t {
+        return owner.lock() && data ? jsonListSize(jsonGet(*data, "list")) : 0;
     };
     source.tableCellSizeForIndex = [](engine::ui::TableView*, size_t) { return engine::Size{kRowWidth, kRowHeight}; };
     source.tableCellAtIndex = [owner, screen, fill](engine::ui::TableView* table, size_t index) {
@@ -126,7 +127,7 @@ engine::ui::TableView* buildTable(engine::Node& panel, const std::string& screen
     table->setDirection(engine::ui::ScrollView::Direction::Vertical);
     table->setBounceEnabled(true);
     engine::ui::TableView* raw = table.get();
-    panel.addChild(table);
+    panel->addChild(table);
     raw->reloadData();
     return raw;
 }

@@ -63,11 +63,12 @@ const json& slotRecord(const json& row, const char* field, int slot);
 // Draws a record on a row of kRow: background, caption, slots, plus signs, claim button.
 void drawRow(engine::Node& row, const json& record, const std::string& caption, RowState state, const SlotOf& slotOf);
 
-// The table inside `panel`, asking `count` and `fill` only while `owner` lives. `fill` gets the
-// cell already emptied and a fresh row on it (null when the row layout does not load).
-engine::ui::TableView* buildTable(engine::Node& panel, const std::string& screen, std::weak_ptr<engine::Node> owner,
-                                  std::function<size_t()> count,
-                                  std::function<void(engine::ui::Widget* row, size_t index)> fill);
+// The table of `data`'s `list` inside `panel`, in place of `old`, asking `fill` only while
+// `owner` lives; `fill` gets the cell already emptied and a fresh row on it (null when the row
+// layout does not load). Null without a panel.
+using Fill = std::function<void(engine::ui::Widget* row, size_t index)>;
+engine::ui::TableView* buildTable(engine::Node* panel, engine::ui::TableView* old, const std::string& screen,
+                                  std::weak_ptr<engine::Node> owner, std::shared_ptr<const json> data, Fill fill);
 
 // Offsets below the table's top, in points.
 float offset(const engine::ui::TableView& table);

@@ -49,13 +49,9 @@ void LevelGiftLayer::init() {
 }
 
 void LevelGiftLayer::update_ui() {
-    engine::Node* panel = widget("list_panel");
-    if (!panel) return;
-    if (table_) table_->removeFromParent();
-    table_ = gift::buildTable(
-        *panel, typeName(), weak(), [this] { return jsonListSize(jsonGet(*data_, "list")); },
-        [this](engine::ui::Widget* row, size_t index) { fillRow(row, index); });
-    gift::openAtFirstClaimable(*table_, jsonGet(*data_, "list"), jsonListSize(jsonGet(*data_, "list")));
+    table_ = gift::buildTable(widget("list_panel"), table_, typeName(), weak(), data_,
+                              [this](engine::ui::Widget* row, size_t index) { fillRow(row, index); });
+    if (table_) gift::openAtFirstClaimable(*table_, jsonGet(*data_, "list"), jsonListSize(jsonGet(*data_, "list")));
 }
 
 void LevelGiftLayer::fillRow(engine::ui::Widget* row, size_t index) {
