@@ -20,7 +20,8 @@ json days(int claimable = 0, int claimed = 0) {
         if (d == 2 || d == 7 || d == 30) {
             r["gettype4"] = 6;
             r["getvalue4"] = 1;
-            r["hero"] = {{"4", hero(100 + d, "英雄" + std::to_string(d))}};
+            // Day 7's name carries format marks: it must come out as it stands.
+            r["hero"] = {{"4", hero(100 + d, d == 7 ? "英雄%s%d" : "英雄" + std::to_string(d))}};
         }
         list.push_back(r);
     }
@@ -62,7 +63,9 @@ TEST_F(NewGift, DaySevenWithTheHeroOwnedGivesRunesAToastAndNoDialog) {
     EXPECT_FLOAT_EQ(node("DropHintLayer/icon_3")->getScale(), 0.55f);
     EXPECT_EQ(labelText("DropHintLayer/value_2"), "x1") << "the equipment";
     ASSERT_NE(node("new_gift_exist_hint"), nullptr);
-    EXPECT_EQ(labelText("new_gift_exist_hint/exist_text"), StringTable::fill(STRING.text("new_gift_exist"), {"英雄7"}));
+    const std::string said = labelText("new_gift_exist_hint/exist_text");
+    EXPECT_NE(said.find("英雄%s%d"), std::string::npos) << said;
+    EXPECT_EQ(said, StringTable::fill(STRING.text("new_gift_exist"), {"英雄%s%d"}));
     EXPECT_EQ(labelText("new_gift_exist_hint/exist_amount"), "x2750");
     EXPECT_EQ(labelText("new_gift_exist_hint/exist_give"), STRING.text("give_you"));
     dropListEnds();
