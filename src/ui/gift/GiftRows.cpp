@@ -62,7 +62,7 @@ void drawSlot(engine::Node& row, int slot, const SlotLook& look) {
         pic->loadTextureNormal(look.picture, engine::ui::TextureResType::Plist);
         // The glow sits over the picture, fitted to the slot.
         auto glow = EffectsInfo::equipEffects(look.quality);
-        if (!glow->getChildren().empty() || glow->getContentSize().width > 0) {
+        if (glow->getContentSize().width > 0) {
             glow->setName("glow_" + n);
             const engine::Size want = pic->getContentSize();
             const engine::Size have = glow->getContentSize();
@@ -79,7 +79,13 @@ void drawSlot(engine::Node& row, int slot, const SlotLook& look) {
 }  // namespace
 
 void drawRow(engine::Node& row, const json& record, const std::string& caption, RowState state, const SlotOf& slotOf) {
-    kit::setFrame(findWidget(&row, "row_bg"), state == RowState::Claimable ? "lingqudichen.png" : "jiangpinlan.png");
+    const ClaimLook look = claimLook(state);
+    drawRow(row, record, caption, state == RowState::Claimable, STRING.text(look.label), look.enabled, slotOf);
+}
+
+void drawRow(engine::Node& row, const json& record, const std::string& caption, bool highlighted,
+             const std::string& claimText, bool claimLive, const SlotOf& slotOf) {
+    kit::setFrame(findWidget(&row, "row_bg"), highlighted ? "lingqudichen.png" : "jiangpinlan.png");
     kit::setText(findWidget(&row, "caption"), caption);
     bool filled[kSlots + 1] = {};
     for (int k = 1; k <= kSlots; ++k) {
@@ -89,11 +95,10 @@ void drawRow(engine::Node& row, const json& record, const std::string& caption, 
     }
     for (int k = 1; k < kSlots; ++k) kit::show(findWidget(&row, "plus_" + std::to_string(k)), filled[k + 1]);
     if (auto* claim = engine::ui::findWidgetAs<engine::ui::Button>(&row, "claim_btn")) {
-        const ClaimLook look = claimLook(state);
-        claim->setTitleText(STRING.text(look.label));
-        claim->setEnabled(look.enabled);
-        claim->setBright(look.enabled);
-        claim->setTouchEnabled(look.enabled);
+        claim->setTitleText(claimText);
+        claim->setEnabled(claimLive);
+        claim->setBright(claimLive);
+        claim->setTouchEnabled(claimLive);
     }
 }
 

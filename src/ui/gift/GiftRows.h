@@ -62,6 +62,9 @@ const json& slotRecord(const json& row, const char* field, int slot);
 
 // Draws a record on a row of kRow: background, caption, slots, plus signs, claim button.
 void drawRow(engine::Node& row, const json& record, const std::string& caption, RowState state, const SlotOf& slotOf);
+// The same for a screen whose button says its own text (the sign-in's day labels).
+void drawRow(engine::Node& row, const json& record, const std::string& caption, bool highlighted,
+             const std::string& claimText, bool claimLive, const SlotOf& slotOf);
 
 // The table of `data`'s `list` inside `panel`, in place of `old`, asking `fill` only while
 // `owner` lives; `fill` gets the cell already emptied and a fresh row on it (null when the row
