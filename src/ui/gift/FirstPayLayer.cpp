@@ -18,8 +18,7 @@ constexpr kit::Refusal kClaimRefusals[] = {{-1, "firstpaypop_reward_info_empty"}
 gift::SlotLook FirstPayLayer::slotLook(const json& row, int slot) {
     static const char* const icons[] = {"silver.png", "diamond.png", nullptr, "rune1.png", "rune2.png", "rune3.png"};
     const long long kind = gift::slotKind(row, slot);
-    if (kind == 3)
-        return {gift::slotValue(row, slot) + ".png", "x1", jsonGet(gift::slotRecord(row, "equip", slot), "quality"), true};
+    if (kind == 3) return gift::equipmentSlot(row, slot, "equip");
     if (kind < 1 || kind > 6) return {};
     return {icons[kind - 1], "x" + gift::slotValue(row, slot)};
 }

@@ -51,6 +51,22 @@ const json& slotRecord(const json& row, const char* field, int slot) {
     return jsonGet(jsonGet(row, field), std::to_string(slot));
 }
 
+SlotLook equipmentSlot(const json& row, int slot, const char* field) {
+    return {slotValue(row, slot) + ".png", "x1", jsonGet(slotRecord(row, field, slot), "quality"), true};
+}
+
+SlotLook sharedSlot(const json& row, int slot, const char* equipField) {
+    const std::string amount = "x" + slotValue(row, slot);
+    switch (slotKind(row, slot)) {
+        case 1: return {"silver.png", amount};
+        case 2: return {"diamond.png", amount};
+        case 3: return {"practicepop_ft.png", amount};
+        case 4: return equipmentSlot(row, slot, equipField);
+        case 5: return {"act.png", amount};
+        default: return {};
+    }
+}
+
 namespace {
 
 void drawSlot(engine::Node& row, int slot, const SlotLook& look) {

@@ -51,6 +51,11 @@ struct SlotLook {
     bool plate = false;      // a base plate under the picture
 };
 using SlotOf = std::function<SlotLook(const json& row, int slot)>;
+// An equipment slot: its picture by `getvalue`, the glow of its record under `field`, a plate.
+SlotLook equipmentSlot(const json& row, int slot, const char* field);
+// Kinds 1 to 5 as the level and new-server gifts share them: silver, diamonds, leap cards, an
+// equipment (its record under `equipField`), stamina; nothing for any other kind.
+SlotLook sharedSlot(const json& row, int slot, const char* equipField);
 
 // Row `index` (from 0) of a reply's `list`; null past its end.
 const json& rowAt(const json& data, size_t index);

@@ -10,18 +10,10 @@
 #include "ui/gift/GiftRules.h"
 
 gift::SlotLook LevelGiftLayer::slotLook(const json& row, int slot) {
-    const std::string amount = "x" + gift::slotValue(row, slot);
     switch (gift::slotKind(row, slot)) {
-        case 1: return {"silver.png", amount};
-        case 2: return {"diamond.png", amount};
-        case 3: return {"practicepop_ft.png", amount};
-        case 4:
-            return {gift::slotValue(row, slot) + ".png", "x1",
-                    jsonGet(gift::slotRecord(row, "information", slot), "quality"), true};
-        case 5: return {"act.png", amount};
         case 6: return {"soul_" + jsonStr(gift::slotRecord(row, "soul", slot), "image") + ".png", "x1", nullptr, true};
-        case 7: return {"rune2.png", amount};
-        default: return {};
+        case 7: return {"rune2.png", "x" + gift::slotValue(row, slot)};
+        default: return gift::sharedSlot(row, slot, "information");
     }
 }
 

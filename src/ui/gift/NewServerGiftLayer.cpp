@@ -20,19 +20,9 @@ const char* const kHeroDays[] = {"2", "7", "30"};
 }  // namespace
 
 gift::SlotLook NewServerGiftLayer::slotLook(const json& row, int slot) {
-    const std::string amount = "x" + gift::slotValue(row, slot);
-    switch (gift::slotKind(row, slot)) {
-        case 1: return {"silver.png", amount};
-        case 2: return {"diamond.png", amount};
-        case 3: return {"practicepop_ft.png", amount};
-        case 4: return {gift::slotValue(row, slot) + ".png", "x1", jsonGet(gift::slotRecord(row, "equip", slot), "quality"), true};
-        case 5: return {"act.png", amount};
-        case 6: {
-            const json& hero = gift::slotRecord(row, "hero", slot);
-            return {"a" + jsonStr(hero, "image") + ".png", jsonStr(hero, "name"), nullptr, true};
-        }
-        default: return {};
-    }
+    if (gift::slotKind(row, slot) != 6) return gift::sharedSlot(row, slot, "equip");
+    const json& hero = gift::slotRecord(row, "hero", slot);
+    return {"a" + jsonStr(hero, "image") + ".png", jsonStr(hero, "name"), nullptr, true};
 }
 
 std::vector<DropHintEntry> NewServerGiftLayer::dropList(const json& row, long long day, bool heroOwned) {
