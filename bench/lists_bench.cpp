@@ -40,6 +40,9 @@
 
 #include "ui/dailyactivity/DailyActivityLayer.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
+#include "engine/ui/TableView.h"
+#include "ui/gift/GiftRows.h"
+#include "ui/gift/LevelGiftLayer.h"
 #include "ui/hero/HeroLayer.h"
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
@@ -616,6 +619,38 @@ void BM_TavernOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TavernOpen)->Arg(9)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// --- the level gifts' rows: a claim redraws the list where it stands, then the frame; the table
+// view builds only the rows in sight (four slots a row, one an equipment with its glow) ---
+
+json levelGiftRows(long n) {
+    json rows = json::array();
+    for (long i = 0; i < n; ++i)
+        rows.push_back({{"level", 15 + 5 * i}, {"type", i == 3 ? 1 : 2}, {"gettype1", 1}, {"getvalue1", 500 * i},
+                        {"gettype2", 4}, {"getvalue2", 2201}, {"gettype3", 2}, {"getvalue3", 20}, {"gettype4", 7},
+                        {"getvalue4", 30}, {"information", {{"2", {{"id", 2201}, {"name", "剑"}, {"quality", 4}}}}}});
+    return {{"status", 1}, {"list", rows}};
+}
+
+void BM_LevelGiftClaimRedraw(benchmark::State& state) {
+    Services s;
+    Global::dataMgr->put("levelgift", std::make_shared<json>(levelGiftRows(state.range(0))));
+    auto screen = LevelGiftLayer::create();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(30);
+    s.renderer->setChangedOnly(false);
+    auto* list = dynamic_cast<engine::ui::TableView*>(engine::ui::findWidget(screen.get(), "gift_list"));
+    int step = 0;
+    for (auto _ : state) {
+        // Somewhere down the list each time, as claims come.
+        if (list) gift::setOffset(*list, gift::kRowHeight * static_cast<float>(step++ % 40));
+        if (list) gift::redrawAfterClaim(list, false);
+        engine::Director::instance().mainLoop(kFrame);
+    }
+    state.counters["rows"] = double(state.range(0));
+    state.counters["draw_calls"] = double(s.renderer->drawCalls());
+}
+BENCHMARK(BM_LevelGiftClaimRedraw)->Arg(14)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -79,6 +79,7 @@ const Window kWindows[] = {
     {WinID::DailyActivities, "DailyActivityLayer", {}},
     {WinID::MainTask, "MainMissionLayer", {}},
     {WinID::VestalVirgin, "BelleFeteLayer", {}},
+    {WinID::LevelGift, "LevelGiftLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {

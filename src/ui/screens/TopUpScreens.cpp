@@ -4,6 +4,11 @@
 
 #include "guide/GuideManager.h"
 #include "ui/buyact/BuyActLayer.h"
+#include "ui/gift/FirstPayLayer.h"
+#include "ui/gift/HeroRotateLayer.h"
+#include "ui/gift/LevelGiftLayer.h"
+#include "ui/gift/LookItemLayer.h"
+#include "ui/gift/NewServerGiftLayer.h"
 #include "ui/vip/VipPayLayer.h"
 #include "ui/vip/VipSystemLayer.h"
 #include "ui/vip/vipwage.h"
@@ -38,10 +43,36 @@ std::vector<ScreenRow> topUp() {
         {.name = "GoldPigLayer", .cacheKey = "gold_pig", .routerKeys = {"fu_15"}},
         {.name = "MonthCardLayer", .routerKeys = {"monthcard2"}},
         {.name = "RegisterGiftLayer", .routerKeys = {"fu_21"}},
-        {.name = "NewServerGiftLayer", .cacheKey = "newgift", .routerKeys = {"fu_22"}},
-        {.name = "LevelGiftLayer", .windowId = WinID::LevelGift, .cacheKey = "levelgift",
-         .routerKeys = {"fu_23"}},
-        {.name = "FirstPayLayer", .cacheKey = "first_recharge", .routerKeys = {"fu_24"}},
+        readsCache({.name = "NewServerGiftLayer",
+                    .layouts = {NewServerGiftLayer::kLayout, gift::kRow.layout},
+                    .widgets = &NewServerGiftLayer::kWidgets,
+                    .built = {"gift_list", "gift_row_3", "claim_btn"},
+                    .cacheKey = "newgift",
+                    .routerKeys = {"fu_22"},
+                    .factory = [](SharedJson) -> NodePtr { return NewServerGiftLayer::create(); },
+                    .fixture = "world/newgift/index.json"}),
+        readsCache({.name = "LevelGiftLayer",
+                    .layouts = {LevelGiftLayer::kLayout, gift::kRow.layout},
+                    .widgets = &LevelGiftLayer::kWidgets,
+                    .built = {"gift_list", "gift_row_3", "claim_btn"},
+                    .windowId = WinID::LevelGift,
+                    .cacheKey = "levelgift",
+                    .routerKeys = {"fu_23"},
+                    .factory = [](SharedJson) -> NodePtr { return LevelGiftLayer::create(); },
+                    .fixture = "world/levelgift/index.json"}),
+        readsCache({.name = "FirstPayLayer",
+                    .layouts = {FirstPayLayer::kLayout, gift::kRow.layout},
+                    .widgets = &FirstPayLayer::kWidgets,
+                    .built = {"gift_list", "gift_row_1", "claim_btn"},
+                    .cacheKey = "first_recharge",
+                    .routerKeys = {"fu_24"},
+                    .factory = [](SharedJson) -> NodePtr { return FirstPayLayer::create(); },
+                    .fixture = "world/first_recharge/index.json"}),
+        {.name = "HeroRotateLayer",
+         .layouts = {HeroRotateLayer::kLayout},
+         .widgets = &HeroRotateLayer::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr { return HeroRotateLayer::create(reply ? *reply : json()); },
+         .fixture = "world/first_recharge/list.json"},
         readsCache({.name = "vipwage",
                     .layouts = {vipwage::kLayout, vipwage::kRow.layout},
                     .widgets = &vipwage::kWidgets,
@@ -52,7 +83,12 @@ std::vector<ScreenRow> topUp() {
                     .fixture = "world/vipwage/index.json"}),
         {.name = "RebateLayer", .windowId = WinID::LevySilver, .cacheKey = "fanli", .routerKeys = {"fanli"}},
         {.name = "GroupBuyLayer", .routerKeys = {"anniversary"}},
-        {.name = "LookItemLayer", .routerKeys = {"look_item"}},
+        {.name = "LookItemLayer",
+         .layouts = {LookItemLayer::kLayout},
+         .widgets = &LookItemLayer::kWidgets,
+         .routerKeys = {"look_item"},
+         .factory = [](SharedJson record) -> NodePtr { return LookItemLayer::create(record ? *record : json()); },
+         .fixture = "gift/equip_preview.json"},
     };
 }
 
