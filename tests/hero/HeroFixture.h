@@ -9,6 +9,7 @@
 #include "common/GuideSteps.h"
 #include "router/RouterFixture.h"
 
+#include "dialog/ConfirmDialog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -64,6 +65,34 @@ protected:
     bool showsFrame(const std::string& path, const std::string& frame) const {
         engine::Node* n = node(path);
         return n && n->describe().find(frame) != std::string::npos;
+    }
+
+    // The first dialog of that class on the scene, named after it so that paths find it from
+    // here on; its z-order in `z` when asked.
+    template <class D>
+    D* onScene(int* z = nullptr) const {
+        for (const auto& c : scene()->getChildren())
+            if (auto* d = dynamic_cast<D*>(c.get())) {
+                d->setName(d->typeName());
+                if (z) *z = c->getLocalZOrder();
+                return d;
+            }
+        return nullptr;
+    }
+    // Taps the action button of the confirmation on the scene.
+    void confirm() {
+        auto* d = onScene<ConfirmDialog>();
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->right_btn, nullptr);
+        harness->tap(engine::Harness::centerOf(d->right_btn.get()));
+        settle();
+    }
+
+    // Whether a refusal for want of diamonds, stamina or silver became the offer to buy them.
+    bool buyPrompt() const {
+        for (const auto& c : scene()->getChildren())
+            if (auto* h = dynamic_cast<HintDialog*>(c.get()); h && h->isBuyPrompt) return true;
+        return false;
     }
 
     // For people: a picture of the screen left in the build folder.

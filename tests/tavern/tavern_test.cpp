@@ -55,23 +55,6 @@ protected:
         auto all = hintTexts();
         return all.empty() ? "<no hint>" : all.back();
     }
-    template <class D>
-    D* onScene(int* z = nullptr) const {
-        for (const auto& c : scene()->getChildren())
-            if (auto* d = dynamic_cast<D*>(c.get())) {
-                d->setName(d->typeName());  // found by path from here on
-                if (z) *z = c->getLocalZOrder();
-                return d;
-            }
-        return nullptr;
-    }
-    void confirm() {
-        auto* d = onScene<ConfirmDialog>();
-        ASSERT_NE(d, nullptr);
-        ASSERT_NE(d->right_btn, nullptr);
-        harness->tap(engine::Harness::centerOf(d->right_btn.get()));
-        settle();
-    }
     // The first tab's reply of the sample world with its list replaced.
     json firstWith(json list) const {
         json w = worldReply("tavern", "get_list");
