@@ -9,9 +9,12 @@
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
 #include "ui/mainMap/HeroAltarLayer.h"
+#include "ui/mainMap/MysticalStoreLayer.h"
 #include "ui/mainMap/QuickTrainLayer.h"
 #include "ui/mainMap/TavernLayer.h"
 #include "ui/mainMap/TrainingHallLayer.h"
+#include "ui/workshop/WorkShopLayer.h"
+#include "ui/workshop/WorkShopUpLayer.h"
 
 namespace screenRows {
 
@@ -54,7 +57,13 @@ std::vector<ScreenRow> city() {
         // Its two other panels: a resting hero's durations and a hero at its rebirth point.
         hallRow("TrainingHallLayer resting", {}, "training/hall_resting.json"),
         hallRow("TrainingHallLayer at rebirth", {}, "training/hall_rebirth.json"),
-        {.name = "MysticalStoreLayer", .routerKeys = {"fu_49"}},
+        {.name = "MysticalStoreLayer",
+         .layouts = {MysticalStoreLayer::kLayout, MysticalStoreLayer::kCell.layout},
+         .widgets = &MysticalStoreLayer::kWidgets,
+         .built = {"store_cell_1", "store_cell_12"},
+         .routerKeys = {"fu_49"},
+         .factory = [](SharedJson reply) -> NodePtr { return MysticalStoreLayer::create(reply ? *reply : json()); },
+         .fixture = "world/shop/index.json"},
         {.name = "HeroInheritLayer", .routerKeys = {"fu_50"}},
         {.name = "BelleFeteLayer", .windowId = WinID::VestalVirgin, .routerKeys = {"fu_51"}},
         {.name = "TavernLayer",
@@ -74,8 +83,22 @@ std::vector<ScreenRow> city() {
          .factory = [](SharedJson reply) -> NodePtr { return TavernLayer::create(reply ? *reply : json(), 3); },
          .fixture = "world/tavern/get_list/tab=3.json"},
         {.name = "HeroAchieveLayer", .windowId = WinID::HeroAchievement, .routerKeys = {"fu_53"}},
-        {.name = "WorkShopLayer", .windowId = WinID::LevySilver, .cacheKey = "workshop",
-         .routerKeys = {"workshop"}},
+        readsCache({.name = "WorkShopLayer",
+                    .layouts = {WorkShopLayer::kLayout, WorkShopLayer::kSite.layout},
+                    .widgets = &WorkShopLayer::kWidgets,
+                    .built = {"site_1", "site_8"},
+                    .windowId = WinID::LevySilver,
+                    .cacheKey = "workshop",
+                    .routerKeys = {"workshop"},
+                    .factory = [](SharedJson) -> NodePtr { return WorkShopLayer::create(); },
+                    .fixture = "world/workshop/index.json"}),
+        // The level-up preview, over the workshop.
+        {.name = "WorkShopUpLayer",
+         .layouts = {WorkShopUpLayer::kLayout},
+         .widgets = &WorkShopUpLayer::kWidgets,
+         .windowId = WinID::LevySilver,
+         .factory = [](SharedJson reply) -> NodePtr { return WorkShopUpLayer::create(reply ? *reply : json()); },
+         .fixture = "world/workshop/levelup.json"},
         {.name = "MysicalTavernLayer", .windowId = WinID::Astrology_12, .cacheKey = "smjg",
          .routerKeys = {"smjg"}},
         // The hall hands itself along: the dialog holds its taps off while it is up.
