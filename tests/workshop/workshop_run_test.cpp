@@ -13,6 +13,12 @@ using sampleworld::lineOf;
 using sampleworld::readAll;
 namespace fs = std::filesystem;
 
+// The part of a dumped tree from the first line naming `node` on: the screen's own widgets, not the
+// HUD's of the same name.
+std::string from(const std::string& tree, const std::string& node) {
+    return tree.substr(std::min(tree.size(), tree.find("name=\"" + node + "\"")));
+}
+
 constexpr const char* kSignIn =
     "type account veteran9\ntype password secret12\ntap login_btn\ntap enter_btn\n"
     "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n";
@@ -30,13 +36,13 @@ TEST(SampleWorld, TheStoreBuildingOpensTheStoreAndItsRequestsAreAnswered) {
     ASSERT_EQ(rc, 0) << readAll(dir / "out.txt");
     EXPECT_EQ(readAll(dir / "out.txt").find("script:"), std::string::npos) << readAll(dir / "out.txt");
 
-    const std::string first = readAll(dir / "first.txt");
+    const std::string first = from(readAll(dir / "first.txt"), "MysticalStoreLayer");
     EXPECT_NE(lineOf(first, "name_lbl").find("玄铁剑"), std::string::npos) << lineOf(first, "name_lbl");
     EXPECT_NE(lineOf(first, "stock_lbl").find("5/10"), std::string::npos) << lineOf(first, "stock_lbl");
-    const std::string second = readAll(dir / "second.txt");
+    const std::string second = from(readAll(dir / "second.txt"), "MysticalStoreLayer");
     EXPECT_NE(lineOf(second, "name_lbl").find("青铜盾"), std::string::npos) << lineOf(second, "name_lbl");
     // Bought while sold out by the world's details: the reply's stock and the player's own record.
-    const std::string bought = readAll(dir / "bought.txt");
+    const std::string bought = from(readAll(dir / "bought.txt"), "MysticalStoreLayer");
     EXPECT_NE(lineOf(bought, "stock_lbl").find("4/8"), std::string::npos) << lineOf(bought, "stock_lbl");
     EXPECT_NE(lineOf(bought, "buy_caption").find("CD:"), std::string::npos) << lineOf(bought, "buy_caption");
     EXPECT_NE(lineOf(bought, "user").find("白虎老将"), std::string::npos) << lineOf(bought, "user");
@@ -51,7 +57,7 @@ TEST(SampleWorld, TheWorkshopBuildingOpensTheWorkshopAndItsRequestsAreAnswered) 
           << "dump " << (dir / "first.txt").string() << "\n"
           << "tap WorkShopLayer/site_1/collect_btn\nwait 1\n"
           << "dump " << (dir / "collected.txt").string() << "\n"
-          << "tap WorkShopLayer/site_4/unlock_btn\nwait 1\ntap right_btn\nwait 1\n"
+          << "tap WorkShopLayer/site_4/unlock_btn\nwait 1\ntap confirm_bg/menu/right_btn\nwait 1\n"
           << "dump " << (dir / "unlocked.txt").string() << "\n"
           << "tap WorkShopLayer/site_1/lvup_btn\nwait WorkShopUpLayer\nwait 1\n"
           << "dump " << (dir / "preview.txt").string() << "\n"
@@ -64,10 +70,9 @@ TEST(SampleWorld, TheWorkshopBuildingOpensTheWorkshopAndItsRequestsAreAnswered) 
     EXPECT_NE(lineOf(readAll(dir / "first.txt"), "stone_num").find("5200"), std::string::npos);
     EXPECT_NE(lineOf(readAll(dir / "collected.txt"), "stone_num").find("5212"), std::string::npos);
     // Site 4 open with the reply's capacity, site 5 next to unlock.
-    const std::string unlocked = readAll(dir / "unlocked.txt");
-    const std::string site4 = unlocked.substr(std::min(unlocked.size(), unlocked.find("site_4")));
+    const std::string site4 = from(readAll(dir / "unlocked.txt"), "site_4");
     EXPECT_NE(lineOf(site4, "volume_num").find("\"120\""), std::string::npos) << lineOf(site4, "volume_num");
-    EXPECT_NE(lineOf(readAll(dir / "preview.txt"), "now_name").find("初级矿场"), std::string::npos);
+    EXPECT_NE(lineOf(from(readAll(dir / "preview.txt"), "WorkShopUpLayer"), "now_name").find("初级矿场"), std::string::npos);
     EXPECT_EQ(readAll(dir / "levelled.txt").find("WorkShopUpLayer"), std::string::npos);
     fs::remove_all(dir);
 }
