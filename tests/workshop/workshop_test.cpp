@@ -298,7 +298,7 @@ TEST_F(Workshop, RefusalsOfEveryRequest) {
     struct Case {
         On on;
         std::string reply;
-        std::string hint;  // empty: the offer to buy diamonds, which a want of diamonds becomes
+        std::string hint;  // empty: the offer to buy diamonds, which a want of diamonds becomes; "?": the transport's
     };
     const std::string vipNamed = StringTable::fill(STRING.text("vip_lv_to_caiji"), {"6"});
     const Case cases[] = {
@@ -309,6 +309,8 @@ TEST_F(Workshop, RefusalsOfEveryRequest) {
         {On::Collect, R"({"status":-4})", STRING.text("get_fail")},
         {On::Collect, R"({"status":-5})", STRING.text("undefined_error")},
         {On::Collect, R"({"status":1,"all_jade":"lots","add":1})", STRING.text("undefined_error")},
+        {On::Collect, "{oops", "?"},
+        {On::Collect, "", "?"},
         {On::UnlockQuery, R"({"status":2})", STRING.text("lv_can_not_open_func")},
         {On::UnlockQuery, R"({"status":-1})", STRING.text("get_caiji_site_info_fail")},
         {On::UnlockQuery, R"({"status":-2})", STRING.text("caiji_site_all_open")},
@@ -335,6 +337,7 @@ TEST_F(Workshop, RefusalsOfEveryRequest) {
         {On::LevelDo, R"({"status":1,"all_gold":5,"volume":1,"yield":1,"level":"x","full_level":0,"add":1})",
          STRING.text("undefined_error")},
         {On::LevelDo, R"({"nothing":1})", STRING.text("undefined_error")},
+        {On::LevelDo, "", "?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -343,36 +346,43 @@ TEST_F(Workshop, RefusalsOfEveryRequest) {
         WorkShopLayer* w = open();
         ASSERT_NE(w, nullptr);
         const json before = w->data();
+        // An empty reply is a transport failure.
+        const auto answer = [&](const char* ctl, const char* m) {
+            if (c.reply.empty())
+                server->setFault(ctl, m, {standin::Fault::HttpError, 500});
+            else
+                server->setReply(ctl, m, c.reply);
+        };
         switch (c.on) {
             case On::Collect:
-                server->setReply("workshop", "get_reward", c.reply);
+                answer("workshop", "get_reward");
                 tap("site_1/collect_btn");
                 break;
             case On::UnlockQuery:
-                server->setReply("open_workshop_site", "index", c.reply);
+                answer("open_workshop_site", "index");
                 tap("site_4/unlock_btn");
                 EXPECT_EQ(node("unlock_price"), nullptr);
                 break;
             case On::UnlockDo:
                 tap("site_4/unlock_btn");
-                server->setReply("open_workshop_site", "index", c.reply);
+                answer("open_workshop_site", "index");
                 confirm();
                 break;
             case On::LevelQuery:
-                server->setReply("workshop", "levelup", c.reply);
+                answer("workshop", "levelup");
                 tap("site_1/lvup_btn");
                 EXPECT_EQ(onScene<WorkShopUpLayer>(), nullptr);
                 break;
             case On::LevelDo:
                 tap("site_1/lvup_btn");
-                server->setReply("workshop", "levelup", c.reply);
+                answer("workshop", "levelup");
                 ASSERT_TRUE(harness->tap("WorkShopUpLayer/confirm"));
                 settle();
                 break;
         }
         if (c.hint.empty())
             EXPECT_TRUE(buyPrompt());
-        else
+        else if (c.hint != "?")
             EXPECT_EQ(lastHint(), c.hint);
         EXPECT_EQ(w->data(), before);
         EXPECT_TRUE(golds.empty());

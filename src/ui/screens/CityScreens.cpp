@@ -86,7 +86,7 @@ std::vector<ScreenRow> city() {
         readsCache({.name = "WorkShopLayer",
                     .layouts = {WorkShopLayer::kLayout, WorkShopLayer::kSite.layout},
                     .widgets = &WorkShopLayer::kWidgets,
-                    .built = {"site_1", "site_8"},
+                    .built = {"site_1", "site_4"},  // four of the eight are in view
                     .windowId = WinID::LevySilver,
                     .cacheKey = "workshop",
                     .routerKeys = {"workshop"},
