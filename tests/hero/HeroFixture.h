@@ -126,6 +126,13 @@ protected:
         }
     }
 
+    // Whether a refusal for want of diamonds, stamina or silver became the offer to buy them.
+    bool buyPrompt() const {
+        for (const auto& c : scene()->getChildren())
+            if (auto* h = dynamic_cast<HintDialog*>(c.get()); h && h->isBuyPrompt) return true;
+        return false;
+    }
+
     // For people: a picture of the screen left in the build folder.
     void screenshot(const std::string& name, const std::string& folder = "hero-screens") {
         std::filesystem::create_directories(folder);  // beside the test program

@@ -1,6 +1,7 @@
 #include "ui/mainMap/TavernLayer.h"
 
 #include "base/Global.h"
+#include "base/PieceLine.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/GainHeroDialog.h"
@@ -19,6 +20,9 @@
 #include "ui/mainMap/TavernRules.h"
 
 namespace rules = tavernRules;
+using kit::line;
+using kit::lineIcon;
+using kit::lineText;
 using kit::setFrame;
 using kit::setText;
 using kit::show;
@@ -57,33 +61,6 @@ engine::ui::Text* textIn(engine::Node& row, const char* name) {
     return engine::ui::findWidgetAs<engine::ui::Text>(&row, name);
 }
 
-// Pieces left to right on one line, centred vertically on y 0.
-engine::NodePtr line(const std::string& name, std::initializer_list<std::pair<engine::NodePtr, float>> pieces) {
-    auto content = engine::Node::create();
-    content->setName(name);
-    float x = 0;
-    for (const auto& [piece, scale] : pieces) {
-        piece->setAnchorPoint({0, 0.5f});
-        piece->setScale(scale);
-        piece->setPosition(x, 0);
-        x += piece->getContentSize().width * scale + 4;
-        content->addChild(piece);
-    }
-    content->setContentSize({x, 40});
-    return content;
-}
-
-engine::NodePtr label(const std::string& text, float size, const char* name) {
-    auto t = engine::ui::Text::create(text, STRING.TYPE(), size);
-    t->setName(name);
-    return t;
-}
-
-engine::NodePtr icon(const std::string& frame, const char* name) {
-    auto i = engine::ui::ImageView::create(frame, engine::ui::TextureResType::Plist);
-    i->setName(name);
-    return i;
-}
 
 }  // namespace
 
@@ -267,9 +244,9 @@ void TavernLayer::askRecruit() {
     click_data = *hero;
     clickCell_ = static_cast<size_t>(clickId_);
     const int rune = rules::runeOf(*hero);
-    auto content = line("recruit_price", {{label(STRING.text("ID_109"), 25, "recruit_ask"), 1.0f},
-                                          {icon("rune" + std::to_string(rune) + ".png", "recruit_rune"), 1.0f},
-                                          {label(StringTable::fill(STRING.text("ID_110"),
+    auto content = line("recruit_price", {{lineText(STRING.text("ID_109"), 25, "recruit_ask"), 1.0f},
+                                          {lineIcon("rune" + std::to_string(rune) + ".png", "recruit_rune"), 1.0f},
+                                          {lineText(StringTable::fill(STRING.text("ID_110"),
                                                                    {num(jsonGet(*hero, "price")),
                                                                     jsonStr(jsonGet(*hero, "info"), "name")}),
                                                  25, "recruit_what"),
@@ -313,11 +290,11 @@ void TavernLayer::buyBundle() {
                 if (me.listTab_ == 3 && me.clickId_ == static_cast<int>(cell)) me.showCardInfo(me.list_[cell - 1]);
                 const std::string times = "X" + num(jsonGet(entry, "times"));
                 addToScene(HintDialog::createWithNode(line("bundle_bought",
-                                                           {{label(STRING.text("buy_succeed") + "!" + STRING.text("gain"), 24,
+                                                           {{lineText(STRING.text("buy_succeed") + "!" + STRING.text("gain"), 24,
                                                                    "bought_text"),
                                                              1.0f},
-                                                            {icon("practicepop_ft.png", "bought_icon"), 0.8f},
-                                                            {label(times, 24, "bought_count"), 1.0f}})),
+                                                            {lineIcon("practicepop_ft.png", "bought_icon"), 0.8f},
+                                                            {lineText(times, 24, "bought_count"), 1.0f}})),
                            kToastZ);
             });
 }

@@ -10,10 +10,13 @@
 #include "manager/UIManager.h"
 #include "ui/mainMap/BelleFeteLayer.h"
 #include "ui/mainMap/HeroAltarLayer.h"
+#include "ui/mainMap/MysticalStoreLayer.h"
 #include "ui/mainMap/QuickTrainLayer.h"
 #include "ui/mainMap/TavernLayer.h"
 #include "ui/mainMap/TrainingHallLayer.h"
 #include "ui/mysical_tavern/MysicalTavernLayer.h"
+#include "ui/workshop/WorkShopLayer.h"
+#include "ui/workshop/WorkShopUpLayer.h"
 
 namespace screenRows {
 
@@ -56,7 +59,13 @@ std::vector<ScreenRow> city() {
         // Its two other panels: a resting hero's durations and a hero at its rebirth point.
         hallRow("TrainingHallLayer resting", {}, "training/hall_resting.json"),
         hallRow("TrainingHallLayer at rebirth", {}, "training/hall_rebirth.json"),
-        {.name = "MysticalStoreLayer", .routerKeys = {"fu_49"}},
+        {.name = "MysticalStoreLayer",
+         .layouts = {MysticalStoreLayer::kLayout, MysticalStoreLayer::kCell.layout},
+         .widgets = &MysticalStoreLayer::kWidgets,
+         .built = {"store_cell_1", "store_cell_12"},
+         .routerKeys = {"fu_49"},
+         .factory = [](SharedJson reply) -> NodePtr { return MysticalStoreLayer::create(reply ? *reply : json()); },
+         .fixture = "world/shop/index.json"},
         {.name = "HeroInheritLayer", .routerKeys = {"fu_50"}},
         {.name = "BelleFeteLayer",
          .layouts = {BelleFeteLayer::kLayout},
@@ -94,8 +103,6 @@ std::vector<ScreenRow> city() {
          .factory = [](SharedJson reply) -> NodePtr { return TavernLayer::create(reply ? *reply : json(), 3); },
          .fixture = "world/tavern/get_list/tab=3.json"},
         {.name = "HeroAchieveLayer", .windowId = WinID::HeroAchievement, .routerKeys = {"fu_53"}},
-        {.name = "WorkShopLayer", .windowId = WinID::LevySilver, .cacheKey = "workshop",
-         .routerKeys = {"workshop"}},
         readsCache({.name = "MysicalTavernLayer",
                     .layouts = {MysicalTavernLayer::kLayout},
                     .widgets = &MysicalTavernLayer::kWidgets,
@@ -105,6 +112,22 @@ std::vector<ScreenRow> city() {
                     .routerKeys = {"smjg"},
                     .factory = [](SharedJson) -> NodePtr { return MysicalTavernLayer::create(); },
                     .fixture = "world/hero_onsale/index.json"}),
+        readsCache({.name = "WorkShopLayer",
+                    .layouts = {WorkShopLayer::kLayout, WorkShopLayer::kSite.layout},
+                    .widgets = &WorkShopLayer::kWidgets,
+                    .built = {"site_1", "site_4"},  // four of the eight are in view
+                    .windowId = WinID::LevySilver,
+                    .cacheKey = "workshop",
+                    .routerKeys = {"workshop"},
+                    .factory = [](SharedJson) -> NodePtr { return WorkShopLayer::create(); },
+                    .fixture = "world/workshop/index.json"}),
+        // The level-up preview, over the workshop.
+        {.name = "WorkShopUpLayer",
+         .layouts = {WorkShopUpLayer::kLayout},
+         .widgets = &WorkShopUpLayer::kWidgets,
+         .windowId = WinID::LevySilver,
+         .factory = [](SharedJson reply) -> NodePtr { return WorkShopUpLayer::create(reply ? *reply : json()); },
+         .fixture = "world/workshop/levelup.json"},
         // The hall hands itself along: the dialog holds its taps off while it is up.
         {.name = "QuickTrainLayer",
          .layouts = {QuickTrainLayer::kLayout},
