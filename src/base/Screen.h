@@ -53,6 +53,7 @@ struct Request {
     const char* refusalField = "meg";
     std::span<const Refusal> refusals = {};
     int refusalZ = 20;  // above the forms, below the spinner
+    bool quiet = false;  // the catalogue form without the wait spinner (a silent poll)
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
 // refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,
