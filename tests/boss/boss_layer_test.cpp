@@ -3,6 +3,8 @@
 // screen with its claim; every refusal, unreadable reply and transport failure.
 #include "hero/HeroFixture.h"
 
+#include <cmath>
+
 #include "combat/CombatScene.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/scene/Label.h"
@@ -363,8 +365,9 @@ TEST_F(Boss, TheFinishScreenShowsTheFirstKindPaid) {
     }
     engine::Node* glow = node("BossFinishLayer/glow");
     ASSERT_NE(glow, nullptr);
+    const float before = glow->getRotation();
     harness->run(5.0f);
-    EXPECT_NEAR(std::fmod(glow->getRotation(), 360.0f), 180.0f, 1.0f);
+    EXPECT_NEAR(std::fmod(glow->getRotation() - before + 720.0f, 360.0f), 180.0f, 1.0f);
     screenshot("boss_finish_layer", "boss-screens");
 }
 

@@ -188,16 +188,19 @@ TEST_F(Dungeon, JoiningSendsTheRowsTeamAndShowsTheMemberView) {
 }
 
 TEST_F(Dungeon, ARefusedJoinShowsItsText) {
-    const std::pair<int, const char*> cases[] = {{-1, "canshu_lost"},      {-2, "no_same_country"}, {-3, "times_over"},
-                                                 {-4, "join_fail"},        {-5, "already_team"},    {-6, "team_not_exist"},
-                                                 {-7, "not_open_map"},     {-8, "already_have_team"}, {-9, "team_man"},
-                                                 {-10, "undefined_error"}};
+    const std::pair<json, const char*> cases[] = {
+        {{{"status", -1}}, "canshu_lost"},   {{{"status", -2}}, "no_same_country"},   {{{"status", -3}}, "times_over"},
+        {{{"status", -4}}, "join_fail"},     {{{"status", -5}}, "already_team"},      {{{"status", -6}}, "team_not_exist"},
+        {{{"status", -7}}, "not_open_map"},  {{{"status", -8}}, "already_have_team"}, {{{"status", "-9"}}, "team_man"},
+        {{{"status", -10}}, "undefined_error"},
+        // A success without the team joined is no success.
+        {{{"status", 1}, {"team", "none"}}, "undefined_error"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.first);
+        SCOPED_TRACE(c.first.dump());
         runMainScene();
         DungeonLayer* s = open();
         ASSERT_NE(s, nullptr);
-        reply("dungeon", "join", json{{"status", c.first}});
+        reply("dungeon", "join", c.first);
         ASSERT_TRUE(harness->tap("team_row_1/join_btn"));
         settle();
         EXPECT_TRUE(hinted(c.second));

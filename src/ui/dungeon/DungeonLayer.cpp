@@ -7,8 +7,6 @@
 #include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -288,10 +286,16 @@ void DungeonLayer::join(const json& team) {
              .fields = {{"country", dr::countryFlag(team)}, {"eliteid", select_id}, {"leader", jsonGet(team, "leader")}},
              .refusals = kJoinRefusals},
             [](DungeonLayer& me, const json& reply) {
-                if (me.gone()) return;
-                me.myteam() = jsonGet(reply, "team");
-                me.upadate_myteam();
+                if (!me.gone()) me.takeTeam(reply);
             });
+}
+
+// A success that brings no team record is refused like any other: nothing changes.
+void DungeonLayer::takeTeam(const json& reply) {
+    const json& team = jsonGet(reply, "team");
+    if (!team.is_object()) return hint("undefined_error");
+    myteam() = team;
+    upadate_myteam();
 }
 
 void DungeonLayer::update_create_team(long long position) {
@@ -320,9 +324,7 @@ void DungeonLayer::createTeam(int type) {
              .fields = {{"leader", ownUid()}, {"eliteid", select_id}, {"team_type", type}, {"country", country_team_}},
              .refusals = kCreateRefusals},
             [](DungeonLayer& me, const json& reply) {
-                if (me.gone()) return;
-                me.myteam() = jsonGet(reply, "team");
-                me.upadate_myteam();
+                if (!me.gone()) me.takeTeam(reply);
             });
 }
 
@@ -346,38 +348,21 @@ void DungeonLayer::touchEnded(engine::Touch& touch) {
 void DungeonLayer::askPrice() {
     request({.key = "dungeon_buy", .fields = {{"t", 0}}, .refusalField = ""},
             [](DungeonLayer& me, const json& reply) {
-                if (!me.gone()) me.buy_times(reply);
+                if (me.gone()) return;
+                if (!totals::numeric(jsonGet(reply, "price"))) return hint("undefined_error");
+                me.buy_times(reply);
             });
 }
 
 void DungeonLayer::buy_times(const json& price) {
     if (buyDialog_.lock()) return;
-    auto content = engine::Node::create();
+    engine::ui::WidgetPtr content = kit::loadRow(typeName(), kBuyRow, 1);
+    if (!content) return;
+    kit::checkRow(typeName(), kBuyRow, *content);
     content->setName("buy_times");
-    float x = 0;
-    auto place = [&](const engine::NodePtr& piece, float width, float y) {
-        piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(x, y);
-        content->addChild(piece);
-        x += width + 4;
-    };
-    auto label = [](const std::string& name, const std::string& text) {
-        auto l = engine::Label::createWithTTF(text, STRING.TYPE(), 22);
-        l->setName(name);
-        return l;
-    };
-    auto ask = label("buy_ask", STRING.text("confrim_buy"));
-    place(ask, ask->getContentSize().width, 0);
-    auto diamond = engine::Sprite::createWithSpriteFrameName("diamond.png");
-    diamond->setName("buy_diamond");
-    diamond->setScale(0.85f);
-    place(diamond, diamond->getContentSize().width * 0.85f, 0);
-    auto cost = label("buy_price", jsonStr(price, "price", "0"));
-    place(cost, cost->getContentSize().width, 0);
-    auto what = label("buy_what", STRING.text("buy_pk_times"));
-    place(what, what->getContentSize().width, 0);
-    x = 0;
-    place(label("buy_left", StringTable::fill(STRING.text("today_last_times"), {jsonStr(price, "times", "0")})), 0, -40);
+    setText(engine::ui::findWidget(content.get(), "buy_price"), jsonStr(price, "price", "0"));
+    setText(engine::ui::findWidget(content.get(), "buy_left"),
+            StringTable::fill(STRING.text("today_last_times"), {jsonStr(price, "times", "0")}));
 
     auto dialog = ConfirmDialog::create(engine::NodePtr(content), std::static_pointer_cast<DialogOwner>(shared()));
     dialog->setName("buy_dialog");
@@ -390,15 +375,15 @@ void DungeonLayer::buy_times(const json& price) {
 void DungeonLayer::buy() {
     request({.key = "dungeon_buy", .fields = {{"t", 1}}, .refusals = kBuyRefusals}, [](DungeonLayer& me, const json& reply) {
         if (me.gone()) return;
+        if (!totals::numeric(jsonGet(reply, "times"))) return hint("undefined_error");
         totals::fire(reply, {totals::kGold});
-        if (jsonHas(reply, "times")) (*me.data)["number"] = reply["times"];
+        (*me.data)["number"] = reply["times"];
         me.showTries(jsonGet(*me.data, "number"));
         auto dialog = me.buyDialog_.lock();
         if (!dialog) return;
-        if (auto* left = dynamic_cast<engine::Label*>(engine::ui::findWidget(dialog.get(), "buy_left")))
-            left->setString(StringTable::fill(STRING.text("today_last_times"), {jsonStr(reply, "times", "0")}));
-        if (auto* cost = dynamic_cast<engine::Label*>(engine::ui::findWidget(dialog.get(), "buy_price")))
-            cost->setString(jsonStr(reply, "price", "0"));
+        setText(engine::ui::findWidget(dialog.get(), "buy_left"),
+                StringTable::fill(STRING.text("today_last_times"), {jsonStr(reply, "times", "0")}));
+        setText(engine::ui::findWidget(dialog.get(), "buy_price"), jsonStr(reply, "price", "0"));
     });
 }
 
@@ -555,6 +540,7 @@ void DungeonLayer::kick(int k) {
                   auto me = w.lock();
                   if (!me || me->gone()) return;
                   if (kit::statusIs(reply, 1, true)) {
+                      if (!jsonGet(reply, "team").is_object()) return hint("undefined_error");
                       me->myteam() = jsonGet(reply, "team");
                       return me->upadate_myteam_info();
                   }

@@ -37,6 +37,10 @@ public:
     static inline const kit::RowKind kTeamRow = {"dungeon/team_row.json",
                                                  {"leader_name", "extreme_lbl", "num_lbl", "country_lbl", "join_btn"},
                                                  "team_row_"};
+    // The purchase dialog's content: the price line over the tries left.
+    static inline const kit::RowKind kBuyRow = {"dungeon/buy_times.json",
+                                                {"buy_ask", "buy_diamond", "buy_price", "buy_what", "buy_left"},
+                                                "buy_times_"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "DungeonLayer"; }
 
@@ -51,6 +55,8 @@ public:
     void update_create_team(long long position = 1);
     void upadate_myteam_info();
     void country_team_select();
+    // The purchase dialog for the price reply.
+    void buy_times(const json& price);
     const json& find_leader() const { return captain_; }
 
     // What a test reads back.
@@ -69,9 +75,9 @@ private:
     void askTeams(size_t place);
     void otherTeams();
     void join(const json& team);
+    void takeTeam(const json& reply);
     void createTeam(int type);
     void askPrice();
-    void buy_times(const json& price);
     void buy();
     void closeTapped();
     void leaveOnClose();

@@ -47,6 +47,18 @@ std::vector<ScreenRow> challenge() {
                         return dungeon;
                     },
                     .fixture = "teamdungeon/own_team.json"}),
+        readsCache({.name = "DungeonLayer (purchase)",
+                    .layouts = {DungeonLayer::kLayout, DungeonLayer::kStageRow.layout, DungeonLayer::kBuyRow.layout},
+                    .widgets = &DungeonLayer::kWidgets,
+                    .windowId = WinID::MoreHeroComabt,
+                    .cacheKey = "dungeon",
+                    // The purchase dialog over the screen, for the price in the reply it is given.
+                    .factory = [](SharedJson reply) -> NodePtr {
+                        auto dungeon = DungeonLayer::create();
+                        dungeon->buy_times(reply ? *reply : jsonNull());
+                        return dungeon;
+                    },
+                    .fixture = "teamdungeon/purchase.json"}),
         {.name = "BossLayer",
          .layouts = {BossLayer::kLayout},
          .widgets = &BossLayer::kWidgets,
