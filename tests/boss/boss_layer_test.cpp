@@ -28,12 +28,12 @@ protected:
     BossLayer* open(const json& state) { return open(state, state); }
     json state(const json& changes = json::object()) const {
         json s = worldReply("worldboss", "index");
-        s.update(changes);
+        if (changes.is_object()) s.update(changes);
         return s;
     }
     json over(const json& changes = json::object()) const {
         json s = json::parse(fixtures::read("teamdungeon/boss_over.json"));
-        s.update(changes);
+        if (changes.is_object()) s.update(changes);
         return s;
     }
     size_t sent(const char* m) const { return server->requestsFor("worldboss", m).size(); }

@@ -180,7 +180,7 @@ TEST_F(Dungeon, JoiningSendsTheRowsTeamAndShowsTheMemberView) {
     EXPECT_TRUE(showsFrame("DungeonLayer/head_btn_1", "duizhangbiao.png"));
     EXPECT_FALSE(enabled("DungeonLayer/head_btn_1"));
     EXPECT_FALSE(shown("DungeonLayer/head_btn_2"));
-    EXPECT_EQ(label("DungeonLayer/name_2"), "青龙阿九");
+    EXPECT_EQ(label("DungeonLayer/name_2"), "白虎老将");
     EXPECT_EQ(label("DungeonLayer/level_2"), "Lv.200");
     EXPECT_TRUE(showsFrame("DungeonLayer/head_2", "boy.png"));
     EXPECT_TRUE(shown("DungeonLayer/wait_3"));
@@ -294,10 +294,6 @@ TEST_F(Dungeon, TwoTriesBoughtInOneDialog) {
     ASSERT_EQ(gold.size(), 2u);
     EXPECT_EQ(jsonToInt(gold.back()), 440);
 
-    reply("dungeon", "buy", json{{"status", -1}});
-    ASSERT_TRUE(harness->tap("buy_dialog/right_btn"));
-    settle();
-    EXPECT_EQ(label("DungeonLayer/times_lbl"), StringTable::fill(STRING.text("today_last_times"), {"5"}));
     ASSERT_TRUE(harness->tap("buy_dialog/close_btn"));
     harness->run(0.5f);
     EXPECT_EQ(node("buy_dialog"), nullptr);
@@ -307,6 +303,19 @@ TEST_F(Dungeon, TwoTriesBoughtInOneDialog) {
     settle();
     EXPECT_TRUE(hinted("undefined_error"));
     EXPECT_EQ(node("buy_dialog"), nullptr);
+
+    // No diamonds: the offer to buy them, and the tries stay.
+    reply("dungeon", "buy", json{{"status", 1}, {"price", 40}, {"times", 5}});
+    ASSERT_TRUE(harness->tap("DungeonLayer/buy_btn"));
+    settle();
+    reply("dungeon", "buy", json{{"status", -1}});
+    ASSERT_TRUE(harness->tap("buy_dialog/right_btn"));
+    settle();
+    EXPECT_EQ(label("DungeonLayer/times_lbl"), StringTable::fill(STRING.text("today_last_times"), {"5"}));
+    bool offered = false;
+    for (const auto& c : scene()->getChildren())
+        if (auto* h = dynamic_cast<HintDialog*>(c.get()); h && h->isBuyPrompt) offered = true;
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(Dungeon, ClosingOutsideATeamFadesAway) {

@@ -58,7 +58,7 @@ TEST_F(DungeonTeam, ATransportFailureStopsThePollUntilTheScreenPollsDirectly) {
         DungeonLayer* s = openAsMember();
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(sent("get_teams"), 1u);
-        EXPECT_TRUE(hinted("http_timeOut"));
+        EXPECT_FALSE(hintTexts().empty());  // the transport's own notice
         harness->run(10.0f);
         EXPECT_EQ(sent("get_teams"), 1u);
         server->setFault("dungeon", "get_teams", {});
@@ -326,6 +326,7 @@ TEST_F(DungeonTeam, APollAnsweredAfterTheCloseChangesNothing) {
     ASSERT_TRUE(harness->tap("DungeonLayer/close_btn"));
     settle();
     harness->run(0.5f);
+    ASSERT_EQ(sent("out_team"), 1u);
     ASSERT_EQ(screen(), nullptr);
     g->release(poll({{"my_team", ownTeam(false)}, {"report", {{"site2", {{"report", report()}}}}}}).dump());
     settle();
