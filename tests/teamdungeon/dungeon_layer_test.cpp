@@ -278,6 +278,8 @@ TEST_F(Dungeon, TwoTriesBoughtInOneDialog) {
     settle();
     ASSERT_NE(node("buy_dialog"), nullptr);
     EXPECT_EQ(label("buy_dialog/buy_price"), "20");
+    harness->run(1.0f);
+    screenshot("dungeon_buy", "teamdungeon-screens");
     server->queueReply("dungeon", "buy", json{{"status", 1}, {"price", 30}, {"times", 4}, {"all_gold", 470}}.dump());
     server->queueReply("dungeon", "buy", json{{"status", 1}, {"price", "40"}, {"times", "5"}, {"all_gold", "440"}}.dump());
     for (int i = 0; i < 2; ++i) {
