@@ -12,7 +12,7 @@ protected:
     json report() const { return json::parse(fixtures::read("battle/team_hand_over.json")); }
     json poll(const json& changes) const {
         json r = {{"status", 1}, {"team", worldReply("dungeon", "get_teams")["team"]}};
-        r.update(changes);
+        if (changes.is_object()) r.update(changes);
         return r;
     }
     // The polls through a gate that the test opens.
@@ -46,6 +46,25 @@ TEST_F(DungeonTeam, APollEveryThreeSecondsAndASlowOneDelaysTheNext) {
     const size_t before = sent("get_teams");
     harness->run(3.0f);
     EXPECT_EQ(sent("get_teams"), before + 1);
+}
+
+TEST_F(DungeonTeam, APollRedrawsTheTeamListOnlyWhenItChanged) {
+    DungeonLayer* s = open();
+    ASSERT_NE(s, nullptr);
+    engine::Node* first = node("team_row_1");
+    ASSERT_NE(first, nullptr);
+    reply("dungeon", "get_teams", poll({}));
+    harness->run(3.05f);
+    settle();
+    EXPECT_EQ(node("team_row_1"), first);
+    json more = poll({});
+    more["team"].push_back({{"team", ownTeam(false)}, {"num", 2}});
+    reply("dungeon", "get_teams", more);
+    harness->run(3.0f);
+    settle();
+    EXPECT_EQ(s->panel(), Panel::Teams);
+    EXPECT_NE(node("team_row_3"), nullptr);
+    EXPECT_EQ(jsonListSize(jsonGet(*s->data, "team")), 3u);
 }
 
 TEST_F(DungeonTeam, ATransportFailureStopsThePollUntilTheScreenPollsDirectly) {

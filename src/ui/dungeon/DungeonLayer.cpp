@@ -603,9 +603,13 @@ void DungeonLayer::onPoll(const json& reply) {
         case dr::PollStep::TakenOutCreate:
             captain_ = json();
             return update_create_team(jsonToInt(select_id));
-        case dr::PollStep::ListRedraw:
-            (*data)["team"] = jsonHas(reply, "team") ? reply["team"] : json::array();
+        case dr::PollStep::ListRedraw: {
+            const json& teams = jsonHas(reply, "team") ? reply["team"] : json::array();
+            // Every poll brings the list again; the same teams on the list shown draw the same rows.
+            if (panel_ == Panel::Teams && jsonGet(*data, "team") == teams) return;
+            (*data)["team"] = teams;
             return upadate_team();
+        }
         case dr::PollStep::CreatePanel: return update_create_team(jsonToInt(select_id));
     }
 }
