@@ -47,6 +47,7 @@
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
 #include "ui/mainMap/TavernLayer.h"
+#include "ui/dungeon/DungeonLayer.h"
 
 #include "tool/ChatLine.h"
 #include "ui/hero/HeroLayer.h"
@@ -651,6 +652,32 @@ void BM_LevelGiftClaimRedraw(benchmark::State& state) {
     state.counters["draw_calls"] = double(s.renderer->drawCalls());
 }
 BENCHMARK(BM_LevelGiftClaimRedraw)->Arg(14)->Arg(2000)->Unit(benchmark::kMillisecond);
+// The team dungeon on a stage with n open teams: the screen built on its team list, one frame on
+// stage, removed; and the team list redrawn as each poll does.
+json dungeonTeams(int n) {
+    json teams = json::array();
+    for (int k = 1; k <= n; ++k) {
+        json seat = {{"uid", 70000 + k}, {"nickname", "队长" + std::to_string(k)}, {"level", 40}, {"gender", 1 + k % 2}};
+        teams.push_back({{"team", {{"leader", 70000 + k}, {"team_type", k % 3 == 0 ? 1 : 0}, {"country", k % 2 ? "" : "魏国"},
+                                   {"site1", seat}, {"site2", json::object()}, {"site3", json::object()}}},
+                         {"num", 1 + k % 3}});
+    json stages = json::array();
+    for (int k = 1; k <= 8; ++k) stages.push_back({{"id", k}, {"open", k < 6 ? 1 : 0}, {"name", "关卡" + std::to_string(k)}});
+    return {{"status", 1}, {"list", stages}, {"team", teams}, {"number", 3}, {"supper_group", {{"gold", 50}}}};
+
+void BM_DungeonOpen(benchmark::State& state) {
+    const json reply = dungeonTeams(static_cast<int>(state.range(0)));
+        Global::dataMgr->put("dungeon", std::make_shared<json>(reply));
+        auto screen = DungeonLayer::create();
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        screen->removeFromParent();
+BENCHMARK(BM_DungeonOpen)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_DungeonTeamRedraw(benchmark::State& state) {
+    Global::dataMgr->put("dungeon", std::make_shared<json>(dungeonTeams(static_cast<int>(state.range(0)))));
+    auto screen = DungeonLayer::create();
+        screen->upadate_team();
+BENCHMARK(BM_DungeonTeamRedraw)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

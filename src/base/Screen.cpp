@@ -90,7 +90,7 @@ void dispatch(Request r, std::function<void(const json&)> onReply, std::function
     if (!r.key.empty()) {
         RequestRecord& rec = Global::netMgr->get(r.key);
         for (const auto& [name, value] : r.fields.items()) rec.set(name, value);
-        Global::httpMgr->send(rec, std::move(onReply), std::move(onFail), false, std::move(onNoReply));
+        Global::httpMgr->send(rec, std::move(onReply), std::move(onFail), r.quiet, std::move(onNoReply));
         return;
     }
     std::weak_ptr<engine::Node> wait = openWait();

@@ -55,6 +55,7 @@ struct Request {
     int refusalZ = 20;  // above the forms, below the spinner
     // The text of a status that `refusals` does not list, in place of the reply's own text.
     const char* otherwise = nullptr;
+    bool quiet = false;  // the catalogue form without the wait spinner (a silent poll)
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
 // refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,

@@ -2,6 +2,7 @@
 // them: a later screen takes the interface that names the members its callers rely on.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "tool/JsonRead.h"
@@ -19,7 +20,9 @@ class DungeonScreen {
 public:
     virtual ~DungeonScreen() = default;
     json select_id;
-    json data = json::object();  // its "myteam" is the team just joined
+    // The screen's data, the cached "dungeon" reply itself once the screen is built; its
+    // "myteam" is the team just joined.
+    std::shared_ptr<json> data = std::make_shared<json>(json::object());
     // Redraws the own team.
     virtual void upadate_myteam() = 0;
 };

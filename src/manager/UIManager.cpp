@@ -376,8 +376,9 @@ void UIManager::openDungeon(const std::weak_ptr<engine::Node>& asker, const json
         auto node = buildScreen(invited ? "into_team" : "fu_36", "DungeonLayer", jsonNull(), "dungeon");
         if (auto* dungeon = dynamic_cast<DungeonScreen*>(node.get()); dungeon && invited) {
             dungeon->select_id = jsonGet(arg, "eliteid");
-            if (!dungeon->data.is_object()) dungeon->data = json::object();
-            dungeon->data["myteam"] = team;
+            if (!dungeon->data) dungeon->data = std::make_shared<json>(json::object());
+            if (!dungeon->data->is_object()) *dungeon->data = json::object();
+            (*dungeon->data)["myteam"] = team;
             dungeon->upadate_myteam();
         }
         addTo(target, node, 10, -1);

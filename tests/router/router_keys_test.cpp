@@ -1,6 +1,7 @@
 // Every router key against the sample world: what it sends, where it keeps the reply, when it
 // tells the tutorial, what it opens and where; then each key's refusals, its gate, the
 // forwards and the keys that open at once.
+#include <algorithm>
 #include "RouterFixture.h"
 
 #include <map>
@@ -25,6 +26,9 @@ struct KeyCase {
     bool background = false;
     std::optional<json> arg = std::nullopt;
     bool handsScreen = false;  // a calling screen goes along
+    // What the opened screen sends itself at once, as "c/m": the world boss asks again, the team
+    // dungeon polls on entering.
+    std::vector<std::string> ownRequests = {};
 };
 
 const std::vector<KeyCase>& keyCases() {
@@ -56,8 +60,8 @@ const std::vector<KeyCase>& keyCases() {
         {"fu_53", "general_book", "index", {{"perpage", "9999"}}, "", 1, "HeroAchieveLayer"},
         {"workshop", "workshop", "index", {}, "workshop", 0, "WorkShopLayer"},
         {"smjg", "hero_onsale", "index", {}, "smjg", 0, "MysicalTavernLayer"},
-        {"fu_36", "dungeon", "index", {}, "dungeon", 1, "DungeonLayer"},
-        {"fu_40", "worldboss", "index", {}, "", 0, "BossLayer"},
+        {"fu_36", "dungeon", "index", {}, "dungeon", 1, "DungeonLayer", 10, -1, false, std::nullopt, false, {"dungeon/get_teams"}},
+        {"fu_40", "worldboss", "index", {}, "", 0, "BossLayer", 10, -1, false, std::nullopt, false, {"worldboss/index"}},
         {"fu_42", "tower", "scene", {}, "tower_scene", 0, "tower_scene"},
         {"tower_mission", "tower", "misson_list", {{"s", "3"}}, "tower_mission", 0, "tower_mission", 10, -1, false, json(3)},
         {"fu_45", "generaltask", "index", {}, "", 1, "GeneralTaskEnterLayer"},
@@ -138,9 +142,12 @@ protected:
             ui().openui(c.key);
         }
     }
+    static size_t askedAgain(const KeyCase& c) {
+        return static_cast<size_t>(std::count(c.ownRequests.begin(), c.ownRequests.end(), std::string(c.c) + "/" + c.m));
+    }
     std::map<std::string, std::string> sentFields(const KeyCase& c) const {
         auto sent = server->requestsFor(c.c, c.m);
-        if (sent.size() != 1) return {};
+        if (sent.size() != 1 + askedAgain(c)) return {};
         auto fields = sent.front().query;
         fields.insert(sent.front().form.begin(), sent.front().form.end());
         return fields;
@@ -159,8 +166,8 @@ TEST_P(Keys, SendsKeepsTellsAndOpens) {
     open(c);
     settle();
 
-    ASSERT_EQ(server->requestsFor(c.c, c.m).size(), 1u) << c.c << "/" << c.m;
-    EXPECT_EQ(server->requestCount(), 1u);
+    ASSERT_EQ(server->requestsFor(c.c, c.m).size(), 1u + askedAgain(c)) << c.c << "/" << c.m;
+    EXPECT_EQ(server->requestCount(), 1u + c.ownRequests.size());
     auto fields = sentFields(c);
     for (const auto& [name, value] : c.fields) EXPECT_EQ(fields[name], value) << name;
 

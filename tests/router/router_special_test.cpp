@@ -144,12 +144,12 @@ TEST_F(Special, TeamInvitationJoinsThenOpensTheDungeonWithTheTeam) {
     // The join reply is no dungeon data and tells nobody; the second reply does.
     EXPECT_EQ(notices(), 1);
     ASSERT_EQ(screens().size(), 1u);
-    auto* dungeon = dynamic_cast<StandInLayer*>(screens().front());
+    auto* dungeon = dynamic_cast<DungeonScreen*>(screens().front());
     ASSERT_NE(dungeon, nullptr);
-    EXPECT_EQ(dungeon->getName(), "DungeonLayer");
+    EXPECT_EQ(screens().front()->getName(), "DungeonLayer");
     EXPECT_EQ(dungeon->select_id, json(3));
-    EXPECT_EQ(dungeon->data["myteam"]["leader"], 50002);
-    EXPECT_EQ(dungeon->getLocalZOrder(), 10);
+    EXPECT_EQ((*dungeon->data)["myteam"]["leader"], 50002);
+    EXPECT_EQ(screens().front()->getLocalZOrder(), 10);
 
     // A refused join shows its text and asks for nothing more.
     runMainScene();
@@ -166,9 +166,7 @@ TEST_F(Special, WorldBossChoosesItsScreenByStatus) {
     ui().openui("fu_40");
     settle();
     ASSERT_EQ(screens().size(), 1u);
-    auto* finished = dynamic_cast<StandInLayer*>(screens().front());
-    EXPECT_EQ(finished->getName(), "BossFinishLayer");
-    EXPECT_EQ(finished->spec().given["status"], 1);
+    EXPECT_EQ(screens().front()->getName(), "BossFinishLayer");
     EXPECT_EQ(cached("worldboss"), nullptr);
 }
 

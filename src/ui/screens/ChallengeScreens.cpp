@@ -14,6 +14,9 @@
 #include "ui/tower/TowerMissonLayer.h"
 #include "ui/tower/TowerMopLayer.h"
 #include "ui/tower/TowerRewardLayer.h"
+#include "ui/boss/BossFinishLayer.h"
+#include "ui/boss/BossLayer.h"
+#include "ui/dungeon/DungeonLayer.h"
 
 namespace screenRows {
 
@@ -21,10 +24,60 @@ using engine::NodePtr;
 
 std::vector<ScreenRow> challenge() {
     return {
-        {.name = "DungeonLayer", .windowId = WinID::MoreHeroComabt, .cacheKey = "dungeon",
-         .routerKeys = {"fu_36", "into_team"}},
-        {.name = "BossLayer", .routerKeys = {"fu_40"}},
-        {.name = "BossFinishLayer", .routerKeys = {"fu_40"}},
+        // The team dungeon, once per panel that its reply chooses: the team list, the creation
+        // panel, the player's own team.
+        readsCache({.name = "DungeonLayer",
+                    .layouts = {DungeonLayer::kLayout, DungeonLayer::kStageRow.layout, DungeonLayer::kTeamRow.layout},
+                    .widgets = &DungeonLayer::kWidgets,
+                    .built = {"stage_row_1", "team_row_1"},
+                    .windowId = WinID::MoreHeroComabt,
+                    .cacheKey = "dungeon",
+                    .routerKeys = {"fu_36", "into_team"},
+                    .factory = [](SharedJson) -> NodePtr { return DungeonLayer::create(); },
+                    .fixture = "world/dungeon/index.json"}),
+        readsCache({.name = "DungeonLayer (creation)",
+                    .layouts = {DungeonLayer::kLayout, DungeonLayer::kStageRow.layout},
+                    .widgets = &DungeonLayer::kWidgets,
+                    .windowId = WinID::MoreHeroComabt,
+                    .cacheKey = "dungeon",
+                    .factory = [](SharedJson) -> NodePtr { return DungeonLayer::create(); },
+                    .fixture = "teamdungeon/no_teams.json"}),
+        readsCache({.name = "DungeonLayer (own team)",
+                    .layouts = {DungeonLayer::kLayout, DungeonLayer::kStageRow.layout},
+                    .widgets = &DungeonLayer::kWidgets,
+                    .windowId = WinID::MoreHeroComabt,
+                    .cacheKey = "dungeon",
+                    // Drawn for the team in the cached record, as the team invitation opens it.
+                    .factory = [](SharedJson) -> NodePtr {
+                        auto dungeon = DungeonLayer::create();
+                        dungeon->upadate_myteam();
+                        return dungeon;
+                    },
+                    .fixture = "teamdungeon/own_team.json"}),
+        readsCache({.name = "DungeonLayer (purchase)",
+                    .layouts = {DungeonLayer::kLayout, DungeonLayer::kStageRow.layout, DungeonLayer::kBuyRow.layout},
+                    .widgets = &DungeonLayer::kWidgets,
+                    .windowId = WinID::MoreHeroComabt,
+                    .cacheKey = "dungeon",
+                    // The purchase dialog over the screen, for the price in the reply it is given.
+                    .factory = [](SharedJson reply) -> NodePtr {
+                        auto dungeon = DungeonLayer::create();
+                        dungeon->buy_times(reply ? *reply : jsonNull());
+                        return dungeon;
+                    },
+                    .fixture = "teamdungeon/purchase.json"}),
+        {.name = "BossLayer",
+         .layouts = {BossLayer::kLayout},
+         .widgets = &BossLayer::kWidgets,
+         .routerKeys = {"fu_40"},
+         .factory = [](SharedJson reply) -> NodePtr { return BossLayer::create(reply ? *reply : jsonNull()); },
+         .fixture = "world/worldboss/index.json"},
+        {.name = "BossFinishLayer",
+         .layouts = {BossFinishLayer::kLayout},
+         .widgets = &BossFinishLayer::kWidgets,
+         .routerKeys = {"fu_40"},
+         .factory = [](SharedJson reply) -> NodePtr { return BossFinishLayer::create(reply ? *reply : jsonNull()); },
+         .fixture = "teamdungeon/boss_over.json"},
         readsCache({.name = "tower_scene",
                     .layouts = {tower_scene::kLayout},
                     .widgets = &tower_scene::kWidgets,

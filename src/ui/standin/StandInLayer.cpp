@@ -66,7 +66,7 @@ void StandInLayer::updataLayer(const json& data) {
 }
 
 void StandInLayer::upadate_myteam() {
-    show("cached", "myteam: " + standInSummary(jsonGet(data, "myteam")) + "  select_id: " + standInSummary(select_id));
+    show("cached", "myteam: " + standInSummary(data ? jsonGet(*data, "myteam") : jsonNull()) + "  select_id: " + standInSummary(select_id));
 }
 
 void StandInMapLayer::init(StandInSpec spec) {
