@@ -61,6 +61,12 @@ protected:
         settleAll();
     }
     static std::string notJson() { return "<html>"; }
+    // A toast of that text key is on the scene (toasts stand by their z-order, not their age).
+    bool hinted(const std::string& key) const {
+        for (const std::string& h : hintTexts())
+            if (h == STRING.text(key)) return true;
+        return false;
+    }
 };
 
 inline const engine::Color4B kPurple{128, 0, 128, 255}, kRed{255, 0, 0, 255}, kBlack{0, 0, 0, 255};

@@ -81,7 +81,9 @@ TEST_F(NationMembers, AnOfficersKickIsBrightOnlyOnLowerPosts) {
         EXPECT_EQ(bright(kMembers + "kick_btn"), brightFor[i - 1]);
         EXPECT_TRUE(shown(row(i) + "select"));
         EXPECT_EQ(colourOf(row(i) + "nickname"), i == 1 ? kPurple : kRed);
-        if (i > 1) EXPECT_EQ(colourOf(row(i - 1) + "nickname"), i - 1 == 1 ? kPurple : kBlack);
+        if (i > 1) {
+            EXPECT_EQ(colourOf(row(i - 1) + "nickname"), i - 1 == 1 ? kPurple : kBlack);
+        }
     }
     EXPECT_EQ(server->requestCount(), 0u);
 }
@@ -119,7 +121,9 @@ TEST_F(NationMembers, TheApplicationsBadge) {
             reply["audit"] = c.audit;
         ASSERT_NE(open(reply), nullptr);
         EXPECT_EQ(shown(kMembers + "audit_bg"), c.shownWith);
-        if (c.shownWith) EXPECT_EQ(text(kMembers + "audit_bg/text"), jsonToStr(c.audit));
+        if (c.shownWith) {
+            EXPECT_EQ(text(kMembers + "audit_bg/text"), jsonToStr(c.audit));
+        }
         hall()->removeFromParent();
     }
 }
@@ -142,7 +146,9 @@ TEST_F(NationMembers, PublishingTheNotice) {
         tapPath(kMembers + "modify_btn");
         EXPECT_EQ(lastField("country", "publish_notice", "country"), "12");
         EXPECT_EQ(lastField("country", "publish_notice", "content"), typed);
-        if (!c.hint.empty()) EXPECT_EQ(lastHint(), STRING.text(c.hint));
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(hinted(c.hint)) << c.hint;
+        }
         EXPECT_EQ(box->getText(), typed);
         hall()->removeFromParent();
     }
@@ -198,7 +204,9 @@ TEST_F(NationMembers, ApplicantsAreAnsweredOneByOne) {
         EXPECT_EQ(lastField("country", "audit", "type"), std::string(c.button) == "agree" ? "1" : "2");
         if (c.removed) --left;
         EXPECT_EQ(hall()->applicants().size(), left);
-        if (!c.hint.empty()) EXPECT_EQ(lastHint(), STRING.text(c.hint));
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(hinted(c.hint)) << c.hint;
+        }
     }
     EXPECT_EQ(node(joinRow(1)), nullptr);
 }
@@ -225,11 +233,11 @@ TEST_F(NationMembers, TheApplicantsPanelShownAgainListsTheNewReply) {
     EXPECT_TRUE(shown(kHall + "/country_member_layer"));
     server->setReply("country", "aduit_list", R"({"status":1,"list":[]})");
     tapPath(kMembers + "agree_btn");
-    EXPECT_EQ(lastHint(), STRING.text("no_one_apply"));
+    EXPECT_TRUE(hinted("no_one_apply"));
     EXPECT_TRUE(shown(kHall + "/country_member_layer"));
     server->setReply("country", "aduit_list", R"({"status":-1})");
     tapPath(kMembers + "agree_btn");
-    EXPECT_EQ(lastHint(), STRING.text("no_power"));
+    EXPECT_TRUE(hinted("no_power"));
     EXPECT_TRUE(shown(kHall + "/country_member_layer"));
 }
 
@@ -238,7 +246,7 @@ TEST_F(NationMembers, IgnoringAllEmptiesTheList) {
     tapPath(kMembers + "agree_btn");
     server->setReply("country", "ignore_all", R"({"status":-2})");
     tapPath(kJoin + "all_ignore_btn");
-    EXPECT_EQ(lastHint(), STRING.text("no_power"));
+    EXPECT_TRUE(hinted("no_power"));
     EXPECT_EQ(hall()->applicants().size(), 2u);
     server->setReply("country", "ignore_all", R"({"status":1})");
     tapPath(kJoin + "all_ignore_btn");
@@ -295,7 +303,9 @@ TEST_F(NationMembers, KickRefusals) {
         EXPECT_EQ(confirmation("kick_confirm"), nullptr);
         EXPECT_EQ(text(row(4) + "nickname"), "关云长");
         EXPECT_EQ(text(kHall + "/country_people"), "7/50");
-        if (!c.hint.empty()) EXPECT_EQ(lastHint(), STRING.text(c.hint));
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(hinted(c.hint)) << c.hint;
+        }
         EXPECT_FALSE(h->Dialog);
         h->removeFromParent();
     }
@@ -340,7 +350,9 @@ TEST_F(NationMembers, ALeaveWhoseRankingIsRefusedStaysStale) {
         EXPECT_EQ(sent("country", "get_rank"), c.ranked ? 1u : 0u);
         EXPECT_EQ(countryRules::ownCountry(), 12);
         EXPECT_TRUE(shown(kHall + "/country_member_layer"));
-        if (!c.hint.empty()) EXPECT_EQ(lastHint(), STRING.text(c.hint));
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(hinted(c.hint)) << c.hint;
+        }
         // The own ranking page goes without the page the leave set on the shared row.
         server->clearReplies();
         tapPath(kMembers + "my_country_rank_btn");

@@ -96,7 +96,9 @@ TEST_F(NationOffices, AbdicationRefusals) {
         EXPECT_EQ(confirmation("make_way_confirm"), nullptr);
         EXPECT_EQ(jsonInt(jsonGet(h->data(), "info"), "job"), 1);
         EXPECT_EQ(office(), STRING.text("make_way"));
-        if (!c.hint.empty()) EXPECT_EQ(lastHint(), STRING.text(c.hint));
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(hinted(c.hint)) << c.hint;
+        }
         h->removeFromParent();
     }
 }
@@ -167,6 +169,7 @@ TEST_F(NationOffices, ATakeOverAfterADuelGoesWithoutTheBattleType) {
 TEST_F(NationOffices, TheDuelIsPlayedAndTheHallRefreshedOnceAfter) {
     CountryLayer* h = open(memberList({{"job", 2}, {"usurp", 2}}));
     ASSERT_NE(h, nullptr);
+    server->setReply("country", "usurp", duelReply().dump());
     const size_t listeners = engine::Director::instance().eventDispatcher().listenerCount();
     tapPath(kMembers + "usurp_btn");
     EXPECT_EQ(lastField("country", "get_usurp_info", "mybattle_type"), "<absent>");
@@ -236,7 +239,9 @@ TEST_F(NationOffices, UsurpationRefusalsStartNoBattle) {
         EXPECT_EQ(battles, 0);
         EXPECT_FALSE(gameData.COMBAT_UPDATA_LAYER.lock());
         EXPECT_EQ(jsonInt(jsonGet(h->data(), "info"), "job"), 2);
-        if (!c.hint.empty()) EXPECT_EQ(lastHint(), STRING.text(c.hint));
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(hinted(c.hint)) << c.hint;
+        }
         h->removeFromParent();
     }
 }

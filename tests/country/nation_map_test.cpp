@@ -130,11 +130,13 @@ TEST_F(NationMap, WhatEachAnswerTellsTheSideMenu) {
     afresh({"expostulation_plan"});
     server->setReply("get_expostulation_by_user", "index", R"({"status":-1})");
     ASSERT_NE(showMap(), nullptr);
-    harness->run(12.1f);
+    EXPECT_TRUE(hinted("you_are_kicked_out_country"));
+    harness->run(11.0f);
+    EXPECT_FALSE(hinted("you_are_kicked_out_country"));
+    harness->run(1.1f);
     settle();
-    size_t kicked = 0;
-    for (const std::string& h : hintTexts()) kicked += h == STRING.text("you_are_kicked_out_country");
-    EXPECT_EQ(kicked, 2u);
+    EXPECT_EQ(polls(), 2u);
+    EXPECT_TRUE(hinted("you_are_kicked_out_country"));
     EXPECT_NE(map(), nullptr);
     EXPECT_TRUE(fired["expostulation_plan"].empty());
 }

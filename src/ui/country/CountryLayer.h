@@ -110,7 +110,7 @@ private:
     json joinRows_ = json::array();  // the applicants shown
     json usurpJobName_;              // the contested post's title from the last preview
     json combatFinish_;
-    bool membersBuilt_ = false;
+    bool membersShown_ = false;  // the member list drawn once: later draws keep its offset
     bool searchPlanned_ = false;
     std::weak_ptr<engine::Node> blocker_;
     std::weak_ptr<engine::Node> appliesLayer_;

@@ -2,6 +2,7 @@
 // kicking, leaving and the way to the nation map.
 #include "ui/country/CountryLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Global.h"
@@ -138,10 +139,7 @@ void CountryLayer::update_country_member() {
     select_member_ = 1;
     if (auto* list = dynamic_cast<engine::ui::ListView*>(inPanel(kMembers, "member_list"))) {
         list->setTouchEnabled(true);
-        if (!membersBuilt_) {
-            membersBuilt_ = true;
-            list->setBounceEnabled(false);
-        }
+        list->setBounceEnabled(false);
     }
     reloadMembers();
     bindMemberButtons();
@@ -151,7 +149,9 @@ void CountryLayer::update_country_member() {
 void CountryLayer::reloadMembers() {
     auto* list = dynamic_cast<engine::ui::ListView*>(inPanel(kMembers, "member_list"));
     if (!list) return;
-    const engine::Vec2 offset = list->getInnerContainerPosition();
+    // The scroll offset, as the distance the list is scrolled down from its top.
+    auto lowest = [list] { return std::min(0.f, list->getContentSize().height - list->getInnerContainerSize().height); };
+    const float down = list->getInnerContainerPosition().y - lowest();
     list->removeAllItems();
     const bool rights = countryRules::officer(countryRules::ownJob(data_));
     const std::vector<kit::ListEntry> rows = kit::listRows(jsonGet(data_, "list"));
@@ -184,9 +184,12 @@ void CountryLayer::reloadMembers() {
         }, kit::Quiet);
     });
     list->doLayout();
-    // The rows moved under the finger stay where they were, within what the new rows allow.
-    const float lowest = std::min(0.f, list->getContentSize().height - list->getInnerContainerSize().height);
-    list->setInnerContainerPosition({offset.x, std::clamp(offset.y, lowest, 0.f)});
+    if (!membersShown_) {
+        membersShown_ = true;
+        list->jumpToTop();
+        return;
+    }
+    list->setInnerContainerPosition({0, std::clamp(lowest() + down, lowest(), 0.f)});
 }
 
 void CountryLayer::setKickState() {
