@@ -77,32 +77,6 @@ TEST_F(NationOffices, TheKingAbdicates) {
     EXPECT_EQ(jsonInt(jsonGet(h->data(), "info"), "make_way"), 1);
 }
 
-TEST_F(NationOffices, AbdicationRefusals) {
-    struct Case {
-        const char* method;
-        std::string reply, hint;
-    };
-    const Case cases[] = {{"get_make_way_info", R"({"status":-3})", "treason_fail"},
-                          {"get_make_way_info", R"({"status":7})", "undefined_error"},
-                          {"make_way", R"({"status":-4})", "get_country_member_fail"},
-                          {"make_way", "<html>", ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.method) + " " + c.reply);
-        CountryLayer* h = open();
-        ASSERT_NE(h, nullptr);
-        server->setReply("country", c.method, c.reply);
-        tapPath(kMembers + "usurp_btn");
-        if (std::string(c.method) == "make_way") confirm("make_way_confirm");
-        EXPECT_EQ(confirmation("make_way_confirm"), nullptr);
-        EXPECT_EQ(jsonInt(jsonGet(h->data(), "info"), "job"), 1);
-        EXPECT_EQ(office(), STRING.text("make_way"));
-        if (!c.hint.empty()) {
-            EXPECT_TRUE(hinted(c.hint)) << c.hint;
-        }
-        h->removeFromParent();
-    }
-}
-
 TEST_F(NationOffices, TheConfirmationsTextsAndLabels) {
     struct Case {
         long long job;
@@ -217,28 +191,36 @@ TEST_F(NationOffices, ALostDuelShowsTheFailureBadge) {
     EXPECT_NE(node(kHall + "/duel_badge")->describe().find("countrypop_fail.png"), std::string::npos);
 }
 
-TEST_F(NationOffices, UsurpationRefusalsStartNoBattle) {
+TEST_F(NationOffices, RefusalsChangeNoStandingAndStartNoBattle) {
     struct Case {
+        long long job;
         const char* method;
         std::string reply, hint;
+        const char* confirmation;  // the step that opens before the refused one; nullptr: none
     };
-    const Case cases[] = {{"get_usurp_info", R"({"status":-1})", "contribute_not_enough"},
-                          {"get_usurp_info", R"({"status":2})", "you_are_king"},
-                          {"usurp", R"({"status":-3})", "challenge_fail"},
-                          {"usurp", R"({"status":-6})", "add_battle_report_fail"},
-                          {"usurp", R"({"status":9})", "undefined_error"},
-                          {"usurp", "<html>", ""}};
+    const Case cases[] = {{1, "get_make_way_info", R"({"status":-3})", "treason_fail", nullptr},
+                          {1, "get_make_way_info", R"({"status":7})", "undefined_error", nullptr},
+                          {1, "make_way", R"({"status":-4})", "get_country_member_fail", "make_way_confirm"},
+                          {1, "make_way", "<html>", "", "make_way_confirm"},
+                          {2, "get_usurp_info", R"({"status":-1})", "contribute_not_enough", nullptr},
+                          {2, "get_usurp_info", R"({"status":2})", "you_are_king", nullptr},
+                          {2, "usurp", R"({"status":-3})", "challenge_fail", "usurp_confirm"},
+                          {2, "usurp", R"({"status":-6})", "add_battle_report_fail", "usurp_confirm"},
+                          {2, "usurp", R"({"status":9})", "undefined_error", "usurp_confirm"},
+                          {2, "usurp", "<html>", "", "usurp_confirm"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.reply);
         gameData.COMBAT_UPDATA_LAYER.reset();
-        CountryLayer* h = open(memberList({{"job", 2}, {"usurp", 2}}));
+        CountryLayer* h = open(memberList({{"job", c.job}, {"usurp", 2}, {"make_way", 1}}));
         ASSERT_NE(h, nullptr);
         server->setReply("country", c.method, c.reply);
         tapPath(kMembers + "usurp_btn");
-        if (std::string(c.method) == "usurp") confirm("usurp_confirm");
+        if (c.confirmation) confirm(c.confirmation);
+        EXPECT_EQ(confirmation("make_way_confirm"), nullptr);
         EXPECT_EQ(battles, 0);
         EXPECT_FALSE(gameData.COMBAT_UPDATA_LAYER.lock());
-        EXPECT_EQ(jsonInt(jsonGet(h->data(), "info"), "job"), 2);
+        EXPECT_EQ(jsonInt(jsonGet(h->data(), "info"), "job"), c.job);
+        EXPECT_EQ(text(row(1) + "nickname"), "白虎老将");
         if (!c.hint.empty()) {
             EXPECT_TRUE(hinted(c.hint)) << c.hint;
         }
