@@ -228,4 +228,31 @@ TEST_F(NationOffices, RefusalsChangeNoStandingAndStartNoBattle) {
     }
 }
 
+TEST_F(NationOffices, ConfirmationEventsOutlivingTheHallDoNothing) {
+    struct Case {
+        long long job;
+        const char* opener;  // the button that registers the events
+        std::vector<const char*> events;
+        const char* method;  // what the events would send
+    };
+    const Case cases[] = {{1, "usurp_btn", {"make_way"}, "make_way"},
+                          {2, "usurp_btn", {"usurp", "usurp_fight"}, "usurp"},
+                          {1, "exit_btn", {"betray"}, "betray"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.events.front());
+        CountryLayer* h = open(memberList({{"job", c.job}, {"usurp", 2}, {"make_way", 1}}));
+        ASSERT_NE(h, nullptr);
+        tapPath(kMembers + c.opener);
+        for (const char* e : c.events) EXPECT_TRUE(Global::baseMgr->isRegistered(e)) << e;
+        for (const auto& child : scene()->getChildren())
+            if (dynamic_cast<ConfirmDialog*>(child.get())) child->removeFromParent();
+        h->removeFromParent();
+        settle();
+        EXPECT_FALSE(Global::baseMgr->isRegistered("betray"));
+        for (const char* e : c.events) Global::baseMgr->applyFn(e);
+        settle();
+        EXPECT_EQ(sent("country", c.method), 0u);
+    }
+}
+
 }  // namespace
