@@ -248,6 +248,10 @@ TEST_F(NationMembers, IgnoringAllEmptiesTheList) {
     tapPath(kJoin + "all_ignore_btn");
     EXPECT_TRUE(hinted("no_power"));
     EXPECT_EQ(hall()->applicants().size(), 2u);
+    server->setReply("country", "ignore_all", R"({"status":-7})");
+    tapPath(kJoin + "all_ignore_btn");
+    EXPECT_TRUE(hinted("get_country_list_fail"));
+    EXPECT_EQ(hall()->applicants().size(), 2u);
     server->setReply("country", "ignore_all", R"({"status":1})");
     tapPath(kJoin + "all_ignore_btn");
     EXPECT_EQ(hall()->applicants().size(), 0u);

@@ -327,9 +327,16 @@ void CountryLayer::audit(const json& uid, int type) {
 }
 
 void CountryLayer::ignoreAll() {
-    request({.key = "country_ignore_all", .refusals = kIgnoreAll}, [](CountryLayer& me, const json&) {
-        me.joinRows_ = json::array();
-        me.drawJoinRows();
+    // Its refusals other than those of the table read as a failed list, not as a general failure.
+    kit::post({.key = "country_ignore_all"}, [w = weak()](const json& reply) {
+        auto me = w.lock();
+        if (!me || me->closing()) return;
+        if (!kit::statusOk(reply)) {
+            kit::showHint(kit::hintText(kit::refusalOf(reply, kIgnoreAll, {"get_country_list_fail"}, true), reply), kHintZ);
+            return;
+        }
+        me->joinRows_ = json::array();
+        me->drawJoinRows();
     });
 }
 
