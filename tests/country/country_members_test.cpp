@@ -324,6 +324,7 @@ TEST_F(NationMembers, LeavingEndsOnTheRankingWithoutANation) {
     auto* tip = node("betray_confirm/confirm_bg/betray_text/betary_tip");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getColor(), (engine::Color3B{255, 0, 0}));
+    harness->run(0.5f);
     screenshot("country_leave", "nation-screens");
     confirm("betray_confirm");
     EXPECT_EQ(sent("country", "betray"), 1u);
