@@ -53,6 +53,20 @@ TEST_F(NationMembers, TheMemberPanelDrawsTheListAndTheOwnStanding) {
     EXPECT_EQ(colourOf(row(2) + "level"), kBlack);
     EXPECT_TRUE(shown(row(1) + "select"));
     EXPECT_FALSE(shown(row(2) + "select"));
+    // A name opens its player's card, except under a dialog; it selects nothing.
+    tapPath(row(2) + "nickname");
+    EXPECT_EQ(sent("information", "index"), 1u);
+    EXPECT_EQ(lastField("information", "index", "uid"), "60009");
+    EXPECT_EQ(h->select_member(), 1);
+    for (const auto& child : scene()->getChildren())
+        if (child.get() != h && child->getTag() != APP_DATA.BACKGROUND_LAYER_TAG) child->removeFromParent();
+    settle();
+    h->Dialog = true;
+    server->clearRequests();
+    tapPath(row(3) + "nickname");
+    tapPath(row(3) + "bg");
+    EXPECT_EQ(sent("information", "index"), 0u);
+    EXPECT_EQ(h->select_member(), 1);
 }
 
 TEST_F(NationMembers, LastActivityTexts) {
