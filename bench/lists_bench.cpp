@@ -48,6 +48,7 @@
 #include "ui/mail/MailRules.h"
 #include "ui/mainMap/TavernLayer.h"
 #include "ui/dungeon/DungeonLayer.h"
+#include "ui/country/CountryLayer.h"
 
 #include "tool/ChatLine.h"
 #include "ui/hero/HeroLayer.h"
@@ -678,6 +679,37 @@ void BM_DungeonTeamRedraw(benchmark::State& state) {
     auto screen = DungeonLayer::create();
         screen->upadate_team();
 BENCHMARK(BM_DungeonTeamRedraw)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
+// The nation hall's member panel over a member list of n (the hall shows 50 as the cap), one
+// frame on stage, closed; and the panel drawn again on an open hall (a refresh, a row tap).
+json nationMembers(int n) {
+    json list = json::array();
+    for (int k = 1; k <= n; ++k)
+        list.push_back({{"uid", 70000 + k}, {"nickname", "成员" + std::to_string(k)}, {"job", k < 4 ? k : 6},
+                        {"job_name", k < 4 ? "官" : "平民"}, {"level", 50 + k % 100}, {"contribute", 10 * k},
+                        {"allcontribute", 100 * k}, {"dateline", 37 * k}});
+    return {{"status", 1},
+            {"country", {{"id", 12}, {"name", "苍龙国"}, {"member", n}, {"level", 12}, {"exp", 1}, {"levelupexp", 2}, {"notice", ""}}},
+            {"info", {{"job", 1}, {"rank", 3}, {"make_way", 1}, {"usurp", 0}}},
+            {"audit", 2},
+            {"list", list}};
+
+void BM_NationMembersOpen(benchmark::State& state) {
+    const json reply = nationMembers(static_cast<int>(state.range(0)));
+        auto hall = CountryLayer::create();
+        hall->data() = reply;
+        hall->update_country_member();
+        engine::Director::instance().getRunningScene()->addChild(hall, 10);
+        hall->removeFromParent();
+BENCHMARK(BM_NationMembersOpen)->Arg(7)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_NationMembersRedraw(benchmark::State& state) {
+    auto hall = CountryLayer::create();
+    hall->data() = nationMembers(static_cast<int>(state.range(0)));
+    hall->update_country_member();
+    engine::Director::instance().getRunningScene()->addChild(hall, 10);
+    engine::Director::instance().mainLoop(kFrame);
+        hall->update_country_member();
+BENCHMARK(BM_NationMembersRedraw)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

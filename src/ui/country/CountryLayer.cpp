@@ -53,7 +53,9 @@ const std::vector<std::string> kWidgetList = {
     "bg", "close", "country_list_layer", "country_member_layer", "join_apply_layer", "country_name",
     "country_people", "country_level", "country_exp", "notice_text", "notice_input", "page_bg", "page",
     "search_bg", "search_btn", "have_apply_btn", "create_country_bt", "apply_btn", "left_one_btn", "left_btn",
-    "right_btn", "right_last_btn", "member_list"};
+    "right_btn", "right_last_btn", "member_list", "my_rank", "member_btn", "agree_btn", "audit_bg", "modify_btn",
+    "kick_btn", "kingdom_bg_btn", "my_country_rank_btn", "exit_btn", "usurp_btn", "join_list", "my_country_btn",
+    "my_rank_btn", "all_ignore_btn"};
 constexpr const char* kPanels[] = {"country_list_layer", "country_member_layer", "join_apply_layer"};
 constexpr int kHintZ = 20;
 constexpr int kDialogZ = 10;
@@ -142,19 +144,13 @@ void CountryLayer::update_country_info() {
     setText(widget("country_exp"), exp.empty() ? "" : exp + "/" + jsonStr(c, "levelupexp"));
     const std::string notice = jsonStr(c, "notice");
     // Officers (posts 1 to 3) edit the notice on their member panel; everyone else reads it.
-    const bool editable = panelShown("country_member_layer") && jsonInt(jsonGet(data_, "info"), "job", 99) <= 3;
+    const bool editable = panelShown("country_member_layer") && countryRules::officer(countryRules::ownJob(data_));
     setText(widget("notice_text"), notice);
     if (auto* box = widget<engine::ui::EditBox>("notice_input")) box->setText(notice);
     show(widget("notice_input"), editable);
     show(widget("notice_text"), !editable);
     if (auto* input = widget("notice_input")) input->setLocalZOrder(editable ? 2 : 0);
     if (auto* plain = widget("notice_text")) plain->setLocalZOrder(editable ? 0 : 2);
-}
-
-void CountryLayer::update_country_member() {
-    showPanel("country_member_layer");
-    if (!detailsOf(data_).is_object()) data_["country"] = countryRules::blankDetails();
-    update_country_info();
 }
 
 void CountryLayer::update_country_list() {

@@ -1,7 +1,9 @@
 // The nation hall: the ranking of nations with paging, search, selection and applying, the
-// player's own applications, founding, and the member panel of the player's own nation.
+// player's own applications, founding, the member and applicants panels of the player's own
+// nation with its posts' rights, and the changes of office with the duel they may lead to.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,14 +12,21 @@
 #include "base/Screen.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/input/Touch.h"
+#include "manager/RouterScreens.h"
 
-class CountryLayer : public kit::Screen<CountryLayer>, public DialogOwner {
+class CountryLayer : public kit::Screen<CountryLayer>, public DialogOwner, public RefreshableScreen {
 public:
     static constexpr const char* kLayout = "country/yizhengting_1.json";
     static constexpr const char* kAppliesLayout = "country/own_applies.json";
     static inline const kit::RowKind kApplyRow = {"country/apply_row.json",
                                                   {"select_bg", "select", "rank", "name", "level", "member", "king"},
                                                   "apply_row_"};
+    static inline const kit::RowKind kMemberRow = {
+        "country/member_row.json",
+        {"bg", "select_bg", "select", "nickname", "job_name", "level", "contribute", "allcontribute", "dateline"},
+        "member_row_"};
+    static inline const kit::RowKind kJoinRow = {"country/join_row.json", {"bg", "nickname", "level", "agree", "ignore"},
+                                                 "join_row_"};
     static constexpr const char* kSheet = "pop/yizhengting.plist";
     static constexpr const char* kSheetTexture = "pop/yizhengting.png";
     static constexpr int kSlots = 5;
@@ -31,14 +40,23 @@ public:
     void update_country_list();
     void update_select_country();
     void update_get_apply_list(const json& reply);
-    // The member panel's turn: the panel shows over the details of `data`.
+    // The member panel for the member list in `data`.
     void update_country_member();
+    // The applicants panel for an applicant list reply.
+    void update_join(const json& reply);
+    // The kick of the member the confirmation named.
+    void kickout(const json& uid);
+    void betray();
+    // After a duel: the member panel from the duel's reply, and the badge of its outcome.
+    void updataLayer(const json& ignored) override;
 
     // Read by the founding dialog and by tests.
     json& data() { return data_; }
     int select() const { return select_; }
     int select_member() const { return select_member_; }
     const json& country() const { return country_; }
+    const json& combat_finish_data() const { return combatFinish_; }
+    const json& applicants() const { return joinRows_; }
     void closeHall();
 
 private:
@@ -57,6 +75,29 @@ private:
     void withdraw();
     void leaveApplies();
 
+    engine::Node* inPanel(const char* panel, const char* name) const;
+    void bindIn(const char* panel, const char* name, std::function<void(CountryLayer&)> act, unsigned tap);
+    void reloadMembers();
+    void setKickState();
+    void bindMemberButtons();
+    void publishNotice();
+    void askApplicants();
+    void refreshMembers();
+    void ownRankingPage();
+    void audit(const json& uid, int type);
+    void ignoreAll();
+    void drawJoinRows();
+    void askKick();
+    void askBetray();
+    void goToMap();
+    void setOfficeButton();
+    void tapOffice();
+    void askMakeWay();
+    void makeWay();
+    void askUsurp();
+    void usurp();
+    void usurpFight();
+
     bool touchBegan(engine::Touch&) { return true; }
     void touchMoved(engine::Touch&) {}
     void touchEnded(engine::Touch& touch);
@@ -66,6 +107,10 @@ private:
     int select_ = 0;
     int select_member_ = 1;
     json applies_ = json::array();  // the own-applications list in hand
+    json joinRows_ = json::array();  // the applicants shown
+    json usurpJobName_;              // the contested post's title from the last preview
+    json combatFinish_;
+    bool membersShown_ = false;  // the member list drawn once: later draws keep its offset
     bool searchPlanned_ = false;
     std::weak_ptr<engine::Node> blocker_;
     std::weak_ptr<engine::Node> appliesLayer_;
@@ -85,4 +130,16 @@ bool inRow(engine::Vec2 p, float boxCentreY, float boxHeight);
 std::string members(const json& member);
 // The blank details a reply without any is shown with.
 json blankDetails();
+// Posts 1 to 3 hold the officers' rights.
+bool officer(long long job);
+// The own post from a member list reply; a reply without one counts as no post (no rights).
+long long ownJob(const json& data);
+// A member's last activity as its count and unit, before `before` is added.
+std::string swith_time(const json& seconds);
+// The office button: its label's text key and whether it takes taps.
+struct Office {
+    const char* label;
+    bool open;
+};
+Office office(const json& info);
 }  // namespace countryRules

@@ -7,6 +7,7 @@
 #include "guide/GuideManager.h"
 #include "ui/country/CountryLayer.h"
 #include "ui/country/CreateCountryLayer.h"
+#include "map/NationMapLayer.h"
 
 namespace screenRows {
 
@@ -39,6 +40,36 @@ std::vector<ScreenRow> nation() {
              return CreateCountryLayer::create(nullptr, reply ? jsonGet(*reply, "price") : json());
          },
          .fixture = "world/country/create.json"},
+        // The member and applicants panels of a hall, and the nation map its member panel leads to.
+        {.name = "CountryLayer members",
+         .layouts = {CountryLayer::kLayout, CountryLayer::kMemberRow.layout},
+         .widgets = &CountryLayer::kWidgets,
+         .built = {"member_row_1"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             auto hall = CountryLayer::create();
+             if (reply) {
+                 hall->data() = *reply;
+                 hall->update_country_member();
+             }
+             return hall;
+         },
+         .fixture = "world/country/member_list.json"},
+        {.name = "CountryLayer applicants",
+         .layouts = {CountryLayer::kLayout, CountryLayer::kJoinRow.layout},
+         .widgets = &CountryLayer::kWidgets,
+         .built = {"join_row_1"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             auto hall = CountryLayer::create();
+             if (reply) hall->update_join(*reply);
+             return hall;
+         },
+         .fixture = "world/country/aduit_list.json"},
+        {.name = "NationMapLayer",
+         .built = {"country_bg", "gem"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             return NationMapLayer::create(reply ? jsonInt(jsonGet(*reply, "country"), "level") : 0);
+         },
+         .fixture = "world/country/member_list.json"},
         {.name = "CountryStorageLayer", .cacheKey = "storage", .routerKeys = {"country_storage"}},
         {.name = "ExpostulationLayer", .cacheKey = "expostulation", .routerKeys = {"expostulation"}},
         {.name = "CountrySactifileLayer", .cacheKey = "sactifile", .routerKeys = {"sactifile"}},
