@@ -44,6 +44,7 @@
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
 #include "ui/mainMap/TavernLayer.h"
+#include "ui/cross_server/CrossServerStoreLayer.h"
 
 #include "tool/ChatLine.h"
 #include "ui/hero/HeroLayer.h"
@@ -616,6 +617,23 @@ void BM_TavernOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TavernOpen)->Arg(9)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The exploit store on a strip of n items, one frame on stage, closed.
+void BM_CrossStoreOpen(benchmark::State& state) {
+    Services s;
+    json items = json::array();
+    for (int k = 1; k <= state.range(0); ++k)
+        items.push_back({{"id", k}, {"type", 1 + k % 8}, {"name", "货" + std::to_string(k)}, {"add1", k}, {"add2", k}, {"exploit", 10 * k}});
+    Global::dataMgr->put("cross_server_store",
+                         std::make_shared<json>(json{{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}}));
+    for (auto _ : state) {
+        auto screen = CrossServerStoreLayer::create();
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        engine::Director::instance().mainLoop(kFrame);
+        screen->removeFromParent();
+    }
+}
+BENCHMARK(BM_CrossStoreOpen)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

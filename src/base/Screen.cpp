@@ -116,13 +116,16 @@ bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::functi
     auto ended = [owner, onEnd] {
         if (!owner.expired() && onEnd) onEnd();
     };
-    auto onReply = [owner, field = request.refusalField, table = request.refusals, z = request.refusalZ,
-                    cache = request.cache, ended, onOk = std::move(onOk)](const json& reply) {
+    auto onReply = [owner, field = request.refusalField, table = request.refusals, otherwise = request.otherwise,
+                    z = request.refusalZ, cache = request.cache, ended, onOk = std::move(onOk)](const json& reply) {
         auto me = owner.lock();
         if (!me) return;
         ended();
         if (jsonNum(reply, "status") != 1) {
-            showHint(table.empty() ? refusalText(reply, field) : refusalText(reply, table), z);
+            if (otherwise)
+                showHint(hintText(refusalOf(reply, table, *otherwise, true), reply), z);
+            else
+                showHint(table.empty() ? refusalText(reply, field) : refusalText(reply, table), z);
             return;
         }
         if (!cache.empty() && Global::dataMgr) Global::dataMgr->put(cache, reply);
