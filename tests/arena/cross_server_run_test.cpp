@@ -44,7 +44,9 @@ TEST(SampleWorld, TheRankingsSpotOpensTheCrossServerLadder) {
     EXPECT_NE(lineOf(page, "name_lbl_1").find("黄忠"), std::string::npos) << lineOf(page, "name_lbl_1");
     EXPECT_NE(lineOf(page, "page_lbl").find("2"), std::string::npos) << lineOf(page, "page_lbl");
     EXPECT_FALSE(lineOf(page, "report_5").empty());
-    const std::string store = readAll(dir / "store.txt");
+    // The store lies over the entry, which has an exploit label of its own.
+    std::string store = readAll(dir / "store.txt");
+    store = store.substr(std::min(store.size(), store.find("name=\"CrossServerStoreLayer\"")));
     EXPECT_NE(lineOf(store, "exploit_lbl").find("1000"), std::string::npos) << lineOf(store, "exploit_lbl");
     EXPECT_NE(lineOf(store, "log_name_1").find("白虎老将"), std::string::npos) << lineOf(store, "log_name_1");
     fs::remove_all(dir);
@@ -65,7 +67,8 @@ TEST(SampleWorld, AWaitingServerRewardGreetsTheVeteran) {
     std::ofstream(record) << text;
 
     std::ostringstream steps;
-    steps << kSignIn << "wait AllServerRewardLayer\n"
+    // The red packet and the world boss's prompt come over it.
+    steps << kSignIn << "wait AllServerRewardLayer\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
           << "dump " << (dir / "reward.txt").string() << "\n"
           << "tap AllServerRewardLayer/claim_btn\nwait 1\n"
           << "dump " << (dir / "claimed.txt").string() << "\n";
@@ -77,7 +80,7 @@ TEST(SampleWorld, AWaitingServerRewardGreetsTheVeteran) {
     // None left after the claim: the button reads close.
     const std::string claimed = readAll(dir / "claimed.txt");
     EXPECT_NE(lineOf(claimed, "claim_lbl").find("关闭"), std::string::npos) << lineOf(claimed, "claim_lbl");
-    fs::remove_all(dir);
+    if (!HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct KeyCase {
     bool background = false;
     std::optional<json> arg = std::nullopt;
     bool handsScreen = false;  // a calling screen goes along
+    size_t alsoSent = 0;       // requests the opened screen sends itself as it is built
 };
 
 const std::vector<KeyCase>& keyCases() {
@@ -64,7 +65,8 @@ const std::vector<KeyCase>& keyCases() {
         {"fu_64", "arena", "index", {}, "arena", 1, "ArenaLayer"},
         {"rank_reward", "get_reward_list", "index", {}, "rank_reward", 0, "RankRewarLayer", 10, -1, false, std::nullopt, true},
         {"cross_server", "worldarena", "index", {}, "cross_server", 0, "CrossServerLayer"},
-        {"cross_server_main", "worldarena", "arena", {}, "cross_server_main", 0, "CrossServerRankLayer"},
+        {"cross_server_main", "worldarena", "arena", {}, "cross_server_main", 0, "CrossServerRankLayer", 10, -1, false,
+         std::nullopt, false, 1},
         {"cross_server_store", "worldarena", "shop", {}, "cross_server_store", 0, "CrossServerStoreLayer"},
         {"fu_5", "friend", "index", {{"p", "1"}}, "friend", 0, "friend"},
         {"email_but", "message", "get_notice", {}, "", 0, "MailLayer"},
@@ -160,7 +162,7 @@ TEST_P(Keys, SendsKeepsTellsAndOpens) {
     settle();
 
     ASSERT_EQ(server->requestsFor(c.c, c.m).size(), 1u) << c.c << "/" << c.m;
-    EXPECT_EQ(server->requestCount(), 1u);
+    EXPECT_EQ(server->requestCount(), 1u + c.alsoSent);
     auto fields = sentFields(c);
     for (const auto& [name, value] : c.fields) EXPECT_EQ(fields[name], value) << name;
 
