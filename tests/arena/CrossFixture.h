@@ -2,9 +2,13 @@
 // sample world: helpers to answer a request with each kind of outcome and to read what shows.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "hero/HeroFixture.h"
+
+#include "common/TestServices.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
@@ -78,6 +82,22 @@ protected:
         for (const auto& c : scene()->getChildren())
             if (dynamic_cast<HintDialog*>(c.get())) hints.push_back(c);
         for (auto& h : hints) h->removeFromParent();
+    }
+
+    // For people: each screen at 16:9 and 4:3 on a device harness, its pins where the client
+    // puts them, once its fade is over. `build` opens it on the running main scene.
+    void picturesOnDevices(const std::string& folder, const std::string& name, const std::function<void()>& build) {
+        for (const auto& [shape, w, h] : {std::tuple{"16x9", 1366, 768}, std::tuple{"4x3", 1024, 768}}) {
+            SCOPED_TRACE(shape);
+            harness.reset();
+            harness = harnessOnDevice(w, h);
+            runMainScene();
+            build();
+            settle();
+            harness->run(0.5f);
+            ASSERT_NE(node(name), nullptr);
+            screenshot(name + "_" + shape, folder);
+        }
     }
 
     int clicks = 0;

@@ -276,6 +276,8 @@ TEST_F(Entry, FewerThanThreeAndOddRecords) {
     EXPECT_EQ(lastField("information", "index", "uid"), "<none>");
 }
 
-TEST_F(Entry, PicturesAtBothShapes) { picturesAtBothShapes("cross-screens", {{"cross_server", "CrossServerLayer"}}); }
+TEST_F(Entry, PicturesAtBothShapes) {
+    picturesOnDevices("cross-screens", "CrossServerLayer", [this] { ui().openui("cross_server"); });
+}
 
 }  // namespace

@@ -295,6 +295,13 @@ TEST_F(Page, ReportsAndTheirReplays) {
     EXPECT_GT(textColor("CrossServerRankLayer/report_2/line/piece_6").r, 150);
     harness->run(0.5f);
     screenshot("cross_server_reports", "cross-screens");
+    // The button stays in reach over the shown panel.
+    ASSERT_TRUE(harness->tap("CrossServerRankLayer/report_btn"));
+    settle();
+    EXPECT_FALSE(s->reportsShown());
+    EXPECT_TRUE(showsFrame("CrossServerRankLayer/report_btn", "txzb.png"));
+    tapAt(centreOf("CrossServerRankLayer/report_btn"));
+    EXPECT_TRUE(s->reportsShown());
     ASSERT_TRUE(harness->tap("CrossServerRankLayer/report_2/replay_btn"));
     settle();
     EXPECT_EQ(lastField("worldarena", "get_report_info", "id"), "902");
@@ -353,6 +360,8 @@ TEST_F(Page, StoreAndArenaCloseThePageFirst) {
     }
 }
 
-TEST_F(Page, PicturesAtBothShapes) { picturesAtBothShapes("cross-screens", {{"cross_server_main", "CrossServerRankLayer"}}); }
+TEST_F(Page, PicturesAtBothShapes) {
+    picturesOnDevices("cross-screens", "CrossServerRankLayer", [this] { ui().openui("cross_server_main"); });
+}
 
 }  // namespace

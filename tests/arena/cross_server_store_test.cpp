@@ -132,7 +132,9 @@ TEST_F(Store, AnEmptyStoreSellsNothing) {
     EXPECT_EQ(sent("worldarena", "exchange"), 0u);
 }
 
-TEST_F(Store, PicturesAtBothShapes) { picturesAtBothShapes("cross-screens", {{"cross_server_store", "CrossServerStoreLayer"}}); }
+TEST_F(Store, PicturesAtBothShapes) {
+    picturesOnDevices("cross-screens", "CrossServerStoreLayer", [this] { ui().openui("cross_server_store"); });
+}
 
 // --- the server reward ---
 
@@ -170,8 +172,10 @@ TEST_F(ServerReward, ShowsTheRecordsRewardAtItsKindsScale) {
         EXPECT_EQ(popup()->getLocalZOrder(), MainCityScene::kRewardZ);
         EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::DailyActivities});
     }
-    harness->run(0.5f);
-    screenshot("all_server_reward", "cross-screens");
+}
+
+TEST_F(ServerReward, PicturesAtBothShapes) {
+    picturesOnDevices("cross-screens", "AllServerRewardLayer", [this] { show({{"type", 7}, {"num", 3}, {"nickname", "玄武"}}); });
 }
 
 TEST_F(ServerReward, ClaimsOneAfterAnotherUntilRefused) {
