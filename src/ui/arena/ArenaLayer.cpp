@@ -20,10 +20,13 @@
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
 #include "ui/arena/BuyTimesPanel.h"
+#include "ui/arena/LadderWidgets.h"
 
 using kit::setFrame;
 using kit::setText;
 using kit::show;
+using ladderUi::enable;
+using ladderUi::inside;
 
 namespace arenaRules {
 
@@ -68,24 +71,12 @@ std::vector<std::string> widgetList() {
 
 std::string nth(const char* part, int i) { return part + std::to_string(i); }
 
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
-}
-
 void hint(const std::string& key) { kit::showHint(STRING.text(key), ArenaLayer::kHintZ); }
 
 // The entry "1" to "5" of a list keyed so, or of an array; null when absent.
 const json& entry(const json& list, int i) {
     if (list.is_array()) return jsonGet(list, static_cast<size_t>(i - 1));
     return jsonGet(list, std::to_string(i));
-}
-
-bool inside(const engine::Rect& r, engine::Vec2 p) {
-    return p.x > r.minX() && p.x < r.maxX() && p.y > r.minY() && p.y < r.maxY();
 }
 
 }  // namespace

@@ -14,11 +14,15 @@
 #include "tool/Totals.h"
 #include "ui/arena/BuyTimesPanel.h"
 #include "ui/cross_server/CrossServerLayer.h"
+#include "ui/arena/LadderWidgets.h"
 
 using kit::setFrame;
 using kit::setText;
 using kit::show;
 namespace cr = crossRules;
+
+using ladderUi::enable;
+using ladderUi::inside;
 
 namespace {
 
@@ -63,14 +67,6 @@ std::vector<std::string> widgetList() {
         for (const char* part : {"server_lbl_", "name_lbl_", "rank_btn_", "rank_num_", "action_btn_"})
             w.push_back(nth(part, i));
     return w;
-}
-
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
 }
 
 void showEnabled(engine::Node* node, bool on) {

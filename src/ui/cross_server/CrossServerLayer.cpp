@@ -13,10 +13,14 @@
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
 #include "ui/cross_server/CrossServerRules.h"
+#include "ui/arena/LadderWidgets.h"
 
 using kit::setText;
 using kit::show;
 namespace cr = crossRules;
+
+using ladderUi::enable;
+using ladderUi::inside;
 
 namespace {
 
@@ -44,18 +48,6 @@ std::vector<std::string> widgetList() {
                                   "own_rank_lbl", "exploit_img",   "exploit_lbl",   "claim_btn",  "claim_lbl"};
     for (int i = 1; i <= CrossServerLayer::kTop; ++i) w.push_back("top_name_" + std::to_string(i));
     return w;
-}
-
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
-}
-
-bool inside(const engine::Rect& r, engine::Vec2 p) {
-    return p.x > r.minX() && p.x < r.maxX() && p.y > r.minY() && p.y < r.maxY();
 }
 
 }  // namespace

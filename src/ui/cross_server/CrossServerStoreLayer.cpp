@@ -7,11 +7,15 @@
 #include "tool/CommonTool.h"
 #include "ui/cross_server/CrossServerLayer.h"
 #include "ui/cross_server/CrossServerRules.h"
+#include "ui/arena/LadderWidgets.h"
 
 using kit::setFrame;
 using kit::setText;
 using kit::show;
 namespace cr = crossRules;
+
+using ladderUi::enable;
+using ladderUi::inside;
 
 namespace {
 
@@ -38,14 +42,6 @@ void drawKind(engine::Node* node, const json& type) {
     if (kind.picture.empty() || !node) return;
     setFrame(node, kind.picture);
     node->setScale(kind.scale);
-}
-
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
 }
 
 }  // namespace
