@@ -57,6 +57,11 @@ TEST_F(Page, DrawsRowsByRankAndState) {
     EXPECT_FALSE(shown(row("action_btn_", 4)));
     EXPECT_FALSE(shown(row("action_btn_", 5)));
     EXPECT_FALSE(shown("CrossServerRankLayer/report_bg"));
+    // The rank picture opens the row's player card.
+    ASSERT_TRUE(harness->tap(row("rank_btn_", 4)));
+    settle();
+    EXPECT_EQ(lastField("information", "index", "uid"), "70004");
+    if (auto* card = node("FriendInfoLayer")) card->removeFromParent();
     EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::DailyActivities});
     ASSERT_TRUE(harness->tap("CrossServerRankLayer/close_btn"));
     harness->run(1.0f);
@@ -176,6 +181,21 @@ TEST_F(Page, OneBetOnAShortPage) {
     EXPECT_EQ(jsonInt(list[0], "bet"), 0);
     EXPECT_EQ(jsonInt(list[1], "bet"), 2);
     EXPECT_EQ(list.size(), 2u);
+}
+
+TEST_F(Page, ABetConfirmedAfterThePageClosedSendsNothing) {
+    CrossServerRankLayer* s = openPage();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(harness->tap(row("action_btn_", 1)));
+    settle();
+    ASSERT_NE(dialog("bet_confirm"), nullptr);
+    s->removeFromParent();
+    settle();
+    Global::baseMgr->applyFn(CrossServerRankLayer::kBetEvent);
+    Global::baseMgr->applyFn(CrossServerRankLayer::kBuyEvent);
+    settle();
+    EXPECT_EQ(sent("worldarena", "bet"), 0u);
+    EXPECT_EQ(sent("worldarena", "buytimes"), 0u);
 }
 
 TEST_F(Page, BuyingAttemptsKeepsThePrice) {
