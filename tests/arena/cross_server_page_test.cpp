@@ -183,6 +183,20 @@ TEST_F(Page, OneBetOnAShortPage) {
     EXPECT_EQ(list.size(), 2u);
 }
 
+TEST_F(Page, AKeyedListOfRowsIsAPageToo) {
+    json data = worldReply("worldarena", "arena");
+    data["rank"]["list"] = {{"1", data["rank"]["list"][0]}, {"2", data["rank"]["list"][1]}};
+    CrossServerRankLayer* s = openPage(data);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(text(row("name_lbl_", 2)), "关羽");
+    EXPECT_FALSE(shown(row("name_lbl_", 3)));
+    ASSERT_TRUE(harness->tap(row("action_btn_", 1)));
+    settle();
+    Global::baseMgr->applyFn(CrossServerRankLayer::kBetEvent);
+    settle();
+    EXPECT_TRUE(showsFrame(row("action_btn_", 1), "yiya.png"));
+}
+
 TEST_F(Page, ABetConfirmedAfterThePageClosedSendsNothing) {
     CrossServerRankLayer* s = openPage();
     ASSERT_NE(s, nullptr);

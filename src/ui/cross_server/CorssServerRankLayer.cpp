@@ -120,9 +120,20 @@ bool CrossServerRankLayer::reportsShown() const {
     return panel && panel->isVisible();
 }
 
+namespace {
+// A page's rows as the array the page draws and marks; a list keyed "1", "2", ... becomes one.
+void asRows(json& rank) {
+    if (!rank.is_object() || !jsonGet(rank, "list").is_object()) return;
+    json rows = json::array();
+    for (const json& r : jsonList(rank, "list")) rows.push_back(r);
+    rank["list"] = std::move(rows);
+}
+}  // namespace
+
 void CrossServerRankLayer::init() {
     Dialog = false;
     data_ = kit::cachedRecord("cross_server_main");
+    asRows((*data_)["rank"]);
     kit::openWithSheet(*this, CrossServerLayer::kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
@@ -319,6 +330,7 @@ void CrossServerRankLayer::turn(cr::Paging which) {
                 }
                 me.page_ = to;
                 (*me.data_)["rank"] = reply["rank"];
+                asRows((*me.data_)["rank"]);
                 if (jsonHas(reply, "top")) (*me.data_)["top"] = reply["top"];
                 me.draw();
             });
