@@ -175,7 +175,7 @@ void CrossServerRankLayer::onExit() {
 
 void CrossServerRankLayer::closeScreen() {
     if (!beginClose()) return;
-    CommonTool::FadeOut(this, [this] { removeFromParent(); });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void CrossServerRankLayer::leaveFor(const char* key) {

@@ -99,7 +99,7 @@ void CrossServerLayer::onExit() {
 
 void CrossServerLayer::closeScreen() {
     if (!beginClose()) return;
-    CommonTool::FadeOut(this, [this] { removeFromParent(); });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void CrossServerLayer::drawTop() {

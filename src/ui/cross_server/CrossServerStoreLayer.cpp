@@ -75,7 +75,7 @@ void CrossServerStoreLayer::onExit() {
 
 void CrossServerStoreLayer::closeScreen() {
     if (!beginClose()) return;
-    CommonTool::FadeOut(this, [this] { removeFromParent(); });
+    CommonTool::FadeOutAndRemove(this);
 }
 
 void CrossServerStoreLayer::fillStrip() {
