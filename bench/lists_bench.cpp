@@ -49,6 +49,7 @@
 #include "ui/mainMap/TavernLayer.h"
 #include "ui/dungeon/DungeonLayer.h"
 #include "ui/country/CountryLayer.h"
+#include "ui/cross_server/CrossServerStoreLayer.h"
 
 #include "tool/ChatLine.h"
 #include "ui/hero/HeroLayer.h"
@@ -679,6 +680,7 @@ void BM_DungeonTeamRedraw(benchmark::State& state) {
     auto screen = DungeonLayer::create();
         screen->upadate_team();
 BENCHMARK(BM_DungeonTeamRedraw)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
+
 // The nation hall's member panel over a member list of n (the hall shows 50 as the cap), one
 // frame on stage, closed; and the panel drawn again on an open hall (a refresh, a row tap).
 json nationMembers(int n) {
@@ -710,6 +712,16 @@ void BM_NationMembersRedraw(benchmark::State& state) {
     engine::Director::instance().mainLoop(kFrame);
         hall->update_country_member();
 BENCHMARK(BM_NationMembersRedraw)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The exploit store on a strip of n items, one frame on stage, closed.
+void BM_CrossStoreOpen(benchmark::State& state) {
+    json items = json::array();
+    for (int k = 1; k <= state.range(0); ++k)
+        items.push_back({{"id", k}, {"type", 1 + k % 8}, {"name", "货" + std::to_string(k)}, {"add1", k}, {"add2", k}, {"exploit", 10 * k}});
+    Global::dataMgr->put("cross_server_store",
+                         std::make_shared<json>(json{{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}}));
+        auto screen = CrossServerStoreLayer::create();
+BENCHMARK(BM_CrossStoreOpen)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

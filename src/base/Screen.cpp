@@ -116,14 +116,14 @@ bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::functi
     auto ended = [owner, onEnd] {
         if (!owner.expired() && onEnd) onEnd();
     };
-    auto onReply = [owner, field = request.refusalField, table = request.refusals, z = request.refusalZ,
-                    otherwise = request.otherwise, cache = request.cache, ended, onOk = std::move(onOk)](const json& reply) {
+    auto onReply = [owner, field = request.refusalField, table = request.refusals, otherwise = request.otherwise,
+                    z = request.refusalZ, cache = request.cache, ended, onOk = std::move(onOk)](const json& reply) {
         auto me = owner.lock();
         if (!me) return;
         ended();
         if (jsonNum(reply, "status") != 1) {
             if (otherwise)
-                showHint(hintText(refusalOf(reply, table, Hint{otherwise}, true), reply), z);
+                showHint(hintText(refusalOf(reply, table, *otherwise, true), reply), z);
             else
                 showHint(table.empty() ? refusalText(reply, field) : refusalText(reply, table), z);
             return;

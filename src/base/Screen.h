@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -52,9 +53,10 @@ struct Request {
     // when the reply comes), else its text under `refusalField`, else the general failure text.
     const char* refusalField = "meg";
     std::span<const Refusal> refusals = {};
+    // The text of a status the table does not list, where the request names one (in place of
+    // `refusalField` and the general failure text).
+    std::optional<Hint> otherwise = {};
     int refusalZ = 20;  // above the forms, below the spinner
-    // The text of a status that `refusals` does not list, in place of the reply's own text.
-    const char* otherwise = nullptr;
     bool quiet = false;  // the catalogue form without the wait spinner (a silent poll)
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the

@@ -6,22 +6,10 @@
 #include "dialog/DialogServices.h"
 #include "guide/GuideManager.h"
 #include "manager/UIManager.h"
+#include "ui/cross_server/AllServerRewardLayer.h"
 #include "ui/trends/TrendsLayer.h"
 
 namespace {
-
-// A plain coloured layer named after the class it stands for, so the tree shows what is there.
-engine::NodePtr standIn(const char* name, engine::Color4B colour) {
-    auto layer = engine::LayerColor::create(colour);
-    layer->setName(name);
-    // Its colour is the fill's, not a tint for the name on it.
-    layer->setCascadeColorEnabled(false);
-    auto label = dialogkit::label(name, 22);
-    label->setName(std::string(name) + "_label");
-    label->setPosition(568, 384);
-    layer->addChild(label);
-    return layer;
-}
 
 MainSceneParts defaults() {
     MainSceneParts p;
@@ -34,7 +22,7 @@ MainSceneParts defaults() {
         const char* map = where == 2 ? "ForceMapLayer" : where == 3 ? "GkMapLayer" : "MainCityMapLayer";
         return Global::uiMgr->buildScreen("", map, arg ? *arg : jsonNull());
     };
-    p.allServerReward = [] { return standIn("AllServerRewardLayer", {0, 0, 0, 0}); };
+    p.allServerReward = []() -> engine::NodePtr { return AllServerRewardLayer::create(); };
     p.trends = [](const json& reply) -> engine::NodePtr { return TrendsLayer::create(reply); };
     p.noticePicture = [](int kind) -> engine::NodePtr { return AttackNandiHintDialog::create(kind); };
     p.chatPoll = [] {

@@ -33,8 +33,9 @@ inline std::string lineOf(const std::string& tree, const std::string& name) {
 }
 
 // Runs the client on `steps` for at most `seconds`, its output in dir/out.txt; the client's exit
-// code, or -1 when the server did not start.
-inline int run(const std::filesystem::path& dir, const std::string& steps, int seconds) {
+// code, or -1 when the server did not start. `world` replaces the sample world's folder.
+inline int run(const std::filesystem::path& dir, const std::string& steps, int seconds,
+               const std::filesystem::path& world = {}) {
     std::filesystem::create_directories(dir);
     int out[2];
     if (pipe(out) != 0) return -1;
@@ -42,8 +43,8 @@ inline int run(const std::filesystem::path& dir, const std::string& steps, int s
     if (server == 0) {
         dup2(out[1], 1);
         close(out[0]);
-        const std::string world = std::string(HG_SOURCE_DIR) + "/tests/fixtures/world";
-        execl(HG_STANDIN_BIN, HG_STANDIN_BIN, "--port", "0", "--fixtures", world.c_str(), (char*)nullptr);
+        const std::string fixtures = world.empty() ? std::string(HG_SOURCE_DIR) + "/tests/fixtures/world" : world.string();
+        execl(HG_STANDIN_BIN, HG_STANDIN_BIN, "--port", "0", "--fixtures", fixtures.c_str(), (char*)nullptr);
         _exit(127);
     }
     close(out[1]);

@@ -27,7 +27,8 @@ struct KeyCase {
     std::optional<json> arg = std::nullopt;
     bool handsScreen = false;  // a calling screen goes along
     // What the opened screen sends itself at once, as "c/m": the world boss asks again, the team
-    // dungeon polls on entering.
+    // dungeon polls on entering, the ladder page asks for its reports, the floor list for the
+    // floor it preselects.
     std::vector<std::string> ownRequests = {};
 };
 
@@ -63,12 +64,14 @@ const std::vector<KeyCase>& keyCases() {
         {"fu_36", "dungeon", "index", {}, "dungeon", 1, "DungeonLayer", 10, -1, false, std::nullopt, false, {"dungeon/get_teams"}},
         {"fu_40", "worldboss", "index", {}, "", 0, "BossLayer", 10, -1, false, std::nullopt, false, {"worldboss/index"}},
         {"fu_42", "tower", "scene", {}, "tower_scene", 0, "tower_scene"},
-        {"tower_mission", "tower", "misson_list", {{"s", "3"}}, "tower_mission", 0, "tower_mission", 10, -1, false, json(3)},
+        {"tower_mission", "tower", "misson_list", {{"s", "3"}}, "tower_mission", 0, "tower_mission", 10, -1, false, json(3),
+         false, {"tower/misson_info"}},
         {"fu_45", "generaltask", "index", {}, "", 1, "GeneralTaskEnterLayer"},
         {"fu_64", "arena", "index", {}, "arena", 1, "ArenaLayer"},
         {"rank_reward", "get_reward_list", "index", {}, "rank_reward", 0, "RankRewarLayer", 10, -1, false, std::nullopt, true},
         {"cross_server", "worldarena", "index", {}, "cross_server", 0, "CrossServerLayer"},
-        {"cross_server_main", "worldarena", "arena", {}, "cross_server_main", 0, "CrossServerRankLayer"},
+        {"cross_server_main", "worldarena", "arena", {}, "cross_server_main", 0, "CrossServerRankLayer", 10, -1, false,
+         std::nullopt, false, {"worldarena/get_report_list"}},
         {"cross_server_store", "worldarena", "shop", {}, "cross_server_store", 0, "CrossServerStoreLayer"},
         {"fu_5", "friend", "index", {{"p", "1"}}, "friend", 0, "friend"},
         {"email_but", "message", "get_notice", {}, "", 0, "MailLayer"},

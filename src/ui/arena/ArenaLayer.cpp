@@ -19,10 +19,14 @@
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+#include "ui/arena/BuyTimesPanel.h"
+#include "ui/arena/LadderWidgets.h"
 
 using kit::setFrame;
 using kit::setText;
 using kit::show;
+using ladderUi::enable;
+using ladderUi::inside;
 
 namespace arenaRules {
 
@@ -66,15 +70,6 @@ std::vector<std::string> widgetList() {
 }
 
 std::string nth(const char* part, int i) { return part + std::to_string(i); }
-std::string whole(const json& v) { return numText(std::floor(jsonToNum(v))); }
-
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
-}
 
 void hint(const std::string& key) { kit::showHint(STRING.text(key), ArenaLayer::kHintZ); }
 
@@ -82,10 +77,6 @@ void hint(const std::string& key) { kit::showHint(STRING.text(key), ArenaLayer::
 const json& entry(const json& list, int i) {
     if (list.is_array()) return jsonGet(list, static_cast<size_t>(i - 1));
     return jsonGet(list, std::to_string(i));
-}
-
-bool inside(const engine::Rect& r, engine::Vec2 p) {
-    return p.x > r.minX() && p.x < r.maxX() && p.y > r.minY() && p.y < r.maxY();
 }
 
 }  // namespace
@@ -322,33 +313,7 @@ void ArenaLayer::askPrice() {
 
 void ArenaLayer::openConfirm(const json& price) {
     if (confirm_.lock()) return;
-    auto content = engine::Node::create();
-    content->setName("buy_times");
-    float x = 0;
-    auto place = [&](const engine::NodePtr& piece, float width, float y) {
-        piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(x, y);
-        content->addChild(piece);
-        x += width;
-    };
-    auto label = [](const std::string& name, const std::string& text) {
-        auto l = engine::Label::createWithTTF(text, STRING.TYPE(), 25);
-        l->setName(name);
-        return l;
-    };
-    auto ask = label("buy_ask", STRING.text("confrim_buy"));
-    place(ask, ask->getContentSize().width, 0);
-    auto diamond = engine::Sprite::createWithSpriteFrameName("diamond.png");
-    diamond->setName("buy_diamond");
-    diamond->setScale(0.8f);
-    place(diamond, diamond->getContentSize().width * 0.8f, 0);
-    auto amount = label("cost_gold", whole(price));
-    place(amount, amount->getContentSize().width + 6, 0);
-    auto what = label("buy_what", STRING.text("buy_pk_times"));
-    place(what, what->getContentSize().width, 0);
-    x = 0;
-    place(label("buy_left", StringTable::fill(STRING.text("today_last_times"), {jsonStr(log(), "times")})), 0, -45);
-
+    auto content = buyTimes::content(price, jsonGet(log(), "times"));
     auto dialog = ConfirmDialog::create(engine::NodePtr(content), std::static_pointer_cast<DialogOwner>(shared()));
     dialog->setName("ConfirmDialog");
     dialog->setFunc(STRING.text("buy"), kBuyEvent, true);
@@ -363,12 +328,7 @@ void ArenaLayer::buy() {
         totals::fire("updataGold", reply, "gold");
         if (jsonHas(reply, "times")) me.log()["times"] = reply["times"];
         me.drawOwn();
-        auto dialog = me.confirm_.lock();
-        if (!dialog) return;
-        if (auto* left = dynamic_cast<engine::Label*>(engine::ui::findWidget(dialog.get(), "buy_left")))
-            left->setString(StringTable::fill(STRING.text("today_last_times"), {jsonStr(me.log(), "times")}));
-        if (auto* cost = dynamic_cast<engine::Label*>(engine::ui::findWidget(dialog.get(), "cost_gold")))
-            cost->setString(whole(jsonGet(reply, "price")));
+        buyTimes::update(me.confirm_.lock().get(), jsonGet(me.log(), "times"), &jsonGet(reply, "price"));
     });
 }
 

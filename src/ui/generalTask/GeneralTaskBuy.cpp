@@ -13,7 +13,7 @@ std::string leftLine(const json& times) { return StringTable::fill(STRING.text("
 }  // namespace
 
 kit::Request buyRequest(int t) {
-    return {.key = "general_buy", .fields = {{"t", t}}, .otherwise = "can_not_buy_times_yet"};
+    return {.key = "general_buy", .fields = {{"t", t}}, .otherwise = kit::Hint{"can_not_buy_times_yet"}};
 }
 
 std::shared_ptr<ConfirmDialog> openBuyConfirm(const json& reply, const std::shared_ptr<DialogOwner>& owner) {

@@ -223,7 +223,7 @@ void GeneralTaskEnterLayer::tapTarget() {
         return;
     }
     request({.base = APP_DATA.T2_URL, .c = "generaltask", .m = "get_list", .fields = {{"p", 0}}, .refusals = kListRefusals,
-             .otherwise = "can_not_buy_times_yet"},
+             .otherwise = kit::Hint{"can_not_buy_times_yet"}},
             [](GeneralTaskEnterLayer& me, const json& reply) {
                 if (me.closing()) return;
                 if (engine::Scene* scene = engine::Director::instance().getRunningScene())

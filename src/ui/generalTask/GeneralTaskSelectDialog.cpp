@@ -230,7 +230,7 @@ void GeneralTaskSelectDialog::sendAttack(const json& cp, int level) {
              .m = "action",
              .fields = {{"mybattle_type", "generaltask_action"}, {"id", jsonGet(cp, "id")}, {"gid", gid}, {"type", level}},
              .refusals = kActionRefusals,
-             .otherwise = "gold_bet_not_enough"},
+             .otherwise = kit::Hint{"gold_bet_not_enough"}},
             [](GeneralTaskSelectDialog& me, const json& reply) {
                 const json& info = jsonGet(reply, "info");
                 if (totals::numeric(jsonGet(info, "number"))) me.setAttempts(jsonGet(info, "number"));
@@ -271,7 +271,7 @@ void GeneralTaskSelectDialog::reports(int row) {
 
 void GeneralTaskSelectDialog::turnTo(long long page) {
     request({.base = APP_DATA.T2_URL, .c = "generaltask", .m = "get_list", .fields = {{"p", page}}, .refusals = kListRefusals,
-             .otherwise = "can_not_buy_times_yet"},
+             .otherwise = kit::Hint{"can_not_buy_times_yet"}},
             [page](GeneralTaskSelectDialog& me, const json& reply) {
                 me.page_ = page;
                 me.data_ = reply;

@@ -17,6 +17,10 @@
 #include "ui/boss/BossFinishLayer.h"
 #include "ui/boss/BossLayer.h"
 #include "ui/dungeon/DungeonLayer.h"
+#include "ui/cross_server/AllServerRewardLayer.h"
+#include "ui/cross_server/CorssServerRankLayer.h"
+#include "ui/cross_server/CrossServerLayer.h"
+#include "ui/cross_server/CrossServerStoreLayer.h"
 
 namespace screenRows {
 
@@ -149,12 +153,35 @@ std::vector<ScreenRow> challenge() {
                                                                     : std::weak_ptr<engine::Node>{});
                     },
                     .fixture = "world/get_reward_list/index.json"}),
-        {.name = "CrossServerLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server",
-         .routerKeys = {"cross_server"}},
-        {.name = "CrossServerRankLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server_main",
-         .routerKeys = {"cross_server_main"}},
-        {.name = "CrossServerStoreLayer", .windowId = WinID::DailyActivities, .cacheKey = "cross_server_store",
-         .routerKeys = {"cross_server_store"}},
+        readsCache({.name = "CrossServerLayer",
+                    .layouts = {CrossServerLayer::kLayout},
+                    .widgets = &CrossServerLayer::kWidgets,
+                    .windowId = WinID::DailyActivities,
+                    .cacheKey = "cross_server",
+                    .routerKeys = {"cross_server"},
+                    .factory = [](SharedJson) -> NodePtr { return CrossServerLayer::create(); },
+                    .fixture = "world/worldarena/index.json"}),
+        readsCache({.name = "CrossServerRankLayer",
+                    .layouts = {CrossServerRankLayer::kLayout},
+                    .widgets = &CrossServerRankLayer::kWidgets,
+                    .windowId = WinID::DailyActivities,
+                    .cacheKey = "cross_server_main",
+                    .routerKeys = {"cross_server_main"},
+                    .factory = [](SharedJson) -> NodePtr { return CrossServerRankLayer::create(); },
+                    .fixture = "world/worldarena/arena.json"}),
+        readsCache({.name = "CrossServerStoreLayer",
+                    .layouts = {CrossServerStoreLayer::kLayout, CrossServerStoreLayer::kCell.layout},
+                    .widgets = &CrossServerStoreLayer::kWidgets,
+                    .windowId = WinID::DailyActivities,
+                    .cacheKey = "cross_server_store",
+                    .routerKeys = {"cross_server_store"},
+                    .factory = [](SharedJson) -> NodePtr { return CrossServerStoreLayer::create(); },
+                    .fixture = "world/worldarena/shop.json"}),
+        // Built by the main scene from the player record's server_reward; no layout of its own.
+        {.name = "AllServerRewardLayer",
+         .built = {std::begin(AllServerRewardLayer::kBuilt), std::end(AllServerRewardLayer::kBuilt)},
+         .windowId = WinID::DailyActivities,
+         .factory = [](SharedJson) -> NodePtr { return AllServerRewardLayer::create(); }},
     };
 }
 

@@ -180,7 +180,7 @@ void tower_mission::askInfo(size_t index, std::function<void(tower_mission&, con
     const json& f = floorAt(index);
     if (!f.is_object()) return;
     request({.key = "tower_misson_info", .fields = {{"id", jsonGet(f, "id")}}, .refusals = kInfoRefusals,
-             .otherwise = "undefined_error"},
+             .otherwise = kit::Hint{"undefined_error"}},
             std::move(then));
 }
 
@@ -217,7 +217,7 @@ void tower_mission::fight() {
              .m = "pk",
              .fields = {{"mybattle_type", "tower_pk"}, {"id", id}},
              .refusals = kFightRefusals,
-             .otherwise = "undefined_error"},
+             .otherwise = kit::Hint{"undefined_error"}},
             [](tower_mission& me, const json& reply) {
                 me.combat_finish_ = reply;
                 gameData.COMBAT_UPDATA_LAYER = me.shared();
@@ -254,7 +254,7 @@ void tower_mission::updataLayer(const json&) {
 
 void tower_mission::backToScenes(bool completed) {
     if (closing()) return;
-    request({.key = "tower_scene", .cache = "tower_scene", .refusals = kSceneRefusals, .otherwise = "can_not_enter_tower"},
+    request({.key = "tower_scene", .cache = "tower_scene", .refusals = kSceneRefusals, .otherwise = kit::Hint{"can_not_enter_tower"}},
             [completed](tower_mission& me, const json&) {
                 if (!me.beginClose()) return;
                 kit::replaceWith(&me, tower_scene::create(), kScreenZ);
@@ -264,7 +264,7 @@ void tower_mission::backToScenes(bool completed) {
 }
 
 void tower_mission::openSouls() {
-    request({.key = "soul", .cache = "soul", .refusals = kSoulRefusals, .otherwise = "undefined_error"},
+    request({.key = "soul", .cache = "soul", .refusals = kSoulRefusals, .otherwise = kit::Hint{"undefined_error"}},
             [](tower_mission& me, const json& reply) {
                 if (!Global::uiMgr || !me.beginClose()) return;
                 kit::replaceWith(&me, Global::uiMgr->buildScreen("fu_10", "SoulLayer", reply, "soul"), kScreenZ);
@@ -296,7 +296,7 @@ void tower_mission::setTimes(const json& times) {
 }
 
 void tower_mission::askPrice() {
-    request({.key = "tower_get_price", .refusals = kPriceRefusals, .otherwise = "can_not_buy_times_yet"},
+    request({.key = "tower_get_price", .refusals = kPriceRefusals, .otherwise = kit::Hint{"can_not_buy_times_yet"}},
             [](tower_mission& me, const json& reply) { me.openConfirm(jsonGet(reply, "price")); });
 }
 
@@ -309,7 +309,7 @@ void tower_mission::openConfirm(const json& price) {
 }
 
 void tower_mission::buy() {
-    request({.key = "tower_buy", .refusals = kBuyRefusals, .otherwise = "buy_fail"}, [](tower_mission& me, const json& reply) {
+    request({.key = "tower_buy", .refusals = kBuyRefusals, .otherwise = kit::Hint{"buy_fail"}}, [](tower_mission& me, const json& reply) {
         totals::fire("updataGold", reply, "gold");
         me.setTimes(jsonGet(reply, "times"));
         const json& next = jsonGet(reply, "next");
@@ -321,7 +321,7 @@ void tower_mission::buy() {
 
 void tower_mission::openMop() {
     const json id = jsonGet(floorAt(select_), "id");
-    request({.key = "tower_get_mopup_price", .fields = {{"id", id}}, .refusals = kMopPriceRefusals, .otherwise = "undefined_error"},
+    request({.key = "tower_get_mopup_price", .fields = {{"id", id}}, .refusals = kMopPriceRefusals, .otherwise = kit::Hint{"undefined_error"}},
             [id](tower_mission&, const json& reply) {
                 json record = reply;
                 record["id"] = id;
@@ -330,7 +330,7 @@ void tower_mission::openMop() {
 }
 
 void tower_mission::openReward() {
-    request({.key = "tower_reward_info", .cache = "tower_reward_info", .refusals = kRewardRefusals, .otherwise = "undefined_error"},
+    request({.key = "tower_reward_info", .cache = "tower_reward_info", .refusals = kRewardRefusals, .otherwise = kit::Hint{"undefined_error"}},
             [](tower_mission&, const json&) {
                 if (engine::Scene* scene = runningScene()) scene->addChild(TowerRewardLayer::create(), kScreenZ);
             });

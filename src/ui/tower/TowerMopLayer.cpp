@@ -115,7 +115,7 @@ void TowerMopLayer::sweep(int position) {
     if (closing() || position < 1 || position > kChoices) return;
     const long long count = kCounts[position - 1];
     request({.key = "tower_mop_up", .fields = {{"id", jsonGet(data_, "id")}, {"times", count}}, .refusals = kMopRefusals,
-             .otherwise = "undefined_error"},
+             .otherwise = kit::Hint{"undefined_error"}},
             [count](TowerMopLayer& me, const json& reply) {
                 totals::fire("updataGold", reply, "gold");
                 if (Global::baseMgr && totals::numeric(jsonGet(reply, "times")))

@@ -63,7 +63,7 @@ void TowerRewardLayer::touchEnded(engine::Touch& touch) {
 void TowerRewardLayer::claim() {
     if (closing()) return;
     const int type = type_;
-    request({.key = "tower_get_reward", .fields = {{"type", type}}, .refusals = kClaimRefusals, .otherwise = "undefined_error"},
+    request({.key = "tower_get_reward", .fields = {{"type", type}}, .refusals = kClaimRefusals, .otherwise = kit::Hint{"undefined_error"}},
             [type](TowerRewardLayer& me, const json& reply) {
                 totals::fire("updataGold", reply, "gold");
                 const double souls = towerRules::claimSouls(*me.data_, type);
