@@ -44,6 +44,9 @@
 #include "ui/mail/MailFolderLayer.h"
 #include "ui/mail/MailRules.h"
 #include "ui/mainMap/TavernLayer.h"
+#include "ui/foster/FosterLayer.h"
+#include "ui/mainMap/AchieveListDialog.h"
+#include "ui/mainMap/HeroAchieveLayer.h"
 
 #include "tool/ChatLine.h"
 #include "ui/hero/HeroLayer.h"
@@ -616,6 +619,58 @@ void BM_TavernOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TavernOpen)->Arg(9)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The hero hall's long lists, each built whole when its screen opens: the cultivation's heroes
+// (at most 500), the manual's pages (the server sends the whole book) and the achievement sets.
+json hallHeroes(int n) {
+    json list = json::object();
+    for (int k = 1; k <= n; ++k)
+        list[std::to_string(k)] = {{"id", k}, {"name", "将" + std::to_string(k)}, {"image", k % 40}, {"quality", 1 + k % 6},
+                                   {"level", 30}, {"type", 1 + k % 3}, {"wuli", 100}, {"zhili", 80}, {"tili", 90},
+                                   {"wuliup", 10}, {"zhiliup", 5}, {"tiliup", 3}, {"cultivate", json::object()}};
+    return list;
+}
+
+template <class Build>
+void openAndClose(benchmark::State& state, Build build) {
+    Services s;
+    for (auto _ : state) {
+        auto screen = build();
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        engine::Director::instance().mainLoop(kFrame);
+        screen->removeFromParent();
+    }
+}
+
+void BM_FosterOpen(benchmark::State& state) {
+    const json rule = {{"1", {{"name", "普通"}, {"silver", 2000}}}, {"2", {{"name", "加强"}, {"gold", 10}}},
+                       {"3", {{"name", "白金"}, {"gold", 50}}}};
+    const json reply = {{"status", 1}, {"rule", rule}, {"list", hallHeroes(static_cast<int>(state.range(0)))}};
+    openAndClose(state, [&] { return FosterLayer::create(std::make_shared<json>(reply)); });
+}
+BENCHMARK(BM_FosterOpen)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_ManualOpen(benchmark::State& state) {
+    json book = json::array();
+    for (int k = 1; k <= state.range(0); ++k)
+        book.push_back({{"isown", k % 2}, {"image", k % 40}, {"name", "将" + std::to_string(k)}, {"addtype", 1 + k % 14}, {"addvalue", k}});
+    const json reply = {{"status", 1}, {"book", book}, {"addition", {{"wuli", 5}}}};
+    openAndClose(state, [&] { return HeroAchieveLayer::create(reply); });
+}
+BENCHMARK(BM_ManualOpen)->Arg(9)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_AchieveListOpen(benchmark::State& state) {
+    json sets = json::array();
+    for (int k = 1; k <= state.range(0); ++k) {
+        json set = {{"name", "套" + std::to_string(k)}, {"quality", 1 + k % 6}, {"complete", k % 3 ? 1 : 0},
+                    {"addition", {{"addtype1", 1}, {"addvalue1", "5"}, {"addtype2", 10}, {"addvalue2", "0"}, {"addtype3", 0}}}};
+        for (int m = 1; m <= 5; ++m) set["gid" + std::to_string(m)] = {{"image", m}, {"name", "将"}, {"isown", m % 2}};
+        sets.push_back(set);
+    }
+    const json reply = {{"status", 1}, {"achievement", sets}, {"jade", {{"2", 10}, {"3", 5}}}};
+    openAndClose(state, [&] { return AchieveListDialog::create(reply); });
+}
+BENCHMARK(BM_AchieveListOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

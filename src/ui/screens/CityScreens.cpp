@@ -8,7 +8,11 @@
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
+#include "ui/foster/FosterLayer.h"
+#include "ui/mainMap/AchieveListDialog.h"
+#include "ui/mainMap/HeroAchieveLayer.h"
 #include "ui/mainMap/HeroAltarLayer.h"
+#include "ui/mainMap/HeroInheritLayer.h"
 #include "ui/mainMap/QuickTrainLayer.h"
 #include "ui/mainMap/TavernLayer.h"
 #include "ui/mainMap/TrainingHallLayer.h"
@@ -42,11 +46,34 @@ ScreenRow altarRow(std::string_view name, std::vector<std::string_view> keys, st
             .fixture = fixture};
 }
 
+ScreenRow fosterRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
+    return {.name = name,
+            .layouts = {FosterLayer::kLayout, FosterLayer::kHeroCell.layout},
+            .widgets = &FosterLayer::kWidgets,
+            .built = {"foster_hero_1"},
+            .windowId = WinID::ToCultivate,
+            .routerKeys = std::move(keys),
+            .factory = [](SharedJson reply) -> NodePtr { return FosterLayer::create(reply); },
+            .fixture = fixture};
+}
+
+ScreenRow inheritRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
+    return {.name = name,
+            .layouts = {HeroInheritLayer::kLayout, HeroInheritLayer::kListHero.layout, HeroInheritLayer::kPortrait.layout},
+            .widgets = &HeroInheritLayer::kWidgets,
+            .built = {"list_hero_1"},
+            .routerKeys = std::move(keys),
+            .factory = [](SharedJson reply) -> NodePtr { return HeroInheritLayer::create(reply ? *reply : json()); },
+            .fixture = fixture};
+}
+
 }  // namespace
 
 std::vector<ScreenRow> city() {
     return {
-        {.name = "FosterLayer", .windowId = WinID::ToCultivate, .routerKeys = {"fu_9"}},
+        fosterRow("FosterLayer", {"fu_9"}, "world/cultivate/index.json"),
+        // The selected hero holds a pending roll: both panels.
+        fosterRow("FosterLayer pending", {}, "foster/pending_first.json"),
         altarRow("HeroAltarLayer", {"fu_47"}, "world/muster/index.json"),
         // Ten heroes on two pages and a dismissal cooling down.
         altarRow("HeroAltarLayer two pages", {}, "altar/roster_ten.json"),
@@ -55,7 +82,21 @@ std::vector<ScreenRow> city() {
         hallRow("TrainingHallLayer resting", {}, "training/hall_resting.json"),
         hallRow("TrainingHallLayer at rebirth", {}, "training/hall_rebirth.json"),
         {.name = "MysticalStoreLayer", .routerKeys = {"fu_49"}},
-        {.name = "HeroInheritLayer", .routerKeys = {"fu_50"}},
+        inheritRow("HeroInheritLayer", {"fu_50"}, "world/general_inherit/index.json"),
+        // Without the fourth mode, its row hidden.
+        inheritRow("HeroInheritLayer three modes", {}, "inherit/three_modes.json"),
+        {.name = "HeroInheritPlayerMethod",
+         .layouts = {HeroInheritPlayerMethod::kLayout},
+         .widgets = &HeroInheritPlayerMethod::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return HeroInheritPlayerMethod::create(nullptr); }},
+        {.name = "HeroInheritPreviewDialog",
+         .layouts = {HeroInheritPreviewDialog::kLayout},
+         .widgets = &HeroInheritPreviewDialog::kWidgets,
+         .built = {"before_hero_1", "after_hero_2"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             return HeroInheritPreviewDialog::create(reply ? *reply : json(), 2, nullptr);
+         },
+         .fixture = "world/general_inherit/preview.json"},
         {.name = "BelleFeteLayer", .windowId = WinID::VestalVirgin, .routerKeys = {"fu_51"}},
         {.name = "TavernLayer",
          .layouts = {TavernLayer::kLayout, TavernLayer::kHeroCell.layout},
@@ -73,7 +114,35 @@ std::vector<ScreenRow> city() {
          .windowId = WinID::HeroTavern,
          .factory = [](SharedJson reply) -> NodePtr { return TavernLayer::create(reply ? *reply : json(), 3); },
          .fixture = "world/tavern/get_list/tab=3.json"},
-        {.name = "HeroAchieveLayer", .windowId = WinID::HeroAchievement, .routerKeys = {"fu_53"}},
+        {.name = "HeroAchieveLayer",
+         .layouts = {HeroAchieveLayer::kLayout, HeroAchieveLayer::kPage.layout, HeroAchieveLayer::kCell.layout},
+         .widgets = &HeroAchieveLayer::kWidgets,
+         .built = {"book_page_1", "book_cell_1", "dot_1", "dot_marker"},
+         .windowId = WinID::HeroAchievement,
+         .routerKeys = {"fu_53"},
+         .factory = [](SharedJson reply) -> NodePtr { return HeroAchieveLayer::create(reply ? *reply : json()); },
+         .fixture = "world/general_book/index.json"},
+        {.name = "AchieveListDialog",
+         .layouts = {AchieveListDialog::kLayout, AchieveListDialog::kPanel.layout, AchieveListDialog::kMember.layout},
+         .widgets = &AchieveListDialog::kWidgets,
+         .built = {"achieve_set_1", "member_cell_1"},
+         .factory = [](SharedJson reply) -> NodePtr { return AchieveListDialog::create(reply ? *reply : json()); },
+         .fixture = "world/general_book/get_achievement_list.json"},
+        {.name = "AchieveAffirmUpDialog",
+         .layouts = {AchieveAffirmUpDialog::kLayout},
+         .widgets = &AchieveAffirmUpDialog::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             const json& set = jsonGet(jsonGet(reply ? *reply : json(), "achievement"), size_t(0));
+             return AchieveAffirmUpDialog::create(nullptr, nullptr, 1, jsonGet(set, "levelup"));
+         },
+         .fixture = "world/general_book/get_achievement_list.json"},
+        {.name = "AchieveLookDialog",
+         .layouts = {AchieveLookDialog::kLayout},
+         .widgets = &AchieveLookDialog::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             return AchieveLookDialog::create(jsonGet(jsonGet(reply ? *reply : json(), "achievement"), size_t(0)));
+         },
+         .fixture = "world/general_book/get_achievement_list.json"},
         {.name = "WorkShopLayer", .windowId = WinID::LevySilver, .cacheKey = "workshop",
          .routerKeys = {"workshop"}},
         {.name = "MysicalTavernLayer", .windowId = WinID::Astrology_12, .cacheKey = "smjg",
