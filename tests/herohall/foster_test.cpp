@@ -170,12 +170,19 @@ TEST_F(Foster, TheArrowsBobByTheRolledBonus) {
     EXPECT_TRUE(showsFrame(std::string(H) + "up_arrow_1/arrow", "up_sign.png"));
     EXPECT_TRUE(showsFrame(std::string(H) + "up_arrow_2/arrow", "down_sign.png"));
     EXPECT_EQ(node(std::string(H) + "up_arrow_3/arrow"), nullptr);
-    const Vec2 start = at(std::string(H) + "up_arrow_1/arrow");
-    harness->run(0.3f);
-    EXPECT_NEAR(at(std::string(H) + "up_arrow_1/arrow").y, start.y + 5, 0.5);
-    EXPECT_NEAR(at(std::string(H) + "up_arrow_2/arrow").y, start.y - 5, 0.5);
-    harness->run(0.3f);
-    EXPECT_NEAR(at(std::string(H) + "up_arrow_1/arrow").y, start.y, 0.5);
+    // Each bobs 5 points from its place and back: up for a higher roll, down for a lower one.
+    float upLow = 1e9f, upHigh = -1e9f, downLow = 1e9f, downHigh = -1e9f;
+    for (int frame = 0; frame < 45; ++frame) {
+        harness->step(1.0f / 60);
+        upLow = std::min(upLow, at(std::string(H) + "up_arrow_1/arrow").y);
+        upHigh = std::max(upHigh, at(std::string(H) + "up_arrow_1/arrow").y);
+        downLow = std::min(downLow, at(std::string(H) + "up_arrow_2/arrow").y);
+        downHigh = std::max(downHigh, at(std::string(H) + "up_arrow_2/arrow").y);
+    }
+    EXPECT_NEAR(upLow, 0, 0.5);
+    EXPECT_NEAR(upHigh, 5, 0.5);
+    EXPECT_NEAR(downLow, -5, 0.5);
+    EXPECT_NEAR(downHigh, 0, 0.5);
 }
 
 TEST_F(Foster, RollRefusalsChangeNothing) {
@@ -183,11 +190,12 @@ TEST_F(Foster, RollRefusalsChangeNothing) {
         const char* reply;
         const char* hint;  // null: the transport's own
     };
-    const Case cases[] = {{R"({"status":4})", "no_gold"},
-                          {R"({"status":3})", "silver_not_enough"},
+    // The two balances' texts come as the offer to buy, not as a toast.
+    const Case cases[] = {{R"({"status":3})", nullptr},
                           {R"({"status":-2})", "undefined_error"},
                           {R"({"status":1,"info":"x"})", "undefined_error"},
-                          {"not json", nullptr}};
+                          {"not json", nullptr},
+                          {R"({"status":4})", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         fresh();
@@ -197,7 +205,7 @@ TEST_F(Foster, RollRefusalsChangeNothing) {
         std::vector<std::string> order;
         record("updataGold", order);
         tapNode(std::string(H) + "roll_btn");
-        if (c.hint && std::string(c.hint) != "no_gold") {
+        if (c.hint) {
             EXPECT_EQ(lastHint(), STRING.text(c.hint));
         }
         EXPECT_TRUE(order.empty());
@@ -238,7 +246,7 @@ TEST_F(Foster, SavingAndGivingUp) {
         EXPECT_EQ(notices() - before, c.reports);
         EXPECT_EQ(shown(std::string(H) + "up_panel"), c.pendingAfter);
         EXPECT_EQ(shown(std::string(H) + "roll_btn"), !c.pendingAfter);
-        EXPECT_EQ(line("cur_", 1), std::string(c.wuli) + (std::string(c.wuli) == "150 + 49" ? STRING.text("ID_127") : ""));
+        EXPECT_EQ(line("cur_", 1), std::string(c.wuli) + STRING.text("ID_127"));  // both at least level 29 + 20
         if (c.hint) {
             EXPECT_EQ(lastHint(), STRING.text(c.hint));
         }

@@ -188,6 +188,11 @@ TEST_F(Inherit, TheFreePeriodWithAndWithoutTheFourthMode) {
         EXPECT_EQ(node(std::string(H) + "free_period") != nullptr, c.mark);
         EXPECT_EQ(shown(std::string(H) + "countdown"), c.countdown);
         EXPECT_EQ(shown(std::string(H) + "price_4"), c.countdown);
+        if (!c.rowFour) {
+            // A hidden box is never chosen.
+            tapAt(boxAt(4));
+            EXPECT_EQ(screen()->boxID(), 1);
+        }
         if (c.countdown) {
             // At 0 the fourth mode turns free.
             harness->run(2.1f);
@@ -196,9 +201,6 @@ TEST_F(Inherit, TheFreePeriodWithAndWithoutTheFourthMode) {
             EXPECT_FALSE(shown(std::string(H) + "price_4"));
         }
     }
-    // A hidden box is never chosen.
-    tapAt(boxAt(4));
-    EXPECT_EQ(screen()->boxID(), 1);
 }
 
 TEST_F(Inherit, TheInheritanceAsksTheCheckAndTheQuestion) {
@@ -240,11 +242,13 @@ TEST_F(Inherit, TheInheritanceAsksTheCheckAndTheQuestion) {
         drag(frameAt(2), kSlot1);  // nothing is dragged under the question
         EXPECT_EQ(s->slots().giver, 1u);
         tapNode("hero_inher_confirm/right_btn");
-        EXPECT_EQ(sent("general_inherit", "go_inherit", "confirm"), c.sends == 1 ? "0" : "1");
+        EXPECT_EQ(sent("general_inherit", "go_inherit", "confirm"), c.sends == 1 || c.question ? "0" : "1");
         if (c.question) {
             ASSERT_NE(node("hero_inher"), nullptr);
+            harness->run(0.5f);  // its pop-in
             EXPECT_EQ(sent("general_inherit", "go_inherit", "confirm"), "0");
             tapNode(c.answer ? "hero_inher/right_btn" : "hero_inher/close_btn");
+            harness->run(0.5f);
         }
         EXPECT_EQ(count("general_inherit", "go_inherit"), c.sends);
         EXPECT_EQ(sent("general_inherit", "go_inherit", "gid1"), "101");

@@ -3,6 +3,7 @@
 #include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
+#include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -58,6 +59,12 @@ void HeroAchieveLayer::init(const json& reply) {
         if (me.beginClose()) CommonTool::FadeOutAndRemove(&me);
     });
     CommonTool::FadeIn(root);
+    // The fade brings everything in at full strength; a hero not owned comes in only so far.
+    for (engine::Node* n : faded_) {
+        n->stopAllActions();
+        n->setOpacity(0);
+        n->runAction(engine::FadeTo::create(0.3f, kFaded));
+    }
 }
 
 void HeroAchieveLayer::onEnter() {
@@ -101,7 +108,7 @@ void HeroAchieveLayer::buildPages(const json& book) {
             kit::show(engine::ui::findWidget(cell.get(), "own"), owned);
             // Only the bonus stays at full strength on a hero not owned.
             for (engine::Node* n : {frame, head, name})
-                if (n) n->setOpacity(owned ? 255 : kFaded);
+                if (n && !owned) faded_.push_back(n);
             sheet.addChild(cell, 1);
         }
     });

@@ -43,6 +43,7 @@ private:
     void openAchievements();
     float dotX(size_t k) const;
 
+    std::vector<engine::Node*> faded_;  // a hero not owned: frame, portrait and name; owned by the pages
     int page_ = 1;
     size_t pages_ = 0;
     engine::TouchListenerPtr listener_;

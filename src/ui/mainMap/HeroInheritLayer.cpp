@@ -156,7 +156,7 @@ void HeroInheritLayer::fillList() {
     const auto cells = kit::buildRows<size_t>(typeName(), kListHero, places, [this](engine::ui::Widget& cell, const size_t& place, size_t) {
         const json& h = listHero(place);
         setFrame(widget("frame_" + std::to_string(place)), heroRecords::bigBoxFrame(heroRecords::quality(h)));
-        setFrame(engine::ui::findWidget(&cell, "head"), heroRecords::headPicture(h));
+        setFrame(&cell, heroRecords::headPicture(h));
         setText(engine::ui::findWidget(&cell, "name"), jsonStr(h, "name"));
     });
     for (size_t i = 0; i < cells.size(); ++i) {

@@ -18,7 +18,7 @@
 class HeroInheritLayer : public kit::Screen<HeroInheritLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "mainMap/chuancheng_1.json";
-    static inline const kit::RowKind kListHero = {"mainMap/inherit_hero.json", {"head", "name"}, "list_hero_"};
+    static inline const kit::RowKind kListHero = {"mainMap/inherit_hero.json", {"name"}, "list_hero_"};
     static inline const kit::RowKind kPortrait = {"mainMap/inherit_portrait.json", {"lv", "turn_badge", "turn_num"},
                                                   "portrait_"};
     static constexpr const char* kSheet = "pop/chuancheng.plist";
