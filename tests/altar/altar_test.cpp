@@ -494,8 +494,9 @@ TEST_F(Altar, TheTutorialPicksSendsOutAndCloses) {
     EXPECT_EQ(altar(), nullptr);
     EXPECT_EQ(sentField("get_general_info", "gid"), "102");
     EXPECT_EQ(sentField("go_battle", "gid"), "102");
-    // The close's report ends step 22: the tutorial stands on the next one.
-    EXPECT_EQ(jsonInt(gameData.GUIDE_INFO, "id"), 23);
+    // The close's report ends step 22: the tutorial stands on the next one, waiting for the city.
+    EXPECT_EQ(g.guiPlan.id, 23);
+    EXPECT_FALSE(g.guiPlan.bCom);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ ScreenRow fosterRow(std::string_view name, std::vector<std::string_view> keys, s
 
 ScreenRow inheritRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
     return {.name = name,
-            .layouts = {HeroInheritLayer::kLayout, HeroInheritLayer::kListHero.layout, HeroInheritLayer::kPortrait.layout},
+            .layouts = {HeroInheritLayer::kLayout, HeroInheritLayer::kListHero.layout},
             .widgets = &HeroInheritLayer::kWidgets,
             .built = {"list_hero_1"},
             .routerKeys = std::move(keys),
@@ -90,7 +90,7 @@ std::vector<ScreenRow> city() {
          .widgets = &HeroInheritPlayerMethod::kWidgets,
          .factory = [](SharedJson) -> NodePtr { return HeroInheritPlayerMethod::create(nullptr); }},
         {.name = "HeroInheritPreviewDialog",
-         .layouts = {HeroInheritPreviewDialog::kLayout},
+         .layouts = {HeroInheritPreviewDialog::kLayout, HeroInheritLayer::kPortrait.layout},
          .widgets = &HeroInheritPreviewDialog::kWidgets,
          .built = {"before_hero_1", "after_hero_2"},
          .factory = [](SharedJson reply) -> NodePtr {
@@ -132,7 +132,7 @@ std::vector<ScreenRow> city() {
          .layouts = {AchieveAffirmUpDialog::kLayout},
          .widgets = &AchieveAffirmUpDialog::kWidgets,
          .factory = [](SharedJson reply) -> NodePtr {
-             const json& set = jsonGet(jsonGet(reply ? *reply : json(), "achievement"), size_t(0));
+             const json& set = jsonGet(jsonGet(reply ? *reply : jsonNull(), "achievement"), size_t(0));
              return AchieveAffirmUpDialog::create(nullptr, nullptr, 1, jsonGet(set, "levelup"));
          },
          .fixture = "world/general_book/get_achievement_list.json"},
@@ -140,7 +140,7 @@ std::vector<ScreenRow> city() {
          .layouts = {AchieveLookDialog::kLayout},
          .widgets = &AchieveLookDialog::kWidgets,
          .factory = [](SharedJson reply) -> NodePtr {
-             return AchieveLookDialog::create(jsonGet(jsonGet(reply ? *reply : json(), "achievement"), size_t(0)));
+             return AchieveLookDialog::create(jsonGet(jsonGet(reply ? *reply : jsonNull(), "achievement"), size_t(0)));
          },
          .fixture = "world/general_book/get_achievement_list.json"},
         {.name = "WorkShopLayer", .windowId = WinID::LevySilver, .cacheKey = "workshop",
