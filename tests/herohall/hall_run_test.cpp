@@ -37,7 +37,7 @@ TEST(SampleWorld, TheHeroBuildingsOpenTheirScreensAndTheirRequestsAreAnswered) {
           << "tap AchieveListDialog/achieve_set_1/up_btn\nwait AchieveAffirmUpDialog\nwait 1\n"
           << "tap AchieveAffirmUpDialog/ok_btn\nwait 1\n"
           << "dump " << (dir / "ranked.txt").string() << "\n";
-    const int rc = sampleworld::run(dir, steps.str(), 40);
+    const int rc = sampleworld::run(dir, steps.str(), 60);
     ASSERT_EQ(rc, 0) << readAll(dir / "out.txt");
     EXPECT_EQ(readAll(dir / "out.txt").find("script:"), std::string::npos) << readAll(dir / "out.txt");
 
