@@ -32,6 +32,11 @@ protected:
     }
     HeroAchieveLayer* manual() const { return dynamic_cast<HeroAchieveLayer*>(node("HeroAchieveLayer")); }
     AchieveListDialog* list() const { return dynamic_cast<AchieveListDialog*>(node("AchieveListDialog")); }
+    // The third set stands below the list's fold.
+    void scrollToEnd() {
+        if (auto* v = dynamic_cast<engine::ui::ListView*>(node(std::string(L) + "set_list"))) v->jumpToBottom();
+        settle();
+    }
     AchieveListDialog* openList(std::optional<json> sets = std::nullopt) {
         if (!manual() && !open()) return nullptr;
         if (sets) reply("general_book", "get_achievement_list", *sets);
@@ -260,6 +265,7 @@ TEST_F(Manual, TheThirdSetSendsItsPositionAndAConfirmationAfterARankUpShowsTheNe
     reply("general_book", "levelup",
           {{"status", 1}, {"addition", {{"dodge", "4"}}}, {"levelup", {{"addtype1", 9}, {"addvalue1", "4"}, {"addtype2", 0}, {"addtype3", 0}, {"quality", 3}}},
            {"next", {{"addtype1", 9}, {"addvalue1", "6"}, {"paytype", 3}, {"number", 40}}}, {"jade", {{"3", "16"}}}});
+    scrollToEnd();
     tapNode(panel(3, "up_btn"));
     const std::string C = "AchieveAffirmUpDialog/";
     EXPECT_EQ(node(C + "now_2"), nullptr);  // an empty slot has no line
@@ -320,6 +326,7 @@ TEST_F(Manual, ThePreviewListsRanksUpToTheFirstMissing) {
     harness->run(0.3f);
     EXPECT_EQ(node("AchieveLookDialog"), nullptr);
     // A rank with an empty slot lists its other slots only.
+    scrollToEnd();
     tapNode(panel(3, "preview_btn"));
     harness->run(0.4f);
     EXPECT_EQ(text(P + "rank_bonus_3"), attrName("miss") + "+4" + STRING.text("YYCJ_all_heros"));
