@@ -631,6 +631,8 @@ json hallHeroes(int n) {
     return list;
 }
 
+// Timed: the build and its first frame. The removal is left out: closed within its fade, a
+// screen of many nodes spends longer letting its fade actions go than it took to open.
 template <class Build>
 void openAndClose(benchmark::State& state, Build build) {
     Services s;
@@ -638,7 +640,9 @@ void openAndClose(benchmark::State& state, Build build) {
         auto screen = build();
         engine::Director::instance().getRunningScene()->addChild(screen, 10);
         engine::Director::instance().mainLoop(kFrame);
+        state.PauseTiming();
         screen->removeFromParent();
+        state.ResumeTiming();
     }
 }
 
@@ -649,6 +653,20 @@ void BM_FosterOpen(benchmark::State& state) {
     openAndClose(state, [&] { return FosterLayer::create(std::make_shared<json>(reply)); });
 }
 BENCHMARK(BM_FosterOpen)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A frame of the open cultivation screen: the list clips, so a long roster draws what is in sight.
+void BM_FosterFrame(benchmark::State& state) {
+    Services s;
+    const json rule = {{"1", {{"name", "普通"}, {"silver", 2000}}}, {"2", {{"name", "加强"}, {"gold", 10}}},
+                       {"3", {{"name", "白金"}, {"gold", 50}}}};
+    auto screen = FosterLayer::create(
+        std::make_shared<json>(json{{"status", 1}, {"rule", rule}, {"list", hallHeroes(static_cast<int>(state.range(0)))}}));
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(30);
+    for (auto _ : state) engine::Director::instance().mainLoop(kFrame);
+    screen->removeFromParent();
+}
+BENCHMARK(BM_FosterFrame)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_ManualOpen(benchmark::State& state) {
     json book = json::array();

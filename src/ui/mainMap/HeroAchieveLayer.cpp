@@ -59,12 +59,9 @@ void HeroAchieveLayer::init(const json& reply) {
         if (me.beginClose()) CommonTool::FadeOutAndRemove(&me);
     });
     CommonTool::FadeIn(root);
-    // The fade brings everything in at full strength; a hero not owned comes in only so far.
-    for (engine::Node* n : faded_) {
-        n->stopAllActions();
-        n->setOpacity(0);
-        n->runAction(engine::FadeTo::create(0.3f, kFaded));
-    }
+    // The fade brings everything in at full strength; a hero not owned comes in only so far. The
+    // second fade runs after the first on each frame, so its value is the one drawn and kept.
+    for (engine::Node* n : faded_) n->runAction(engine::FadeTo::create(0.3f, kFaded));
 }
 
 void HeroAchieveLayer::onEnter() {
