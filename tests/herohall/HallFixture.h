@@ -2,6 +2,7 @@
 // real router and the in-process game server answering from the sample world.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,22 @@ protected:
             order.push_back(event);
             if (last) *last = a ? *a : json();
         });
+    }
+    // For people: `shoot` runs once at 16:9 and once at 4:3 on a fresh harness over the main
+    // scene, with the shape's name for its pictures.
+    void atBothShapes(const std::function<void(const std::string& shape)>& shoot) {
+        struct Shape {
+            const char* name;
+            int width, height;
+        };
+        for (const Shape& s : {Shape{"16x9", 1366, 768}, Shape{"4x3", 1024, 768}}) {
+            SCOPED_TRACE(s.name);
+            harness.reset();
+            harness = std::make_unique<engine::Harness>(s.width, s.height);
+            runMainScene();
+            fresh();
+            shoot(s.name);
+        }
     }
     void fresh() {
         server->clearReplies();

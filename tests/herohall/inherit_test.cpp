@@ -340,23 +340,14 @@ TEST_F(Inherit, ClosingFadesAndGoes) {
 }
 
 TEST_F(Inherit, PicturesAtBothShapes) {
-    struct Shape {
-        const char* name;
-        int width, height;
-    };
-    for (const Shape& sh : {Shape{"16x9", 1366, 768}, Shape{"4x3", 1024, 768}}) {
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(sh.width, sh.height);
-        runMainScene();
-        fresh();
+    atBothShapes([this](const std::string& shape) {
         ASSERT_NE(open(), nullptr);
-        // Drags in design points land where the adapter puts the layout.
         fillBoth();
-        screenshot(std::string("inherit_both_slots_") + sh.name, "herohall-screens");
+        screenshot("inherit_both_slots_" + shape, "herohall-screens");
         tapNode(std::string(H) + "preview_btn");
         harness->run(0.4f);
-        screenshot(std::string("inherit_preview_") + sh.name, "herohall-screens");
-    }
+        screenshot("inherit_preview_" + shape, "herohall-screens");
+    });
 }
 
 }  // namespace

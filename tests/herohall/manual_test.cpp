@@ -335,20 +335,12 @@ TEST_F(Manual, ThePreviewListsRanksUpToTheFirstMissing) {
 
 TEST_F(Manual, PicturesAtBothShapes) {
     picturesAtBothShapes("herohall-screens", {{"fu_53", "HeroAchieveLayer"}});
-    struct Shape {
-        const char* name;
-        int width, height;
-    };
-    for (const Shape& s : {Shape{"16x9", 1366, 768}, Shape{"4x3", 1024, 768}}) {
-        harness.reset();
-        harness = std::make_unique<engine::Harness>(s.width, s.height);
-        runMainScene();
-        fresh();
+    atBothShapes([this](const std::string& shape) {
         ASSERT_NE(openList(), nullptr);
-        screenshot(std::string("AchieveListDialog_") + s.name, "herohall-screens");
+        screenshot("AchieveListDialog_" + shape, "herohall-screens");
         tapNode(panel(1, "up_btn"));
-        screenshot(std::string("AchieveAffirmUpDialog_") + s.name, "herohall-screens");
-    }
+        screenshot("AchieveAffirmUpDialog_" + shape, "herohall-screens");
+    });
 }
 
 }  // namespace

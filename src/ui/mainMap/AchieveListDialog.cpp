@@ -9,6 +9,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "tool/CommonTool.h"
+#include "ui/mainMap/HeroAchieveLayer.h"
 #include "ui/mainMap/HeroAttrs.h"
 
 namespace attrs = heroAttrs;
@@ -35,12 +36,10 @@ engine::Node* part(engine::Node& panel, const std::string& name) { return engine
 
 std::string slotKey(const char* field, int slot) { return field + std::to_string(slot); }
 
-// A veil that fades in, the layout that fades in, and a close that fades both out.
-template <class D>
-void fadeInWithVeil(D& dialog, engine::Node* root) {
-    auto blocker = KillMessageDialog::create();
-    dialog.addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
+// The veil fading in under the dialog, and its layout fading in. The list and the preview draw on
+// the manual's sheet, loaded while the manual is open beneath them: naming it again loads nothing.
+void fadeInWithVeil(engine::Node& dialog, engine::Node* root) {
+    kit::openWithSheet(dialog, HeroAchieveLayer::kSheet);
     if (root) CommonTool::FadeIn(root);
 }
 

@@ -8,7 +8,6 @@
 #include "commonData/MegColor.h"
 #include "commonData/StringTable.h"
 #include "dialog/CommonDialog.h"
-#include "dialog/KillMessageDialog.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -501,9 +500,8 @@ const std::vector<std::string> HeroInheritPlayerMethod::kWidgets = {"close_btn"}
 void HeroInheritPlayerMethod::init(const std::shared_ptr<HeroInheritLayer>& screen) {
     screen_ = screen;
     if (screen) screen->bclick = false;
-    auto blocker = KillMessageDialog::create();
-    addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
+    // The screen's sheet stays loaded beneath: naming it again loads nothing.
+    kit::openWithSheet(*this, HeroInheritLayer::kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
@@ -537,9 +535,8 @@ const std::vector<std::string> HeroInheritPreviewDialog::kWidgets = previewWidge
 
 void HeroInheritPreviewDialog::init(const json& reply, int mode, const std::shared_ptr<HeroInheritLayer>& screen) {
     screen_ = screen;
-    auto blocker = KillMessageDialog::create();
-    addChild(blocker, -1);
-    CommonTool::KillFadeIn(blocker.get());
+    // It draws on the screen's sheet and leaves it loaded.
+    kit::openWithSheet(*this, HeroInheritLayer::kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     static constexpr const char* kTitles[] = {"ID_60", "ID_61", "ID_62"};
