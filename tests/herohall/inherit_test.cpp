@@ -193,6 +193,12 @@ TEST_F(Inherit, TheFreePeriodWithAndWithoutTheFourthMode) {
             tapAt(boxAt(4));
             EXPECT_EQ(screen()->boxID(), 1);
         }
+        if (c.mark) {
+            // A refresh leaves mode 4's price to the free period.
+            tapAt(boxAt(2));
+            EXPECT_FALSE(shown(std::string(H) + "price_4"));
+            EXPECT_NE(node(std::string(H) + "free_period"), nullptr);
+        }
         if (c.countdown) {
             // At 0 the fourth mode turns free.
             harness->run(2.1f);
@@ -228,7 +234,10 @@ TEST_F(Inherit, TheInheritanceAsksTheCheckAndTheQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fresh();
-        HeroInheritLayer* s = open();
+        // Mode 4 free at first: a done inheritance starts its waiting again.
+        json index = worldReply("general_inherit", "index");
+        index["endtime"] = 0;
+        HeroInheritLayer* s = open(index);
         ASSERT_NE(s, nullptr);
         fillBoth();
         tapAt(boxAt(2));
@@ -270,6 +279,9 @@ TEST_F(Inherit, TheInheritanceAsksTheCheckAndTheQuestion) {
             EXPECT_EQ(text(std::string(H) + "price_2"), "0");
             // The free period starts again from the reply: a day to go.
             EXPECT_EQ(text(std::string(H) + "countdown"), STRING.text("ID_58") + "24:00:00");
+            EXPECT_TRUE(shown(std::string(H) + "countdown"));
+            EXPECT_TRUE(shown(std::string(H) + "price_4"));
+            EXPECT_EQ(node(std::string(H) + "free_period"), nullptr);
             // Another mode shows zero until a giver is dropped again; the new level stays with the hero.
             tapAt(boxAt(3));
             EXPECT_EQ(text(std::string(H) + "exp_val"), "0");
@@ -278,6 +290,7 @@ TEST_F(Inherit, TheInheritanceAsksTheCheckAndTheQuestion) {
             EXPECT_EQ(slotHero(1), "Lv.1");
         } else {
             EXPECT_EQ(slotHero(1), "Lv.29");
+            EXPECT_NE(node(std::string(H) + "free_period"), nullptr);
         }
     }
 }
