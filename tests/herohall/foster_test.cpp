@@ -335,25 +335,19 @@ namespace {
 // The cultivation tutorial's steps on the real screen: the roll, the save and the close each
 // bring the report that ends their step.
 TEST_F(Foster, TheTutorialRollsSavesAndCloses) {
-    GuideManager& g = *Global::guide;
-    guidesteps::clear();
-    g.guideLayer = GuideManager::clientKinds();
-    g.GUIDE_INFO = jsonGet(guideTables().guide("ID_25"), "steps");
-    g.guiPlan = GuidePlan{5, false, -1};
-    g.bGuide = true;
+    guidesteps::runFrom("ID_25", 5);
     ASSERT_NE(open(), nullptr);
     for (long long id = 5; id <= 7; ++id) {
         SCOPED_TRACE(id);
-        ASSERT_EQ(jsonInt(gameData.GUIDE_INFO, "id"), id);
-        const json& place = jsonGet(gameData.GUIDE_INFO, "place");
-        harness->tap(Vec2{float(jsonToNum(jsonGet(place, size_t(0)))), float(jsonToNum(jsonGet(place, size_t(1))))});
+        ASSERT_EQ(guidesteps::shownId(), id);
+        harness->tap(guidesteps::shownPlace());
         settle();
         harness->run(1.0f);
     }
     EXPECT_EQ(screen(), nullptr);
     EXPECT_EQ(count("cultivate", "roll"), 1u);
     EXPECT_EQ(sent("cultivate", "save", "gid"), "9002");
-    EXPECT_FALSE(g.bGuide);  // the close ended the last step: the tutorial is over
+    EXPECT_FALSE(Global::guide->bGuide);  // the close ended the last step: the tutorial is over
 }
 
 }  // namespace
