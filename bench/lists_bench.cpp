@@ -50,6 +50,9 @@
 #include "ui/dungeon/DungeonLayer.h"
 #include "ui/country/CountryLayer.h"
 #include "ui/cross_server/CrossServerStoreLayer.h"
+#include "ui/foster/FosterLayer.h"
+#include "ui/mainMap/AchieveListDialog.h"
+#include "ui/mainMap/HeroAchieveLayer.h"
 
 #include "tool/ChatLine.h"
 #include "ui/hero/HeroLayer.h"
@@ -654,6 +657,7 @@ void BM_LevelGiftClaimRedraw(benchmark::State& state) {
     state.counters["draw_calls"] = double(s.renderer->drawCalls());
 }
 BENCHMARK(BM_LevelGiftClaimRedraw)->Arg(14)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 // The team dungeon on a stage with n open teams: the screen built on its team list, one frame on
 // stage, removed; and the team list redrawn as each poll does.
 json dungeonTeams(int n) {
@@ -663,22 +667,46 @@ json dungeonTeams(int n) {
         teams.push_back({{"team", {{"leader", 70000 + k}, {"team_type", k % 3 == 0 ? 1 : 0}, {"country", k % 2 ? "" : "魏国"},
                                    {"site1", seat}, {"site2", json::object()}, {"site3", json::object()}}},
                          {"num", 1 + k % 3}});
+    }
     json stages = json::array();
     for (int k = 1; k <= 8; ++k) stages.push_back({{"id", k}, {"open", k < 6 ? 1 : 0}, {"name", "关卡" + std::to_string(k)}});
     return {{"status", 1}, {"list", stages}, {"team", teams}, {"number", 3}, {"supper_group", {{"gold", 50}}}};
+}
 
 void BM_DungeonOpen(benchmark::State& state) {
+    Services s;
     const json reply = dungeonTeams(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
         Global::dataMgr->put("dungeon", std::make_shared<json>(reply));
         auto screen = DungeonLayer::create();
+// The exploit store on a strip of n items, one frame on stage, closed.
+void BM_CrossStoreOpen(benchmark::State& state) {
+    Services s;
+    json items = json::array();
+    for (int k = 1; k <= state.range(0); ++k)
+        items.push_back({{"id", k}, {"type", 1 + k % 8}, {"name", "货" + std::to_string(k)}, {"add1", k}, {"add2", k}, {"exploit", 10 * k}});
+    Global::dataMgr->put("cross_server_store",
+                         std::make_shared<json>(json{{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}}));
+    for (auto _ : state) {
+        auto screen = CrossServerStoreLayer::create();
         engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        engine::Director::instance().mainLoop(kFrame);
         screen->removeFromParent();
+    }
+}
 BENCHMARK(BM_DungeonOpen)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_DungeonTeamRedraw(benchmark::State& state) {
+    Services s;
     Global::dataMgr->put("dungeon", std::make_shared<json>(dungeonTeams(static_cast<int>(state.range(0)))));
     auto screen = DungeonLayer::create();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(30);
+    for (auto _ : state) {
         screen->upadate_team();
+        engine::Director::instance().mainLoop(kFrame);
+    }
+}
 BENCHMARK(BM_DungeonTeamRedraw)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The nation hall's member panel over a member list of n (the hall shows 50 as the cap), one
@@ -694,34 +722,107 @@ json nationMembers(int n) {
             {"info", {{"job", 1}, {"rank", 3}, {"make_way", 1}, {"usurp", 0}}},
             {"audit", 2},
             {"list", list}};
+}
 
 void BM_NationMembersOpen(benchmark::State& state) {
+    Services s;
     const json reply = nationMembers(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
         auto hall = CountryLayer::create();
         hall->data() = reply;
         hall->update_country_member();
         engine::Director::instance().getRunningScene()->addChild(hall, 10);
+        engine::Director::instance().mainLoop(kFrame);
         hall->removeFromParent();
+    }
+}
 BENCHMARK(BM_NationMembersOpen)->Arg(7)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_NationMembersRedraw(benchmark::State& state) {
+    Services s;
     auto hall = CountryLayer::create();
     hall->data() = nationMembers(static_cast<int>(state.range(0)));
     hall->update_country_member();
     engine::Director::instance().getRunningScene()->addChild(hall, 10);
     engine::Director::instance().mainLoop(kFrame);
+    for (auto _ : state) {
         hall->update_country_member();
+        engine::Director::instance().mainLoop(kFrame);
+    }
+}
 BENCHMARK(BM_NationMembersRedraw)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// The exploit store on a strip of n items, one frame on stage, closed.
-void BM_CrossStoreOpen(benchmark::State& state) {
-    json items = json::array();
-    for (int k = 1; k <= state.range(0); ++k)
-        items.push_back({{"id", k}, {"type", 1 + k % 8}, {"name", "货" + std::to_string(k)}, {"add1", k}, {"add2", k}, {"exploit", 10 * k}});
-    Global::dataMgr->put("cross_server_store",
-                         std::make_shared<json>(json{{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}}));
-        auto screen = CrossServerStoreLayer::create();
 BENCHMARK(BM_CrossStoreOpen)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The hero hall's long lists, each built whole when its screen opens: the cultivation's heroes
+// (at most 500), the manual's pages (the server sends the whole book) and the achievement sets.
+json hallHeroes(int n) {
+    json list = json::object();
+    for (int k = 1; k <= n; ++k)
+        list[std::to_string(k)] = {{"id", k}, {"name", "将" + std::to_string(k)}, {"image", k % 40}, {"quality", 1 + k % 6},
+                                   {"level", 30}, {"type", 1 + k % 3}, {"wuli", 100}, {"zhili", 80}, {"tili", 90},
+                                   {"wuliup", 10}, {"zhiliup", 5}, {"tiliup", 3}, {"cultivate", json::object()}};
+    return list;
+}
+
+// Timed: the build and its first frame. The removal is left out: closed within its fade, a
+// screen of many nodes spends longer letting its fade actions go than it took to open.
+template <class Build>
+void openAndClose(benchmark::State& state, Build build) {
+    Services s;
+    for (auto _ : state) {
+        auto screen = build();
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        engine::Director::instance().mainLoop(kFrame);
+        state.PauseTiming();
+        screen->removeFromParent();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FosterOpen(benchmark::State& state) {
+    const json rule = {{"1", {{"name", "普通"}, {"silver", 2000}}}, {"2", {{"name", "加强"}, {"gold", 10}}},
+                       {"3", {{"name", "白金"}, {"gold", 50}}}};
+    const json reply = {{"status", 1}, {"rule", rule}, {"list", hallHeroes(static_cast<int>(state.range(0)))}};
+    openAndClose(state, [&] { return FosterLayer::create(std::make_shared<json>(reply)); });
+}
+BENCHMARK(BM_FosterOpen)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A frame of the open cultivation screen: the list clips, so a long roster draws what is in sight.
+void BM_FosterFrame(benchmark::State& state) {
+    Services s;
+    const json rule = {{"1", {{"name", "普通"}, {"silver", 2000}}}, {"2", {{"name", "加强"}, {"gold", 10}}},
+                       {"3", {{"name", "白金"}, {"gold", 50}}}};
+    auto screen = FosterLayer::create(
+        std::make_shared<json>(json{{"status", 1}, {"rule", rule}, {"list", hallHeroes(static_cast<int>(state.range(0)))}}));
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    Services::frames(30);
+    for (auto _ : state) engine::Director::instance().mainLoop(kFrame);
+    screen->removeFromParent();
+}
+BENCHMARK(BM_FosterFrame)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_ManualOpen(benchmark::State& state) {
+    json book = json::array();
+    for (int k = 1; k <= state.range(0); ++k)
+        book.push_back({{"isown", k % 2}, {"image", k % 40}, {"name", "将" + std::to_string(k)}, {"addtype", 1 + k % 14}, {"addvalue", k}});
+    const json reply = {{"status", 1}, {"book", book}, {"addition", {{"wuli", 5}}}};
+    openAndClose(state, [&] { return HeroAchieveLayer::create(reply); });
+}
+BENCHMARK(BM_ManualOpen)->Arg(9)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_AchieveListOpen(benchmark::State& state) {
+    json sets = json::array();
+    for (int k = 1; k <= state.range(0); ++k) {
+        json set = {{"name", "套" + std::to_string(k)}, {"quality", 1 + k % 6}, {"complete", k % 3 ? 1 : 0},
+                    {"addition", {{"addtype1", 1}, {"addvalue1", "5"}, {"addtype2", 10}, {"addvalue2", "0"}, {"addtype3", 0}}}};
+        for (int m = 1; m <= 5; ++m) set["gid" + std::to_string(m)] = {{"image", m}, {"name", "将"}, {"isown", m % 2}};
+        sets.push_back(set);
+    }
+    const json reply = {{"status", 1}, {"achievement", sets}, {"jade", {{"2", 10}, {"3", 5}}}};
+    openAndClose(state, [&] { return AchieveListDialog::create(reply); });
+}
+BENCHMARK(BM_AchieveListOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -477,23 +477,21 @@ namespace {
 // picked and sent out, each tap bringing the report that ends its step, and the altar closed.
 TEST_F(Altar, TheTutorialPicksSendsOutAndCloses) {
     GuideManager& g = *Global::guide;
-    guidesteps::clear();
-    g.guideLayer = GuideManager::clientKinds();
-    g.GUIDE_INFO = jsonGet(guideTables().guide("ID_1"), "steps");
-    g.guiPlan = GuidePlan{20, false, -1};
-    g.bGuide = true;
+    guidesteps::runFrom("ID_1", 20);
     ASSERT_NE(open(), nullptr);
     for (long long id = 20; id <= 22; ++id) {
         SCOPED_TRACE(id);
-        ASSERT_EQ(jsonInt(gameData.GUIDE_INFO, "id"), id);
-        const json& place = jsonGet(gameData.GUIDE_INFO, "place");
-        harness->tap(Vec2{float(jsonToNum(jsonGet(place, size_t(0)))), float(jsonToNum(jsonGet(place, size_t(1))))});
+        ASSERT_EQ(guidesteps::shownId(), id);
+        harness->tap(guidesteps::shownPlace());
         settle();
         harness->run(1.0f);
     }
     EXPECT_EQ(altar(), nullptr);
     EXPECT_EQ(sentField("get_general_info", "gid"), "102");
     EXPECT_EQ(sentField("go_battle", "gid"), "102");
+    // The close's report ends step 22: the tutorial stands on the next one, waiting for the city.
+    EXPECT_EQ(g.guiPlan.id, 23);
+    EXPECT_FALSE(g.guiPlan.bCom);
 }
 
 }  // namespace

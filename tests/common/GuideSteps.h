@@ -9,6 +9,7 @@
 #include "base/Global.h"
 #include "commonData/GameData.h"
 #include "guide/GuideManager.h"
+#include "guide/GuideTables.h"
 
 namespace guidesteps {
 
@@ -117,6 +118,23 @@ inline long long failures() { return detail::tally().failures; }
 inline void recordAllKinds() {
     for (GuideStepKind& kind : Global::guide->guideLayer)
         kind = [](const json&) -> GuideStepLayerPtr { return detail::makeStep(); };
+}
+
+// A guide of the tables running from `step` with the client's own step layers, as a player
+// meets it; the test opens the step's screen and taps where each step points.
+inline void runFrom(const char* guide, long long step) {
+    clear();
+    GuideManager& g = *Global::guide;
+    g.guideLayer = GuideManager::clientKinds();
+    g.GUIDE_INFO = jsonGet(guideTables().guide(guide), "steps");
+    g.guiPlan = GuidePlan{step, false, -1};
+    g.bGuide = true;
+}
+// The id of the step on screen and the point it asks the player to tap.
+inline long long shownId() { return jsonInt(gameData.GUIDE_INFO, "id"); }
+inline engine::Vec2 shownPlace() {
+    const json& place = jsonGet(gameData.GUIDE_INFO, "place");
+    return {float(jsonToNum(jsonGet(place, size_t(0)))), float(jsonToNum(jsonGet(place, size_t(1))))};
 }
 
 }  // namespace guidesteps

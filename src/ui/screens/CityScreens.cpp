@@ -8,8 +8,12 @@
 #include "guide/GuideManager.h"
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
+#include "ui/foster/FosterLayer.h"
+#include "ui/mainMap/AchieveListDialog.h"
 #include "ui/mainMap/BelleFeteLayer.h"
+#include "ui/mainMap/HeroAchieveLayer.h"
 #include "ui/mainMap/HeroAltarLayer.h"
+#include "ui/mainMap/HeroInheritLayer.h"
 #include "ui/mainMap/MysticalStoreLayer.h"
 #include "ui/mainMap/QuickTrainLayer.h"
 #include "ui/mainMap/TavernLayer.h"
@@ -47,11 +51,34 @@ ScreenRow altarRow(std::string_view name, std::vector<std::string_view> keys, st
             .fixture = fixture};
 }
 
+ScreenRow fosterRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
+    return {.name = name,
+            .layouts = {FosterLayer::kLayout, FosterLayer::kHeroCell.layout},
+            .widgets = &FosterLayer::kWidgets,
+            .built = {"foster_hero_1"},
+            .windowId = WinID::ToCultivate,
+            .routerKeys = std::move(keys),
+            .factory = [](SharedJson reply) -> NodePtr { return FosterLayer::create(reply); },
+            .fixture = fixture};
+}
+
+ScreenRow inheritRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
+    return {.name = name,
+            .layouts = {HeroInheritLayer::kLayout, HeroInheritLayer::kListHero.layout},
+            .widgets = &HeroInheritLayer::kWidgets,
+            .built = {"list_hero_1"},
+            .routerKeys = std::move(keys),
+            .factory = [](SharedJson reply) -> NodePtr { return HeroInheritLayer::create(reply ? *reply : json()); },
+            .fixture = fixture};
+}
+
 }  // namespace
 
 std::vector<ScreenRow> city() {
     return {
-        {.name = "FosterLayer", .windowId = WinID::ToCultivate, .routerKeys = {"fu_9"}},
+        fosterRow("FosterLayer", {"fu_9"}, "world/cultivate/index.json"),
+        // The selected hero holds a pending roll: both panels.
+        fosterRow("FosterLayer pending", {}, "foster/pending_first.json"),
         altarRow("HeroAltarLayer", {"fu_47"}, "world/muster/index.json"),
         // Ten heroes on two pages and a dismissal cooling down.
         altarRow("HeroAltarLayer two pages", {}, "altar/roster_ten.json"),
@@ -66,7 +93,6 @@ std::vector<ScreenRow> city() {
          .routerKeys = {"fu_49"},
          .factory = [](SharedJson reply) -> NodePtr { return MysticalStoreLayer::create(reply ? *reply : json()); },
          .fixture = "world/shop/index.json"},
-        {.name = "HeroInheritLayer", .routerKeys = {"fu_50"}},
         {.name = "BelleFeteLayer",
          .layouts = {BelleFeteLayer::kLayout},
          .widgets = &BelleFeteLayer::kWidgets,
@@ -86,6 +112,21 @@ std::vector<ScreenRow> city() {
              return screen;
          },
          .fixture = "world/tavern/trade_batch.json"},
+        inheritRow("HeroInheritLayer", {"fu_50"}, "world/general_inherit/index.json"),
+        // Without the fourth mode, its row hidden.
+        inheritRow("HeroInheritLayer three modes", {}, "inherit/three_modes.json"),
+        {.name = "HeroInheritPlayerMethod",
+         .layouts = {HeroInheritPlayerMethod::kLayout},
+         .widgets = &HeroInheritPlayerMethod::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return HeroInheritPlayerMethod::create(nullptr); }},
+        {.name = "HeroInheritPreviewDialog",
+         .layouts = {HeroInheritPreviewDialog::kLayout, HeroInheritLayer::kPortrait.layout},
+         .widgets = &HeroInheritPreviewDialog::kWidgets,
+         .built = {"before_hero_1", "after_hero_2"},
+         .factory = [](SharedJson reply) -> NodePtr {
+             return HeroInheritPreviewDialog::create(reply ? *reply : json(), 2, nullptr);
+         },
+         .fixture = "world/general_inherit/preview.json"},
         {.name = "TavernLayer",
          .layouts = {TavernLayer::kLayout, TavernLayer::kHeroCell.layout},
          .widgets = &TavernLayer::kWidgets,
@@ -102,7 +143,6 @@ std::vector<ScreenRow> city() {
          .windowId = WinID::HeroTavern,
          .factory = [](SharedJson reply) -> NodePtr { return TavernLayer::create(reply ? *reply : json(), 3); },
          .fixture = "world/tavern/get_list/tab=3.json"},
-        {.name = "HeroAchieveLayer", .windowId = WinID::HeroAchievement, .routerKeys = {"fu_53"}},
         readsCache({.name = "MysicalTavernLayer",
                     .layouts = {MysicalTavernLayer::kLayout},
                     .widgets = &MysicalTavernLayer::kWidgets,
@@ -128,6 +168,35 @@ std::vector<ScreenRow> city() {
          .windowId = WinID::LevySilver,
          .factory = [](SharedJson reply) -> NodePtr { return WorkShopUpLayer::create(reply ? *reply : json()); },
          .fixture = "world/workshop/levelup.json"},
+        {.name = "HeroAchieveLayer",
+         .layouts = {HeroAchieveLayer::kLayout, HeroAchieveLayer::kPage.layout, HeroAchieveLayer::kCell.layout},
+         .widgets = &HeroAchieveLayer::kWidgets,
+         .built = {"book_page_1", "book_cell_1", "dot_1", "dot_marker"},
+         .windowId = WinID::HeroAchievement,
+         .routerKeys = {"fu_53"},
+         .factory = [](SharedJson reply) -> NodePtr { return HeroAchieveLayer::create(reply ? *reply : json()); },
+         .fixture = "world/general_book/index.json"},
+        {.name = "AchieveListDialog",
+         .layouts = {AchieveListDialog::kLayout, AchieveListDialog::kPanel.layout, AchieveListDialog::kMember.layout},
+         .widgets = &AchieveListDialog::kWidgets,
+         .built = {"achieve_set_1", "member_cell_1"},
+         .factory = [](SharedJson reply) -> NodePtr { return AchieveListDialog::create(reply ? *reply : json()); },
+         .fixture = "world/general_book/get_achievement_list.json"},
+        {.name = "AchieveAffirmUpDialog",
+         .layouts = {AchieveAffirmUpDialog::kLayout},
+         .widgets = &AchieveAffirmUpDialog::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             const json& set = jsonGet(jsonGet(reply ? *reply : jsonNull(), "achievement"), size_t(0));
+             return AchieveAffirmUpDialog::create(nullptr, nullptr, 1, jsonGet(set, "levelup"));
+         },
+         .fixture = "world/general_book/get_achievement_list.json"},
+        {.name = "AchieveLookDialog",
+         .layouts = {AchieveLookDialog::kLayout},
+         .widgets = &AchieveLookDialog::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             return AchieveLookDialog::create(jsonGet(jsonGet(reply ? *reply : jsonNull(), "achievement"), size_t(0)));
+         },
+         .fixture = "world/general_book/get_achievement_list.json"},
         // The hall hands itself along: the dialog holds its taps off while it is up.
         {.name = "QuickTrainLayer",
          .layouts = {QuickTrainLayer::kLayout},

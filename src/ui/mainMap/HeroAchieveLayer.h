@@ -1,0 +1,50 @@
+// HeroAchieveLayer: the hero manual. Every hero the server lists, in pages of nine, those the
+// player owns at full strength and the others faded, each with the bonus owning it adds; beside
+// them the collection's summed bonuses; a button to the collection achievements.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ListKit.h"
+#include "base/Screen.h"
+#include "tool/JsonRead.h"
+
+class HeroAchieveLayer : public kit::Screen<HeroAchieveLayer> {
+public:
+    static constexpr const char* kLayout = "mainMap/yingxiongchengjiu_1.json";
+    static inline const kit::RowKind kPage = {"mainMap/manual_page.json",
+                                              {"cell_1", "cell_2", "cell_3", "cell_4", "cell_5", "cell_6", "cell_7",
+                                               "cell_8", "cell_9"},
+                                              "book_page_"};
+    static inline const kit::RowKind kCell = {"mainMap/manual_cell.json", {"frame", "head", "name", "bonus", "own"},
+                                              "book_cell_"};
+    static constexpr const char* kSheet = "pop/yingxiongchengjiu.plist";
+    static constexpr const char* kSheetTexture = "pop/yingxiongchengjiu.png";
+    static constexpr float kDotGap = 40;
+    static const std::vector<std::string> kWidgets;
+    const char* typeName() const override { return "HeroAchieveLayer"; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    // A book entry's bonus text.
+    static std::string getAddType(const json& entry);
+    int page() const { return page_; }
+    size_t pages() const { return pages_; }
+
+private:
+    friend class kit::Screen<HeroAchieveLayer>;
+    void init(const json& reply);
+    void buildPages(const json& book);
+    void buildDots();
+    void showTotals(const json& addition);
+    void turnedTo(int page);
+    void openAchievements();
+    float dotX(size_t k) const;
+
+    std::vector<engine::Node*> faded_;  // a hero not owned: frame, portrait and name; owned by the pages
+    int page_ = 1;
+    size_t pages_ = 0;
+    engine::TouchListenerPtr listener_;
+};
