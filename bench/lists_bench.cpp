@@ -679,16 +679,6 @@ void BM_DungeonOpen(benchmark::State& state) {
     for (auto _ : state) {
         Global::dataMgr->put("dungeon", std::make_shared<json>(reply));
         auto screen = DungeonLayer::create();
-// The exploit store on a strip of n items, one frame on stage, closed.
-void BM_CrossStoreOpen(benchmark::State& state) {
-    Services s;
-    json items = json::array();
-    for (int k = 1; k <= state.range(0); ++k)
-        items.push_back({{"id", k}, {"type", 1 + k % 8}, {"name", "货" + std::to_string(k)}, {"add1", k}, {"add2", k}, {"exploit", 10 * k}});
-    Global::dataMgr->put("cross_server_store",
-                         std::make_shared<json>(json{{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}}));
-    for (auto _ : state) {
-        auto screen = CrossServerStoreLayer::create();
         engine::Director::instance().getRunningScene()->addChild(screen, 10);
         engine::Director::instance().mainLoop(kFrame);
         screen->removeFromParent();
@@ -752,6 +742,21 @@ void BM_NationMembersRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_NationMembersRedraw)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// The exploit store on a strip of n items, one frame on stage, closed.
+void BM_CrossStoreOpen(benchmark::State& state) {
+    Services s;
+    json items = json::array();
+    for (int k = 1; k <= state.range(0); ++k)
+        items.push_back({{"id", k}, {"type", 1 + k % 8}, {"name", "货" + std::to_string(k)}, {"add1", k}, {"add2", k}, {"exploit", 10 * k}});
+    Global::dataMgr->put("cross_server_store",
+                         std::make_shared<json>(json{{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}}));
+    for (auto _ : state) {
+        auto screen = CrossServerStoreLayer::create();
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        engine::Director::instance().mainLoop(kFrame);
+        screen->removeFromParent();
+    }
+}
 BENCHMARK(BM_CrossStoreOpen)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The hero hall's long lists, each built whole when its screen opens: the cultivation's heroes
