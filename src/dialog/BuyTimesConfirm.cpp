@@ -1,5 +1,7 @@
 #include "dialog/BuyTimesConfirm.h"
 
+#include <cmath>
+
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
@@ -10,55 +12,68 @@ namespace buyTimes {
 
 namespace {
 
-constexpr float kTextSize = 22;
-
-std::shared_ptr<engine::Label> label(const std::string& name, const std::string& text) {
-    auto l = engine::Label::createWithTTF(text, STRING.TYPE(), kTextSize);
-    l->setName(name);
-    l->setAnchorPoint({0, 0.5f});
-    return l;
+std::string leftLine(const json& timesLeft) {
+    return StringTable::fill(STRING.text("today_last_times"), {jsonToStr(timesLeft)});
 }
 
-engine::Label* part(ConfirmDialog* dialog, const char* name) {
-    return dialog ? dynamic_cast<engine::Label*>(engine::ui::findWidget(dialog, name)) : nullptr;
+void setLine(engine::Node* dialog, const char* name, const std::string& text) {
+    if (!dialog) return;
+    if (auto* l = dynamic_cast<engine::Label*>(engine::ui::findWidget(dialog, name))) l->setString(text);
 }
 
 }  // namespace
 
-std::shared_ptr<ConfirmDialog> open(const json& price, const std::string& left, const std::string& event,
-                                    const std::shared_ptr<DialogOwner>& owner) {
-    auto content = engine::Node::create();
-    content->setName("buy_times");
+std::string whole(const json& v) { return numText(std::floor(jsonToNum(v))); }
+
+engine::NodePtr content(const std::string& price, const std::string& left) {
+    auto node = engine::Node::create();
+    node->setName("buy_times");
+    float x = 0;
+    auto place = [&](const engine::NodePtr& piece, float width, float y) {
+        piece->setAnchorPoint({0, 0.5f});
+        piece->setPosition(x, y);
+        node->addChild(piece);
+        x += width;
+    };
+    auto label = [](const std::string& name, const std::string& text) {
+        auto l = engine::Label::createWithTTF(text, STRING.TYPE(), 25);
+        l->setName(name);
+        return l;
+    };
     auto ask = label("buy_ask", STRING.text("confrim_buy"));
-    content->addChild(ask);
-    float x = ask->getContentSize().width + 30;
+    place(ask, ask->getContentSize().width, 0);
     auto diamond = engine::Sprite::createWithSpriteFrameName("diamond.png");
     diamond->setName("buy_diamond");
-    diamond->setScale(0.85f);
-    diamond->setAnchorPoint({0, 0.5f});
-    diamond->setPosition(x, 0);
-    content->addChild(diamond);
-    x += diamond->getContentSize().width * 0.85f;
-    auto cost = label("cost_gold", jsonToStr(price));
-    cost->setPosition(x, 0);
-    content->addChild(cost);
+    diamond->setScale(0.8f);
+    place(diamond, diamond->getContentSize().width * 0.8f, 0);
+    auto amount = label("cost_gold", price);
+    place(amount, amount->getContentSize().width + 6, 0);
     auto what = label("buy_what", STRING.text("buy_pk_times"));
-    what->setPosition(x + cost->getContentSize().width + 60, 0);
-    content->addChild(what);
-    auto second = label("buy_left", left);
-    second->setPosition(0, -(ask->getContentSize().height + 10));
-    content->addChild(second);
+    place(what, what->getContentSize().width, 0);
+    x = 0;
+    place(label("buy_left", left), 0, -45);
+    return node;
+}
 
-    auto dialog = ConfirmDialog::create(engine::NodePtr(content), owner);
+engine::NodePtr content(const json& price, const json& timesLeft) { return content(whole(price), leftLine(timesLeft)); }
+
+void update(engine::Node* dialog, const json& timesLeft, const json* price) {
+    setLine(dialog, "buy_left", leftLine(timesLeft));
+    if (price) setLine(dialog, "cost_gold", whole(*price));
+}
+
+std::shared_ptr<ConfirmDialog> open(const json& price, const std::string& left, const std::string& event,
+                                    const std::shared_ptr<DialogOwner>& owner) {
+    auto dialog = ConfirmDialog::create(content(jsonToStr(price), left), owner);
     dialog->setName("ConfirmDialog");
     dialog->setFunc(STRING.text("buy"), event, true);
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(dialog, kZ);
     return dialog;
 }
 
-void redraw(ConfirmDialog* dialog, const json& price, const std::optional<std::string>& left) {
-    if (auto* cost = part(dialog, "cost_gold"); cost && !price.is_null()) cost->setString(jsonToStr(price));
-    if (auto* line = part(dialog, "buy_left"); line && left) line->setString(*left);
+void redraw(engine::Node* dialog, const json& price, const std::optional<std::string>& left) {
+    if (!price.is_null()) setLine(dialog, "cost_gold", jsonToStr(price));
+    if (left) setLine(dialog, "buy_left", *left);
 }
 
 }  // namespace buyTimes

@@ -30,7 +30,7 @@ TEST(SampleWorld, TheHeroBuildingsOpenTheirScreensAndTheirRequestsAreAnswered) {
           << "dump " << (dir / "inherited.txt").string() << "\n"
           << "tap HeroInheritLayer/close_btn\nwait 1\n"
           // The manual's building stands right of the screen: the city is dragged first.
-          << "drag 900 300 300 300\nwait 2\n"
+          << "drag 700 150 300 150\nwait 2\ndrag 700 150 300 150\nwait 2\n"
           << "tap building_7\nwait HeroAchieveLayer\nwait 1\n"
           << "dump " << (dir / "manual.txt").string() << "\n"
           << "tap HeroAchieveLayer/achieve_btn\nwait AchieveListDialog\nwait 1\n"

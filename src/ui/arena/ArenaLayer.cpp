@@ -19,7 +19,7 @@
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
-#include "ui/arena/BuyTimesPanel.h"
+#include "dialog/BuyTimesConfirm.h"
 #include "ui/arena/LadderWidgets.h"
 
 using kit::setFrame;
