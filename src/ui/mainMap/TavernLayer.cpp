@@ -1,7 +1,7 @@
 #include "ui/mainMap/TavernLayer.h"
 
 #include "base/Global.h"
-#include "base/PieceLine.h"
+#include "base/IconTextLine.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/GainHeroDialog.h"

@@ -1,7 +1,7 @@
 #include "ui/workshop/WorkShopLayer.h"
 
 #include "base/Global.h"
-#include "base/PieceLine.h"
+#include "base/IconTextLine.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
 #include "engine/director/Director.h"

@@ -1,4 +1,4 @@
-// A message made of pieces (texts, icons) set left to right on one line, as toasts and
+// A message of texts and icons set left to right on one line, as toasts and
 // confirmations show a price or an amount beside its picture.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "base/PieceLine.h"
+#include "base/IconTextLine.h"
 
 #include "commonData/StringTable.h"
 #include "engine/ui/ImageView.h"
