@@ -7,7 +7,12 @@
 #include "ui/dailyactivity/DailyActivityLayer.h"
 #include "ui/dailymission/DailyMissionLayer.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
+#include "ui/drink/DrinkLayer.h"
 #include "ui/mainmission/MainMissionLayer.h"
+#include "ui/twist_egg/TwistEggDoubleLayer.h"
+#include "ui/twist_egg/TwistEggLayer.h"
+#include "ui/zhuanzhuanle/zhuanzhuanle.h"
+#include "ui/zhengzhanjingsu/JingSuLayer.h"
 
 namespace screenRows {
 
@@ -16,8 +21,23 @@ using engine::NodePtr;
 std::vector<ScreenRow> activities() {
     return {
         {.name = "LevyListLayer", .cacheKey = "levylist", .routerKeys = {"fu_14"}},
-        {.name = "zhuanzhuanle", .cacheKey = "springlottery", .routerKeys = {"fu_17"}},
-        {.name = "JingSuLayer", .cacheKey = "jingsu", .routerKeys = {"fu_18"}},
+        readsCache({.name = "zhuanzhuanle",
+                    .module = "src.ui.zhuanzhuanle.zhuanzhuanle",
+                    .layouts = {zhuanzhuanle::kLayout, zhuanzhuanle::kRankRow.layout},
+                    .widgets = &zhuanzhuanle::kWidgets,
+                    .built = {"rank_entry_1"},
+                    .cacheKey = "springlottery",
+                    .routerKeys = {"fu_17"},
+                    .factory = [](SharedJson) -> NodePtr { return zhuanzhuanle::create(); },
+                    .fixture = "world/springlottery/index.json"}),
+        readsCache({.name = "JingSuLayer",
+                    .layouts = {JingSuLayer::kLayout, JingSuLayer::kCell.layout},
+                    .widgets = &JingSuLayer::kWidgets,
+                    .built = {"race_page_1", "race_cell_1", "dot_1"},
+                    .cacheKey = "jingsu",
+                    .routerKeys = {"fu_18"},
+                    .factory = [](SharedJson) -> NodePtr { return JingSuLayer::create(); },
+                    .fixture = "world/jingsu/index.json"}),
         {.name = "BlackMarketLayer", .cacheKey = "blackmarket", .routerKeys = {"fu_20"}},
         readsCache({.name = "DailyRewardLayer",
                     .layouts = {DailyRewardLayer::kLayout, DailyRewardLayer::kRow.layout},
@@ -33,7 +53,14 @@ std::vector<ScreenRow> activities() {
          .routerKeys = {"fu_34"}},
         {.name = "TreasureMapLayer", .windowId = WinID::TreasureMap, .cacheKey = "treasuremap",
          .routerKeys = {"fu_35"}},
-        {.name = "DrinkLayer", .windowId = WinID::JoyWine, .cacheKey = "drink", .routerKeys = {"fu_38"}},
+        readsCache({.name = "DrinkLayer",
+                    .layouts = {DrinkLayer::kLayout},
+                    .widgets = &DrinkLayer::kWidgets,
+                    .windowId = WinID::JoyWine,
+                    .cacheKey = "drink",
+                    .routerKeys = {"fu_38"},
+                    .factory = [](SharedJson) -> NodePtr { return DrinkLayer::create(); },
+                    .fixture = "world/drink/index.json"}),
         readsCache({.name = "DailyMissionLayer",
                     .layouts = {DailyMissionLayer::kLayout},
                     .widgets = &DailyMissionLayer::kWidgets,
@@ -56,8 +83,24 @@ std::vector<ScreenRow> activities() {
          .routerKeys = {"fu_59"}},
         {.name = "ZhenShouWanFaLayer", .routerKeys = {"zhengshouwanfa"}},
         {.name = "EggBreakLayer", .windowId = WinID::GEDialog, .routerKeys = {"egg_break"}},
-        {.name = "TwistEggLayer", .windowId = WinID::Astrology_12, .cacheKey = "niudan",
-         .routerKeys = {"niudan"}},
+        readsCache({.name = "TwistEggLayer",
+                    .module = "src.ui.twist_egg.TwistEggLayer",
+                    .layouts = {TwistEggLayer::kLayout},
+                    .widgets = &TwistEggLayer::kWidgets,
+                    .windowId = WinID::Astrology_12,
+                    .cacheKey = "niudan",
+                    .routerKeys = {"niudan"},
+                    .factory = [](SharedJson) -> NodePtr { return TwistEggLayer::create(); },
+                    .fixture = "world/jadegacha/index.json"}),
+        // Opened by the machine only, which hands it the result under "niudan_fanbei".
+        readsCache({.name = "TwistDoubleLayer",
+                    .module = "src.ui.twist_egg.TwistEggDoubleLayer",
+                    .layouts = {TwistDoubleLayer::kLayout},
+                    .widgets = &TwistDoubleLayer::kWidgets,
+                    .windowId = WinID::Astrology_12,
+                    .cacheKey = TwistEggLayer::kHandOver,
+                    .factory = [](SharedJson) -> NodePtr { return TwistDoubleLayer::create(nullptr); },
+                    .fixture = "world/jadegacha/index.json"}),
         {.name = "BeatLayer", .cacheKey = "beaten", .routerKeys = {"beat"}},
         {.name = "TreeLayer", .routerKeys = {"tree"}},
         readsCache({.name = "DailyActivityLayer",
