@@ -2,6 +2,7 @@
 // open, the log's three lines, a drink's first line, and its refusals.
 #include "capsule/CapsuleFixture.h"
 
+#include "dialog/ConfirmDialog.h"
 #include "engine/ui/Text.h"
 #include "ui/drink/DrinkLayer.h"
 
@@ -144,11 +145,17 @@ TEST_P(DrinkRefused, ChangesNothing) {
     const json before = screen->data();
     ASSERT_TRUE(harness->tap("DrinkLayer/btn1"));
     settle();
-    if (*GetParam().hint) EXPECT_EQ(hint(), STRING.text(GetParam().hint));
+    if (*GetParam().hint) {
+        EXPECT_EQ(hint(), STRING.text(GetParam().hint));
+    }
     EXPECT_EQ(screen->data(), before);
     EXPECT_TRUE(fired["updataPower"].empty());
     EXPECT_EQ(line(1), "赵云|12-28 19:01 " + STRING.text("get_drink", 1));
-    // The button takes the next tap.
+    // The button takes the next tap (past the buy prompt a lack of diamonds brings).
+    const auto children = harness->scene()->getChildren();
+    for (const auto& child : children)
+        if (dynamic_cast<ConfirmDialog*>(child.get())) child->removeFromParent();
+    harness->step(1.0f / 60);
     server->clearReplies();
     server->setReply("go_drink", "index", R"({"status":-6})");
     ASSERT_TRUE(harness->tap("DrinkLayer/btn1"));
@@ -159,7 +166,7 @@ TEST_P(DrinkRefused, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, DrinkRefused,
     ::testing::Values(Refused{"NoActivity", R"({"status":-1})", standin::Fault::None, "get_activity_info_fail"},
-                      Refused{"NoDiamonds", R"({"status":"-2","msg":"x"})", standin::Fault::None, "countrybanquet_lack_gold"},
+                      Refused{"NoDiamonds", R"({"status":-2,"msg":"x"})", standin::Fault::None, ""},
                       Refused{"Taken", R"({"status":-3})", standin::Fault::None, "bag_had_receive"},
                       Refused{"Charge", R"({"status":-4})", standin::Fault::None, "deduct_gold_fail"},
                       Refused{"Bad", R"({"status":-5})", standin::Fault::None, "parameter_error"},

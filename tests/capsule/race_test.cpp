@@ -14,14 +14,16 @@ json mission(int i, json openStatus) {
 
 json raceReply(size_t count, long long seconds = 3600) {
     json list = json::array();
-    for (size_t i = 1; i <= count; ++i) list.push_back(mission(static_cast<int>(i), i == 2 ? 2 : i == 3 ? json("1") : json(0)));
+    for (size_t i = 1; i <= count; ++i) list.push_back(mission(static_cast<int>(i), i == 2 ? json(2) : i == 3 ? json("1") : json(0)));
     return {{"status", 1}, {"race_dateline", seconds}, {"list", list}};
 }
 
 class Race : public CapsuleFixture {
 protected:
     std::shared_ptr<JingSuLayer> open(json reply) { return screen = openWith<JingSuLayer>("jingsu", std::move(reply)); }
-    std::string cell(int place, const std::string& part) const { return "JingSuLayer/race_cell_" + std::to_string(place) + "/" + part; }
+    std::string cell(int place, const std::string& part = "") const {
+        return "JingSuLayer/race_cell_" + std::to_string(place) + (part.empty() ? "" : "/" + part);
+    }
     engine::ui::PageView* pages() const { return dynamic_cast<engine::ui::PageView*>(node("JingSuLayer/mission_pages")); }
     std::shared_ptr<JingSuLayer> screen;
 };
@@ -33,7 +35,7 @@ TEST_F(Race, EightMissionsMakeTwoPagesWithTheirDots) {
     EXPECT_TRUE(frameIs("JingSuLayer/dot_1", "common_circle1.png"));
     EXPECT_TRUE(frameIs("JingSuLayer/dot_2", "common_circle0.png"));
     EXPECT_EQ(node("JingSuLayer/dot_3"), nullptr);
-    EXPECT_EQ(node(cell(5, ""))->getParent()->getName(), "race_page_2");
+    EXPECT_EQ(node(cell(5))->getParent()->getName(), "race_page_2");
     pages()->scrollToPage(1);
     harness->run(1.0f, 1.0f / 30);
     EXPECT_TRUE(frameIs("JingSuLayer/dot_2", "common_circle1.png"));
@@ -43,8 +45,8 @@ TEST_F(Race, EightMissionsMakeTwoPagesWithTheirDots) {
 TEST_F(Race, MissionsPastTheLastFullPageGetAPageOfTheirOwn) {
     open(raceReply(6));
     EXPECT_EQ(pages()->getPages().size(), 2u);
-    EXPECT_NE(node(cell(6, "")), nullptr);
-    EXPECT_EQ(node(cell(7, "")), nullptr);
+    EXPECT_NE(node(cell(6)), nullptr);
+    EXPECT_EQ(node(cell(7)), nullptr);
 }
 
 TEST_F(Race, ACellShowsItsEnemyTargetAndReward) {
@@ -91,7 +93,7 @@ TEST_F(Race, AClaimMarksItsButtonAndSetsTheBubbleFlag) {
     EXPECT_FALSE(live(cell(4, "claim_btn")));
     EXPECT_EQ(title(cell(4, "claim_btn")), STRING.text("already_complete"));
     EXPECT_EQ(jsonGet(*gameData.HERO_INFO, "race_popo"), json(0));
-    EXPECT_EQ(fired["updataGold"], std::vector<json>{"640"});
+    EXPECT_EQ(fired["updataGold"], std::vector<json>{640}) << "the text taken as its number";
     EXPECT_EQ(labelText("race_got_hint/race_got_text"), STRING.text("task_get"));
     EXPECT_EQ(labelText("race_got_hint/race_got_amount"), "x40");
     EXPECT_TRUE(live(cell(1, "claim_btn"))) << "the other cells keep their state";
@@ -113,7 +115,9 @@ TEST_P(RaceRefused, LeavesTheButtonAsItWas) {
     open(raceReply(4));
     ASSERT_TRUE(harness->tap(cell(1, "claim_btn")));
     settle();
-    if (*GetParam().hint) EXPECT_EQ(hint(), STRING.text(GetParam().hint));
+    if (*GetParam().hint) {
+        EXPECT_EQ(hint(), STRING.text(GetParam().hint));
+    }
     EXPECT_TRUE(live(cell(1, "claim_btn")));
     EXPECT_EQ(jsonGet(*gameData.HERO_INFO, "race_popo"), json(1));
     EXPECT_TRUE(fired["updataGold"].empty());

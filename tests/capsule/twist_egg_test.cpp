@@ -93,8 +93,10 @@ TEST_F(Capsules, ABuyAnsweredTwoReopensTheDoubleScreenOnTheMachinesOwnRecord) {
 
 TEST_F(Capsules, ARefusedBuyOpensNothing) {
     open();
-    buy(3, {{"status", -1}, {"msg", "钻石不够"}});
+    buy(3, {{"status", -1}, {"msg", "扭蛋已售罄"}});
+    EXPECT_EQ(hint(), "扭蛋已售罄");
     EXPECT_EQ(dbl(), nullptr);
+    harness->run(3.0f, 1.0f / 30);
     buy(3, {{"status", -4}});
     EXPECT_EQ(hint(), STRING.text("undefined_error"));
     EXPECT_EQ(dbl(), nullptr);
@@ -116,7 +118,9 @@ TEST_P(Doubling, FollowsTheReply) {
     server->setReply("jadegacha", "double", c.reply.dump());
     ASSERT_TRUE(harness->tap("TwistDoubleLayer/double_btn"));
     settle();
-    if (jsonInt(c.reply, "status") == 1) EXPECT_EQ(fired["updataGold"], std::vector<json>{jsonGet(c.reply, "gold")});
+    if (jsonInt(c.reply, "status") == 1) {
+        EXPECT_EQ(fired["updataGold"], std::vector<json>{jsonGet(c.reply, "gold")});
+    }
     if (c.ends) {
         EXPECT_FALSE(live("TwistDoubleLayer/get_btn"));
         EXPECT_FALSE(live("TwistDoubleLayer/double_btn"));
@@ -126,7 +130,9 @@ TEST_P(Doubling, FollowsTheReply) {
     }
     harness->run(0.6f, 1.0f / 30);
     EXPECT_EQ(dbl() != nullptr, c.stays);
-    if (*c.hint) EXPECT_EQ(hint(), c.hint);
+    if (*c.hint) {
+        EXPECT_EQ(hint(), c.hint);
+    }
     if (!c.ends) {
         EXPECT_EQ(stocks(), (std::vector<std::string>{"5", "6", "7"}));
         EXPECT_EQ(node("ConfirmDialog"), nullptr);
@@ -136,6 +142,8 @@ TEST_P(Doubling, FollowsTheReply) {
     EXPECT_EQ(node("ConfirmDialog")->getLocalZOrder(), TwistDoubleLayer::kConfirmZ);
     EXPECT_EQ(labelText("ConfirmDialog/content"),
               StringTable::fill(STRING.text("fanbei_fail"), {jsonStr(jsonGet(c.reply, "info"), "multiple"), "40", STRING.text("rune", 2)}));
+    // The screen's own handler does nothing; this one sees the event fired.
+    recordEvents({"twist_egg_end"});
     ASSERT_TRUE(harness->tap("ConfirmDialog/right_btn"));
     harness->run(0.5f, 1.0f / 30);
     EXPECT_EQ(node("ConfirmDialog"), nullptr);

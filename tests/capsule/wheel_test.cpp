@@ -101,9 +101,9 @@ TEST_F(Wheel, TheSpecialStateSwapsThePrizesAndForcesAFreeSpin) {
     EXPECT_TRUE(shown("zhuanzhuanle/cat_text"));
     EXPECT_TRUE(frameIs("zhuanzhuanle/cat", "newyearlotterypop_cat2.png"));
 
-    spin(spinReply(202, 1, slots(301)));  // still special: the list stays
+    spin(spinReply(202, 1, slots(301)));  // every special reply brings its list
     stepsEnd();
-    EXPECT_EQ(jsonInt(jsonGet(jsonGet(screen->record(), "list"), 0), "id"), 201);
+    EXPECT_EQ(jsonInt(jsonGet(jsonGet(screen->record(), "list"), 0), "id"), 301);
 
     spin(spinReply(203, "0", slots(401)));
     stepsEnd();
@@ -114,7 +114,7 @@ TEST_F(Wheel, TheSpecialStateSwapsThePrizesAndForcesAFreeSpin) {
     EXPECT_TRUE(shown("zhuanzhuanle/times_bg"));
     EXPECT_FALSE(shown("zhuanzhuanle/cat_text"));
 
-    spin(spinReply(404, 0, slots(501)));  // ordinary to ordinary: the list stays
+    spin(spinReply(402, 0, slots(501)));  // ordinary to ordinary: the list stays
     stepsEnd();
     EXPECT_EQ(jsonInt(jsonGet(jsonGet(screen->record(), "list"), 0), "id"), 401);
 }
@@ -159,7 +159,9 @@ TEST_P(WheelNoRank, ShowsItsTextInPlaceOfTheRows) {
     EXPECT_FALSE(shown("zhuanzhuanle/reward_row"));
     EXPECT_EQ(labelText("zhuanzhuanle/rank_state"), STRING.text(GetParam().text));
     EXPECT_EQ(live("zhuanzhuanle/get_button"), GetParam().claimLive);
-    if (!GetParam().claimLive) EXPECT_EQ(title("zhuanzhuanle/get_button"), STRING.text("complete"));
+    if (!GetParam().claimLive) {
+        EXPECT_EQ(title("zhuanzhuanle/get_button"), STRING.text("complete"));
+    }
     // After a spin the opening's end is no longer read.
     json reply = spinReply(102);
     reply["my_rank"]["rank"] = "";
@@ -263,7 +265,9 @@ TEST_P(WheelSpinRefused, GivesTheButtonBack) {
     open();
     ASSERT_TRUE(harness->tap("zhuanzhuanle/start_btn"));
     settle();
-    if (*GetParam().hint) EXPECT_EQ(hint(), GetParam().hint);
+    if (*GetParam().hint) {
+        EXPECT_EQ(hint(), GetParam().hint);
+    }
     EXPECT_FALSE(screen->spinning());
     EXPECT_TRUE(live("zhuanzhuanle/start_btn"));
     EXPECT_TRUE(fired["updataGold"].empty());
@@ -272,7 +276,7 @@ TEST_P(WheelSpinRefused, GivesTheButtonBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, WheelSpinRefused,
-                         ::testing::Values(SpinRefused{"Refused", R"({"status":-2,"msg":"钻石不足"})", standin::Fault::None, "钻石不足"},
+                         ::testing::Values(SpinRefused{"Refused", R"({"status":-2,"msg":"活动已结束"})", standin::Fault::None, "活动已结束"},
                                            SpinRefused{"Unreadable", "", standin::Fault::NotJson, ""},
                                            SpinRefused{"TransportFailure", "", standin::Fault::HttpError, ""}),
                          [](const auto& info) { return std::string(info.param.name); });

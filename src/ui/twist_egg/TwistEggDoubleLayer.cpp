@@ -186,6 +186,7 @@ void TwistDoubleLayer::endChain(const json& reply) {
         if (!me || !me->getParent()) return;
         if (Global::baseMgr) Global::baseMgr->registerFn(kEndEvent, [] {});
         auto dialog = ConfirmDialog::create(text);
+        dialog->setName("ConfirmDialog");
         dialog->setFunc(STRING.text("confirm"), kEndEvent);
         dialog->setOneBtn();
         addToScene(dialog, kConfirmZ);
