@@ -219,7 +219,7 @@ TEST_F(Page, StandInOverTheMainScene) {
     gameData.NAME = "青龙阿九";
     harness->runScene(MainCityScene::create());
     settle();
-    ui().openui("fu_38");
+    ui().openui("fu_44");
     settle();
     harness->run(0.5f);
     const std::string out = "router-screens";  // beside the test program

@@ -243,10 +243,10 @@ TEST_F(Special, StoredReportPlaysOnlyOnStatusOne) {
 }
 
 TEST_F(Special, StandInClosesAndPopsItsWindow) {
-    ui().openui("fu_38");
+    ui().openui("fu_44");
     settle();
-    EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::JoyWine});
-    ASSERT_TRUE(harness->tap("DrinkLayer/close_btn"));
+    EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::Astrology_12});
+    ASSERT_TRUE(harness->tap("TwelveStarLayer/close_btn"));
     settle();
     EXPECT_TRUE(screens().empty());
     EXPECT_TRUE(Global::guide->winStack().empty());
