@@ -56,6 +56,13 @@ json raceReply(int missions) {
 
 void openAndClose(benchmark::State& state, const char* key, const json& reply, const std::function<engine::NodePtr()>& build) {
     Services s;
+    // Once untimed: the first build loads the fonts and sheets.
+    Global::dataMgr->put(key, std::make_shared<json>(reply));
+    auto first = build();
+    engine::Director::instance().getRunningScene()->addChild(first, 10);
+    engine::Director::instance().mainLoop(kFrame);
+    first->removeFromParent();
+    engine::Director::instance().mainLoop(0);
     for (auto _ : state) {
         state.PauseTiming();
         Global::dataMgr->put(key, std::make_shared<json>(reply));
