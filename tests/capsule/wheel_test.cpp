@@ -89,6 +89,32 @@ TEST_F(Wheel, ASpinStepsToTheServersSlotWithItsTail) {
     EXPECT_TRUE(frameIs("zhuanzhuanle/frame1", "jiangpinkuang.png"));
 }
 
+TEST_F(Wheel, AnEquipmentToastsItsNameInRedAndAHeroItsHeadAndCaption) {
+    json reply = opening();
+    reply["list"][2] = {{"id", 103}, {"gettype", "8"}, {"image", "2301"}, {"quality", 5}, {"str", "虎头湛金枪"}};
+    reply["list"][3] = {{"id", 104}, {"gettype", "13"}, {"image", "105"}, {"quality", 6}, {"str", "赵云"}};
+    open(reply);
+    json equip = spinReply(103);
+    equip["list"] = reply["list"];
+    equip["info"]["gettype"] = 8;
+    equip["info"]["getvalue"] = {{"name", "虎头湛金枪"}};
+    spin(equip);
+    stepsEnd();
+    EXPECT_EQ(labelText("prize_hint/prize_name"), "虎头湛金枪");
+    const engine::Color3B red = node("prize_hint/prize_name")->getColor();
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.g, 0);
+    harness->run(3.0f, 1.0f / 30);
+    json hero = spinReply(104);
+    hero["list"] = reply["list"];
+    hero["info"]["gettype"] = "13";
+    hero["info"]["getvalue"] = 1;
+    spin(hero);
+    stepsEnd();
+    EXPECT_TRUE(frameIs("prize_hint/prize_icon", "a105.png"));
+    EXPECT_EQ(labelText("prize_hint/prize_amount"), "赵云");
+}
+
 TEST_F(Wheel, TheSpecialStateSwapsThePrizesAndForcesAFreeSpin) {
     open();
     EXPECT_TRUE(shown("zhuanzhuanle/cost_lbl"));
