@@ -53,8 +53,8 @@ TEST(SampleWorld, TheHudLeadsToTheBindingRebatePigAndBundle) {
     EXPECT_NE(lineOf(readAll(dir / "pig_claimed.txt"), "surplus_lbl").find("2800"), std::string::npos)
         << lineOf(readAll(dir / "pig_claimed.txt"), "surplus_lbl");
     EXPECT_NE(lineOf(readAll(dir / "rules.txt"), "rule_text"), std::string());
-    EXPECT_NE(lineOf(readAll(dir / "bundle.txt"), "buy_btn").find("588"), std::string::npos)
-        << lineOf(readAll(dir / "bundle.txt"), "buy_btn");
+    EXPECT_NE(lineOf(readAll(dir / "bundle.txt"), "num1").find("x200000"), std::string::npos)
+        << lineOf(readAll(dir / "bundle.txt"), "num1");
     EXPECT_NE(lineOf(readAll(dir / "bought.txt"), "DropHintLayer"), std::string());
     fs::remove_all(dir);
 }
