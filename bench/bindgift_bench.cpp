@@ -4,11 +4,7 @@
 
 #include <memory>
 
-#include "OffscreenStage.h"
-#include "base/Global.h"
-#include "guide/GuideManager.h"
-#include "manager/BaseManager.h"
-#include "manager/DataManager.h"
+#include "ScreenStage.h"
 #include "ui/fanli/RebateLayer.h"
 
 namespace {
@@ -22,26 +18,12 @@ json rebateRows(int n) {
     return {{"status", 1}, {"cd", 400000}, {"gold", 1280}, {"list", list}};
 }
 
-// What the rebate screen reads: the reply cache, the events and the tutorial's windows.
-struct Stage {
-    std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
-    Stage() {
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::dataMgr = std::make_shared<DataManager>();
-        Global::guide = std::make_shared<GuideManager>();
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().mainLoop(0);
-    }
-    ~Stage() {
-        engine::Director::instance().reset();
-        engine::Director::instance().setRenderer(nullptr);
-        Global::reset();
-    }
-};
-
 void BM_RebateOpen(benchmark::State& state) {
-    Stage s;
+    ScreenStage s;
     const auto reply = std::make_shared<json>(rebateRows(static_cast<int>(state.range(0))));
+    // The first opening loads the layouts, fonts and sheet; the rows are what is measured.
+    Global::dataMgr->put("fanli", std::make_shared<json>(*reply));
+    RebateLayer::create();
     for (auto _ : state) {
         Global::dataMgr->put("fanli", std::make_shared<json>(*reply));
         auto screen = RebateLayer::create();
@@ -52,11 +34,11 @@ void BM_RebateOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RebateOpen)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebateOpen)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The list clips, so a long one draws what is in sight.
 void BM_RebateFrame(benchmark::State& state) {
-    Stage s;
+    ScreenStage s;
     Global::dataMgr->put("fanli", std::make_shared<json>(rebateRows(static_cast<int>(state.range(0)))));
     auto screen = RebateLayer::create();
     engine::Director::instance().getRunningScene()->addChild(screen, 10);

@@ -9,6 +9,16 @@
 #include "commonData/AppData.h"
 #include "dialog/HintDialog.h"
 
+// A refused reply, or the transport's fault, and the hint it shows (none for a fault, which the
+// transport reports itself).
+struct Refused {
+    const char* name;
+    std::string reply;
+    standin::Fault fault;
+    const char* hint;
+    bool buyPrompt = false;  // the hint offers the top-up instead
+};
+
 class BindGiftFixture : public GiftFixture {
 protected:
     void SetUp() override {

@@ -99,13 +99,6 @@ TEST_F(GoldPig, AClaimUpdatesTheFiguresAndGreysTheButton) {
     EXPECT_EQ(claims(), 1u);
 }
 
-struct Refused {
-    const char* name;
-    std::string reply;
-    standin::Fault fault;
-    const char* hint;
-};
-
 class GoldPigRefused : public GoldPig, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(GoldPigRefused, ChangesNothing) {

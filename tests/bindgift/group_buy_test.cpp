@@ -123,14 +123,6 @@ TEST_F(GroupBuy, ABoughtBundleTakesNoTap) {
     EXPECT_EQ(sent("anniversary", "get_reward"), 0u);
 }
 
-struct Refused {
-    const char* name;
-    std::string reply;
-    standin::Fault fault;
-    const char* hint;
-    bool buyPrompt = false;
-};
-
 class GroupBuyRefused : public GroupBuy, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(GroupBuyRefused, LeavesItLive) {

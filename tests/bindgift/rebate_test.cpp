@@ -99,13 +99,6 @@ TEST_F(Rebate, AGrantOfAnUnknownKindShowsTheDiamond) {
     EXPECT_TRUE(showsFrame("rebate_gain/gain_icon", "diamond.png"));
 }
 
-struct Refused {
-    const char* name;
-    std::string reply;
-    standin::Fault fault;
-    const char* hint;
-};
-
 class RebateRefused : public Rebate, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RebateRefused, LeavesTheRowClaimableForAnotherPress) {

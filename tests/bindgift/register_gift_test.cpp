@@ -138,13 +138,6 @@ TEST_F(RegisterGift, TheConsoleNeverShowsThePassword) {
     EXPECT_EQ(all.find("Pw0rdXyz"), std::string::npos) << all;
 }
 
-struct Refused {
-    const char* name;
-    std::string reply;
-    standin::Fault fault;
-    const char* hint;
-};
-
 class RegisterGiftRefused : public RegisterGift, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RegisterGiftRefused, ChangesNothingAndKeepsTheFieldsForAnotherTry) {
