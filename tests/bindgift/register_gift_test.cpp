@@ -135,6 +135,7 @@ TEST_F(RegisterGift, TheConsoleNeverShowsThePassword) {
     std::string all;
     for (const auto& l : lines) all += l + "\n";
     EXPECT_NE(all.find("u=zhaoyun"), std::string::npos) << all;
+    EXPECT_NE(all.find("p=***"), std::string::npos) << all;
     EXPECT_EQ(all.find("Pw0rdXyz"), std::string::npos) << all;
 }
 

@@ -4,6 +4,7 @@
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "manager/UIManager.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr engine::Size kPictureSize{640, 400};
+// The size the placeholder takes while the sheet lacks the picture; the picture brings its own.
+constexpr engine::Size kPlaceholderSize{640, 400};
 
 std::shared_ptr<engine::ui::Button> makeButton(const std::string& name, const std::string& frame, engine::Size size) {
     auto b = engine::ui::Button::create(frame, frame, "", engine::ui::TextureResType::Plist);
@@ -31,8 +33,11 @@ void MonthCardLayer::init() {
     addChild(KillMessageDialog::create(), -1);
     auto bg = engine::ui::ImageView::create(kPicture, engine::ui::TextureResType::Plist);
     bg->setName("month_bg");
-    bg->ignoreContentAdaptWithSize(false);
-    bg->setContentSize(kPictureSize);
+    if (!engine::SpriteFrameCache::instance().getSpriteFrame(kPicture)) {
+        bg->ignoreContentAdaptWithSize(false);
+        bg->setContentSize(kPlaceholderSize);
+    }
+    const engine::Size size = bg->getContentSize();
     bg->setPosition({APP_DATA.APP_WIDTH / 2, APP_DATA.APP_HEIGHT / 2});
     addChild(bg, 1);
     picture_ = bg.get();
@@ -40,10 +45,10 @@ void MonthCardLayer::init() {
     auto go = makeButton("go_btn", "month_go.png", {220, 70});
     go->setTitleText(STRING.text("liji_go"));
     go->setTitleFontSize(26);
-    go->setPosition({kPictureSize.width / 2, 70});
+    go->setPosition({size.width / 2, 70});
     bg->addChild(go, 1);
     auto close = makeButton("close", "btn_close_0.png", {60, 60});
-    close->setPosition({kPictureSize.width - 20, kPictureSize.height - 20});
+    close->setPosition({size.width - 20, size.height - 20});
     bg->addChild(close, 2);
     std::weak_ptr<MonthCardLayer> w = weak();
     go->addClickEventListener([w](engine::ui::Widget*) {
