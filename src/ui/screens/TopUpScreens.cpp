@@ -9,6 +9,12 @@
 #include "ui/gift/LevelGiftLayer.h"
 #include "ui/gift/LookItemLayer.h"
 #include "ui/gift/NewServerGiftLayer.h"
+#include "ui/gift/RegisterGiftLayer.h"
+#include "ui/fanli/RebateLayer.h"
+#include "ui/goldpig/GoldPigLayer.h"
+#include "ui/goldpig/GoldPigWanfaLayer.h"
+#include "ui/goldpig/MonthCardLayer.h"
+#include "ui/group_buy/GroupBuyLayer.h"
 #include "ui/vip/VipPayLayer.h"
 #include "ui/vip/VipSystemLayer.h"
 #include "ui/vip/vipwage.h"
@@ -40,9 +46,27 @@ std::vector<ScreenRow> topUp() {
                     .routerKeys = {"fu_16"},
                     .factory = [](SharedJson) -> NodePtr { return VipSystemLayer::create(); },
                     .fixture = "world/vip/index.json"}),
-        {.name = "GoldPigLayer", .cacheKey = "gold_pig", .routerKeys = {"fu_15"}},
-        {.name = "MonthCardLayer", .routerKeys = {"monthcard2"}},
-        {.name = "RegisterGiftLayer", .routerKeys = {"fu_21"}},
+        readsCache({.name = "GoldPigLayer",
+                    .layouts = {GoldPigLayer::kLayout},
+                    .widgets = &GoldPigLayer::kWidgets,
+                    .cacheKey = "gold_pig",
+                    .routerKeys = {"fu_15"},
+                    .factory = [](SharedJson arg) -> NodePtr { return GoldPigLayer::create(arg ? *arg : json()); },
+                    .fixture = "world/gold_pig/index.json"}),
+        {.name = "GoldPigWanfaLayer",
+         .layouts = {GoldPigWanfaLayer::kLayout},
+         .widgets = &GoldPigWanfaLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return GoldPigWanfaLayer::create(); }},
+        {.name = "MonthCardLayer",
+         .built = MonthCardLayer::kBuilt,
+         .routerKeys = {"monthcard2"},
+         .factory = [](SharedJson) -> NodePtr { return MonthCardLayer::create(); }},
+        {.name = "RegisterGiftLayer",
+         .layouts = {RegisterGiftLayer::kLayout},
+         .widgets = &RegisterGiftLayer::kWidgets,
+         .built = RegisterGiftLayer::kBuilt,
+         .routerKeys = {"fu_21"},
+         .factory = [](SharedJson) -> NodePtr { return RegisterGiftLayer::create(); }},
         readsCache({.name = "NewServerGiftLayer",
                     .layouts = {NewServerGiftLayer::kLayout, gift::kRow.layout},
                     .widgets = &NewServerGiftLayer::kWidgets,
@@ -81,8 +105,21 @@ std::vector<ScreenRow> topUp() {
                     .routerKeys = {"fu_31"},
                     .factory = [](SharedJson) -> NodePtr { return vipwage::create(); },
                     .fixture = "world/vipwage/index.json"}),
-        {.name = "RebateLayer", .windowId = WinID::LevySilver, .cacheKey = "fanli", .routerKeys = {"fanli"}},
-        {.name = "GroupBuyLayer", .routerKeys = {"anniversary"}},
+        readsCache({.name = "RebateLayer",
+                    .layouts = {RebateLayer::kLayout, RebateLayer::kRow.layout},
+                    .widgets = &RebateLayer::kWidgets,
+                    .built = {"fanli_row_1", "claim_btn"},
+                    .windowId = WinID::LevySilver,
+                    .cacheKey = "fanli",
+                    .routerKeys = {"fanli"},
+                    .factory = [](SharedJson) -> NodePtr { return RebateLayer::create(); },
+                    .fixture = "world/fanli/index.json"}),
+        {.name = "GroupBuyLayer",
+         .layouts = {GroupBuyLayer::kLayout},
+         .widgets = &GroupBuyLayer::kWidgets,
+         .routerKeys = {"anniversary"},
+         .factory = [](SharedJson reply) -> NodePtr { return GroupBuyLayer::create(reply ? *reply : json()); },
+         .fixture = "world/anniversary/index.json"},
         {.name = "LookItemLayer",
          .layouts = {LookItemLayer::kLayout},
          .widgets = &LookItemLayer::kWidgets,
