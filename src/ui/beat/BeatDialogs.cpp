@@ -65,8 +65,11 @@ void BeatSelectLayer::init(std::weak_ptr<BeatHost> host) {
     addChild(grey, 0);
     engine::Node* root = kit::popRootOf(bind(kLayout, kWidgets));
     if (!root) return;
+    // The grey panel lies under the hammers' strip.
     if (auto* bg = widget("bg")) {
-        grey->setPosition(bg->getParent()->convertToWorldSpace(bg->getPosition()));
+        grey->ignoreContentAdaptWithSize(false);
+        grey->setAnchorPoint({0, 0});
+        grey->setPosition(bg->convertToWorldSpace({0, 0}));
         grey->setContentSize(bg->getContentSize());
     }
     onClick("close", [](BeatSelectLayer& me) {

@@ -176,13 +176,14 @@ void BeatLayer::reachScore(double score) {
     for (size_t entry : beat::reach((*data_)["reward"], score)) creat_list_item(entry);
 }
 
-std::shared_ptr<engine::Node> BeatLayer::reward_layer(size_t entry) {
+std::shared_ptr<engine::Node> BeatLayer::reward_layer(size_t entry) { return rewardPopup(entryAt(entry)); }
+
+std::shared_ptr<engine::Node> BeatLayer::rewardPopup(const json& e) {
     auto layer = shadedLayer("beat_reward_layer");
     layer->setTag(beat::kRewardTag);
-    engine::Node* panel = kit::bindLayout(*layer, typeName(), kRewardLayout, kRewardWidgets);
+    engine::Node* panel = kit::bindLayout(*layer, "BeatLayer", kRewardLayout, kRewardWidgets);
     if (!panel) return layer;
     using engine::ui::findWidget;
-    const json& e = entryAt(entry);
     kit::setText(findWidget(panel, "title"), jsonStr(e, "number") + STRING.text("score") + STRING.text("get_reward"), kTitleColour);
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);

@@ -47,6 +47,8 @@ public:
     void reachScore(double score) override;
     void update_prop(int box);
     std::shared_ptr<engine::Node> reward_layer(size_t entry);
+    // The popup of one threshold entry, tagged for the box field to see it.
+    static std::shared_ptr<engine::Node> rewardPopup(const json& entry);
     int select() const { return select_; }
     long long cdTime() const { return cd_time; }
 
