@@ -27,9 +27,10 @@ TEST(SampleWorld, TheActivityIconsOpenTreeMarketAndBeatenBox) {
         // the black market: a buy, a refresh, a hero behind its confirmation
         + "tap activity_blackmarket\nwait BlackMarketLayer\nwait 1\n" + dump("market.txt")
         + "tap BlackMarketLayer/buy_1\nwait bought\n" + dump("market_bought.txt")
-        + "wait 2\ntap BlackMarketLayer/refresh_btn\nwait 1\n" + dump("market_refreshed.txt")
-        + "tap BlackMarketLayer/buy_2\nwait black_buy_confirm\ntap black_buy_confirm/right_btn\nwait GainHeroDialog\nwait 1\n"
-        + dump("market_hero.txt") + "tap GainHeroDialog/confirm_btn\nwait 1\ntap BlackMarketLayer/close\nwait 1\n"
+        + "wait 2\ntap BlackMarketLayer/buy_2\nwait black_buy_confirm\ntap black_buy_confirm/right_btn\nwait GainHeroDialog\nwait 1\n"
+        + dump("market_hero.txt") + "tap GainHeroDialog/confirm_btn\nwait 1\n"
+        + "tap BlackMarketLayer/refresh_btn\nwait 1\n" + dump("market_refreshed.txt")
+        + "tap BlackMarketLayer/close\nwait 1\n"
         // the beaten box: a hit, a claim, the top-up score and the ranking
         + "tap activity_beatengod\nwait BeatLayer\nwait 1\n" + dump("beat.txt")
         + "tap BeatLayer/prop5\nwait BeatSelectLayer\nwait 1\ntap BeatSelectLayer/btn1\nwait hit_toast\n" + dump("beat_hit.txt")
@@ -54,7 +55,8 @@ TEST(SampleWorld, TheActivityIconsOpenTreeMarketAndBeatenBox) {
     EXPECT_NE(lineOf(readAll(dir / "beat_claim.txt"), "got_stamp"), std::string());
     EXPECT_NE(lineOf(readAll(dir / "beat_give.txt"), "get_score").find("360"), std::string::npos);
     EXPECT_NE(lineOf(readAll(dir / "beat_rank.txt"), "rank_row_5"), std::string());
-    fs::remove_all(dir);
+    // A failed run leaves its dumps for a look.
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace
