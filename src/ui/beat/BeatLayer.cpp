@@ -3,6 +3,7 @@
 #include "base/Global.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/PicturePanel.h"
 #include "dialog/PopupParts.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
@@ -276,18 +277,8 @@ void BeatLayer::startStrip() {
 }
 
 void BeatLayer::showInfo() {
-    auto layer = shadedLayer("beat_info");
+    auto layer = popup::picturePanel("beat_info", "beatenboxpop_info_bg.png");
     layer->setTag(beat::kInfoTag);
-    auto picture = engine::ui::ImageView::create("beatenboxpop_info_bg.png", engine::ui::TextureResType::Plist);
-    picture->setName("info_pic");
-    picture->setPosition({568, 384});
-    layer->addChild(picture, 1);
-    auto close = popup::frameButton("btn_close_0.png", "btn_close_1.png");
-    close->setName("info_close");
-    const engine::Size s = picture->getContentSize();
-    close->setPosition({568 + s.width / 2, 384 + s.height / 2});
-    closeOnTap(*close, layer);
-    layer->addChild(close, 2);
     if (engine::Scene* scene = runningScene()) scene->addChild(layer, beat::kPopupZ);
 }
 

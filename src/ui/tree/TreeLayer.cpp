@@ -9,6 +9,7 @@
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
 #include "dialog/KillMessageDialog.h"
+#include "dialog/PicturePanel.h"
 #include "dialog/PopupParts.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
@@ -178,26 +179,7 @@ void TreeLayer::init_list() {
                                   });
 }
 
-void TreeLayer::showRules() {
-    auto layer = engine::Layer::create();
-    layer->setName("tree_rules");
-    layer->addChild(KillMessageDialog::create());
-    auto picture = engine::ui::ImageView::create("shenshuwanfa.png", engine::ui::TextureResType::Plist);
-    picture->setName("rules_pic");
-    picture->setPosition({568, 384});
-    layer->addChild(picture, 1);
-    auto close = popup::frameButton("btn_close_0.png", "btn_close_1.png");
-    close->setName("rules_close");
-    const engine::Size s = picture->getContentSize();
-    close->setPosition({568 + s.width / 2, 384 + s.height / 2});
-    std::weak_ptr<engine::Node> w = layer;
-    close->addClickEventListener([w](engine::ui::Widget*) {
-        kit::playClick();
-        if (auto l = w.lock()) l->removeFromParent();
-    });
-    layer->addChild(close, 2);
-    tree::addToScene(layer, tree::kRulesZ);
-}
+void TreeLayer::showRules() { tree::addToScene(popup::picturePanel("tree_rules", "shenshuwanfa.png"), tree::kRulesZ); }
 
 void TreeLayer::water(int kind) {
     if (closing()) return;
