@@ -72,9 +72,10 @@ void addToScene(const engine::NodePtr& node, int z) {
 
 long long listPrice(const json& buyValue, const json& discount) {
     const long long price = jsonToInt(buyValue);
-    if (const auto d = decimal(discount); d && d->first > 0 && price >= 0 && price < 1'000'000'000'000LL) {
-        const __int128 top = static_cast<__int128>(price) * 10 * d->second;
-        return static_cast<long long>((top + d->first - 1) / d->first);
+    // Below 10^11 at six decimals the product stays inside 64 bits.
+    if (const auto d = decimal(discount); d && d->first > 0 && price >= 0 && price < 100'000'000'000LL) {
+        const long long top = price * 10 * d->second;
+        return (top + d->first - 1) / d->first;
     }
     const double d = jsonToNum(discount);
     if (d <= 0) return price;
