@@ -26,6 +26,7 @@ TEST(SampleWorld, TheActivityIconsOpenTreeMarketAndBeatenBox) {
         + "tap TreeBlessLayer/close_btn\nwait 1\ntap TreeLayer/close_btn\nwait 1\n"
         // the black market: a buy, a refresh, a hero behind its confirmation
         + "tap activity_blackmarket\nwait BlackMarketLayer\nwait 1\n" + dump("market.txt")
+        + "tap BlackMarketLayer/lock_3\nwait 1\n" + dump("market_unlocked.txt")
         + "tap BlackMarketLayer/buy_1\nwait bought\n" + dump("market_bought.txt")
         + "wait 2\ntap BlackMarketLayer/buy_2\nwait black_buy_confirm\ntap black_buy_confirm/right_btn\nwait GainHeroDialog\nwait 1\n"
         + dump("market_hero.txt") + "tap GainHeroDialog/confirm_btn\nwait 1\n"
@@ -47,6 +48,9 @@ TEST(SampleWorld, TheActivityIconsOpenTreeMarketAndBeatenBox) {
     EXPECT_NE(lineOf(readAll(dir / "tree_marked.txt"), "tree_name").find("繁茂神树"), std::string::npos);
     EXPECT_NE(lineOf(readAll(dir / "bless.txt"), "text").find("繁茂神树"), std::string::npos);
     EXPECT_NE(lineOf(readAll(dir / "market.txt"), "old_price_1").find("500"), std::string::npos);
+    EXPECT_EQ(lineOf(readAll(dir / "market.txt"), "lock_3").find("visible=false"), std::string::npos);
+    EXPECT_NE(lineOf(readAll(dir / "market_unlocked.txt"), "lock_3").find("visible=false"), std::string::npos)
+        << "a lock touch on the main scene";
     EXPECT_NE(lineOf(readAll(dir / "market_bought.txt"), "bought"), std::string());
     EXPECT_NE(lineOf(readAll(dir / "market_refreshed.txt"), "name_1").find("银两"), std::string::npos);
     EXPECT_NE(lineOf(readAll(dir / "market_hero.txt"), "GainHeroDialog"), std::string());

@@ -10,6 +10,7 @@
 #include "commonData/StringTable.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/HintDialog.h"
+#include "dialog/KillMessageDialog.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
@@ -122,9 +123,11 @@ bool covered(const engine::Node& screen) {
     const engine::Node* scene = screen.getParent();
     if (!scene) return false;
     for (const engine::NodePtr& child : scene->getChildren()) {
-        // Toasts take no touches; anything else above the market does.
         if (child.get() == &screen || child->getLocalZOrder() <= screen.getLocalZOrder() || !child->isVisible()) continue;
-        if (!dynamic_cast<const HintDialog*>(child.get())) return true;
+        // A modal dialog: a confirmation, a gained hero, or anything on a touch blocker.
+        if (dynamic_cast<const ConfirmDialog*>(child.get()) || dynamic_cast<const GainHeroDialog*>(child.get())) return true;
+        for (const engine::NodePtr& part : child->getChildren())
+            if (dynamic_cast<const KillMessageDialog*>(part.get())) return true;
     }
     return false;
 }

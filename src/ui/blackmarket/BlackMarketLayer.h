@@ -36,7 +36,7 @@ struct RefreshLook {
 RefreshLook refreshLook(const json& times, const json& price);
 // A refresh would throw away an unlocked purple (discount exactly 7) offer.
 bool warnsBeforeRefresh(const json& list);
-// Whether something that takes touches lies over the screen on its scene (toasts do not).
+// Whether a modal dialog lies over the screen on its scene.
 bool covered(const engine::Node& screen);
 // Whether a touch at `world` hits the mark's box, grown by kLockGrow, whether it is shown or not.
 bool hitsMark(const engine::Node& mark, engine::Vec2 world);
