@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "GameInit.h"
+#include "base/Global.h"
+#include "commonData/GameData.h"
+#include "manager/BaseManager.h"
+#include "manager/DataManager.h"
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -22,3 +26,22 @@ inline std::unique_ptr<engine::Renderer> startOffscreenStage() {
     wireLayoutHooks();
     return renderer;
 }
+
+// The stage with the events, the reply cache and a player record that a screen reads, on an empty
+// scene; everything is let go again at the end.
+struct ScreenStage {
+    std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
+    explicit ScreenStage(nlohmann::json hero) {
+        Global::baseMgr = std::make_shared<BaseManager>();
+        Global::dataMgr = std::make_shared<DataManager>();
+        gameData.HERO_INFO = std::make_shared<nlohmann::json>(std::move(hero));
+        engine::Director::instance().runWithScene(engine::Scene::create());
+        engine::Director::instance().mainLoop(0);
+    }
+    ~ScreenStage() {
+        engine::Director::instance().reset();
+        engine::Director::instance().setRenderer(nullptr);
+        Global::reset();
+    }
+    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
+};

@@ -6,11 +6,7 @@
 #include <string>
 
 #include "OffscreenStage.h"
-#include "base/Global.h"
-#include "commonData/GameData.h"
 #include "engine/director/Director.h"
-#include "manager/BaseManager.h"
-#include "manager/DataManager.h"
 #include "ui/beat/BeatLayer.h"
 #include "ui/beat/ScoreRankLayer.h"
 
@@ -18,21 +14,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-struct Stage {
-    std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
-    Stage() {
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::dataMgr = std::make_shared<DataManager>();
-        gameData.HERO_INFO = std::make_shared<json>(json{{"uid", 60001}});
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().mainLoop(0);
-    }
-    ~Stage() {
-        engine::Director::instance().reset();
-        engine::Director::instance().setRenderer(nullptr);
-        Global::reset();
-    }
-    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
+struct Stage : ScreenStage {
+    Stage() : ScreenStage(json{{"uid", 60001}}) {}
 };
 
 json ranking(int n) {
