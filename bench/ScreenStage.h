@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "OffscreenStage.h"
 #include "base/Global.h"
@@ -14,11 +15,11 @@
 
 struct ScreenStage {
     std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
-    ScreenStage() {
+    explicit ScreenStage(json hero = json{{"status", 1}, {"uid", 50001}, {"level", 200}}) {
         Global::baseMgr = std::make_shared<BaseManager>();
         Global::dataMgr = std::make_shared<DataManager>();
         Global::guide = std::make_shared<GuideManager>();
-        gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"level", 200}});
+        gameData.HERO_INFO = std::make_shared<json>(std::move(hero));
         engine::Director::instance().runWithScene(engine::Scene::create());
         engine::Director::instance().mainLoop(0);
     }
@@ -27,4 +28,5 @@ struct ScreenStage {
         engine::Director::instance().setRenderer(nullptr);
         Global::reset();
     }
+    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
 };

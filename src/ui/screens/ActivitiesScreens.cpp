@@ -4,6 +4,13 @@
 
 #include "guide/GuideManager.h"
 #include "ui/redpacket/RedPacketLayer.h"
+#include "ui/beat/BeatLayer.h"
+#include "ui/beat/BeatSelectLayer.h"
+#include "ui/beat/GiveScoreLayer.h"
+#include "ui/beat/ScoreRankLayer.h"
+#include "ui/blackmarket/BlackMarketLayer.h"
+#include "ui/tree/TreeBlessLayer.h"
+#include "ui/tree/TreeLayer.h"
 #include "ui/dailyactivity/DailyActivityLayer.h"
 #include "ui/dailymission/DailyMissionLayer.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
@@ -38,7 +45,13 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_18"},
                     .factory = [](SharedJson) -> NodePtr { return JingSuLayer::create(); },
                     .fixture = "world/jingsu/index.json"}),
-        {.name = "BlackMarketLayer", .cacheKey = "blackmarket", .routerKeys = {"fu_20"}},
+        readsCache({.name = "BlackMarketLayer",
+                    .layouts = {BlackMarketLayer::kLayout},
+                    .widgets = &BlackMarketLayer::kWidgets,
+                    .cacheKey = "blackmarket",
+                    .routerKeys = {"fu_20"},
+                    .factory = [](SharedJson) -> NodePtr { return BlackMarketLayer::create(); },
+                    .fixture = "world/blackmarket/index.json"}),
         readsCache({.name = "DailyRewardLayer",
                     .layouts = {DailyRewardLayer::kLayout, DailyRewardLayer::kRow.layout},
                     .widgets = &DailyRewardLayer::kWidgets,
@@ -101,8 +114,50 @@ std::vector<ScreenRow> activities() {
                     .cacheKey = TwistEggLayer::kHandOver,
                     .factory = [](SharedJson) -> NodePtr { return TwistDoubleLayer::create(nullptr); },
                     .fixture = "world/jadegacha/index.json"}),
-        {.name = "BeatLayer", .cacheKey = "beaten", .routerKeys = {"beat"}},
-        {.name = "TreeLayer", .routerKeys = {"tree"}},
+        readsCache({.name = "BeatLayer",
+                    .layouts = {BeatLayer::kLayout, BeatLayer::kRow.layout},
+                    .widgets = &BeatLayer::kWidgets,
+                    .built = {"beat_row_1", "beat_row_2"},
+                    .cacheKey = "beaten",
+                    .routerKeys = {"beat"},
+                    .factory = [](SharedJson) -> NodePtr { return BeatLayer::create(); },
+                    .fixture = "world/beatenbox/index.json"}),
+        {.name = "BeatRewardPopup",
+         .layouts = {BeatLayer::kRewardLayout},
+         .widgets = &BeatLayer::kRewardWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             return BeatLayer::rewardPopup(jsonGet(jsonGet(reply ? *reply : json(), "reward"), size_t{1}));
+         },
+         .fixture = "world/beatenbox/index.json"},
+        {.name = "BeatSelectLayer",
+         .layouts = {BeatSelectLayer::kLayout},
+         .widgets = &BeatSelectLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return BeatSelectLayer::create(std::weak_ptr<BeatHost>()); }},
+        {.name = "GiveScoreLayer",
+         .layouts = {GiveScoreLayer::kLayout},
+         .widgets = &GiveScoreLayer::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr {
+             return GiveScoreLayer::create(reply ? *reply : json(), std::weak_ptr<BeatHost>());
+         },
+         .fixture = "world/beatenbox/get_pay_chip_info.json"},
+        {.name = "ScoreRankLayer",
+         .layouts = {ScoreRankLayer::kLayout, ScoreRankLayer::kRow.layout},
+         .widgets = &ScoreRankLayer::kWidgets,
+         .built = {"rank_row_1", "rank_row_5"},
+         .factory = [](SharedJson reply) -> NodePtr { return ScoreRankLayer::create(reply ? *reply : json()); },
+         .fixture = "world/beatenbox/get_rank_list.json"},
+        {.name = "TreeLayer",
+         .layouts = {TreeLayer::kLayout, TreeLayer::kItem.layout},
+         .widgets = &TreeLayer::kWidgets,
+         .built = {"tree_item_1"},
+         .routerKeys = {"tree"},
+         .factory = [](SharedJson reply) -> NodePtr { return TreeLayer::create(reply ? *reply : json()); },
+         .fixture = "world/sacredtree/index.json"},
+        {.name = "TreeBlessLayer",
+         .layouts = {TreeBlessLayer::kLayout},
+         .widgets = &TreeBlessLayer::kWidgets,
+         .factory = [](SharedJson reply) -> NodePtr { return TreeBlessLayer::create(reply ? *reply : json()); },
+         .fixture = "world/sacredtree/index.json"},
         readsCache({.name = "DailyActivityLayer",
                     .module = "src.ui.dailyactivity.DailyActivity",
                     .layouts = {DailyActivityLayer::kLayout, DailyActivityLayer::kTile.layout},
