@@ -3,6 +3,7 @@
 // name links that rest while a player card is up.
 #include "oversea/OverSeaFixture.h"
 
+#include "tool/SceneHelpers.h"
 #include "ui/oversea/OverTradeShipInfo.h"
 
 namespace {
@@ -42,11 +43,12 @@ TEST_F(Ship, RowsOfATwoSeatAndAOneSeatShip) {
     EXPECT_EQ(text(kInfo + "/nation"), "朱雀国");
     EXPECT_EQ(text(kInfo + "/goods/goods_1"), STRING.text("oversea_trade_goods", 3));
     EXPECT_EQ(text(kInfo + "/goods/goods_2"), STRING.text("oversea_trade_goods", 5));
-    EXPECT_EQ(textColor(kInfo + "/goods/goods_1"), (engine::Color4B{0, 0, 255, 255}));
+    const engine::Color3B blue = get_item_color(3);
+    EXPECT_EQ(textColor(kInfo + "/goods/goods_1"), (engine::Color4B{blue.r, blue.g, blue.b, 255}));
     EXPECT_EQ(text(kInfo + "/prize"), "x3" + STRING.text("ten_thousand"));
     // The captions below the owners move down with them.
     EXPECT_NEAR(at(kInfo + "/caption_nation").y, at(kInfo + "/nation").y, 0.01);
-    const engine::Node* panel = node(kInfo)->getChildByName("OverTradeShipInfo") ? nullptr : node(kInfo + "/panel");
+    const engine::Node* panel = node(kInfo + "/panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getTag(), OverTradeShipInfo::kPanelTag);
     EXPECT_NEAR(at(kInfo + "/rob_btn").y, panel->getContentSize().height / 2 - 120, 0.01);

@@ -98,6 +98,7 @@ TEST_F(Team, JoiningSendsTheSeatAndReloadsWhileTheShipWaits) {
 TEST_F(Team, AFullJoinSailsAndMovesTheHubToItsVoyage) {
     openTeam();
     answer("oversea", "join_team", R"({"status":1,"price":0,"times":"3","team_id":"4101","endtime":90})");
+    answer("oversea", "refresh", R"({"status":1,"get":0,"endtime":90,"team":{"allpage":1,"list":[]}})");
     tapPath(btn(2));
     EXPECT_TRUE(hinted("trade_start"));
     EXPECT_TRUE(fired["updataGold"].empty());
@@ -115,6 +116,7 @@ TEST_F(Team, SailingAloneAsksPaysAndSails) {
     json own = page(4102, nullptr);
     own["list"]["2"] = {{"id", 4102}, {"member1", "60001"}, {"member2", "0"}};
     openTeam(own);
+    answer("oversea", "refresh", R"({"status":1,"get":0,"endtime":1800,"team":{"allpage":1,"list":[]}})");
     tapPath(btn(4));
     ASSERT_NE(confirmation("force_trade_confirm"), nullptr);
     dismiss("force_trade_confirm");
