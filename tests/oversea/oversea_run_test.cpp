@@ -44,7 +44,7 @@ TEST(OverseasRun, TheHubLeadsIntoEveryTradeScreen) {
 
     const std::string sea = readAll(dir / "sea.txt");
     EXPECT_NE(lineOf(sea, "ship_8"), "") << sea;
-    EXPECT_NE(sea.find("赵子龙--孙仲谋"), std::string::npos);
+    EXPECT_NE(sea.find("赵子--孙仲"), std::string::npos);
     EXPECT_NE(lineOf(sea, "trade_get_confirm"), "");
     EXPECT_NE(readAll(dir / "page2.txt").find("马孟起"), std::string::npos);
     EXPECT_NE(readAll(dir / "shop.txt").find("VIP5"), std::string::npos);

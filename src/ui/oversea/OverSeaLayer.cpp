@@ -35,6 +35,8 @@ void light(engine::Node* node, bool on) {
     if (auto* w = dynamic_cast<engine::ui::Widget*>(node)) {
         w->setBright(on);
         w->setTouchEnabled(on);
+        // Greyed too: without the art an unlit button would look like a lit one.
+        w->setColor(on ? engine::Color3B{255, 255, 255} : engine::Color3B{120, 120, 120});
     }
 }
 

@@ -50,6 +50,7 @@ void OverTradeBuyLayer::update_ui(std::weak_ptr<OverSeaLayer> parent) {
         const bool open = jsonToNum(jsonGet(g, "open")) == 1;
         button->setBright(open);
         button->setTouchEnabled(open);
+        button->setColor(open ? engine::Color3B{255, 255, 255} : engine::Color3B{120, 120, 120});
         if (!open)
             kit::setText(engine::ui::findWidget(button, "text"),
                          "VIP" + jsonStr(g, "need_vip") + STRING.text("open"));

@@ -121,6 +121,7 @@ void OverTradeShipInfo::buildUi(const json& ship) {
     if (jsonToNum(trade_) == 1) {
         rob->setBright(false);
         rob->setTouchEnabled(false);
+        rob->setColor({120, 120, 120});
     }
     panel_->addChild(rob, 3);
     kit::onCell<OverTradeShipInfo>(*rob, "", weak(), [](OverTradeShipInfo& me) { me.rob(); }, kit::Sound | kit::Latch);

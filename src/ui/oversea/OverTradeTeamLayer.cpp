@@ -131,8 +131,9 @@ void OverTradeTeamLayer::drawSeat(int slot, int k, const json& ship) {
         label(*seat, "name", jsonStr(ship, m + "_name"), {size.width / 2, -kBelowFrame});
         return;
     }
-    auto box = picture(*seat, "free", "props_box_1.png", middle);
-    label(*seat, "waitting", STRING.text("waitting"), middle);
+    // The word under the box, not over it, so a missing picture's name never covers it.
+    picture(*seat, "free", "props_box_1.png", {middle.x, middle.y + 12})->setScale(0.7f);
+    label(*seat, "waitting", STRING.text("waitting"), {middle.x, 14}, {120, 60, 20});
     if (listed && oversea::sameId(jsonGet(ship, "id"), jsonGet(*data_, "teamid"))) {
         picture(*seat, "price_icon", "diamond.png", {size.width / 2 - 40, -kBelowFrame})->setScale(0.6f);
         label(*seat, "price", jsonStr(*data_, "price") + STRING.text("gold"), {size.width / 2 + 10, -kBelowFrame});
@@ -153,6 +154,7 @@ void OverTradeTeamLayer::setBtnState(const json& list) {
             button->setVisible(seat != Seat::Hidden);
             button->setBright(live);
             button->setTouchEnabled(live);
+            button->setColor(live ? engine::Color3B{255, 255, 255} : engine::Color3B{120, 120, 120});
             const char* key = seat == Seat::Leave ? "leave" : seat == Seat::SailAlone ? "force_trade" : "join";
             kit::setText(engine::ui::findWidget(button, "text"), STRING.text(key));
         }
