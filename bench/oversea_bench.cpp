@@ -28,7 +28,8 @@ json seaPage(int ships) {
             {"info", {{"robtimes", 3}, {"times", 2}, {"team", 3001}}}, {"team", {{"allpage", 2}, {"list", list}}}};
 }
 
-void BM_OverSeaRedraw(benchmark::State& state) {
+// The hub on stage with a page of `ships`; `redraw` rebuilds the sea before each frame.
+void runSea(benchmark::State& state, bool redraw) {
     auto renderer = startOffscreenStage();
     engine::Director& d = engine::Director::instance();
     Global::baseMgr = std::make_shared<BaseManager>();
@@ -41,7 +42,7 @@ void BM_OverSeaRedraw(benchmark::State& state) {
     d.getRunningScene()->addChild(sea, 10);
     d.mainLoop(kFrame);
     for (auto _ : state) {
-        sea->update_ship();
+        if (redraw) sea->update_ship();
         d.mainLoop(kFrame);
     }
     sea->removeFromParent();
@@ -49,7 +50,13 @@ void BM_OverSeaRedraw(benchmark::State& state) {
     d.setRenderer(nullptr);
     Global::reset();
 }
+
+void BM_OverSeaRedraw(benchmark::State& state) { runSea(state, true); }
 BENCHMARK(BM_OverSeaRedraw)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A frame of the open hub alone, for scale.
+void BM_OverSeaFrame(benchmark::State& state) { runSea(state, false); }
+BENCHMARK(BM_OverSeaFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "friend/FriendFixture.h"
+#include "country/NationFixture.h"
 
 #include "engine/ui/Button.h"
 #include "ui/oversea/OverSeaLayer.h"
 
 namespace overseaTest {
 
-using namespace friendTest;
+using namespace nationTest;
 
 inline const std::string kSea = "OverSeaLayer";
 inline const std::string kShips = kSea + "/ship_layer/";
 
-class OverSeaFixture : public FriendFixture {
+class OverSeaFixture : public NationFixture {
 protected:
     // The sample world's reply, as an object to change.
     static json world(const std::string& file) { return json::parse(fixtures::read("world/" + file)); }
@@ -38,35 +38,13 @@ protected:
         return sea();
     }
     OverSeaLayer* sea() const { return dynamic_cast<OverSeaLayer*>(node(kSea)); }
-    void tapPath(const std::string& path) {
-        ASSERT_TRUE(harness->tap(path)) << path;
-        settleAll();
-    }
     // Lit: shown bright and taking touches.
     bool lit(const std::string& path) const {
         auto* w = dynamic_cast<engine::ui::Widget*>(node(path));
         return w && w->isVisible() && w->isBright() && w->isTouchEnabled();
     }
-    ConfirmDialog* confirmation(const std::string& name) const { return dynamic_cast<ConfirmDialog*>(node(name)); }
-    void confirm(const std::string& name) {
-        ConfirmDialog* d = confirmation(name);
-        ASSERT_NE(d, nullptr) << name;
-        ASSERT_NE(d->right_btn, nullptr);
-        ASSERT_TRUE(harness->tap(name + "/confirm_bg/menu/" + d->right_btn->getName())) << name;
-        settleAll();
-    }
-    void dismiss(const std::string& name) {
-        ConfirmDialog* d = confirmation(name);
-        ASSERT_NE(d, nullptr) << name;
-        ASSERT_NE(d->close_btn, nullptr);
-        ASSERT_TRUE(harness->tap(name + "/confirm_bg/menu/" + d->close_btn->getName())) << name;
-        settleAll();
-    }
-    bool hinted(const std::string& key) const {
-        for (const std::string& h : hintTexts())
-            if (h == STRING.text(key)) return true;
-        return false;
-    }
+    // The confirmation closed by its own close button.
+    void dismiss(const std::string& name) { tapPath(name + "/confirm_bg/menu/close_btn"); }
     // The server's answer to c/m: the reply, or the fault when there is one.
     void answer(const std::string& c, const std::string& m, const std::string& reply,
                 standin::Fault fault = standin::Fault::None) {

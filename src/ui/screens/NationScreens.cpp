@@ -93,7 +93,7 @@ std::vector<ScreenRow> nation() {
         readsCache({.name = "OverSeaLayer",
                     .layouts = {OverSeaLayer::kLayout},
                     .widgets = &OverSeaLayer::kWidgets,
-                    .built = {"ship_layer", "ship_1"},
+                    .built = {"ship_1", "ship_8"},
                     .windowId = WinID::OverseasTrade,
                     .cacheKey = "overseastrade",
                     .routerKeys = {"fu_43"},
