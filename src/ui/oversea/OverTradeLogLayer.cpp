@@ -31,9 +31,12 @@ void OverTradeLogLayer::init() {
     });
     page_num_ = 1;
     update_log();
+    // On page 1 the button does nothing, so it stays silent.
     onClick("left", [](OverTradeLogLayer& me) {
-        if (me.page_num_ != 1) me.turn(me.page_num_ - 1);
-    }, kit::Sound | kit::Latch);
+        if (me.page_num_ == 1) return;
+        kit::playClick();
+        me.turn(me.page_num_ - 1);
+    }, kit::Latch);
     onClick("right", [](OverTradeLogLayer& me) { me.turn(me.page_num_ + 1); }, kit::Sound | kit::Latch);
 }
 

@@ -65,14 +65,19 @@ void OverTradeTeamLayer::init(std::weak_ptr<OverSeaLayer> parent) {
     if (!openPop({kLayout, &kWidgets, ""})) return;
     onClick("close", [](OverTradeTeamLayer& me) { me.closePop(); });
     update_site();
+    // At either end the paging buttons do nothing and stay silent.
     onClick("left_btn", [](OverTradeTeamLayer& me) {
         const long long page = jsonInt(*me.data_, "page");
-        if (page != 1) me.turn_page(page - 1);
-    });
+        if (page == 1) return;
+        kit::playClick();
+        me.turn_page(page - 1);
+    }, kit::Quiet);
     onClick("right_btn", [](OverTradeTeamLayer& me) {
         const long long page = jsonInt(*me.data_, "page");
-        if (page != jsonInt(*me.data_, "allpage")) me.turn_page(page + 1);
-    });
+        if (page == jsonInt(*me.data_, "allpage")) return;
+        kit::playClick();
+        me.turn_page(page + 1);
+    }, kit::Quiet);
     onClick("tostart_btn", [](OverTradeTeamLayer& me) { me.turn_page(1); });
     onClick("tolast_btn", [](OverTradeTeamLayer& me) { me.turn_page(jsonInt(*me.data_, "allpage")); });
     for (int b = 1; b <= 2 * kSlots; ++b)
