@@ -8,10 +8,25 @@
 #include "ui/country/CountryLayer.h"
 #include "ui/country/CreateCountryLayer.h"
 #include "map/NationMapLayer.h"
+#include "ui/oversea/OverSeaLayer.h"
+#include "ui/oversea/OverTradeBuyLayer.h"
+#include "ui/oversea/OverTradeLogLayer.h"
+#include "ui/oversea/OverTradeRuleLayer.h"
+#include "ui/oversea/OverTradeShipInfo.h"
+#include "ui/oversea/OverTradeTeamLayer.h"
 
 namespace screenRows {
 
 using engine::NodePtr;
+
+namespace {
+
+// The trade hub a pop-up of overseas trade was opened over, held weakly.
+std::weak_ptr<OverSeaLayer> handedSea() {
+    return Global::uiMgr ? std::dynamic_pointer_cast<OverSeaLayer>(Global::uiMgr->handedScreen().lock()) : nullptr;
+}
+
+}  // namespace
 
 std::vector<ScreenRow> nation() {
     return {
@@ -74,10 +89,50 @@ std::vector<ScreenRow> nation() {
         {.name = "ExpostulationLayer", .cacheKey = "expostulation", .routerKeys = {"expostulation"}},
         {.name = "CountrySactifileLayer", .cacheKey = "sactifile", .routerKeys = {"sactifile"}},
         {.name = "CountryBanquetLayer", .cacheKey = "banquet", .routerKeys = {"banquet"}},
-        {.name = "OverSeaLayer", .windowId = WinID::OverseasTrade, .cacheKey = "overseastrade",
-         .routerKeys = {"fu_43"}},
-        {.name = "OverTradeBuyLayer", .cacheKey = "oversea_buy", .routerKeys = {"oversea_buy"}},
-        {.name = "OverTradeTeamLayer", .cacheKey = "oversea_team", .routerKeys = {"oversea_team"}},
+        // Overseas trade: the hub, and the pop-ups it opens over itself (each given the hub).
+        readsCache({.name = "OverSeaLayer",
+                    .layouts = {OverSeaLayer::kLayout},
+                    .widgets = &OverSeaLayer::kWidgets,
+                    .built = {"ship_1", "ship_8"},
+                    .windowId = WinID::OverseasTrade,
+                    .cacheKey = "overseastrade",
+                    .routerKeys = {"fu_43"},
+                    .factory = [](SharedJson) -> NodePtr { return OverSeaLayer::create(); },
+                    .fixture = "world/overseastrade/index.json"}),
+        readsCache({.name = "OverTradeBuyLayer",
+                    .layouts = {OverTradeBuyLayer::kLayout},
+                    .widgets = &OverTradeBuyLayer::kWidgets,
+                    .cacheKey = "oversea_buy",
+                    .routerKeys = {"oversea_buy"},
+                    .factory = [](SharedJson) -> NodePtr { return OverTradeBuyLayer::create(handedSea()); },
+                    .fixture = "world/oversea/item_list.json"}),
+        readsCache({.name = "OverTradeTeamLayer",
+                    .layouts = {OverTradeTeamLayer::kLayout},
+                    .widgets = &OverTradeTeamLayer::kWidgets,
+                    .cacheKey = "oversea_team",
+                    .routerKeys = {"oversea_team"},
+                    .factory = [](SharedJson) -> NodePtr { return OverTradeTeamLayer::create(handedSea()); },
+                    .fixture = "world/oversea/team.json"}),
+        {.name = "OverTradeShipInfo",
+         .layouts = {OverTradeShipInfo::kLayout},
+         .widgets = &OverTradeShipInfo::kWidgets,
+         .built = OverTradeShipInfo::kBuilt,
+         .factory = [](SharedJson reply) -> NodePtr {
+             const json ship = reply ? jsonGet(jsonGet(*reply, "team"), "list") : json();
+             return OverTradeShipInfo::create(jsonList(ship).empty() ? json() : jsonList(ship).front().get(),
+                                              reply ? jsonGet(*reply, "trade") : json(), std::weak_ptr<OverSeaLayer>{});
+         },
+         .fixture = "world/overseastrade/index.json"},
+        readsCache({.name = "OverTradeLogLayer",
+                    .layouts = {OverTradeLogLayer::kLayout},
+                    .widgets = &OverTradeLogLayer::kWidgets,
+                    .cacheKey = "trade_log",
+                    .factory = [](SharedJson) -> NodePtr { return OverTradeLogLayer::create(); },
+                    .fixture = "world/oversea/trade_log.json"}),
+        {.name = "OverTradeRuleLayer",
+         .layouts = {OverTradeRuleLayer::kLayout},
+         .widgets = &OverTradeRuleLayer::kWidgets,
+         .factory = [](SharedJson) -> NodePtr { return OverTradeRuleLayer::create(); }},
     };
 }
 
