@@ -156,7 +156,7 @@ void TreasureMapLayer::showPayout() {
 }
 
 void TreasureMapLayer::update_team() {
-    engine::Node* layoutRoot = root();
+    engine::Node* layoutRoot = popRoot();
     engine::Node* area = widget("team_area");
     if (!layoutRoot || !area) return;
     if (auto old = layoutRoot->getChildByTag(kListTag)) old->removeFromParent();

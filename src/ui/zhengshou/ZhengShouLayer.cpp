@@ -23,6 +23,12 @@ void addToScene(const engine::NodePtr& node) {
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, kResultZ);
 }
 
+void silverShower() {
+    auto shower = CommonTool::DropEffect("silver.png");
+    shower->setName("silver_shower");
+    addToScene(shower);
+}
+
 }  // namespace
 
 void ZhengShouLayer::init(std::weak_ptr<engine::Node> parent) {
@@ -88,7 +94,7 @@ void ZhengShouLayer::imposed(const json& reply) {
     update_view();
     if (counts && Global::baseMgr) Global::baseMgr->applyFn("updataLevy", json(jsonToInt(times)));
     tip(1, jsonGet(reply, "silver"), jsonGet(reply, "addition"), jsonGet(reply, "treasuremap"));
-    addToScene(CommonTool::DropEffect("silver.png"));
+    silverShower();
 }
 
 void ZhengShouLayer::impress() {
@@ -103,7 +109,7 @@ void ZhengShouLayer::impressed(const json& reply) {
     if (jsonHas(reply, "gold")) (*data_)["gold"] = jsonGet(reply, "gold");
     update_view();
     tip(2, jsonGet(reply, "silver"), jsonGet(reply, "addition"), jsonGet(reply, "treasuremap"));
-    addToScene(CommonTool::DropEffect("silver.png"));
+    silverShower();
 }
 
 void ZhengShouLayer::tip(int kind, const json& silver, const json& addition, const json& treasuremap) {
