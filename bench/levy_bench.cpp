@@ -57,12 +57,13 @@ json teams(int n) {
                 {"map", {{"id", 1}, {"name", "图"}, {"type", 1}, {"quality", 3}, {"ismax", 0}}}, {"list", list}};
 }
 
-void BM_LevyListOpen(benchmark::State& state) {
+// The screen built from its cached reply and one frame on stage; the removal is not timed.
+template <class Layer>
+void openAndClose(benchmark::State& state, const char* cacheKey, const json& reply) {
     Stage s;
-    const json reply = ranking(static_cast<int>(state.range(0)));
+    Global::dataMgr->put(cacheKey, std::make_shared<json>(reply));
     for (auto _ : state) {
-        Global::dataMgr->put("levylist", std::make_shared<json>(reply));
-        auto screen = LevyListLayer::create();
+        auto screen = Layer::create();
         engine::Director::instance().getRunningScene()->addChild(screen, 10);
         engine::Director::instance().mainLoop(kFrame);
         state.PauseTiming();
@@ -70,6 +71,10 @@ void BM_LevyListOpen(benchmark::State& state) {
         engine::Director::instance().mainLoop(kFrame);
         state.ResumeTiming();
     }
+}
+
+void BM_LevyListOpen(benchmark::State& state) {
+    openAndClose<LevyListLayer>(state, "levylist", ranking(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_LevyListOpen)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -90,17 +95,7 @@ void BM_LevyListLevy(benchmark::State& state) {
 BENCHMARK(BM_LevyListLevy)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_TreasureMapTeams(benchmark::State& state) {
-    Stage s;
-    Global::dataMgr->put("treasuremap", std::make_shared<json>(teams(static_cast<int>(state.range(0)))));
-    for (auto _ : state) {
-        auto screen = TreasureMapLayer::create();
-        engine::Director::instance().getRunningScene()->addChild(screen, 10);
-        engine::Director::instance().mainLoop(kFrame);
-        state.PauseTiming();
-        screen->removeFromParent();
-        engine::Director::instance().mainLoop(kFrame);
-        state.ResumeTiming();
-    }
+    openAndClose<TreasureMapLayer>(state, "treasuremap", teams(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_TreasureMapTeams)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 // Pictures of the levy, rules, ranking, twelve-star and treasure-map screens for people, at 16:9
 // and 4:3, once their fade has settled; left in the build folder under levy_screens/.
-#include <filesystem>
-
 #include "levy/LevyFixture.h"
+
+#include "common/ScreenShot.h"
 
 #include "ui/levylist/LevyListLayer.h"
 #include "ui/treasuremap/TreasureMapLayer.h"
@@ -22,14 +22,8 @@ protected:
         LevyFixture::SetUp();
         onDevice(GetParam().width, GetParam().height);
     }
-    void shoot(const std::string& name, const std::function<engine::NodePtr()>& build, float after = 0.7f) {
-        auto scene = engine::Scene::create();
-        harness->runScene(scene);
-        scene->addChild(build(), 10);
-        harness->run(after, 0.03f);
-        const auto dir = std::filesystem::current_path() / "levy_screens";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->screenshot((dir / (name + "_" + GetParam().name + ".png")).string())) << name;
+    void shoot(const std::string& name, const std::function<engine::NodePtr()>& build) {
+        shootScreen(*harness, "levy_screens", name + "_" + GetParam().name, build);
     }
 };
 
