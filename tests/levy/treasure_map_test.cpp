@@ -216,6 +216,19 @@ TEST_F(TreasureMap, ThePollRunsEveryFiveSecondsSilentlyAndStopsOnClose) {
     EXPECT_EQ(polls(), before);
 }
 
+TEST_F(TreasureMap, APollAnsweredAfterCloseIsDropped) {
+    json paid = data();
+    paid["add_silver"] = 60000;
+    server->setReply("treasuremap", "index", paid.dump());
+    open(data());
+    for (int frame = 0; frame < 600 && polls() == 0; ++frame) harness->step(0.01f);
+    ASSERT_EQ(polls(), 1u);
+    ASSERT_GT(server->pending(), 0u) << "the reply is still on its way";
+    node("TreasureMapLayer")->removeFromParent();
+    settle();
+    EXPECT_EQ(dialogs(), 0u);
+}
+
 TEST_F(TreasureMap, AFailedOrRefusedPollChangesAndShowsNothing) {
     json d = data();
     d["map"] = json::object();
