@@ -93,14 +93,16 @@ void dispatch(Request r, std::function<void(const json&)> onReply, std::function
         Global::httpMgr->send(rec, std::move(onReply), std::move(onFail), r.quiet, std::move(onNoReply));
         return;
     }
-    std::weak_ptr<engine::Node> wait = openWait();
+    // A quiet explicit request (a poll) opens no spinner, shows no failure hint and hands a failure
+    // to onReply as null.
+    std::weak_ptr<engine::Node> wait = r.quiet ? std::weak_ptr<engine::Node>{} : openWait();
     Global::httpMgr->httpTask(
         r.base, r.c, r.m, std::move(r.fields),
         [wait, onReply = std::move(onReply)](const json& reply) {
             closeWait(wait);
             if (onReply) onReply(reply);
         },
-        false, std::move(onFail));
+        r.quiet, std::move(onFail));
 }
 
 }  // namespace
@@ -135,12 +137,13 @@ bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::functi
     return true;
 }
 
-void post(Request request, std::function<void(const json&)> onReply, std::function<void()> onFail) {
+void post(Request request, std::function<void(const json&)> onReply, std::function<void()> onFail,
+          std::function<void()> onNoReply) {
     if (!haveTransport(request)) {
         if (onFail) onFail();
         return;
     }
-    dispatch(std::move(request), std::move(onReply), std::move(onFail));
+    dispatch(std::move(request), std::move(onReply), std::move(onFail), std::move(onNoReply));
 }
 
 std::shared_ptr<json> cachedRecord(const std::string& key) {

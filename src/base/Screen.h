@@ -57,7 +57,7 @@ struct Request {
     // `refusalField` and the general failure text).
     std::optional<Hint> otherwise = {};
     int refusalZ = 20;  // above the forms, below the spinner
-    bool quiet = false;  // the catalogue form without the wait spinner (a silent poll)
+    bool quiet = false;  // without the wait spinner (a silent poll); the explicit form without a failure hint too
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
 // refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,
@@ -66,8 +66,10 @@ struct Request {
 bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,
           std::function<void()> onEnd = {});
 // The same request for a screen that reads every reply itself, whatever its status; `onFail`
-// runs where the transport reports a failure. Without a transport, onFail runs at once.
-void post(Request request, std::function<void(const json&)> onReply, std::function<void()> onFail = {});
+// runs where the transport reports a failure, `onNoReply` on an unreadable reply or a lost session
+// (a screen whose waiting must end there too). Without a transport, onFail runs at once.
+void post(Request request, std::function<void(const json&)> onReply, std::function<void()> onFail = {},
+          std::function<void()> onNoReply = {});
 
 // The reply the router cached for the screen under this key, changed in place by the screen; a
 // record even when the cache holds none or something else.

@@ -80,6 +80,7 @@ const Window kWindows[] = {
     {WinID::MainTask, "MainMissionLayer", {}},
     {WinID::VestalVirgin, "BelleFeteLayer", {}},
     {WinID::LevelGift, "LevelGiftLayer", {}},
+    {WinID::LevySilver, "ZhengShouLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {

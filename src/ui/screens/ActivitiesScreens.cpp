@@ -20,6 +20,12 @@
 #include "ui/twist_egg/TwistEggLayer.h"
 #include "ui/zhuanzhuanle/zhuanzhuanle.h"
 #include "ui/zhengzhanjingsu/JingSuLayer.h"
+#include "ui/levylist/LevyListLayer.h"
+#include "ui/mainmission/MainMissionLayer.h"
+#include "manager/UIManager.h"
+#include "ui/treasuremap/TreasureMapLayer.h"
+#include "ui/twelvestar/TwelveStarLayer.h"
+#include "ui/zhengshou/ZhengShouLayer.h"
 
 namespace screenRows {
 
@@ -27,7 +33,6 @@ using engine::NodePtr;
 
 std::vector<ScreenRow> activities() {
     return {
-        {.name = "LevyListLayer", .cacheKey = "levylist", .routerKeys = {"fu_14"}},
         readsCache({.name = "zhuanzhuanle",
                     .module = "src.ui.zhuanzhuanle.zhuanzhuanle",
                     .layouts = {zhuanzhuanle::kLayout, zhuanzhuanle::kRankRow.layout},
@@ -52,6 +57,14 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_20"},
                     .factory = [](SharedJson) -> NodePtr { return BlackMarketLayer::create(); },
                     .fixture = "world/blackmarket/index.json"}),
+        readsCache({.name = "LevyListLayer",
+                    .layouts = {LevyListLayer::kLayout, LevyListLayer::kRow.layout},
+                    .widgets = &LevyListLayer::kWidgets,
+                    .built = {"levy_row_1", "progress_num", "progress_shine"},
+                    .cacheKey = "levylist",
+                    .routerKeys = {"fu_14"},
+                    .factory = [](SharedJson) -> NodePtr { return LevyListLayer::create(); },
+                    .fixture = "world/exercise/index.json"}),
         readsCache({.name = "DailyRewardLayer",
                     .layouts = {DailyRewardLayer::kLayout, DailyRewardLayer::kRow.layout},
                     .widgets = &DailyRewardLayer::kWidgets,
@@ -64,8 +77,6 @@ std::vector<ScreenRow> activities() {
          .routerKeys = {"fu_33"}},
         {.name = "HitEggLayer", .windowId = WinID::GoldenEggs, .cacheKey = "hit_egg",
          .routerKeys = {"fu_34"}},
-        {.name = "TreasureMapLayer", .windowId = WinID::TreasureMap, .cacheKey = "treasuremap",
-         .routerKeys = {"fu_35"}},
         readsCache({.name = "DrinkLayer",
                     .layouts = {DrinkLayer::kLayout},
                     .widgets = &DrinkLayer::kWidgets,
@@ -74,6 +85,15 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_38"},
                     .factory = [](SharedJson) -> NodePtr { return DrinkLayer::create(); },
                     .fixture = "world/drink/index.json"}),
+        readsCache({.name = "TreasureMapLayer",
+                    .layouts = {TreasureMapLayer::kLayout, TreasureMapLayer::kRow.layout},
+                    .widgets = &TreasureMapLayer::kWidgets,
+                    .built = {"team_list", "team_row_1"},
+                    .windowId = WinID::TreasureMap,
+                    .cacheKey = "treasuremap",
+                    .routerKeys = {"fu_35"},
+                    .factory = [](SharedJson) -> NodePtr { return TreasureMapLayer::create(); },
+                    .fixture = "world/treasuremap/index.json"}),
         readsCache({.name = "DailyMissionLayer",
                     .layouts = {DailyMissionLayer::kLayout},
                     .widgets = &DailyMissionLayer::kWidgets,
@@ -82,8 +102,14 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_39"},
                     .factory = [](SharedJson) -> NodePtr { return DailyMissionLayer::create(); },
                     .fixture = "world/task/index.json"}),
-        {.name = "TwelveStarLayer", .windowId = WinID::Astrology_12, .cacheKey = "twelve_star",
-         .routerKeys = {"fu_44"}},
+        readsCache({.name = "TwelveStarLayer",
+                    .layouts = {TwelveStarLayer::kLayout},
+                    .widgets = &TwelveStarLayer::kWidgets,
+                    .windowId = WinID::Astrology_12,
+                    .cacheKey = "twelve_star",
+                    .routerKeys = {"fu_44"},
+                    .factory = [](SharedJson) -> NodePtr { return TwelveStarLayer::create(); },
+                    .fixture = "world/twelve_star/index.json"}),
         readsCache({.name = "MainMissionLayer",
                     .layouts = {MainMissionLayer::kHeader.layout, MainMissionLayer::kQuest.layout},
                     .built = {"quest_close", "quest_list", "quest_row_1", "quest_row_2"},
@@ -92,9 +118,22 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_55"},
                     .factory = [](SharedJson) -> NodePtr { return MainMissionLayer::create(); },
                     .fixture = "world/main_quest/index.json"}),
-        {.name = "ZhengShouLayer", .windowId = WinID::LevySilver, .cacheKey = "zhengshou",
-         .routerKeys = {"fu_59"}},
-        {.name = "ZhenShouWanFaLayer", .routerKeys = {"zhengshouwanfa"}},
+        readsCache({.name = "ZhengShouLayer",
+                    .layouts = {ZhengShouLayer::kLayout},
+                    .widgets = &ZhengShouLayer::kWidgets,
+                    .windowId = WinID::LevySilver,
+                    .cacheKey = "zhengshou",
+                    .routerKeys = {"fu_59"},
+                    // The levy ranking hands itself over; the HUD and add_silver hand nothing.
+                    .factory = [](SharedJson) -> NodePtr {
+                        return ZhengShouLayer::create(Global::uiMgr ? Global::uiMgr->handedScreen()
+                                                                    : std::weak_ptr<engine::Node>{});
+                    },
+                    .fixture = "world/zhengshou/index.json"}),
+        {.name = "ZhenShouWanFaLayer",
+         .layouts = {ZhenShouWanFaLayer::kLayout},
+         .routerKeys = {"zhengshouwanfa"},
+         .factory = [](SharedJson) -> NodePtr { return ZhenShouWanFaLayer::create(); }},
         {.name = "EggBreakLayer", .windowId = WinID::GEDialog, .routerKeys = {"egg_break"}},
         readsCache({.name = "TwistEggLayer",
                     .module = "src.ui.twist_egg.TwistEggLayer",

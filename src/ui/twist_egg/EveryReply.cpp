@@ -1,26 +1,18 @@
 #include "ui/twist_egg/EveryReply.h"
 
-#include "base/Global.h"
-#include "net/HttpManager.h"
-#include "net/HttpMessage.h"
+#include "base/Screen.h"
 
 namespace draws {
 
 void sendForEveryReply(const std::string& key, const json& fields, std::function<void(const json&)> onReply,
                        std::function<void()> onEnd) {
-    if (!Global::netMgr || !Global::httpMgr) {
-        if (onEnd) onEnd();
-        return;
-    }
-    RequestRecord& row = Global::netMgr->get(key);
-    for (const auto& [name, value] : fields.items()) row.set(name, value);
-    Global::httpMgr->send(
-        row,
+    kit::post(
+        {.key = key, .fields = fields},
         [onReply = std::move(onReply), onEnd](const json& reply) {
             if (onEnd) onEnd();
             if (onReply) onReply(reply);
         },
-        onEnd, false, onEnd);
+        onEnd, onEnd);
 }
 
 }  // namespace draws
