@@ -50,6 +50,22 @@ void TableView::reloadData() {
     layoutVisibleCells();
 }
 
+void TableView::reloadDataKeepingOffset() {
+    const bool vertical = getDirection() == Direction::Vertical;
+    const Size view = getContentSize();
+    // Scrolled distance from the start: the top for a vertical table, the left otherwise.
+    const Vec2 p = getInnerContainerPosition();
+    const float from = vertical ? p.y - (view.height - getInnerContainerSize().height) : -p.x;
+    reloadData();
+    const Size in = getInnerContainerSize();
+    const float end = std::max(0.0f, vertical ? in.height - view.height : in.width - view.width);
+    const float at = std::clamp(from, 0.0f, end);
+    laying_ = true;
+    setInnerContainerPosition(vertical ? Vec2(0, view.height - in.height + at) : Vec2(-at, 0));
+    laying_ = false;
+    layoutVisibleCells();
+}
+
 Rect TableView::slot(size_t index) const {
     Size in = getInnerContainerSize();
     float a = offsets_[index], b = offsets_[index + 1];
