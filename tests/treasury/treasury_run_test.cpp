@@ -23,7 +23,7 @@ TEST(TreasuryRun, TheMapsSpotsAndTheSideMenuOpenTheNationsScreens) {
           << "tap CountryLayer/country_member_layer/kingdom_bg_btn\nwait NationMapLayer\nwait 1\n"
           << "tap 490 320\nwait CountryStorageLayer\nwait 1\n" << dump("storage.txt")
           << "tap CountryStorageLayer/close\nwait 1\n"
-          << "tap 700 200\nwait CountrySactifileLayer\nwait 1\n" << dump("worship.txt")
+          << "tap 780 250\nwait CountrySactifileLayer\nwait 1\n" << dump("worship.txt")
           << "tap CountrySactifileLayer/close\nwait 1\n"
           << "tap HeroInfoLayer/kingdom_list/kingdom_row_2\nwait ExpostulationLayer\nwait 1\n" << dump("remonstrances.txt")
           << "tap ExpostulationLayer/list3_btn\nwait BringUpExpostulationLayer\nwait 1\n" << dump("put.txt")
@@ -46,7 +46,7 @@ TEST(TreasuryRun, TheMapsSpotsAndTheSideMenuOpenTheNationsScreens) {
     const std::string banquet = readAll(dir / "banquet.txt");
     EXPECT_NE(lineOf(banquet, "seat_row_1"), "");
     EXPECT_NE(lineOf(banquet, "feast_row_1"), "");
-    fs::remove_all(dir);
+    if (!HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace
