@@ -66,6 +66,7 @@ protected:
     void onTap(Vec2 world) override;
 
 private:
+    void reload(bool keepOffset);
     void layoutVisibleCells();
     Rect slot(size_t index) const;
     void placeCell(size_t index);
