@@ -1,5 +1,7 @@
 #include "ui/country/CountryBanquet.h"
 
+#include <algorithm>
+
 #include "base/Global.h"
 #include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
@@ -66,7 +68,6 @@ constexpr Row kTable[] = {
     {-8, "countrybanquet_dismiss_error", "countrybanquet_dismiss_error", "countrybanquet_dismiss_error",
      "get_country_info_fail", "countrybanquet_dismiss_error"},
 };
-constexpr size_t kRows = sizeof(kTable) / sizeof(kTable[0]);
 
 std::vector<kit::Refusal> column(const char* Row::*of) {
     std::vector<kit::Refusal> out;
@@ -78,7 +79,6 @@ std::vector<kit::Refusal> column(const char* Row::*of) {
 std::span<const kit::Refusal> refusals(Ask ask) {
     static const std::vector<kit::Refusal> columns[] = {column(&Row::open), column(&Row::join), column(&Row::leave),
                                                         column(&Row::action), column(&Row::kick)};
-    static_assert(kRows > 0);
     return columns[static_cast<int>(ask)];
 }
 

@@ -1,5 +1,7 @@
 #include "ui/country/CountryTable.h"
 
+#include <algorithm>
+
 #include "commonData/StringTable.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
