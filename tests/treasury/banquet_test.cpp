@@ -241,6 +241,19 @@ TEST_F(Banquet, EachRequestShowsItsOwnRefusals) {
         EXPECT_EQ(lastHint(), STRING.text(c.hint));
         EXPECT_EQ(b->data(), before);
     }
+    // An accepted open or kick whose reply lacks the team is refused the same way.
+    for (const char* m : {"open", "kickout"}) {
+        SCOPED_TRACE(m);
+        json r = world();
+        if (std::string(m) == "open") r["team"] = json::object();
+        CountryBanquetLayer* b = open(r);
+        ASSERT_NE(b, nullptr);
+        const json before = b->data();
+        reply("banquet", m, json{{"status", 1}, {"list", json::array()}});
+        tapPath(kB + (std::string(m) == "open" ? "start2_btn" : "seat_row_2/kick_btn"));
+        EXPECT_EQ(lastHint(), STRING.text("countrybanquet_dismiss_error"));
+        EXPECT_EQ(b->data(), before);
+    }
     // An unreadable join changes nothing either.
     CountryBanquetLayer* b = open(noTeam());
     const json before = b->data();

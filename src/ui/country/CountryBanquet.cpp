@@ -97,6 +97,18 @@ std::string n(const char* prefix, int i, const char* suffix = "") { return prefi
 
 engine::Scene* running() { return engine::Director::instance().getRunningScene(); }
 
+// A reply's list replaces the screen's only when it carries one.
+void takeList(json& data, const json& reply) {
+    if (jsonHas(reply, "list")) data["list"] = jsonGet(reply, "list");
+}
+
+// A team the reply should carry and does not: the request's refusal text, nothing changed.
+bool teamMissing(const json& reply) {
+    if (jsonGet(reply, "team").is_object()) return false;
+    kit::showHint(STRING.text(banquetRules::kOtherRefusal.key), kNoticeZ);
+    return true;
+}
+
 }  // namespace
 
 void CountryBanquetLayer::init() {
@@ -270,9 +282,9 @@ void CountryBanquetLayer::openFeast(int kind) {
     request({.key = "banquet_open", .fields = {{"id", kind}}, .refusals = banquetRules::refusals(Ask::Open),
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
-        if (me.closing()) return;
+        if (me.closing() || teamMissing(reply)) return;
         me.data_["team"] = jsonGet(reply, "team");
-        me.data_["list"] = jsonGet(reply, "list");
+        takeList(me.data_, reply);
         me.update_team();
         me.update_list();
     });
@@ -296,7 +308,8 @@ void CountryBanquetLayer::join(const json& caption) {
 
 void CountryBanquetLayer::joined(const json& reply) {
     if (kit::statusOk(reply)) {
-        data_["list"] = jsonGet(reply, "list");
+        if (teamMissing(reply)) return;
+        takeList(data_, reply);
         data_["team"] = jsonGet(reply, "team");
         update_team();
         update_list();
@@ -322,7 +335,7 @@ void CountryBanquetLayer::joined(const json& reply) {
     confirm->setOneBtn();
     if (Global::baseMgr) Global::baseMgr->registerFn(kCloseEvent, shared(), [](CountryBanquetLayer&) {});
     if (engine::Scene* scene = running()) scene->addChild(confirm, kNoticeZ);
-    data_["list"] = jsonGet(reply, "list");
+    takeList(data_, reply);
     update_list();
 }
 
@@ -336,7 +349,7 @@ void CountryBanquetLayer::leave() {
     request(std::move(r), [](CountryBanquetLayer& me, const json& reply) {
         if (me.closing()) return;
         me.update_banquet();
-        me.data_["list"] = jsonGet(reply, "list");
+        takeList(me.data_, reply);
         me.update_list();
     });
 }
@@ -347,7 +360,7 @@ void CountryBanquetLayer::act(int type) {
             [](CountryBanquetLayer& me, const json& reply) {
         if (me.closing()) return;
         totals::fire(reply, {totals::kGold, totals::kSilver});
-        me.data_["list"] = jsonGet(reply, "list");
+        takeList(me.data_, reply);
         me.update_list();
         me.setTimes(jsonGet(reply, "times"));
         std::vector<nationKit::Piece> pieces = {
@@ -367,7 +380,7 @@ void CountryBanquetLayer::kick(const json& uid) {
     request({.key = "banquet_kickout", .fields = {{"uid", uid}}, .refusals = banquetRules::refusals(Ask::Kick),
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
-        if (me.closing()) return;
+        if (me.closing() || teamMissing(reply)) return;
         me.data_["team"] = jsonGet(reply, "team");
         me.update_team();
     });
