@@ -26,8 +26,17 @@ void TableView::onEnter() {
     if (!loaded_) reloadData();
 }
 
-void TableView::reloadData() {
+void TableView::reloadData() { reload(false); }
+
+void TableView::reloadDataKeepingOffset() { reload(true); }
+
+void TableView::reload(bool keepOffset) {
     loaded_ = true;
+    const bool vertical = getDirection() == Direction::Vertical;
+    const Size view = getContentSize();
+    // Scrolled distance from the start: the top for a vertical table, the left otherwise.
+    const Vec2 was = getInnerContainerPosition();
+    const float from = vertical ? was.y - (view.height - getInnerContainerSize().height) : -was.x;
     for (auto& c : used_) {
         c->removeFromParent();
         c->setIdx(-1);
@@ -35,17 +44,23 @@ void TableView::reloadData() {
     }
     used_.clear();
     size_t n = source_.numberOfCellsInTableView ? source_.numberOfCellsInTableView(this) : 0;
-    bool vertical = getDirection() == Direction::Vertical;
     offsets_.assign(1, 0.0f);
     for (size_t i = 0; i < n; ++i) {
         Size s = source_.tableCellSizeForIndex ? source_.tableCellSizeForIndex(this, i) : Size();
         offsets_.push_back(offsets_.back() + std::max(0.0f, vertical ? s.height : s.width));
     }
-    Size view = getContentSize();
     laying_ = true;
     setInnerContainerSize(vertical ? Size(view.width, offsets_.back()) : Size(offsets_.back(), view.height));
-    if (vertical) jumpToTop();
-    else jumpToLeft();
+    if (keepOffset) {
+        const Size in = getInnerContainerSize();
+        const float end = std::max(0.0f, vertical ? in.height - view.height : in.width - view.width);
+        const float at = std::clamp(from, 0.0f, end);
+        setInnerContainerPosition(vertical ? Vec2(0, view.height - in.height + at) : Vec2(-at, 0));
+    } else if (vertical) {
+        jumpToTop();
+    } else {
+        jumpToLeft();
+    }
     laying_ = false;
     layoutVisibleCells();
 }

@@ -48,6 +48,8 @@ public:
 
     // Asks the source again for the count, the sizes and the shown cells; back to the top.
     void reloadData();
+    // The same, staying where the view was scrolled to, held within the new content.
+    void reloadDataKeepingOffset();
     // Refills one shown cell from the source.
     void updateCellAtIndex(size_t index);
     // The shown cell for an index, or null when it is out of view.
@@ -64,6 +66,7 @@ protected:
     void onTap(Vec2 world) override;
 
 private:
+    void reload(bool keepOffset);
     void layoutVisibleCells();
     Rect slot(size_t index) const;
     void placeCell(size_t index);

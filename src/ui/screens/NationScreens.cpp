@@ -5,7 +5,12 @@
 #include "manager/UIManager.h"
 
 #include "guide/GuideManager.h"
+#include "ui/country/BringUpExpostulationLayer.h"
+#include "ui/country/CountryBanquet.h"
 #include "ui/country/CountryLayer.h"
+#include "ui/country/CountrySactifileLayer.h"
+#include "ui/country/CountryStorageLayer.h"
+#include "ui/country/ExpostulationLayer.h"
 #include "ui/country/CreateCountryLayer.h"
 #include "map/NationMapLayer.h"
 #include "ui/oversea/OverSeaLayer.h"
@@ -85,10 +90,6 @@ std::vector<ScreenRow> nation() {
              return NationMapLayer::create(reply ? jsonInt(jsonGet(*reply, "country"), "level") : 0);
          },
          .fixture = "world/country/member_list.json"},
-        {.name = "CountryStorageLayer", .cacheKey = "storage", .routerKeys = {"country_storage"}},
-        {.name = "ExpostulationLayer", .cacheKey = "expostulation", .routerKeys = {"expostulation"}},
-        {.name = "CountrySactifileLayer", .cacheKey = "sactifile", .routerKeys = {"sactifile"}},
-        {.name = "CountryBanquetLayer", .cacheKey = "banquet", .routerKeys = {"banquet"}},
         // Overseas trade: the hub, and the pop-ups it opens over itself (each given the hub).
         readsCache({.name = "OverSeaLayer",
                     .layouts = {OverSeaLayer::kLayout},
@@ -133,6 +134,47 @@ std::vector<ScreenRow> nation() {
          .layouts = {OverTradeRuleLayer::kLayout},
          .widgets = &OverTradeRuleLayer::kWidgets,
          .factory = [](SharedJson) -> NodePtr { return OverTradeRuleLayer::create(); }},
+        // The treasury, worship, banquet and remonstrance screens of the nation map and its menu.
+        readsCache({.name = "CountryStorageLayer",
+                    .layouts = {CountryStorageLayer::kLayout, CountryStorageLayer::kRankRow.layout},
+                    .widgets = &CountryStorageLayer::kWidgets,
+                    .built = {"rank_list", "rank_row_1"},
+                    .cacheKey = "storage",
+                    .routerKeys = {"country_storage"},
+                    .factory = [](SharedJson) -> NodePtr { return CountryStorageLayer::create(); },
+                    .fixture = "world/country/storage.json"}),
+        readsCache({.name = "ExpostulationLayer",
+                    .layouts = {ExpostulationLayer::kLayout, expostulationRows::kRow.layout},
+                    .widgets = &ExpostulationLayer::kWidgets,
+                    .built = {"proposal_list", "proposal_row_1"},
+                    .cacheKey = "expostulation",
+                    .routerKeys = {"expostulation"},
+                    .factory = [](SharedJson) -> NodePtr { return ExpostulationLayer::create(); },
+                    .fixture = "world/expostulation/index.json"}),
+        readsCache({.name = "BringUpExpostulationLayer",
+                    .layouts = {BringUpExpostulationLayer::kLayout},
+                    .widgets = &BringUpExpostulationLayer::kWidgets,
+                    .built = {"offer_list", "proposal_row_1"},
+                    .cacheKey = "bringexpostulation",
+                    .factory = [](SharedJson) -> NodePtr { return BringUpExpostulationLayer::create(); },
+                    .fixture = "world/expostulation/list.json"}),
+        readsCache({.name = "CountrySactifileLayer",
+                    .layouts = {CountrySactifileLayer::kLayout},
+                    .widgets = &CountrySactifileLayer::kWidgets,
+                    .built = {"log_list", "log_1"},
+                    .cacheKey = "sactifile",
+                    .routerKeys = {"sactifile"},
+                    .factory = [](SharedJson) -> NodePtr { return CountrySactifileLayer::create(); },
+                    .fixture = "world/countrysacrifice/index.json"}),
+        readsCache({.name = "CountryBanquetLayer",
+                    .layouts = {CountryBanquetLayer::kLayout, CountryBanquetLayer::kFeastRow.layout,
+                                CountryBanquetLayer::kSeatRow.layout},
+                    .widgets = &CountryBanquetLayer::kWidgets,
+                    .built = {"feast_list", "feast_row_1", "seat_list", "seat_row_1"},
+                    .cacheKey = "banquet",
+                    .routerKeys = {"banquet"},
+                    .factory = [](SharedJson) -> NodePtr { return CountryBanquetLayer::create(); },
+                    .fixture = "world/banquet/index.json"}),
     };
 }
 
