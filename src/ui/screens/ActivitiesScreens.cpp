@@ -7,6 +7,11 @@
 #include "ui/dailyactivity/DailyActivityLayer.h"
 #include "ui/dailymission/DailyMissionLayer.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
+#include "ui/hitegg/EggBreakLayer.h"
+#include "ui/hitegg/GetTenRewardLayer.h"
+#include "ui/hitegg/HitEggLayer.h"
+#include "ui/hitegg/PreviewRewardLayer.h"
+#include "ui/lottery/LotteryLayer.h"
 #include "ui/mainmission/MainMissionLayer.h"
 
 namespace screenRows {
@@ -27,10 +32,24 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_32"},
                     .factory = [](SharedJson) -> NodePtr { return DailyRewardLayer::create(); },
                     .fixture = "world/dailyreward/index.json"}),
-        {.name = "LotteryLayer", .windowId = WinID::LuckyDraw, .cacheKey = "lottery",
-         .routerKeys = {"fu_33"}},
-        {.name = "HitEggLayer", .windowId = WinID::GoldenEggs, .cacheKey = "hit_egg",
-         .routerKeys = {"fu_34"}},
+        readsCache({.name = "LotteryLayer",
+                    .layouts = {LotteryLayer::kLayout, LotteryLayer::kGiftRow.layout},
+                    .widgets = &LotteryLayer::kWidgets,
+                    .windowId = WinID::LuckyDraw,
+                    .cacheKey = "lottery",
+                    .routerKeys = {"fu_33"},
+                    .factory = [](SharedJson) -> NodePtr { return LotteryLayer::create(); },
+                    .fixture = "world/lottery/index.json"}),
+        readsCache({.name = "HitEggLayer",
+                    .layouts = {HitEggLayer::kLayout, GetTenRewardLayer::kLayout, PreviewRewardLayer::kLayout,
+                                PreviewRewardLayer::kPage.layout},
+                    .widgets = &HitEggLayer::kWidgets,
+                    .built = {"caption", "cd_2", "cd_bg_2"},
+                    .windowId = WinID::GoldenEggs,
+                    .cacheKey = "hit_egg",
+                    .routerKeys = {"fu_34"},
+                    .factory = [](SharedJson) -> NodePtr { return HitEggLayer::create(); },
+                    .fixture = "world/hit_egg/index.json"}),
         {.name = "TreasureMapLayer", .windowId = WinID::TreasureMap, .cacheKey = "treasuremap",
          .routerKeys = {"fu_35"}},
         {.name = "DrinkLayer", .windowId = WinID::JoyWine, .cacheKey = "drink", .routerKeys = {"fu_38"}},
@@ -55,7 +74,13 @@ std::vector<ScreenRow> activities() {
         {.name = "ZhengShouLayer", .windowId = WinID::LevySilver, .cacheKey = "zhengshou",
          .routerKeys = {"fu_59"}},
         {.name = "ZhenShouWanFaLayer", .routerKeys = {"zhengshouwanfa"}},
-        {.name = "EggBreakLayer", .windowId = WinID::GEDialog, .routerKeys = {"egg_break"}},
+        {.name = "EggBreakLayer",
+         .layouts = {EggBreakLayer::kLayout},
+         .widgets = &EggBreakLayer::kWidgets,
+         .windowId = WinID::GEDialog,
+         .routerKeys = {"egg_break"},
+         .factory = [](SharedJson record) -> NodePtr { return EggBreakLayer::create(record ? *record : json()); },
+         .fixture = "wheel/egg_break.json"},
         {.name = "TwistEggLayer", .windowId = WinID::Astrology_12, .cacheKey = "niudan",
          .routerKeys = {"niudan"}},
         {.name = "BeatLayer", .cacheKey = "beaten", .routerKeys = {"beat"}},
