@@ -80,6 +80,8 @@ const Window kWindows[] = {
     {WinID::MainTask, "MainMissionLayer", {}},
     {WinID::VestalVirgin, "BelleFeteLayer", {}},
     {WinID::LevelGift, "LevelGiftLayer", {}},
+    {WinID::LuckyDraw, "LotteryLayer", {}},
+    {WinID::GoldenEggs, "HitEggLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {

@@ -4,6 +4,7 @@
 
 #include "common/ScreenShot.h"
 #include "dialog/KillMessageDialog.h"
+#include "engine/director/Director.h"
 #include "manager/BaseManager.h"
 #include "ui/hitegg/EggRules.h"
 #include "ui/hitegg/HitEggLayer.h"
@@ -305,7 +306,11 @@ class EggsScreens : public EggsTest, public ::testing::WithParamInterface<Device
 TEST_P(EggsScreens, WithACountdown) {
     onDevice(GetParam().width, GetParam().height);
     cache("hit_egg", fixtures::read("world/hit_egg/index.json"));
-    shootScreen(*harness, "wheel_screens", std::string("HitEggLayer_") + GetParam().name, [] { return HitEggLayer::create(); });
+    shootScreen(*harness, "wheel_screens", std::string("HitEggLayer_") + GetParam().name, [] {
+        // Where the router puts it, above its blocker; the shot's own node stays empty.
+        engine::Director::instance().getRunningScene()->addChild(HitEggLayer::create(), 20);
+        return engine::Node::create();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EggsScreens, ::testing::Values(Device{"16x9", 1366, 768}, Device{"4x3", 1024, 768}),

@@ -346,9 +346,9 @@ TEST_F(LotteryTest, TheGiftPanelTakesTheWheelsPlaceAndItsCloseGivesItBack) {
     settle();
     EXPECT_FALSE(visible("LotteryLayer/right_bg"));
     EXPECT_TRUE(visible("LotteryLayer/rolegift"));
-    EXPECT_EQ(labelText("LotteryLayer/data"), "2026-12-20");
-    EXPECT_EQ(labelText("LotteryLayer/day"), "9" + STRING.text("day"));
-    EXPECT_EQ(labelText("LotteryLayer/rune2"), "15");
+    EXPECT_EQ(labelText("LotteryLayer/rolegift/data"), "2026-12-20");
+    EXPECT_EQ(labelText("LotteryLayer/rolegift/day"), "9" + STRING.text("day"));
+    EXPECT_EQ(labelText("LotteryLayer/rolegift/rune2"), "15");
     EXPECT_EQ(title("LotteryLayer/gift_row_1/get_btn"), STRING.text("already_complete"));
     EXPECT_EQ(title("LotteryLayer/gift_row_3/get_btn"), STRING.text("complete"));
     EXPECT_EQ(title("LotteryLayer/gift_row_4/get_btn"), STRING.text("no_complete"));
@@ -370,8 +370,8 @@ TEST_F(LotteryTest, TheGiftPanelTakesTheWheelsPlaceAndItsCloseGivesItBack) {
     settle();
     EXPECT_EQ(lastField("rolegift", "get", "id"), "3");
     EXPECT_TRUE(exists("won_line"));
-    EXPECT_EQ(labelText("LotteryLayer/data"), "2026-12-20") << "the claim reply keeps the panel's date";
-    EXPECT_EQ(labelText("LotteryLayer/rune3"), "3");
+    EXPECT_EQ(labelText("LotteryLayer/rolegift/data"), "2026-12-20") << "the claim reply keeps the panel's date";
+    EXPECT_EQ(labelText("LotteryLayer/rolegift/rune3"), "3");
     EXPECT_EQ(title("LotteryLayer/gift_row_3/get_btn"), STRING.text("already_complete"));
     EXPECT_EQ(list->getInnerContainerPosition(), scrolled) << "reloaded where it was";
 
@@ -393,7 +393,7 @@ TEST_F(LotteryTest, AnOddClaimReplyKeepsThePanel) {
     ASSERT_TRUE(harness->tap("LotteryLayer/gift_row_3/get_btn"));
     settle();
     EXPECT_EQ(hint(), STRING.text("undefined_error"));
-    EXPECT_EQ(labelText("LotteryLayer/rune2"), "15");
+    EXPECT_EQ(labelText("LotteryLayer/rolegift/rune2"), "15");
     EXPECT_TRUE(exists("LotteryLayer/gift_row_6"));
 }
 

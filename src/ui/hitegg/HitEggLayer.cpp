@@ -83,12 +83,14 @@ void HitEggLayer::init() {
 }
 
 json& HitEggLayer::egg(int k) {
+    // A stand-in for an egg the reply lacks: read as empty, never written (callers check).
     static json none;
-    json& list = (*data_)["list"];
-    if (list.is_null()) list = json::array();
     none = nullptr;
-    if (list.is_array() && k >= 1 && static_cast<size_t>(k) <= list.size() && list[k - 1].is_object()) return list[k - 1];
-    return none;
+    if (!data_->is_object()) return none;
+    auto list = data_->find("list");
+    if (list == data_->end() || !list->is_array() || k < 1 || static_cast<size_t>(k) > list->size()) return none;
+    json& e = (*list)[static_cast<size_t>(k - 1)];
+    return e.is_object() ? e : none;
 }
 
 long long HitEggLayer::cooldown(int k) const {
@@ -126,7 +128,7 @@ void HitEggLayer::cd_state() {
                 auto backdrop = engine::ui::ImageView::create("circle_cover_gray.png", engine::ui::TextureResType::Plist);
                 backdrop->setName("cd_bg_" + n);
                 backdrop->setScale9Enabled(true);
-                backdrop->setContentSize({200, 34});
+                backdrop->setContentSize({230, 36});
                 backdrop->setPosition(at);
                 parent->addChild(backdrop, 3);
                 auto text = engine::ui::Text::create("", "", 20);

@@ -24,6 +24,7 @@ constexpr int kGlowTag = 77;
 constexpr float kCircleTurn = 20;  // seconds a full turn of the wheel's backdrop takes
 const engine::Color3B kTierGold{255, 208, 0};
 const engine::Color3B kWhite{255, 255, 255};
+const engine::Color3B kLitTint{255, 220, 90};
 
 constexpr kit::Refusal kRefreshRefusals[] = {{-1, "no_gold"}};
 constexpr kit::Refusal kBuyRefusals[] = {{-1, "no_gold"}, {-2, "buy_fail"}, {-3, "today_times_limited"}};
@@ -174,8 +175,11 @@ int LotteryLayer::find_site(const json& id) const { return lottery::findSite(jso
 void LotteryLayer::change_frame(int k) {
     lit_ = k;
     for (int i = 1; i <= lottery::kFrames; ++i)
-        if (engine::Node* frame = widget("frame_" + std::to_string(i)))
+        if (engine::Node* frame = widget("frame_" + std::to_string(i))) {
             kit::setFrame(frame, i == k ? "choujiangkuang.png" : "choujiangk.png");
+            // Tinted as well, so the lit frame reads whatever the pictures are.
+            frame->setColor(i == k ? kLitTint : kWhite);
+        }
 }
 
 void LotteryLayer::start() {
@@ -323,10 +327,12 @@ void LotteryLayer::update_rolegift(const json& reply) {
     fanli_data = reply;
     kit::show(widget("right_bg"), false);
     kit::show(widget("rolegift"), true);
-    kit::setText(widget("data"), jsonStr(reply, "regday"));
-    kit::setText(widget("day"), jsonStr(reply, "joinday") + STRING.text("day"));
-    kit::setText(widget("rune2"), jsonStr(jsonGet(reply, "history"), "jade2"));
-    kit::setText(widget("rune3"), jsonStr(jsonGet(reply, "history"), "jade3"));
+    // The tier boxes have labels named `day` too: the panel's own are looked up inside it.
+    engine::Node* panel = widget("rolegift");
+    kit::setText(findWidget(panel, "data"), jsonStr(reply, "regday"));
+    kit::setText(findWidget(panel, "day"), jsonStr(reply, "joinday") + STRING.text("day"));
+    kit::setText(findWidget(panel, "rune2"), jsonStr(jsonGet(reply, "history"), "jade2"));
+    kit::setText(findWidget(panel, "rune3"), jsonStr(jsonGet(reply, "history"), "jade3"));
     drawGiftRows();
 }
 
