@@ -61,8 +61,8 @@ void HitEggLayer::init() {
         blocker_ = blocker;
     }
     for (const char* sheet : kSheets) kit::loadSheet(std::string(sheet) + ".plist");
-    engine::Node* root = kit::popRootOf(bind(kLayout, kWidgets));
-    if (!root) return;
+    popRoot_ = kit::popRootOf(bind(kLayout, kWidgets));
+    if (!popRoot_) return;
     onClick("close", [](HitEggLayer& me) { me.close(); });
     onClick("preview_btn", [](HitEggLayer& me) {
         addToScene(PreviewRewardLayer::create(jsonGet(*me.data_, "preview")), kPreviewZ);
@@ -255,20 +255,7 @@ void HitEggLayer::handOn(json reward) {
 
 void HitEggLayer::close() {
     if (!beginClose()) return;
-    if (auto veil = blocker_.lock()) {
-        std::weak_ptr<engine::Node> wb = veil;
-        CommonTool::FadeOut(veil.get(), [wb] {
-            if (auto b = wb.lock()) b->removeFromParent();
-        });
-    }
-    std::weak_ptr<HitEggLayer> w = weak();
-    engine::Node* root = this->root() ? this->root()->getChildByTag(1).get() : nullptr;
-    auto remove = [w] {
-        if (auto me = w.lock()) me->removeFromParent();
-    };
-    if (root)
-        CommonTool::FadeOut(root, remove);
-    else
-        remove();
+    // The veil and the panel fade together; the blocker itself goes when the screen leaves.
+    kit::fadeOutPop(*this, blocker_, popRoot_);
     kit::tellGuide();
 }

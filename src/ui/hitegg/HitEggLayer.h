@@ -50,6 +50,7 @@ private:
 
     std::shared_ptr<json> data_;  // the cached "hit_egg" reply, updated in place
     std::weak_ptr<engine::Node> blocker_;
+    engine::Node* popRoot_ = nullptr;
     engine::TouchListenerPtr listener_;
     bool shining_ = false;
 };
