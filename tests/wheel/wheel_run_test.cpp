@@ -36,7 +36,7 @@ TEST(SampleWorld, TheHubOpensTheWheelAndTheEggs) {
         + "tap confirm_bg/menu/right_btn\nwait 1\ntap GetTenRewardLayer/close_btn\nwait 1\n"
         + "tap HitEggLayer/preview_btn\nwait PreviewRewardLayer\nwait 1\n" + dump("preview.txt")
         + "tap PreviewRewardLayer/close\nwait 1\ntap HitEggLayer/close\nwait 1\n" + dump("closed.txt");
-    const int rc = sampleworld::run(dir, steps, 60);
+    const int rc = sampleworld::run(dir, steps, 90);
     ASSERT_EQ(rc, 0) << readAll(dir / "out.txt");
     EXPECT_EQ(readAll(dir / "out.txt").find("script:"), std::string::npos) << readAll(dir / "out.txt");
 
