@@ -81,6 +81,8 @@ const Window kWindows[] = {
     {WinID::VestalVirgin, "BelleFeteLayer", {}},
     {WinID::LevelGift, "LevelGiftLayer", {}},
     {WinID::LevySilver, "ZhengShouLayer", {}},
+    {WinID::LuckyDraw, "LotteryLayer", {}},
+    {WinID::GoldenEggs, "HitEggLayer", {}},
 };
 
 bool boxTarget(const engine::Node& n, const std::vector<std::string>& prefixes) {

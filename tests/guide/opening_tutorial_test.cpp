@@ -56,9 +56,7 @@ struct Pass {
     bool close = false;          // the stand-in on top is closed after the report
     bool gesture = true;         // false: nothing of the screen is there to take it
 };
-const std::map<long long, Pass> kPassed = {
-    {13, {}},             {14, {}},          {15, {nullptr, true}},
-};
+const std::map<long long, Pass> kPassed = {};
 
 // The opening chest gives the VIP-1 card: its celebration takes a tap after 3 s, and closing it
 // gives back the pause the flip cards took for their reward, so the back button's step shows.

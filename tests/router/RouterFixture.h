@@ -25,6 +25,7 @@
 #include "dialog/DialogServices.h"
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
+#include "dialog/KillMessageDialog.h"
 #include "engine/director/Director.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/KeyValueStore.h"
@@ -93,6 +94,8 @@ protected:
         for (const auto& c : scene()->getChildren()) {
             if (c->getTag() == APP_DATA.BACKGROUND_LAYER_TAG) continue;
             if (dynamic_cast<HintDialog*>(c.get()) || dynamic_cast<HttpWaitDialog*>(c.get())) continue;
+            // The golden eggs keep their touch blocker on the scene, beside the screen.
+            if (dynamic_cast<KillMessageDialog*>(c.get())) continue;
             out.push_back(c.get());
         }
         return out;

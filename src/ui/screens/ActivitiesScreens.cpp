@@ -15,6 +15,11 @@
 #include "ui/dailymission/DailyMissionLayer.h"
 #include "ui/dailyreward/DailyRewardLayer.h"
 #include "ui/drink/DrinkLayer.h"
+#include "ui/hitegg/EggBreakLayer.h"
+#include "ui/hitegg/GetTenRewardLayer.h"
+#include "ui/hitegg/HitEggLayer.h"
+#include "ui/hitegg/PreviewRewardLayer.h"
+#include "ui/lottery/LotteryLayer.h"
 #include "ui/mainmission/MainMissionLayer.h"
 #include "ui/twist_egg/TwistEggDoubleLayer.h"
 #include "ui/twist_egg/TwistEggLayer.h"
@@ -73,10 +78,6 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_32"},
                     .factory = [](SharedJson) -> NodePtr { return DailyRewardLayer::create(); },
                     .fixture = "world/dailyreward/index.json"}),
-        {.name = "LotteryLayer", .windowId = WinID::LuckyDraw, .cacheKey = "lottery",
-         .routerKeys = {"fu_33"}},
-        {.name = "HitEggLayer", .windowId = WinID::GoldenEggs, .cacheKey = "hit_egg",
-         .routerKeys = {"fu_34"}},
         readsCache({.name = "DrinkLayer",
                     .layouts = {DrinkLayer::kLayout},
                     .widgets = &DrinkLayer::kWidgets,
@@ -94,6 +95,50 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_35"},
                     .factory = [](SharedJson) -> NodePtr { return TreasureMapLayer::create(); },
                     .fixture = "world/treasuremap/index.json"}),
+        readsCache({.name = "LotteryLayer",
+                    .layouts = {LotteryLayer::kLayout},
+                    .widgets = &LotteryLayer::kWidgets,
+                    .windowId = WinID::LuckyDraw,
+                    .cacheKey = "lottery",
+                    .routerKeys = {"fu_33"},
+                    .factory = [](SharedJson) -> NodePtr { return LotteryLayer::create(); },
+                    .fixture = "world/lottery/index.json"}),
+        // Given the gift panel's reply, over whatever wheel the cache holds.
+        {.name = "LotteryLayer with its gift panel",
+         .layouts = {LotteryLayer::kLayout, LotteryLayer::kGiftRow.layout},
+         .built = {"gift_row_1"},
+         .factory = [](SharedJson gifts) -> NodePtr {
+             auto wheel = LotteryLayer::create();
+             wheel->update_rolegift(gifts ? *gifts : json());
+             return wheel;
+         },
+         .fixture = "world/rolegift/index.json"},
+        readsCache({.name = "HitEggLayer",
+                    .layouts = {HitEggLayer::kLayout},
+                    .widgets = &HitEggLayer::kWidgets,
+                    .built = {"caption"},
+                    .windowId = WinID::GoldenEggs,
+                    .cacheKey = "hit_egg",
+                    .routerKeys = {"fu_34"},
+                    .factory = [](SharedJson) -> NodePtr { return HitEggLayer::create(); },
+                    .fixture = "world/hit_egg/index.json"}),
+        // The eggs' own pop-ups, which no router key opens.
+        {.name = "GetTenRewardLayer",
+         .layouts = {GetTenRewardLayer::kLayout},
+         .widgets = &GetTenRewardLayer::kWidgets,
+         .built = {"reward_box_1"},
+         .windowId = WinID::GEDialog,
+         .factory = [](SharedJson record) -> NodePtr { return GetTenRewardLayer::create(record ? *record : json()); },
+         .fixture = "wheel/ten_reward.json"},
+        {.name = "PreviewRewardLayer",
+         .layouts = {PreviewRewardLayer::kLayout, PreviewRewardLayer::kPage.layout},
+         .widgets = &PreviewRewardLayer::kWidgets,
+         .built = {"preview_page_1", "dot_1"},
+         .windowId = WinID::GEDialog,
+         .factory = [](SharedJson eggs) -> NodePtr {
+             return PreviewRewardLayer::create(eggs ? jsonGet(*eggs, "preview") : jsonNull());
+         },
+         .fixture = "world/hit_egg/index.json"},
         readsCache({.name = "DailyMissionLayer",
                     .layouts = {DailyMissionLayer::kLayout},
                     .widgets = &DailyMissionLayer::kWidgets,
@@ -130,11 +175,8 @@ std::vector<ScreenRow> activities() {
                                                                     : std::weak_ptr<engine::Node>{});
                     },
                     .fixture = "world/zhengshou/index.json"}),
-        {.name = "ZhenShouWanFaLayer",
-         .layouts = {ZhenShouWanFaLayer::kLayout},
          .routerKeys = {"zhengshouwanfa"},
          .factory = [](SharedJson) -> NodePtr { return ZhenShouWanFaLayer::create(); }},
-        {.name = "EggBreakLayer", .windowId = WinID::GEDialog, .routerKeys = {"egg_break"}},
         readsCache({.name = "TwistEggLayer",
                     .module = "src.ui.twist_egg.TwistEggLayer",
                     .layouts = {TwistEggLayer::kLayout},
@@ -185,8 +227,6 @@ std::vector<ScreenRow> activities() {
          .built = {"rank_row_1", "rank_row_5"},
          .factory = [](SharedJson reply) -> NodePtr { return ScoreRankLayer::create(reply ? *reply : json()); },
          .fixture = "world/beatenbox/get_rank_list.json"},
-        {.name = "TreeLayer",
-         .layouts = {TreeLayer::kLayout, TreeLayer::kItem.layout},
          .widgets = &TreeLayer::kWidgets,
          .built = {"tree_item_1"},
          .routerKeys = {"tree"},
@@ -197,6 +237,15 @@ std::vector<ScreenRow> activities() {
          .widgets = &TreeBlessLayer::kWidgets,
          .factory = [](SharedJson reply) -> NodePtr { return TreeBlessLayer::create(reply ? *reply : json()); },
          .fixture = "world/sacredtree/index.json"},
+        {.name = "ZhenShouWanFaLayer", .routerKeys = {"zhengshouwanfa"}},
+        {.name = "EggBreakLayer",
+         .layouts = {EggBreakLayer::kLayout},
+         .widgets = &EggBreakLayer::kWidgets,
+         .windowId = WinID::GEDialog,
+         .routerKeys = {"egg_break"},
+         .factory = [](SharedJson record) -> NodePtr { return EggBreakLayer::create(record ? *record : json()); },
+         .fixture = "wheel/egg_break.json"},
+        {.name = "TreeLayer", .routerKeys = {"tree"}},
         readsCache({.name = "DailyActivityLayer",
                     .module = "src.ui.dailyactivity.DailyActivity",
                     .layouts = {DailyActivityLayer::kLayout, DailyActivityLayer::kTile.layout},
