@@ -212,7 +212,7 @@ std::shared_ptr<engine::Node> UIManager::buildScreen(const std::string& key, con
         handed_ = before;
         if (node) return node;
     }
-    engine::log("router: key " + key + " opens " + className + ", which is not built yet: a stand-in shows it");
+    engine::log("router: key " + key + " opens " + className + ", which built nothing: a stand-in shows it");
     StandInSpec spec{className, key, given, cacheKey, {}, row ? row->windowId : 0};
     if (auto h = handed.lock()) spec.handed = h->getName();
     if (isMapClass(className)) return StandInMapLayer::create(std::move(spec));

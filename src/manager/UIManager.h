@@ -1,7 +1,7 @@
 // UIManager, the screen router: opens every feature screen by key, after its gate and its
 // request, and hosts the two polls of the one-second timer (the player record and the chat).
-// Screens come from the table of screens by class name; a class without a row there gets a
-// stand-in, so every key opens something a player and a test can see.
+// Screens come from the table of screens by class name; a class whose row builds nothing gets a
+// stand-in panel naming it, so a key never opens nothing.
 #pragma once
 
 #include <functional>

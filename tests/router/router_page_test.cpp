@@ -219,7 +219,7 @@ TEST_F(Page, StandInOverTheMainScene) {
     gameData.NAME = "青龙阿九";
     harness->runScene(MainCityScene::create());
     settle();
-    ui().openui("fu_44");
+    scene()->addChild(ui().buildScreen("unbuilt_key", "UnbuiltLayer", json{{"status", 1}}, {}, {}), 10);
     settle();
     harness->run(0.5f);
     const std::string out = "router-screens";  // beside the test program

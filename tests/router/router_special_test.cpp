@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "ui/mail/MailLayer.h"
+#include "ui/standin/StandInLayer.h"
 
 namespace {
 
@@ -242,11 +243,14 @@ TEST_F(Special, StoredReportPlaysOnlyOnStatusOne) {
     EXPECT_EQ(jsonStr(jsonGet(*gameData.COMBAT_INFO, "info"), "battle_type"), "message");
 }
 
-TEST_F(Special, StandInClosesAndPopsItsWindow) {
-    ui().openui("fu_44");
+// Every key opens a built screen; a factory that builds nothing still leaves the player a panel
+// that names the class and closes.
+TEST_F(Special, AScreenThatBuildsNothingShowsAStandInThatCloses) {
+    auto standIn = ui().buildScreen("unbuilt_key", "UnbuiltLayer", json{{"status", 1}}, {}, {});
+    ASSERT_NE(dynamic_cast<StandInLayer*>(standIn.get()), nullptr);
+    scene()->addChild(standIn, 10);
     settle();
-    EXPECT_EQ(Global::guide->winStack(), std::vector<int>{WinID::Astrology_12});
-    ASSERT_TRUE(harness->tap("TwelveStarLayer/close_btn"));
+    ASSERT_TRUE(harness->tap("UnbuiltLayer/close_btn"));
     settle();
     EXPECT_TRUE(screens().empty());
     EXPECT_TRUE(Global::guide->winStack().empty());

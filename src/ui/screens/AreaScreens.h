@@ -22,8 +22,7 @@ std::vector<ScreenRow> setting();
 std::vector<ScreenRow> map();
 std::vector<ScreenRow> hero();
 std::vector<ScreenRow> router();
-// Classes the router opens whose screens are not built yet: each row is a stand-in until its
-// screen comes, with the window id and cache key the screen will have.
+// The feature screens the router opens, by area.
 std::vector<ScreenRow> city();
 std::vector<ScreenRow> challenge();
 std::vector<ScreenRow> social();

@@ -1,5 +1,5 @@
 // The rows of the table of screens for the challenge modes: tower, trials, arenas, team dungeon and
-// world boss. Until a screen is built, its row has no factory and its router key opens a stand-in.
+// world boss.
 #include "ui/screens/AreaScreens.h"
 
 #include "base/Global.h"

@@ -1,6 +1,5 @@
 // The rows of the table of screens for the city's buildings: foster, altar, training hall, stores,
-// tavern, workshop. Until a screen is built, its row has no factory and its router key opens a
-// stand-in.
+// tavern, workshop.
 #include "ui/screens/AreaScreens.h"
 
 #include "base/Global.h"

@@ -1,5 +1,4 @@
-// The rows of the table of screens for the nation and overseas trade. Until a screen is built, its
-// row has no factory and its router key opens a stand-in.
+// The rows of the table of screens for the nation and overseas trade.
 #include "ui/screens/AreaScreens.h"
 
 #include "manager/UIManager.h"

@@ -1,5 +1,4 @@
-// The rows of the table of screens for chat, mail, friends and invitations. Until a screen is
-// built, its row has no factory and its router key opens a stand-in.
+// The rows of the table of screens for chat, mail, friends and invitations.
 #include "ui/screens/AreaScreens.h"
 
 #include "dialog/CircleDialog.h"

@@ -1,5 +1,4 @@
-// The rows of the table of screens for top-up, VIP and gifts. Until a screen is built, its row has
-// no factory and its router key opens a stand-in.
+// The rows of the table of screens for top-up, VIP and gifts.
 #include "ui/screens/AreaScreens.h"
 
 #include "guide/GuideManager.h"
