@@ -328,6 +328,26 @@ const BlendCase kBlendCases[] = {
      }},
 };
 
+// Opaque fills written by the renderer itself: at fractional places and sizes (under a pixel
+// among them), from left of and above the target, wider than it, and in a clip.
+const BlendCase kOpaqueFillCases[] = {
+    {"opaque_fills", [](Scene& scene, TexturePtr) {
+         const Rect boxes[] = {{100.4f, 200.6f, 33.7f, 12.2f}, {-40.5f, -7.3f, 90.2f, 61.9f}, {500, 300, 0.4f, 0.6f},
+                               {1100.8f, 740.1f, 80, 60}, {-300, 500, 2000, 17.5f}, {700.2f, 20.9f, 1.2f, 300}};
+         for (size_t i = 0; i < std::size(boxes); ++i) {
+             auto fill = LayerColor::create(Color4B(uint8_t(30 * i), uint8_t(200 - 20 * i), 90, 255), boxes[i].size.width,
+                                            boxes[i].size.height);
+             fill->setPosition(boxes[i].origin);
+             scene.addChild(fill);
+         }
+         auto clip = ClippingNode::create(Rect(300.5f, 100.5f, 200, 90));
+         auto inside = LayerColor::create(Color4B(240, 30, 60, 255), 400, 300);
+         inside->setPosition(Vec2(250.3f, 60.7f));
+         clip->addChild(inside);
+         scene.addChild(clip);
+     }},
+};
+
 class BlendedDraws : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(BlendedDraws, BlendAsSdlBlendsThem) {
@@ -363,6 +383,8 @@ TEST_P(BlendedDraws, BlendAsSdlBlendsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BlendedDraws, ::testing::ValuesIn(kBlendCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Opaque, BlendedDraws, ::testing::ValuesIn(kOpaqueFillCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HiddenDrawsLifetime, APictureFreedAfterItsDrawIsStillDrawn) {
