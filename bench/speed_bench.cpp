@@ -8,40 +8,13 @@
 #include <string>
 
 #include "OffscreenStage.h"
-#include "base/Global.h"
-#include "commonData/GameData.h"
 #include "engine/director/Director.h"
-#include "engine/render/Renderer.h"
-#include "guide/GuideManager.h"
-#include "manager/BaseManager.h"
-#include "manager/DataManager.h"
-#include "manager/TimerManager.h"
-#include "manager/UIManager.h"
 #include "ui/foster/FosterLayer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
-
-struct Stage {
-    std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
-    Stage() {
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::dataMgr = std::make_shared<DataManager>();
-        Global::timerMgr = std::make_shared<TimerManager>();
-        Global::guide = std::make_shared<GuideManager>();
-        Global::uiMgr = std::make_shared<UIManager>();
-        gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"level", 200}});
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().mainLoop(0);
-    }
-    ~Stage() {
-        engine::Director::instance().reset();
-        engine::Director::instance().setRenderer(nullptr);
-        Global::reset();
-    }
-};
 
 json fosterReply(int heroes) {
     json list = json::object();
@@ -57,7 +30,7 @@ json fosterReply(int heroes) {
 // The cultivation screen with n heroes: opened (built, on stage, its first frame), then closed
 // three frames into its fade (taken off stage and let go). Each half timed apart.
 void BM_FosterCloseWhileFading(benchmark::State& state) {
-    Stage stage;
+    ScreenStage stage;
     const auto reply = std::make_shared<json>(fosterReply(static_cast<int>(state.range(0))));
     double open = 0, close = 0;
     for (auto _ : state) {

@@ -19,22 +19,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 // No transport: the floor details are not asked for, which leaves the frames alone.
-struct Stage {
-    std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
-    Stage() {
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::dataMgr = std::make_shared<DataManager>();
-        Global::guide = std::make_shared<GuideManager>();
-        gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"level", 200}});
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().mainLoop(0);
-    }
-    ~Stage() {
-        engine::Director::instance().reset();
-        engine::Director::instance().setRenderer(nullptr);
-        Global::reset();
-    }
-};
+using Stage = ScreenStage;
 
 void BM_TowerFloorsFrame(benchmark::State& state) {
     Stage s;

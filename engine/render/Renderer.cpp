@@ -868,7 +868,8 @@ void blendRow(const uint32_t* src, uint32_t* dst, int w, uint32_t fade, uint32_t
             // Clear pixels leave the target as it is (both blitters agree), unread.
             const __m128i a = _mm_and_si128(s4, alphas);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
-            if (kMode == Blend::OwnAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
+            // Opaque pixels unfaded come out as they are in both blitters' arithmetic.
+            if ((kMode == Blend::OwnAlpha || fade == 255) && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s4);
                 continue;
             }
