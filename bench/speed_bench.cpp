@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "FillReference.h"
 #include "OffscreenStage.h"
 #include "engine/director/Director.h"
 #include "ui/foster/FosterLayer.h"
@@ -32,7 +33,7 @@ json fosterReply(int heroes) {
 void BM_FosterCloseWhileFading(benchmark::State& state) {
     ScreenStage stage;
     const auto reply = std::make_shared<json>(fosterReply(static_cast<int>(state.range(0))));
-    double open = 0, close = 0;
+    TwoParts closeOverOpen;
     for (auto _ : state) {
         auto t0 = Clock::now();
         std::shared_ptr<FosterLayer> screen = FosterLayer::create(std::make_shared<json>(*reply));
@@ -45,13 +46,10 @@ void BM_FosterCloseWhileFading(benchmark::State& state) {
         screen->removeFromParent();
         screen.reset();
         auto t3 = Clock::now();
-        open += std::chrono::duration<double>(t1 - t0).count();
-        close += std::chrono::duration<double>(t3 - t2).count();
+        closeOverOpen.second += std::chrono::duration<double>(t1 - t0).count();
+        closeOverOpen.first += std::chrono::duration<double>(t3 - t2).count();
     }
-    const double n = double(state.iterations());
-    state.counters["open_ms"] = open / n * 1000;
-    state.counters["close_ms"] = close / n * 1000;
-    state.counters["close_over_open"] = open > 0 ? close / open : 0;
+    closeOverOpen.report(state, "close_ms", "open_ms", "close_over_open");
 }
 BENCHMARK(BM_FosterCloseWhileFading)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
 
