@@ -1,5 +1,5 @@
 // The reference of the frame figures: a bare unblended fill of the whole target, timed in turn
-// with each frame in the same process.
+// with each frame in the same process; and two parts of an iteration timed apart.
 #pragma once
 
 #include <SDL.h>
@@ -54,5 +54,17 @@ struct Timed {
         state.counters["frame_ms"] = ms;
         state.counters["fill_ms"] = fill.ms();
         state.counters[ratio] = fill.ms() > 0 ? ms / fill.ms() : 0;
+    }
+};
+
+// Two parts of each iteration timed apart (seconds added up), reported in ms a part with the
+// first over the second.
+struct TwoParts {
+    double first = 0, second = 0;
+    void report(benchmark::State& state, const char* firstName, const char* secondName, const char* ratio) const {
+        const double n = double(state.iterations());
+        state.counters[firstName] = n > 0 ? first / n * 1000 : 0;
+        state.counters[secondName] = n > 0 ? second / n * 1000 : 0;
+        state.counters[ratio] = second > 0 ? first / second : 0;
     }
 };

@@ -770,8 +770,8 @@ json hallHeroes(int n) {
     return list;
 }
 
-// Timed: the build and its first frame. The removal is left out: closed within its fade, a
-// screen of many nodes spends longer letting its fade actions go than it took to open.
+// Timed: the build and its first frame. The removal is left out (speed_bench times a close
+// within the fade against the open).
 template <class Build>
 void openAndClose(benchmark::State& state, Build build) {
     Services s;

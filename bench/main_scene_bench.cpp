@@ -199,7 +199,7 @@ BENCHMARK(BM_MainSceneDragged)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->M
 void BM_MainSceneChangedOnlyOverWhole(benchmark::State& state) {
     Stage stage;
     using Clock = std::chrono::steady_clock;
-    double changedOnly = 0, whole = 0;
+    TwoParts changedOnlyOverWhole;
     Redrawn redrawn;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -209,13 +209,10 @@ void BM_MainSceneChangedOnlyOverWhole(benchmark::State& state) {
         engine::Director::instance().mainLoop(1.0f / 60);
         auto t2 = Clock::now();
         redrawn.add(*stage.renderer);
-        whole += std::chrono::duration<double>(t1 - t0).count();
-        changedOnly += std::chrono::duration<double>(t2 - t1).count();
+        changedOnlyOverWhole.second += std::chrono::duration<double>(t1 - t0).count();
+        changedOnlyOverWhole.first += std::chrono::duration<double>(t2 - t1).count();
     }
-    const double n = double(state.iterations());
-    state.counters["changed_only_ms"] = changedOnly / n * 1000;
-    state.counters["whole_ms"] = whole / n * 1000;
-    state.counters["ratio"] = whole > 0 ? changedOnly / whole : 0;
+    changedOnlyOverWhole.report(state, "changed_only_ms", "whole_ms", "ratio");
     state.counters["redrawn_share"] = redrawn.share();
 }
 BENCHMARK(BM_MainSceneChangedOnlyOverWhole)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -226,7 +223,7 @@ void BM_MainSceneHiddenLeftOutOverAllDrawn(benchmark::State& state) {
     Stage stage;
     stage.renderer->setChangedOnly(false);
     using Clock = std::chrono::steady_clock;
-    double leftOut = 0, all = 0;
+    TwoParts leftOutOverAll;
     for (auto _ : state) {
         auto t0 = Clock::now();
         stage.renderer->setHiddenDrawSkipping(true);
@@ -235,14 +232,11 @@ void BM_MainSceneHiddenLeftOutOverAllDrawn(benchmark::State& state) {
         stage.renderer->setHiddenDrawSkipping(false);
         engine::Director::instance().mainLoop(1.0f / 60);
         auto t2 = Clock::now();
-        leftOut += std::chrono::duration<double>(t1 - t0).count();
-        all += std::chrono::duration<double>(t2 - t1).count();
+        leftOutOverAll.first += std::chrono::duration<double>(t1 - t0).count();
+        leftOutOverAll.second += std::chrono::duration<double>(t2 - t1).count();
     }
     stage.renderer->setHiddenDrawSkipping(true);
-    const double n = double(state.iterations());
-    state.counters["left_out_ms"] = leftOut / n * 1000;
-    state.counters["all_drawn_ms"] = all / n * 1000;
-    state.counters["ratio"] = all > 0 ? leftOut / all : 0;
+    leftOutOverAll.report(state, "left_out_ms", "all_drawn_ms", "ratio");
 }
 BENCHMARK(BM_MainSceneHiddenLeftOutOverAllDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -18,70 +18,94 @@ void ActionManager::addAction(ActionPtr action, Node* target, bool /*paused*/) {
     r->target = target;
     r->owner = target->weak_from_this();
     running_.push_back(r);
+    byTarget_[target].push_back(r);
     action->startWithTarget(target);
 }
 
+void ActionManager::retire(const RunningPtr& r) {
+    if (r->dead) return;
+    r->dead = true;
+    ++dead_;
+    auto it = byTarget_.find(r->target);
+    if (it == byTarget_.end()) return;
+    std::erase(it->second, r);
+    if (it->second.empty()) byTarget_.erase(it);
+}
+
+std::vector<ActionManager::RunningPtr> ActionManager::takeTarget(const Node* target) {
+    std::vector<RunningPtr> taken;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return taken;
+    taken = std::move(it->second);
+    byTarget_.erase(it);
+    for (auto& r : taken) r->dead = true;
+    dead_ += taken.size();
+    return taken;
+}
+
 void ActionManager::compact() {
-    if (!updating_) std::erase_if(running_, [](auto& r) { return r->dead; });
+    // Dead entries are swept once they are half the list: removing one stays cheap however many run.
+    if (updating_ || dead_ * 2 < running_.size()) return;
+    std::erase_if(running_, [](auto& r) { return r->dead; });
+    dead_ = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (auto& r : running_)
+    for (size_t i = 0; i < running_.size(); ++i) {
+        RunningPtr r = running_[i];
         if (!r->dead && r->action.get() == action) {
-            r->dead = true;
+            retire(r);
             r->action->stop();
         }
+    }
     compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    bool found = false;
-    for (auto& r : running_)
-        if (!r->dead && r->target == target) {
-            r->dead = found = true;
-            r->action->stop();
-        }
-    if (found) compact();
+    const std::vector<RunningPtr> taken = takeTarget(target);
+    for (auto& r : taken) r->action->stop();
+    if (!taken.empty()) compact();
 }
 
 void ActionManager::forgetTarget(const Node* target) {
     // Called for every node that goes: most run no action.
-    bool found = false;
-    for (auto& r : running_)
-        if (!r->dead && r->target == target) {
-            r->dead = found = true;
-            r->action->Action::stop();  // only clears the target pointer
-        }
-    if (found) compact();
+    const std::vector<RunningPtr> taken = takeTarget(target);
+    for (auto& r : taken) r->action->Action::stop();  // only clears the target pointer
+    if (!taken.empty()) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    for (auto& r : running_)
-        if (!r->dead && r->target == target && r->action->getTag() == tag) {
-            r->dead = true;
-            r->action->stop();
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (const RunningPtr& r : it->second)
+        if (r->action->getTag() == tag) {
+            RunningPtr hold = r;
+            retire(hold);
+            hold->action->stop();
             break;
         }
     compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (auto& r : running_)
-        if (!r->dead && r->target == target && r->action->getTag() == tag) return r->action.get();
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return nullptr;
+    for (const RunningPtr& r : it->second)
+        if (r->action->getTag() == tag) return r->action.get();
     return nullptr;
 }
 
 size_t ActionManager::numberOfRunningActions(const Node* target) const {
-    return std::count_if(running_.begin(), running_.end(),
-                         [&](auto& r) { return !r->dead && r->target == target; });
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? 0 : it->second.size();
 }
 
-size_t ActionManager::totalRunning() const {
-    return std::count_if(running_.begin(), running_.end(), [](auto& r) { return !r->dead; });
-}
+size_t ActionManager::totalRunning() const { return running_.size() - dead_; }
 
 void ActionManager::removeAll() {
     for (auto& r : running_) r->dead = true;
+    byTarget_.clear();
+    dead_ = running_.size();
     compact();
 }
 
@@ -94,20 +118,21 @@ void ActionManager::update(float dt) {
         if (r->dead) continue;
         std::shared_ptr<Node> hold = r->owner.lock();
         if (!hold) {
-            r->dead = true;
+            retire(r);
             continue;
         }
         if (!hold->isRunning() || hold->isPaused()) continue;
         ActionPtr a = r->action;  // the action may be removed from inside its own step
         a->step(dt);
         if (!r->dead && a->isDone()) {
-            r->dead = true;
+            retire(r);
             a->stop();
         }
     }
     if (outer) {
         updating_ = false;
         std::erase_if(running_, [](auto& r) { return r->dead; });
+        dead_ = 0;
     }
 }
 

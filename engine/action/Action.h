@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -95,8 +96,18 @@ private:
         std::weak_ptr<Node> owner;
         bool dead = false;
     };
-    std::vector<std::shared_ptr<Running>> running_;
+    using RunningPtr = std::shared_ptr<Running>;
+    // In the order added: the order actions step in.
+    std::vector<RunningPtr> running_;
+    // Each target's live actions, in the order added: a screen of thousands of fading nodes
+    // closed at once must not scan every action for each node.
+    std::unordered_map<const Node*, std::vector<RunningPtr>> byTarget_;
+    size_t dead_ = 0;
     bool updating_ = false;
+    // Marks it dead and drops it from its target's list.
+    void retire(const RunningPtr& r);
+    // Takes a target's live actions out, each marked dead.
+    std::vector<RunningPtr> takeTarget(const Node* target);
     void compact();
 };
 

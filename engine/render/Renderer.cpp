@@ -29,6 +29,15 @@ constexpr size_t kMaxChangedAreas = 32;
 constexpr long kAreaCost = 2048;
 // A stretch up to this share of the target is kept from its first draw.
 constexpr long kSmallStretchShare = 16;
+// What a frame's draws cost to make again, in pixels of an unblended fill (rough, from the
+// software renderer's profiles): a copy reads as well as writes, as moving a kept pixel does; a
+// blended exact draw reads both; one SDL scales or turns goes through its generic blitters; and
+// each draw made once more.
+constexpr long kCopyWeight = 2;
+constexpr long kBlendWeight = 6;
+constexpr long kUnclippedWeight = 12;
+constexpr long kMoveWeight = 2;
+constexpr long kDrawOverhead = 512;
 // How far ahead two frames' draws are searched for the next equal pair.
 constexpr size_t kLookAhead = 48;
 
@@ -314,12 +323,19 @@ void Renderer::flush(bool frameEnd) {
                 for (const PixelRect& cover : covers_) left = remainder(left, cover);
             if (clearing && !empty(left)) {
                 // SDL's clear ignores the clip: an unblended fill of the clear colour is the same.
-                applyClip(&area);
-                SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_Rect a{area.x, area.y, area.w, area.h};
-                SDL_RenderFillRect(renderer_, &a);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                Command fill;
+                fill.kind = Command::Kind::Fill;
+                fill.blend = SDL_BLENDMODE_NONE;
+                fill.color = clearColor_;
+                fill.placed = area;
+                if (!blendInPlace(fill, &area)) {
+                    applyClip(&area);
+                    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    SDL_Rect a{area.x, area.y, area.w, area.h};
+                    SDL_RenderFillRect(renderer_, &a);
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                }
             }
             for (size_t i = 0; i < n; ++i) {
                 const Command& c = queue_[i];
@@ -627,25 +643,60 @@ bool Renderer::findShift(Shift& shift) const {
 
 bool Renderer::findChanges() {
     shiftApplied_ = false;
-    const long whole = long(view_.device.width) * long(view_.device.height);
+    const PixelRect wholeRect{0, 0, int(view_.device.width), int(view_.device.height)};
+    const long whole = area(wholeRect);
     long changed = matchDraws(nullptr);
-    // A small change is drawn again where it is; a large one may be a layer moved as a whole.
+    // A small change is drawn again where it is.
+    if (changed * 32 < whole) return true;
+    // A large one (a layer moved as a whole, perhaps) takes the cheapest of: drawing the changed
+    // areas, moving the kept pixels and drawing what the move leaves, and drawing the frame whole.
+    const long wholeCost = drawCost(&wholeRect, 1);
+    long best = wholeCost;
+    bool inPlace = false;
+    if (changed * 2 < whole) {
+        const long c = drawCost(changes_.data(), changes_.size());
+        inPlace = c < best;
+        if (inPlace) best = c;
+    }
     Shift shift;
-    if (shifting_ && changed * 32 >= whole && targetSurface() && findShift(shift)) {
+    if (shifting_ && targetSurface() && findShift(shift)) {
         std::vector<PixelRect> unshifted;
         std::swap(unshifted, changes_);
-        // Moving the kept pixels costs about as much as drawing a quarter of them again.
-        const long moving = area(intersection(shift.area, moved(shift.area, shift.dx, shift.dy))) / 4;
         shift_ = shift;
         const long shifted = matchDraws(&shift);
-        if (shifted * 2 < whole && shifted + moving < changed) {
-            shiftApplied_ = true;
-            return true;
+        if (shifted * 2 < whole) {
+            // Moving a pixel costs about what copying it does; those drawn again are not moved.
+            const PixelRect landed = intersection(shift.area, moved(shift.area, shift.dx, shift.dy));
+            long moving = area(landed);
+            for (const PixelRect& r : changes_) moving -= area(intersection(r, landed));
+            const long c = drawCost(changes_.data(), changes_.size()) + std::max(moving, 0L) * kMoveWeight;
+            if (c < best) {
+                shiftApplied_ = true;
+                return true;
+            }
         }
         std::swap(unshifted, changes_);
     }
-    // Mostly changed: one whole frame costs less than many pieces.
-    return changed * 2 < whole;
+    return inPlace;
+}
+
+long Renderer::drawCost(const PixelRect* areas, size_t count) const {
+    // Every draw showing in an area is made there again; one that must not be clipped, whole.
+    long total = 0;
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        const PixelRect& k = kept_[i];
+        if (empty(k)) continue;
+        const Command& c = queue_[i];
+        const long weight = c.blend != SDL_BLENDMODE_NONE ? (c.exact ? kBlendWeight : kUnclippedWeight)
+                            : c.kind == Command::Kind::Fill ? 1
+                                                           : kCopyWeight;
+        for (size_t a = 0; a < count; ++a) {
+            const PixelRect part = intersection(k, areas[a]);
+            if (empty(part)) continue;
+            total += kDrawOverhead + (c.exact ? area(part) : area(c.reach)) * weight;
+        }
+    }
+    return total;
 }
 
 SDL_Surface* Renderer::targetSurface() const {
@@ -817,7 +868,8 @@ void blendRow(const uint32_t* src, uint32_t* dst, int w, uint32_t fade, uint32_t
             // Clear pixels leave the target as it is (both blitters agree), unread.
             const __m128i a = _mm_and_si128(s4, alphas);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
-            if (kMode == Blend::OwnAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
+            // Opaque pixels unfaded come out as they are in both blitters' arithmetic.
+            if ((kMode == Blend::OwnAlpha || fade == 255) && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s4);
                 continue;
             }
@@ -850,8 +902,24 @@ bool Renderer::blendInPlace(const Command& c, const PixelRect* clip) {
     // SDL's software renderer blends through generic blitters and fills; these are the same
     // arithmetic, four pixels at a time: a faded picture, a picture with its own alpha, and a
     // translucent fill.
-    if (!software_ || !opaqueFast_ || c.blend != SDL_BLENDMODE_BLEND || !c.exact || c.flipV) return false;
     const Color4B& k = c.color;
+    if (c.kind == Command::Kind::Fill && c.blend == SDL_BLENDMODE_NONE) {
+        // SDL fills with stores that pass the cache by, so what is drawn over the fill next reads
+        // it back from memory: an area redrawn over a filled ground cost several whole fills.
+        // Plain stores of the same value keep it in the cache.
+        SDL_Surface* to = software_ && opaqueFast_ ? targetSurface() : nullptr;
+        if (!to || to->format->BytesPerPixel != 4 || SDL_MUSTLOCK(to)) return false;
+        PixelRect d = intersection(c.placed, {0, 0, to->w, to->h});
+        if (clip) d = intersection(d, *clip);
+        if (empty(d)) return true;
+        SDL_RenderFlush(renderer_);
+        const uint32_t value = SDL_MapRGBA(to->format, k.r, k.g, k.b, k.a);
+        for (int y = 0; y < d.h; ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch) + d.x,
+                        d.w, value);
+        return true;
+    }
+    if (!software_ || !opaqueFast_ || c.blend != SDL_BLENDMODE_BLEND || !c.exact || c.flipV) return false;
     const bool fill = c.kind == Command::Kind::Fill;
     if (fill) {
         // Only where the software renderer's rounding of the rectangle is plainly its own.

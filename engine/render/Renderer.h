@@ -162,6 +162,8 @@ private:
     // overlap), each wholly holding every draw that must not be clipped and shows in it; the
     // kept pixels are moved first where that costs less (shiftApplied_). False: draw it whole.
     bool findChanges();
+    // What drawing this frame again in the given areas costs, in pixels of an unblended copy.
+    long drawCost(const PixelRect* areas, size_t count) const;
     // The ordered matching of this frame's draws with the kept frame's, with the kept pixels
     // moved by `shift` when given; the changed areas it leaves, and their total.
     long matchDraws(const Shift* shift);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -328,6 +329,48 @@ const BlendCase kBlendCases[] = {
      }},
 };
 
+// Opaque pixels the renderer writes itself: fills at fractional places and sizes (under a pixel
+// among them), from left of and above the target, wider than it and in a clip; and the opaque
+// inside of a blended picture.
+const BlendCase kOpaqueCases[] = {
+    {"opaque_fills", [](Scene& scene, TexturePtr) {
+         const Rect boxes[] = {{100.4f, 200.6f, 33.7f, 12.2f}, {-40.5f, -7.3f, 90.2f, 61.9f}, {500, 300, 0.4f, 0.6f},
+                               {1100.8f, 740.1f, 80, 60}, {-300, 500, 2000, 17.5f}, {700.2f, 20.9f, 1.2f, 300}};
+         for (size_t i = 0; i < std::size(boxes); ++i) {
+             auto fill = LayerColor::create(Color4B(uint8_t(30 * i), uint8_t(200 - 20 * i), 90, 255), boxes[i].size.width,
+                                            boxes[i].size.height);
+             fill->setPosition(boxes[i].origin);
+             scene.addChild(fill);
+         }
+         auto clip = ClippingNode::create(Rect(300.5f, 100.5f, 200, 90));
+         auto inside = LayerColor::create(Color4B(240, 30, 60, 255), 400, 300);
+         inside->setPosition(Vec2(250.3f, 60.7f));
+         clip->addChild(inside);
+         scene.addChild(clip);
+     }},
+    // An icon's kind of picture: opaque inside a translucent rim, stretched unfaded and faded.
+    {"opaque_inside_stretched", [](Scene& scene, TexturePtr) {
+         SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+         auto* px = static_cast<uint32_t*>(icon->pixels);
+         for (int y = 0; y < 30; ++y)
+             for (int x = 0; x < 40; ++x) {
+                 const int rim = std::min({x, y, 39 - x, 29 - y});
+                 const uint32_t alpha = rim >= 3 ? 255 : uint32_t(60 * rim + 40);
+                 px[y * 40 + x] = alpha << 24 | uint32_t(x * 6) << 16 | uint32_t(y * 8) << 8 | 0x40;
+             }
+         TexturePtr picture = std::make_shared<Texture>(icon, "icon");
+         const float scales[] = {1, 1.5f, 2.2f, 0.8f};
+         for (size_t i = 0; i < std::size(scales); ++i)
+             for (uint8_t fade : {uint8_t(255), uint8_t(200)}) {
+                 auto s = Sprite::createWithTexture(picture);
+                 s->setScale(scales[i]);
+                 s->setPosition(Vec2(100.0f + 200 * float(i), fade == 255 ? 200.0f : 500.0f));
+                 s->setOpacity(fade);
+                 scene.addChild(s);
+             }
+     }},
+};
+
 class BlendedDraws : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(BlendedDraws, BlendAsSdlBlendsThem) {
@@ -363,6 +406,8 @@ TEST_P(BlendedDraws, BlendAsSdlBlendsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BlendedDraws, ::testing::ValuesIn(kBlendCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Opaque, BlendedDraws, ::testing::ValuesIn(kOpaqueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HiddenDrawsLifetime, APictureFreedAfterItsDrawIsStillDrawn) {
