@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "OffscreenStage.h"
+#include "ScreenStage.h"
 #include "base/Global.h"
 #include "commonData/GameData.h"
 #include "engine/director/Director.h"
@@ -20,20 +20,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-struct Services {
-    std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
-    Services() {
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::dataMgr = std::make_shared<DataManager>();
-        Global::guide = std::make_shared<GuideManager>();
-        gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 50001}, {"silver", 1000}});
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().mainLoop(0);
-    }
-    ~Services() {
-        engine::Director::instance().reset();
-        engine::Director::instance().setRenderer(nullptr);
-    }
+struct Services : ScreenStage {
+    Services() : ScreenStage(json{{"status", 1}, {"uid", 50001}, {"silver", 1000}}) {}
 };
 
 json wheelReply(int ranked) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "OffscreenStage.h"
+#include "ScreenStage.h"
 #include "base/Global.h"
 #include "commonData/GameData.h"
 #include "engine/director/Director.h"
@@ -30,13 +30,8 @@ json seaPage(int ships) {
 
 // The hub on stage with a page of `ships`; `redraw` rebuilds the sea before each frame.
 void runSea(benchmark::State& state, bool redraw) {
-    auto renderer = startOffscreenStage();
+    ScreenStage stage(json{{"status", 1}, {"uid", 60001}, {"level", 200}});
     engine::Director& d = engine::Director::instance();
-    Global::baseMgr = std::make_shared<BaseManager>();
-    Global::dataMgr = std::make_shared<DataManager>();
-    gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 60001}, {"level", 200}});
-    d.runWithScene(engine::Scene::create());
-    d.mainLoop(0);
     Global::dataMgr->put("overseastrade", std::make_shared<json>(seaPage(static_cast<int>(state.range(0)))));
     auto sea = OverSeaLayer::create();
     d.getRunningScene()->addChild(sea, 10);
@@ -46,9 +41,6 @@ void runSea(benchmark::State& state, bool redraw) {
         d.mainLoop(kFrame);
     }
     sea->removeFromParent();
-    d.reset();
-    d.setRenderer(nullptr);
-    Global::reset();
 }
 
 void BM_OverSeaRedraw(benchmark::State& state) { runSea(state, true); }

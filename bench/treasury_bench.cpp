@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "OffscreenStage.h"
+#include "ScreenStage.h"
 #include "base/Global.h"
 #include "commonData/GameData.h"
 #include "engine/director/Director.h"
@@ -23,33 +23,19 @@ constexpr float kStep = 1.0f / 60;
 void frame() { engine::Director::instance().mainLoop(kStep); }
 
 // The stage with a reply cache and events, no transport: nothing is asked while scrolling.
-class NationStage {
+class NationStage : public ScreenStage {
 public:
-    NationStage() : renderer_(startOffscreenStage()) {
-        Global::baseMgr = std::make_shared<BaseManager>();
-        Global::dataMgr = std::make_shared<DataManager>();
-        gameData.HERO_INFO = std::make_shared<json>(json{{"status", 1}, {"uid", 60001}, {"level", 60}, {"country", 12}});
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        frame();
-    }
-    ~NationStage() {
-        engine::Director::instance().reset();
-        engine::Director::instance().setRenderer(nullptr);
-        Global::reset();
-    }
+    NationStage() : ScreenStage(json{{"status", 1}, {"uid", 60001}, {"level", 60}, {"country", 12}}) {}
     template <class S>
     std::shared_ptr<S> put(const char* key, json reply) {
         Global::dataMgr->put(key, std::make_shared<json>(std::move(reply)));
         auto screen = S::create();
-        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        scene()->addChild(screen, 10);
         for (int i = 0; i < 30; ++i) frame();
-        renderer_->setChangedOnly(false);
+        renderer->setChangedOnly(false);
         return screen;
     }
-    double drawCalls() const { return double(renderer_->drawCalls()); }
-
-private:
-    std::unique_ptr<engine::Renderer> renderer_;
+    double drawCalls() const { return double(renderer->drawCalls()); }
 };
 
 json ranking(long long n) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "OffscreenStage.h"
+#include "ScreenStage.h"
 #include "base/Global.h"
 #include "engine/director/Director.h"
 #include "manager/DataManager.h"
@@ -16,19 +16,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-struct Stage {
-    std::unique_ptr<engine::Renderer> renderer = startOffscreenStage();
-    Stage() {
-        Global::dataMgr = std::make_shared<DataManager>();
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().mainLoop(0);
-    }
-    ~Stage() {
-        engine::Director::instance().reset();
-        engine::Director::instance().setRenderer(nullptr);
-        Global::reset();
-    }
-};
+using Stage = ScreenStage;
 
 json gifts(int rows) {
     json list = json::array();
