@@ -42,6 +42,12 @@ Manifest& manifest() {
     return m;
 }
 
+// Counts the manifests loaded, so what was worked out from an earlier one is known to be stale.
+unsigned& manifestsLoaded() {
+    static unsigned n = 0;
+    return n;
+}
+
 bool readSize(const nlohmann::json& v, Size& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
     float w = v[0].get<float>(), h = v[1].get<float>();
@@ -308,6 +314,7 @@ bool Placeholder::loadManifest(const std::string& path) {
     Manifest& m = manifest();
     m = Manifest{};
     m.loaded = true;
+    ++manifestsLoaded();
     std::ifstream in(path);
     if (!in) {
         logOnce("placeholder-manifest:" + path, "placeholder manifest missing: " + path);
@@ -379,45 +386,52 @@ SpriteFramePtr Placeholder::frame(const std::string& name, Size known) {
 void Placeholder::drawName(Renderer& r, const Affine& world, Size box, const std::string& name, uint8_t opacity,
                            NameCache& cache) {
     if (opacity == 0 || name.empty()) return;
-    const Look look = lookFor(name);
-    const bool button = look.kind == Kind::Button;
-    if (look.kind != Kind::Box && !button) return;
-    // A button says only its caption: one without a caption carries a title of its own.
-    const std::string text = button ? look.caption : fileNameOf(name);
-    if (text.empty()) return;
     Rect hull = world.hull(Rect(0, 0, box.width, box.height));
     Rect inner(hull.minX() + kBorder, hull.minY() + kBorder, hull.size.width - 2 * kBorder,
                hull.size.height - 2 * kBorder);
     if (inner.size.width < 1 || inner.size.height < 1) return;
     int width = std::max(8, int(inner.size.width) - 4);
-    // A caption is read like a button's title: as large as the box allows, within reason.
-    float size = kNameSize;
-    if (button) {
-        // One line that fits the box's width: a caption that wraps reads as two words.
-        size = std::clamp(inner.size.height * 0.5f, kNameSize, 28.f);
-        TextStyle probe;
-        probe.size = size;
-        const float wide = measureText(text, probe).width, room = float(width) - 2;
-        if (wide > room && wide > 0) size = std::max(9.f, size * room / wide);
-    }
-    if (!cache.text || width != cache.wrap || name != cache.name || size != cache.size) {
-        TextStyle style;
-        style.size = size;
-        style.color = kNameColor;
-        style.wrapWidth = float(width);
-        style.align = 1;
-        if (button) {
-            style.color = Color4B(255, 255, 255, 255);
-            style.outline = 1;
-            style.outlineColor = Color4B(20, 30, 50, 255);
+    ensureManifest();
+    // The look, the caption's size and its picture are worked out again only when the name, the
+    // box or the manifest changes: every placeholder asks each frame.
+    if (name != cache.name || width != cache.wrap || inner.size.height != cache.boxHeight ||
+        cache.manifest != manifestsLoaded()) {
+        const Look look = lookFor(name);
+        const bool button = look.kind == Kind::Button;
+        // A button says only its caption: one without a caption carries a title of its own.
+        const std::string text = look.kind != Kind::Box && !button ? std::string() : button ? look.caption : fileNameOf(name);
+        // A caption is read like a button's title: as large as the box allows, within reason.
+        float size = kNameSize;
+        if (button && !text.empty()) {
+            // One line that fits the box's width: a caption that wraps reads as two words.
+            size = std::clamp(inner.size.height * 0.5f, kNameSize, 28.f);
+            TextStyle probe;
+            probe.size = size;
+            const float wide = measureText(text, probe).width, room = float(width) - 2;
+            if (wide > room && wide > 0) size = std::max(9.f, size * room / wide);
         }
-        cache.text = renderText(text, style);
+        if (!text.empty() && (!cache.text || width != cache.wrap || name != cache.name || size != cache.size)) {
+            TextStyle style;
+            style.size = size;
+            style.color = kNameColor;
+            style.wrapWidth = float(width);
+            style.align = 1;
+            if (button) {
+                style.color = Color4B(255, 255, 255, 255);
+                style.outline = 1;
+                style.outlineColor = Color4B(20, 30, 50, 255);
+            }
+            cache.text = renderText(text, style);
+        }
+        cache.says = !text.empty();
         cache.wrap = width;
         cache.name = name;
         cache.size = size;
+        cache.boxHeight = inner.size.height;
+        cache.manifest = manifestsLoaded();
     }
+    if (!cache.says || !cache.text) return;
     const TexturePtr& tex = cache.text;
-    if (!tex) return;
     // Whole points, so the name stays sharp wherever the box lands.
     float tw = float(tex->width()), th = float(tex->height());
     float x = std::round(hull.midX() - tw / 2), y = std::round(hull.midY() - th / 2);

@@ -54,6 +54,10 @@ public:
         std::string name;
         int wrap = -1;
         float size = 0;
+        // What the last draw worked out, kept while the name, the box and the manifest stay.
+        float boxHeight = -1;
+        unsigned manifest = 0;
+        bool says = false;
     };
     // Draws what a box of `box` (content space, mapped by `world`) says over itself: a plain
     // box its file name, a button its caption (when it has one), wrapped to the

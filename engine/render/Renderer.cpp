@@ -23,10 +23,10 @@ constexpr double kMaxStretchScreens = 4;
 constexpr long kCoverShare = 32;
 constexpr size_t kMaxCovers = 16;
 // Changed areas redrawn apart at most; more are joined.
-constexpr size_t kMaxChangedAreas = 32;
+constexpr size_t kMaxChangedAreas = 128;
 // What drawing an area apart costs beyond its pixels (every draw under it made once more), in
 // pixels: two areas are joined where that adds fewer.
-constexpr long kAreaCost = 2048;
+constexpr long kAreaCost = 512;
 // A stretch up to this share of the target is kept from its first draw.
 constexpr long kSmallStretchShare = 16;
 // What a frame's draws cost to make again, in pixels of an unblended fill (rough, from the
@@ -40,6 +40,8 @@ constexpr long kMoveWeight = 2;
 constexpr long kDrawOverhead = 512;
 // How far ahead two frames' draws are searched for the next equal pair.
 constexpr size_t kLookAhead = 48;
+// A change cut around what stays unmoved is left whole past this many pieces.
+constexpr size_t kMaxPieces = 16;
 
 // Renderers with queued draws, never destroyed: textures may go after every renderer has.
 std::vector<Renderer*>& pendingRenderers() {
@@ -182,7 +184,7 @@ void Renderer::enqueue(Command& c) {
 }
 
 namespace {
-bool empty(const PixelRect& r) { return r.w <= 0 || r.h <= 0; }
+[[gnu::always_inline]] inline bool empty(const PixelRect& r) { return r.w <= 0 || r.h <= 0; }
 
 // What is left of `r` once `c` is drawn over it, when that is one rectangle; else `r` whole.
 PixelRect remainder(PixelRect r, const PixelRect& c) {
@@ -209,16 +211,31 @@ PixelRect remainder(PixelRect r, const PixelRect& c) {
 
 bool same(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool same(const Color4B& a, const Color4B& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-long area(const PixelRect& r) { return empty(r) ? 0 : long(r.w) * r.h; }
+[[gnu::always_inline]] inline long area(const PixelRect& r) { return empty(r) ? 0 : long(r.w) * r.h; }
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     if (x1 <= x0 || y1 <= y0) return {};
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-PixelRect hull(const PixelRect& a, const PixelRect& b) {
+// What is left of `r` outside `k`, as up to four rectangles added to `out`.
+void cutAway(const PixelRect& r, const PixelRect& k, std::vector<PixelRect>& out) {
+    const PixelRect i = intersection(r, k);
+    if (empty(i)) {
+        out.push_back(r);
+        return;
+    }
+    const PixelRect parts[4] = {{r.x, r.y, r.w, i.y - r.y},
+                                {r.x, i.y + i.h, r.w, r.y + r.h - i.y - i.h},
+                                {r.x, i.y, i.x - r.x, i.h},
+                                {i.x + i.w, i.y, r.x + r.w - i.x - i.w, i.h}};
+    for (const PixelRect& p : parts)
+        if (!empty(p)) out.push_back(p);
+}
+
+[[gnu::always_inline]] inline PixelRect hull(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
@@ -337,14 +354,12 @@ void Renderer::flush(bool frameEnd) {
                     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 }
             }
-            for (size_t i = 0; i < n; ++i) {
+            forDrawsIn(area, [&](size_t i) {
                 const Command& c = queue_[i];
-                const PixelRect& k = kept_[i];
-                if (empty(k) || empty(intersection(k, area))) continue;
-                const PixelRect* clip = clipOf(c, k);
+                const PixelRect* clip = clipOf(c, kept_[i]);
                 PixelRect part = intersection(clip ? *clip : whole, area);
                 if (!empty(part)) replay(c, &part);
-            }
+            });
         }
     }
     if (!broken) {
@@ -412,18 +427,27 @@ void Renderer::addChange(const PixelRect& r) {
     if (empty(r)) return;
     // Areas may overlap (each is drawn again whole); two are joined where drawing them as one
     // costs no more than apart, and past the limit the two whose joining adds least.
+    // One pass: an area joined may make another joinable that was passed; that costs a little
+    // more drawing, never a wrong pixel.
     PixelRect joined = r;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (size_t i = 0; i < changes_.size(); ++i) {
-            const PixelRect both = hull(changes_[i], joined);
-            if (area(both) > area(changes_[i]) + area(joined) + kAreaCost) continue;
-            joined = both;
-            changes_[i] = changes_.back();
-            changes_.pop_back();
-            grew = true;
-            break;
+    for (size_t i = 0; i < changes_.size();) {
+        // Far apart, the hull's gap alone costs more than an area.
+        const PixelRect& c = changes_[i];
+        const int gapX = std::max(c.x - (joined.x + joined.w), joined.x - (c.x + c.w));
+        const int gapY = std::max(c.y - (joined.y + joined.h), joined.y - (c.y + c.h));
+        if (long(std::max(gapX, 0)) * std::max(joined.h, c.h) > kAreaCost ||
+            long(std::max(gapY, 0)) * std::max(joined.w, c.w) > kAreaCost) {
+            ++i;
+            continue;
         }
+        const PixelRect both = hull(c, joined);
+        if (area(both) > area(changes_[i]) + area(joined) + kAreaCost) {
+            ++i;
+            continue;
+        }
+        joined = both;
+        changes_[i] = changes_.back();
+        changes_.pop_back();
     }
     changes_.push_back(joined);
     if (changes_.size() <= kMaxChangedAreas) return;
@@ -479,6 +503,57 @@ PixelRect moved(PixelRect r, int dx, int dy) {
 }
 }  // namespace
 
+const Texture::Shape* Renderer::queuedShape(size_t i) {
+    if (!shapeKnown_[i]) {
+        const std::optional<Texture::Shape> shape = shapeOf(queue_[i]);
+        shapeHeld_[i] = shape.has_value();
+        if (shape) shapes_[i] = *shape;
+        shapeKnown_[i] = true;
+    }
+    return shapeHeld_[i] ? &shapes_[i] : nullptr;
+}
+
+bool Renderer::slid(size_t i, size_t j) {
+    // The same exact draw, in the same clip, moved along one axis by less than a run of its
+    // pixels that repeat along that axis: a fill, or a picture whose rows (columns) stay the same
+    // over the run.
+    const Command& a = queue_[i];
+    const Command& b = keptDraws_[j];
+    if (!a.exact || !b.exact || a.kind != b.kind || a.texId != b.texId || a.blend != b.blend || a.flipV != b.flipV ||
+        a.stretchKept != b.stretchKept || a.vertexCount || b.vertexCount || a.placed.w != b.placed.w ||
+        a.placed.h != b.placed.h || a.clipped != b.clipped || !same(a.color, b.color))
+        return false;
+    const int dx = a.placed.x - b.placed.x, dy = a.placed.y - b.placed.y;
+    if ((dx != 0) == (dy != 0)) return false;
+    if (!std::equal(a.src, a.src + 4, b.src) || (a.clipped && !same(a.clip, b.clip))) return false;
+    if (a.kind == Command::Kind::Fill) return true;
+    const Texture::Shape* shape = queuedShape(i);
+    if (!shape) return false;
+    return dx != 0 ? shape->evenX1 - shape->evenX0 > std::abs(dx) : shape->evenY1 - shape->evenY0 > std::abs(dy);
+}
+
+void Renderer::addSlidChanges(size_t i, size_t j) {
+    // Its pixels differ only at the run's two ends, each widened by the slide.
+    const Command& a = queue_[i];
+    const Command& b = keptDraws_[j];
+    const bool across = a.placed.x != b.placed.x;
+    const int step = across ? b.placed.x - a.placed.x : b.placed.y - a.placed.y;
+    const PixelRect& e = a.placed;
+    int from = 0, to = across ? e.w : e.h;
+    if (a.kind != Command::Kind::Fill) {
+        const Texture::Shape* shape = queuedShape(i);
+        from = across ? shape->evenX0 : shape->evenY0;
+        to = across ? shape->evenX1 : shape->evenY1;
+    }
+    const int at = across ? e.x : e.y, length = across ? e.w : e.h;
+    const int a0 = at + std::min(0, step), a1 = at + from + std::max(0, step);
+    const int b0 = at + to + std::min(0, step), b1 = at + length + std::max(0, step);
+    const PixelRect whole{0, 0, int(view_.device.width), int(view_.device.height)};
+    const PixelRect within = a.clipped ? intersection(a.clip, whole) : whole;
+    addChange(intersection(across ? PixelRect{a0, e.y, a1 - a0, e.h} : PixelRect{e.x, a0, e.w, a1 - a0}, within));
+    addChange(intersection(across ? PixelRect{b0, e.y, b1 - b0, e.h} : PixelRect{e.x, b0, e.w, b1 - b0}, within));
+}
+
 long Renderer::matchDraws(const Shift* shift) {
     changes_.clear();
     unmatchedNew_.clear();
@@ -494,8 +569,14 @@ long Renderer::matchDraws(const Shift* shift) {
         if (dy != 0) addChange({a.x, dy > 0 ? a.y : a.y + a.h + dy, a.w, std::abs(dy)});
         if (dx != 0) addChange({dx > 0 ? a.x : a.x + a.w + dx, a.y, std::abs(dx), a.h});
     }
+    // Drawn where they are, draws that slid along a run of repeating pixels are matched too.
+    if (!shift) {
+        shapeKnown_.assign(n, 0);
+        shapeHeld_.assign(n, 0);
+        shapes_.resize(n);
+    }
     auto matches = [&](size_t i, size_t j) {
-        return sameDraw(queue_[i], keptDraws_[j]) || (shift && movedDraw(queue_[i], keptDraws_[j], *shift));
+        return sameDraw(queue_[i], keptDraws_[j]) || (shift ? movedDraw(queue_[i], keptDraws_[j], *shift) : slid(i, j));
     };
     // Per draw of this frame: its twin in the kept frame, and whether it stayed where it was.
     constexpr size_t kNone = size_t(-1);
@@ -503,7 +584,8 @@ long Renderer::matchDraws(const Shift* shift) {
     stayed_.assign(n, false);
     auto matched = [&](size_t i, size_t j) {
         twin_[i] = j;
-        stayed_[i] = !shift || sameDraw(queue_[i], keptDraws_[j]);
+        stayed_[i] = sameDraw(queue_[i], keptDraws_[j]);
+        if (!shift && !stayed_[i]) addSlidChanges(i, j);
     };
     auto gone = [&](size_t j) {
         unmatchedKept_.push_back(j);
@@ -563,6 +645,27 @@ long Renderer::matchDraws(const Shift* shift) {
     return changed;
 }
 
+std::optional<Texture::Shape> Renderer::shapeOf(const Command& c) {
+    if (c.kind != Command::Kind::Copy || !c.exact || !c.tex || c.flipV || c.vertexCount) return std::nullopt;
+    if (c.stretchKept)
+        return c.tex->stretchedShape(renderer_, c.src[0], c.src[1], c.src[2], c.src[3], c.placed.w, c.placed.h);
+    if (c.placed.w != c.src[2] || c.placed.h != c.src[3]) return std::nullopt;  // stretched across the edge
+    return c.tex->shapeOf(c.src[0], c.src[1], c.src[2], c.src[3]);
+}
+
+PixelRect Renderer::opaquePart(const Command& c, const Texture::Shape* shape) const {
+    if (!empty(c.cover)) return c.cover;
+    // A blended picture's opaque pixels come out as they are, whatever lies below, when the
+    // renderer blends it itself untinted and unfaded.
+    const Color4B& k = c.color;
+    if (!shape || shape->opaqueW <= 0 || c.blend != SDL_BLENDMODE_BLEND || k.r != 255 || k.g != 255 || k.b != 255 ||
+        k.a != 255 || !blendsInPlace())
+        return {};
+    // A few opaque pixels (a text's strokes) keep too little to be worth a place in the list.
+    if (long(shape->opaqueW) * shape->opaqueH * 4 < long(c.placed.w) * c.placed.h) return {};
+    return intersection({c.placed.x + shape->opaqueX, c.placed.y + shape->opaqueY, shape->opaqueW, shape->opaqueH}, c.reach);
+}
+
 void Renderer::addMovedChanges(const PixelRect& landed) {
     // The kept pixels move inside `landed` but for those under opaque draws that stayed (the
     // HUD's boxes) where nothing that moved is drawn over them: those keep what they show.
@@ -585,22 +688,63 @@ void Renderer::addMovedChanges(const PixelRect& landed) {
                 movingCovers_.push_back(c.cover);
             continue;
         }
+        const std::optional<Texture::Shape> read = empty(kept_[d]) ? std::nullopt : shapeOf(c);
+        const Texture::Shape* shape = read ? &*read : nullptr;
         if (keep_.size() < kMaxKept) {
-            const PixelRect shown = intersection(c.cover, kept_[d]);
+            const PixelRect shown = intersection(opaquePart(c, shape), kept_[d]);
             if (!empty(shown) && std::none_of(movingShown_.begin(), movingShown_.end(),
                                               [&](const PixelRect& r) { return !empty(intersection(r, shown)); }))
                 keep_.push_back(shown);
         }
         // A draw that stayed is drawn again where it is and where the move took its kept
         // pixels, but for what opaque draws that moved hide of it.
-        PixelRect r = intersection(join(kept_[d], moved(keptShown_[twin], dx, dy)), landed);
-        for (const PixelRect& cover : movingCovers_) r = remainder(r, cover);
-        if (!empty(r)) stillChanges_.push_back(r);
+        const PixelRect r = intersection(join(kept_[d], moved(keptShown_[twin], dx, dy)), landed);
+        if (empty(r)) continue;
+        // Where its pixels repeat along the move, a kept pixel moved over them lands under the same
+        // one it left: only the ends of that run, widened by the move, change.
+        int from = 0, to = 0, at = 0, length = 0;
+        const bool across = dx != 0 && dy == 0, down = dx == 0 && dy != 0;
+        if (c.kind == Command::Kind::Fill && c.exact) {
+            from = across ? c.placed.x : c.placed.y;
+            to = from + (across ? c.placed.w : c.placed.h);
+        } else if (shape && (across || down)) {
+            from = (across ? c.placed.x + shape->evenX0 : c.placed.y + shape->evenY0);
+            to = (across ? c.placed.x + shape->evenX1 : c.placed.y + shape->evenY1);
+        }
+        at = across ? c.reach.x : c.reach.y;
+        length = across ? c.reach.w : c.reach.h;
+        from = std::max(from, at);
+        to = std::min(to, at + length);
+        const int step = across ? dx : dy;
+        pieces_.clear();
+        if ((across || down) && to - from > std::abs(step)) {
+            // The ends: up to the run's start and from its end, each as far as the move reaches.
+            const int a0 = at + std::min(0, step), a1 = from + std::max(0, step);
+            const int b0 = to + std::min(0, step), b1 = at + length + std::max(0, step);
+            const PixelRect& e = c.reach;
+            pieces_.push_back(across ? PixelRect{a0, e.y, a1 - a0, e.h} : PixelRect{e.x, a0, e.w, a1 - a0});
+            pieces_.push_back(across ? PixelRect{b0, e.y, b1 - b0, e.h} : PixelRect{e.x, b0, e.w, b1 - b0});
+            for (PixelRect& p : pieces_) p = intersection(p, r);
+        } else {
+            pieces_.push_back(r);
+        }
+        for (PixelRect p : pieces_) {
+            for (const PixelRect& cover : movingCovers_) p = remainder(p, cover);
+            if (!empty(p)) stillChanges_.push_back(p);
+        }
     }
     // What stays unmoved shows there as it did.
-    for (PixelRect r : stillChanges_) {
-        for (const PixelRect& k : keep_) r = remainder(r, k);
-        addChange(r);
+    for (const PixelRect& r : stillChanges_) {
+        pieces_.assign(1, r);
+        for (const PixelRect& k : keep_) {
+            if (pieces_.size() > kMaxPieces) break;  // the rest drawn again: more than needed, never less
+            if (std::none_of(pieces_.begin(), pieces_.end(), [&](const PixelRect& p) { return !empty(intersection(p, k)); }))
+                continue;
+            cut_.clear();
+            for (const PixelRect& p : pieces_) cutAway(p, k, cut_);
+            std::swap(pieces_, cut_);
+        }
+        for (const PixelRect& p : pieces_) addChange(p);
     }
 }
 
@@ -643,6 +787,7 @@ bool Renderer::findShift(Shift& shift) const {
 
 bool Renderer::findChanges() {
     shiftApplied_ = false;
+    indexDraws();
     const PixelRect wholeRect{0, 0, int(view_.device.width), int(view_.device.height)};
     const long whole = area(wholeRect);
     long changed = matchDraws(nullptr);
@@ -680,22 +825,51 @@ bool Renderer::findChanges() {
     return inPlace;
 }
 
+void Renderer::indexDraws() {
+    const int w = int(view_.device.width), h = int(view_.device.height);
+    cellsX_ = (w + kCell - 1) / kCell;
+    cellsY_ = (h + kCell - 1) / kCell;
+    const size_t n = queue_.size();
+    cellWords_ = (n + 63) / 64;
+    cellDraws_.assign(size_t(cellsX_) * size_t(cellsY_) * cellWords_, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const PixelRect k = intersection(kept_[i], {0, 0, w, h});
+        if (empty(k)) continue;
+        for (int cy = k.y / kCell; cy <= (k.y + k.h - 1) / kCell; ++cy)
+            for (int cx = k.x / kCell; cx <= (k.x + k.w - 1) / kCell; ++cx)
+                cellDraws_[(size_t(cy) * size_t(cellsX_) + size_t(cx)) * cellWords_ + i / 64] |= uint64_t(1) << (i % 64);
+    }
+}
+
+template <class F>
+void Renderer::forDrawsIn(const PixelRect& r, F&& f) const {
+    // The draws whose cells the area touches, in their order, then tested one by one.
+    const PixelRect a = intersection(r, {0, 0, int(view_.device.width), int(view_.device.height)});
+    if (empty(a)) return;
+    cellScratch_.assign(cellWords_, 0);
+    for (int cy = a.y / kCell; cy <= (a.y + a.h - 1) / kCell; ++cy)
+        for (int cx = a.x / kCell; cx <= (a.x + a.w - 1) / kCell; ++cx) {
+            const uint64_t* cell = &cellDraws_[(size_t(cy) * size_t(cellsX_) + size_t(cx)) * cellWords_];
+            for (size_t wd = 0; wd < cellWords_; ++wd) cellScratch_[wd] |= cell[wd];
+        }
+    for (size_t wd = 0; wd < cellWords_; ++wd)
+        for (uint64_t bits = cellScratch_[wd]; bits; bits &= bits - 1) {
+            const size_t i = wd * 64 + size_t(__builtin_ctzll(bits));
+            if (!empty(intersection(kept_[i], a))) f(i);
+        }
+}
+
 long Renderer::drawCost(const PixelRect* areas, size_t count) const {
     // Every draw showing in an area is made there again; one that must not be clipped, whole.
     long total = 0;
-    for (size_t i = 0; i < queue_.size(); ++i) {
-        const PixelRect& k = kept_[i];
-        if (empty(k)) continue;
-        const Command& c = queue_[i];
-        const long weight = c.blend != SDL_BLENDMODE_NONE ? (c.exact ? kBlendWeight : kUnclippedWeight)
-                            : c.kind == Command::Kind::Fill ? 1
-                                                           : kCopyWeight;
-        for (size_t a = 0; a < count; ++a) {
-            const PixelRect part = intersection(k, areas[a]);
-            if (empty(part)) continue;
-            total += kDrawOverhead + (c.exact ? area(part) : area(c.reach)) * weight;
-        }
-    }
+    for (size_t a = 0; a < count; ++a)
+        forDrawsIn(areas[a], [&](size_t i) {
+            const Command& c = queue_[i];
+            const long weight = c.blend != SDL_BLENDMODE_NONE ? (c.exact ? kBlendWeight : kUnclippedWeight)
+                                : c.kind == Command::Kind::Fill ? 1
+                                                               : kCopyWeight;
+            total += kDrawOverhead + (c.exact ? area(intersection(kept_[i], areas[a])) : area(c.reach)) * weight;
+        });
     return total;
 }
 
@@ -723,48 +897,60 @@ void Renderer::moveKeptPixels(const Shift& shift) {
     std::erase_if(skip, [](const PixelRect& r) { return empty(r); });
     const int bpp = s->format->BytesPerPixel;
     auto* pixels = static_cast<unsigned char*>(s->pixels);
-    std::vector<std::pair<int, int>>& spans = spans_;
-    // Rows in the order that never reads one already overwritten, and within a row the spans
-    // likewise; rows with the same skipped spans share their spans.
-    int bandEnd = -1, bandStart = 0;
-    for (int r = 0; r < to.h; ++r) {
-        const int y = shift.dy > 0 ? to.y + to.h - 1 - r : to.y + r;
-        if (y < bandStart || y >= bandEnd) {
-            bandStart = to.y;
-            bandEnd = to.y + to.h;
-            for (const PixelRect& k : skip) {
-                if (y >= k.y && y < k.y + k.h) {
-                    bandStart = std::max(bandStart, k.y);
-                    bandEnd = std::min(bandEnd, k.y + k.h);
-                } else if (k.y > y) {
-                    bandEnd = std::min(bandEnd, k.y);
-                } else {
-                    bandStart = std::max(bandStart, k.y + k.h);
-                }
-            }
-            spans.clear();
-            spans.push_back({to.x, to.x + to.w});
-            for (const PixelRect& k : skip) {
-                if (y < k.y || y >= k.y + k.h) continue;
-                for (size_t i = 0; i < spans.size();) {
-                    auto [a, b] = spans[i];
-                    const int c0 = std::max(a, k.x), c1 = std::min(b, k.x + k.w);
-                    if (c0 >= c1) {
-                        ++i;
-                        continue;
-                    }
-                    spans.erase(spans.begin() + long(i));
-                    if (a < c0) spans.insert(spans.begin() + long(i++), {a, c0});
-                    if (c1 < b) spans.insert(spans.begin() + long(i++), {c1, b});
-                }
-            }
-            if (shift.dx > 0) std::reverse(spans.begin(), spans.end());
-        }
-        unsigned char* row = pixels + long(y) * s->pitch;
-        const unsigned char* from = pixels + long(y - shift.dy) * s->pitch;
-        for (auto [a, b] : spans)
-            std::memmove(row + long(a) * bpp, from + long(a - shift.dx) * bpp, size_t(b - a) * size_t(bpp));
+    // Bands of rows with the same skipped rectangles, swept from the top: each band's spans to
+    // move are what its skipped rectangles leave of the row.
+    std::vector<int>& ys = bandEdges_;
+    ys.assign({to.y, to.y + to.h});
+    for (const PixelRect& k : skip) {
+        ys.push_back(k.y);
+        ys.push_back(k.y + k.h);
     }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::sort(skip.begin(), skip.end(), [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
+    std::vector<std::pair<int, int>>& spans = spans_;
+    std::vector<std::pair<int, int>>& active = activeSpans_;
+    bands_.clear();
+    spans.clear();
+    size_t next = 0;
+    std::vector<PixelRect>& live = liveSkips_;
+    live.clear();
+    for (size_t b = 0; b + 1 < ys.size(); ++b) {
+        const int y0 = ys[b], y1 = ys[b + 1];
+        if (y0 < to.y || y1 > to.y + to.h) continue;
+        std::erase_if(live, [y0](const PixelRect& k) { return k.y + k.h <= y0; });
+        for (; next < skip.size() && skip[next].y <= y0; ++next)
+            if (skip[next].y + skip[next].h > y0) live.push_back(skip[next]);
+        active.clear();
+        for (const PixelRect& k : live) active.push_back({k.x, k.x + k.w});
+        std::sort(active.begin(), active.end());
+        const size_t first = spans.size();
+        int x = to.x;
+        for (auto [a, e] : active) {
+            if (a > x) spans.push_back({x, a});
+            x = std::max(x, e);
+        }
+        if (x < to.x + to.w) spans.push_back({x, to.x + to.w});
+        // Within a row, the spans in the order that never reads pixels already overwritten.
+        if (shift.dx > 0) std::reverse(spans.begin() + long(first), spans.end());
+        bands_.push_back({y0, y1, first, spans.size()});
+    }
+    // Rows in the order that never reads one already overwritten.
+    auto moveBand = [&](const Band& band) {
+        for (int r = 0; r < band.y1 - band.y0; ++r) {
+            const int y = shift.dy > 0 ? band.y1 - 1 - r : band.y0 + r;
+            unsigned char* row = pixels + long(y) * s->pitch;
+            const unsigned char* from = pixels + long(y - shift.dy) * s->pitch;
+            for (size_t i = band.first; i < band.last; ++i) {
+                auto [a, e] = spans[i];
+                std::memmove(row + long(a) * bpp, from + long(a - shift.dx) * bpp, size_t(e - a) * size_t(bpp));
+            }
+        }
+    };
+    if (shift.dy > 0)
+        for (size_t b = bands_.size(); b-- > 0;) moveBand(bands_[b]);
+    else
+        for (const Band& band : bands_) moveBand(band);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
@@ -861,20 +1047,21 @@ void blendRow(const uint32_t* src, uint32_t* dst, int w, uint32_t fade, uint32_t
     const __m128i fades = _mm_set1_epi16(short(fade)), zero = _mm_setzero_si128();
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i alphas = _mm_set1_epi32(int(0xFF000000u));
-    for (; x + 4 <= w; x += 4) {
+    // Four pixels, or the last one to three of the row through a copy.
+    auto four = [&](const uint32_t* from, uint32_t* to) {
         const __m128i s4 = kMode == Blend::Fill ? _mm_set1_epi32(int(color))
-                                                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+                                                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         if constexpr (kMode != Blend::Fill) {
             // Clear pixels leave the target as it is (both blitters agree), unread.
             const __m128i a = _mm_and_si128(s4, alphas);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) return;
             // Opaque pixels unfaded come out as they are in both blitters' arithmetic.
             if ((kMode == Blend::OwnAlpha || fade == 255) && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s4);
-                continue;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), s4);
+                return;
             }
         }
-        const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
         __m128i out;
         if constexpr (kMode == Blend::OwnAlpha) {
             out = alphaOver4(s4, t4, alphaLanes);
@@ -883,13 +1070,24 @@ void blendRow(const uint32_t* src, uint32_t* dst, int w, uint32_t fade, uint32_t
             const __m128i high = fadeOver(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(t4, zero), fades, alphaLanes);
             out = _mm_packus_epi16(low, high);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), out);
+    };
+    for (; x + 4 <= w; x += 4) four(kMode == Blend::Fill ? nullptr : src + x, dst + x);
+    if (x < w) {
+        // Clear source pixels past the row's end leave the copy of the target as it was.
+        const size_t left = size_t(w - x) * sizeof(uint32_t);
+        alignas(16) uint32_t from[4] = {0, 0, 0, 0}, to[4] = {0, 0, 0, 0};
+        if (kMode != Blend::Fill) std::memcpy(from, src + x, left);
+        std::memcpy(to, dst + x, left);
+        four(from, to);
+        std::memcpy(dst + x, to, left);
     }
-#endif
+#else
     for (; x < w; ++x) {
         const uint32_t s = kMode == Blend::Fill ? color : src[x];
         dst[x] = kMode == Blend::OwnAlpha ? alphaOver(s, dst[x]) : fadeOver(s, dst[x], fade);
     }
+#endif
 }
 }  // namespace
 
@@ -917,6 +1115,30 @@ bool Renderer::blendInPlace(const Command& c, const PixelRect* clip) {
         for (int y = 0; y < d.h; ++y)
             std::fill_n(reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch) + d.x,
                         d.w, value);
+        return true;
+    }
+    if (c.kind == Command::Kind::Copy && c.blend == SDL_BLENDMODE_NONE && c.exact && !c.flipV && c.tex && k.r == 255 &&
+        k.g == 255 && k.b == 255 && k.a == 255 && (c.stretchKept || (c.placed.w == c.src[2] && c.placed.h == c.src[3]))) {
+        // An opaque picture unscaled (or its kept stretch) and unmodulated: SDL copies its rows as
+        // they are, through a queue and a blit set up for each draw.
+        SDL_Surface* from = c.stretchKept ? c.tex->stretchedPixels(renderer_, c.src[0], c.src[1], c.src[2], c.src[3],
+                                                                   c.placed.w, c.placed.h, true)
+                                          : c.tex->surface();
+        SDL_Surface* to = software_ && opaqueFast_ ? targetSurface() : nullptr;
+        if (!from || !to || from->format->format != to->format->format || to->format->BytesPerPixel != 4 ||
+            SDL_MUSTLOCK(from) || SDL_MUSTLOCK(to))
+            return false;
+        PixelRect d = intersection(c.placed, {0, 0, to->w, to->h});
+        if (clip) d = intersection(d, *clip);
+        if (empty(d)) return true;
+        const int sx = (c.stretchKept ? 0 : c.src[0]) + d.x - c.placed.x;
+        const int sy = (c.stretchKept ? 0 : c.src[1]) + d.y - c.placed.y;
+        if (sx < 0 || sy < 0 || sx + d.w > from->w || sy + d.h > from->h) return false;
+        SDL_RenderFlush(renderer_);
+        for (int y = 0; y < d.h; ++y)
+            std::memcpy(static_cast<unsigned char*>(to->pixels) + long(d.y + y) * to->pitch + long(d.x) * 4,
+                        static_cast<const unsigned char*>(from->pixels) + long(sy + y) * from->pitch + long(sx) * 4,
+                        size_t(d.w) * 4);
         return true;
     }
     if (!software_ || !opaqueFast_ || c.blend != SDL_BLENDMODE_BLEND || !c.exact || c.flipV) return false;
@@ -1091,8 +1313,11 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
                 (clips_.empty() || contains(clips_.back(), placed))) {
                 SDL_ScaleMode scale = SDL_ScaleModeNearest;
                 const bool small = long(placed.w) * placed.h * kSmallStretchShare <= long(tw) * th;
+                // Kept as pixels where the renderer copies it itself.
                 c.stretchKept = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest &&
-                                tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small);
+                                (blendsInPlace()
+                                     ? tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr
+                                     : tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr);
                 c.exact = c.stretchKept;
             }
             // A blended stretch inside the target that nothing clips: kept as pixels, blended by

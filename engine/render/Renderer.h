@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
 struct SDL_Renderer;
@@ -20,8 +22,6 @@ struct SDL_FRect;
 struct SDL_Vertex;
 
 namespace engine {
-
-class Texture;
 
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -162,6 +162,16 @@ private:
     // overlap), each wholly holding every draw that must not be clipped and shows in it; the
     // kept pixels are moved first where that costs less (shiftApplied_). False: draw it whole.
     bool findChanges();
+    // Which queued draws show in each cell of the target (kept_), for finding those an area
+    // touches; forDrawsIn calls f with each, in their order.
+    void indexDraws();
+    template <class F>
+    void forDrawsIn(const PixelRect& area, F&& f) const;
+    static constexpr int kCell = 64;
+    std::vector<uint64_t> cellDraws_;
+    mutable std::vector<uint64_t> cellScratch_;
+    int cellsX_ = 0, cellsY_ = 0;
+    size_t cellWords_ = 0;
     // What drawing this frame again in the given areas costs, in pixels of an unblended copy.
     long drawCost(const PixelRect* areas, size_t count) const;
     // The ordered matching of this frame's draws with the kept frame's, with the kept pixels
@@ -172,6 +182,17 @@ private:
     // The changes a move of the kept pixels (shift_) adds, around what stays unmoved.
     void addMovedChanges(const PixelRect& landed);
     void moveKeptPixels(const Shift& shift);
+    // Whether queued draw i is kept draw j slid along a run of its repeating pixels, and the
+    // changes that leaves (the run's ends).
+    bool slid(size_t i, size_t j);
+    void addSlidChanges(size_t i, size_t j);
+    const Texture::Shape* queuedShape(size_t i);
+    std::vector<Texture::Shape> shapes_;
+    std::vector<char> shapeKnown_, shapeHeld_;
+    // What a queued exact copy's picture is made of; none when not known.
+    std::optional<Texture::Shape> shapeOf(const Command& c);
+    // The device pixels a queued draw surely makes opaque whatever lies below (w == 0: none).
+    PixelRect opaquePart(const Command& c, const Texture::Shape* shape) const;
     SDL_Surface* targetSurface() const;
     void addChange(const PixelRect& r);
     uint64_t hashOf(const Command& c) const;
@@ -211,9 +232,17 @@ private:
     std::vector<PixelRect> movingCovers_, movingShown_, stillChanges_;
     // What opaque draws that stayed while the kept pixels moved cover: not moved.
     std::vector<PixelRect> keep_;
-    static constexpr size_t kMaxKept = 64;
+    std::vector<PixelRect> pieces_, cut_;
+    static constexpr size_t kMaxKept = 128;
     std::vector<PixelRect> skipped_;
-    std::vector<std::pair<int, int>> spans_;
+    std::vector<std::pair<int, int>> spans_, activeSpans_;
+    struct Band {
+        int y0, y1;
+        size_t first, last;  // its spans
+    };
+    std::vector<Band> bands_;
+    std::vector<int> bandEdges_;
+    std::vector<PixelRect> liveSkips_;
     Shift shift_;
     bool shiftApplied_ = false;
     bool shifting_ = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 #include <unordered_set>
 
 #include "engine/render/Renderer.h"
@@ -27,7 +28,69 @@ void readPixels(SDL_Surface* s, bool& opaque, bool& uniform) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-
+// The shape of the w x h pixels at (x, y), each row `pitch` bytes after the last.
+Texture::Shape readShape(const SDL_Surface* s, int x0, int y0, int w, int h) {
+    Texture::Shape shape;
+    if (w <= 0 || h <= 0) return shape;
+    auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + long(y0 + y) * s->pitch) + x0;
+    };
+    // The largest opaque rectangle: per row, the largest under the histogram of opaque runs
+    // ending there.
+    std::vector<int> height(size_t(w) + 1, 0), stack;
+    // Per column from the second: the same as the one before it in every row.
+    std::vector<char> sameColumn(size_t(w), 1);
+    long best = 0;
+    int bestRun = 0, bestRunAt = 0, run = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* px = row(y);
+        for (int x = 0; x < w; ++x) height[size_t(x)] = (px[x] >> 24) == 0xFF ? height[size_t(x)] + 1 : 0;
+        for (int x = 1; x < w; ++x)
+            if (px[x] != px[x - 1]) sameColumn[size_t(x)] = 0;
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            while (!stack.empty() && height[size_t(stack.back())] >= height[size_t(x)]) {
+                const int tall = height[size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (long(tall) * (x - left) > best) {
+                    best = long(tall) * (x - left);
+                    shape.opaqueX = left;
+                    shape.opaqueY = y - tall + 1;
+                    shape.opaqueW = x - left;
+                    shape.opaqueH = tall;
+                }
+            }
+            stack.push_back(x);
+        }
+        // Rows the same as the one before.
+        if (y > 0 && std::equal(px, px + w, row(y - 1))) {
+            if (++run > bestRun) {
+                bestRun = run;
+                bestRunAt = y;
+            }
+        } else {
+            run = 0;
+        }
+    }
+    if (bestRun > 0) {
+        shape.evenY0 = bestRunAt - bestRun;
+        shape.evenY1 = bestRunAt + 1;
+    }
+    run = bestRun = 0;
+    for (int x = 1; x < w; ++x) {
+        run = sameColumn[size_t(x)] ? run + 1 : 0;
+        if (run > bestRun) {
+            bestRun = run;
+            bestRunAt = x;
+        }
+    }
+    if (bestRun > 0) {
+        shape.evenX0 = bestRunAt - bestRun;
+        shape.evenX1 = bestRunAt + 1;
+    }
+    return shape;
+}
 
 // Never destroyed: textures held by other statics may be freed after it otherwise.
 std::unordered_set<Texture*>& live() {
@@ -174,6 +237,36 @@ SDL_Surface* Texture::stretchedPixels(SDL_Renderer* r, int srcX, int srcY, int s
     if (!s->seen) return nullptr;
     s->seen = false;
     return s->surface = makeStretch(key);
+}
+
+Texture::Shape Texture::shapeOf(int srcX, int srcY, int srcW, int srcH) {
+    const int part[4] = {srcX, srcY, srcW, srcH};
+    auto found = std::find_if(shapes_.begin(), shapes_.end(),
+                              [&](const PartShape& p) { return std::equal(part, part + 4, p.part); });
+    if (found == shapes_.end()) {
+        if (shapes_.size() >= kShapesKept) shapes_.pop_back();
+        PartShape fresh{{srcX, srcY, srcW, srcH}, {}};
+        // Only a part inside the picture is read; any other stays without a shape.
+        if (surface_ && !SDL_MUSTLOCK(surface_) && srcX >= 0 && srcY >= 0 && srcX + srcW <= width_ && srcY + srcH <= height_)
+            fresh.shape = readShape(surface_, srcX, srcY, srcW, srcH);
+        shapes_.insert(shapes_.begin(), fresh);
+        return shapes_.front().shape;
+    }
+    if (found != shapes_.begin()) std::rotate(shapes_.begin(), found, found + 1);
+    return shapes_.front().shape;
+}
+
+std::optional<Texture::Shape> Texture::stretchedShape(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w,
+                                                      int h) {
+    const int key[6] = {srcX, srcY, srcW, srcH, w, h};
+    auto found = std::find_if(stretches_.begin(), stretches_.end(),
+                              [&](const Stretch& s) { return s.owner == r && std::equal(key, key + 6, s.key); });
+    if (found == stretches_.end() || !found->surface || SDL_MUSTLOCK(found->surface)) return std::nullopt;
+    if (!found->shapeRead) {
+        found->shape = readShape(found->surface, 0, 0, found->surface->w, found->surface->h);
+        found->shapeRead = true;
+    }
+    return found->shape;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,20 @@ public:
     SDL_Texture* stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);
     // The same stretch kept as pixels, for the renderer to blend itself (same rules).
     SDL_Surface* stretchedPixels(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);
+    // What a part of the picture is made of, for drawing again only what a move changes: its
+    // largest rectangle of fully opaque pixels, and the widest runs of columns over which each
+    // row keeps one value, and of rows over which each column does. In the part's own pixels;
+    // empty runs and a width of 0: none.
+    struct Shape {
+        int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
+        int evenX0 = 0, evenX1 = 0;  // every row the same over columns [evenX0, evenX1)
+        int evenY0 = 0, evenY1 = 0;  // every column the same over rows [evenY0, evenY1)
+    };
+    // Of an unscaled part, read at its first asking; a picture keeps a few parts' (kShapesKept).
+    Shape shapeOf(int srcX, int srcY, int srcW, int srcH);
+    // Of a kept stretch (read with it); none when that stretch is not kept as pixels.
+    std::optional<Shape> stretchedShape(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h);
+    static constexpr size_t kShapesKept = 16;
     // Pinned textures survive the cache's clean-ups.
     bool pinned = false;
     // The renderer is going away: forget every texture made for it (it frees them itself).
@@ -56,7 +71,14 @@ private:
         SDL_Renderer* owner = nullptr;
         int key[6] = {0, 0, 0, 0, 0, 0};
         bool seen = false;
+        Shape shape;
+        bool shapeRead = false;
     };
+    struct PartShape {
+        int part[4];
+        Shape shape;
+    };
+    std::vector<PartShape> shapes_;  // most recently asked first
     // Most recently asked first.
     std::vector<Stretch> stretches_;
     // Null the first time a stretch is asked unless `now`.

@@ -304,6 +304,132 @@ TEST_P(ShiftedScrollingTest, LeavesThePixelsTheWholeFrameMakes) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShiftedScrollingTest, ::testing::ValuesIn(kCityCases), cityCaseName);
 
+// A town of flat pictures, as the stand-in art draws one: a one-colour ground (or a textured one,
+// so the kept pixels must move), framed boxes whose rows and columns repeat between their borders
+// and names on them, moving together; over them, still, a translucent framed panel, buttons
+// opaque inside a soft rim with captions, and a text.
+TexturePtr painted(int w, int h, const std::function<uint32_t(int, int)>& px) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = px(x, y);
+    return std::make_shared<Texture>(s, "painted");
+}
+
+TexturePtr framed(int w, int h, uint32_t edge, uint32_t fill) {
+    return painted(w, h, [=](int x, int y) { return x < 2 || y < 2 || x >= w - 2 || y >= h - 2 ? edge : fill; });
+}
+
+TexturePtr softButton(int w, int h) {
+    return painted(w, h, [=](int x, int y) {
+        const int rim = std::min({x, y, w - 1 - x, h - 1 - y});
+        return (rim >= 3 ? 0xFFu : uint32_t(60 * rim + 40)) << 24 | 0x3464A0;
+    });
+}
+
+struct Town {
+    ScenePtr scene = Scene::create();
+    NodePtr layer = Node::create();
+    SpritePtr ground;
+    std::vector<SpritePtr> boxes;
+    SpritePtr panel = Sprite::createWithTexture(framed(500, 90, 0xC8C8AA78, 0x6E1E1E28));
+    std::vector<std::shared_ptr<ui::Text>> captions;
+    std::shared_ptr<ui::Text> label = ui::Text::create("一二三", "", 28);
+
+    explicit Town(bool textured) {
+        ground = Sprite::createWithTexture(textured ? gradient(2000, 768)
+                                                    : painted(2000, 768, [](int, int) { return 0xFF2C3C28u; }));
+        ground->setPosition(Vec2(1000, 384));
+        layer->addChild(ground);
+        for (int i = 0; i < 5; ++i) {
+            auto box = Sprite::createWithTexture(framed(64, 64, 0xFFFF00FF, 0xFF303030));
+            box->setScale(i % 2 ? 2.6f : 1);  // stretched ones too
+            box->setPosition(Vec2(200.0f + 330 * float(i), 300.0f + 40 * float(i % 3)));
+            layer->addChild(box);
+            auto name = ui::Text::create("屋" + std::to_string(i), "", 20);
+            name->setPosition(box->getPosition());
+            layer->addChild(name);
+            boxes.push_back(box);
+        }
+        scene->addChild(layer);
+        panel->setPosition(Vec2(420, 700));
+        scene->addChild(panel);
+        for (int i = 0; i < 4; ++i) {
+            auto button = Sprite::createWithTexture(softButton(80, 64));
+            button->setPosition(Vec2(700.0f + 100 * float(i), 80));
+            scene->addChild(button);
+            auto caption = ui::Text::create("按" + std::to_string(i), "", 24);
+            caption->setPosition(button->getPosition());
+            scene->addChild(caption);
+            captions.push_back(caption);
+        }
+        label->setPosition(Vec2(300, 60));
+        scene->addChild(label);
+    }
+    void move(Vec2 by) { layer->setPosition(layer->getPosition() + by); }
+};
+
+struct TownChange {
+    const char* what;
+    std::function<void(Town&)> apply;
+    double mostRedrawn;
+    std::optional<Vec2> shifted;
+};
+
+struct TownCase {
+    const char* name;
+    bool textured;
+    std::vector<TownChange> changes;
+};
+
+const TownCase kTownCases[] = {
+    // Flat pictures slid along their repeating rows change only at their ends: drawn in place.
+    {"flat_dragged",
+     false,
+     {{"left", [](Town& t) { t.move({-4, 0}); }, 0.1, Vec2(0, 0)},
+      {"left again", [](Town& t) { t.move({-4, 0}); }, 0.1, Vec2(0, 0)},
+      {"right", [](Town& t) { t.move({9, 0}); }, 0.1, Vec2(0, 0)},
+      {"up", [](Town& t) { t.move({0, 3}); }, 0.1, Vec2(0, 0)},
+      {"up and left", [](Town& t) { t.move({-3, 2}); }, 1, std::nullopt},
+      {"by fractions", [](Town& t) { t.move({-2.5f, 0}); }, 1, std::nullopt},
+      {"a box fades", [](Town& t) {
+           t.move({-4, 0});
+           t.boxes[1]->setOpacity(150);
+       }, 0.2, std::nullopt},
+      {"the panel slides", [](Town& t) { t.panel->setPosition(t.panel->getPosition() + Vec2(5, 0)); }, 0.05, Vec2(0, 0)},
+      {"a caption changes", [](Town& t) {
+           t.move({-4, 0});
+           t.captions[2]->setString("换");
+       }, 0.1, std::nullopt},
+      {"still", [](Town&) {}, 0, Vec2(0, 0)}}},
+    // Over a textured ground the kept pixels move; the still panel and buttons are drawn again
+    // only at their ends and rims.
+    {"textured_dragged",
+     true,
+     {{"left", [](Town& t) { t.move({-6, 0}); }, 0.3, Vec2(-6, 0)},
+      {"left again", [](Town& t) { t.move({-6, 0}); }, 0.3, Vec2(-6, 0)},
+      {"right", [](Town& t) { t.move({8, 0}); }, 0.3, Vec2(8, 0)},
+      {"down", [](Town& t) { t.move({0, -3}); }, 0.3, Vec2(0, 3)},
+      {"up and left", [](Town& t) { t.move({-5, 2}); }, 0.4, std::nullopt},
+      {"a caption changes", [](Town& t) {
+           t.move({-6, 0});
+           t.captions[0]->setString("换了");
+       }, 0.3, Vec2(-6, 0)},
+      {"the panel goes", [](Town& t) {
+           t.move({-6, 0});
+           t.panel->setVisible(false);
+       }, 0.4, std::nullopt}}},
+};
+
+class FlatTownTest : public ::testing::TestWithParam<TownCase> {};
+
+TEST_P(FlatTownTest, LeavesThePixelsTheWholeFrameMakes) {
+    Town t(GetParam().textured);
+    expectSameAsWhole(t, GetParam().changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FlatTownTest, ::testing::ValuesIn(kTownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Shifting off, the same moves are drawn whole or in changed areas, never moved.
 TEST(ShiftedScrolling, OffItNeverMoves) {
     Harness h;

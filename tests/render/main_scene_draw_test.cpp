@@ -100,18 +100,18 @@ TEST_F(MainSceneDrawTest, DrawnAgainOnlyWhereItChangedItIsTheWholeFrame) {
         harness->step(1.0f / 60);
         check("scrolled_" + std::to_string(int(x)));
     }
-    // Dragged a few points a frame, the kept pixels are moved with the city.
-    int shifted = 0;
+    // Dragged a few points a frame: the stand-in city is a one-colour ground with boxes whose
+    // rows repeat, so only their ends, the names on them and what lies over those are drawn again.
+    const unsigned long target = (unsigned long)(r.view().device.width * r.view().device.height);
+    int inPart = 0;
     for (int i = 0; i < 12; ++i) {
         const float by = i < 8 ? -4.0f : 3.0f;
         city->mapLayer()->setPosition(city->mapLayer()->getPosition().x + by, 0);
         harness->step(1.0f / 60);
-        shifted += r.shiftedX() != 0;
+        inPart += r.redrawnPixels() * 4 < target;
         check("dragged_" + std::to_string(i));
     }
-    // Dragging back after the run to the left is still drawn whole here (the readable
-    // placeholders over the HUD); the run one way must move the kept pixels.
-    EXPECT_GE(shifted, 6) << "frames drawn by moving the kept pixels";
+    EXPECT_GE(inPart, 10) << "dragged frames drawn again in less than a quarter of the target";
 }
 
 }  // namespace
