@@ -845,7 +845,7 @@ template <class F>
 void Renderer::forDrawsIn(const PixelRect& r, F&& f) const {
     // The draws whose cells the area touches, in their order, then tested one by one.
     const PixelRect a = intersection(r, {0, 0, int(view_.device.width), int(view_.device.height)});
-    if (empty(a)) return;
+    if (empty(a) || cellWords_ == 0) return;
     cellScratch_.assign(cellWords_, 0);
     for (int cy = a.y / kCell; cy <= (a.y + a.h - 1) / kCell; ++cy)
         for (int cx = a.x / kCell; cx <= (a.x + a.w - 1) / kCell; ++cx) {
