@@ -157,6 +157,17 @@ bool globMatch(const char* p, const char* s) {
 
 using Shader = std::function<Color4B(float x, float y)>;
 
+// x >= 0 rounded half up, as std::lround rounds it (exact: a float plus a half is exact in double).
+inline uint32_t roundUp(float x) { return uint32_t(double(x) + 0.5); }
+
+// One sample's colour as a pixel, as the average of one sample comes out.
+inline uint32_t pixelOf(Color4B c) {
+    if (c.a == 0) return 0;
+    const float ca = float(c.a);
+    return roundUp(ca) << 24 | roundUp(float(c.r) * ca / ca) << 16 | roundUp(float(c.g) * ca / ca) << 8 |
+           roundUp(float(c.b) * ca / ca);
+}
+
 // Paints the surface from a shader sampled 3 x 3 times a pixel (smooth edges), or once where
 // the kind is flat.
 TexturePtr paint(int w, int h, const Shader& shade, bool smooth) {
@@ -164,9 +175,21 @@ TexturePtr paint(int w, int h, const Shader& shade, bool smooth) {
     if (!s) return nullptr;
     SDL_LockSurface(s);
     const int n = smooth ? 3 : 1;
+    // Flat kinds have a colour or two: each is turned into a pixel once.
+    Color4B lastColor(0, 0, 0, 0);
+    uint32_t lastPixel = 0;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) {
+            if (!smooth) {
+                const Color4B c = shade(float(x) + 0.5f, float(y) + 0.5f);
+                if (c.r != lastColor.r || c.g != lastColor.g || c.b != lastColor.b || c.a != lastColor.a) {
+                    lastColor = c;
+                    lastPixel = pixelOf(c);
+                }
+                row[x] = lastPixel;
+                continue;
+            }
             float r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
@@ -178,9 +201,7 @@ TexturePtr paint(int w, int h, const Shader& shade, bool smooth) {
                     a += ca;
                 }
             uint32_t px = 0;
-            if (a > 0)
-                px = (uint32_t(std::lround(a / float(n * n))) << 24) | (uint32_t(std::lround(r / a)) << 16) |
-                     (uint32_t(std::lround(g / a)) << 8) | uint32_t(std::lround(b / a));
+            if (a > 0) px = roundUp(a / float(n * n)) << 24 | roundUp(r / a) << 16 | roundUp(g / a) << 8 | roundUp(b / a);
             row[x] = px;
         }
     }
