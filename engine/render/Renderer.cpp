@@ -501,6 +501,16 @@ PixelRect moved(PixelRect r, int dx, int dy) {
     r.y += dy;
     return r;
 }
+
+// Where a draw over `e` whose pixels repeat along one axis over [from, to) (device pixels on that
+// axis) differs from itself `step` pixels away: the run's two ends, each widened by the step.
+void runEnds(const PixelRect& e, bool across, int from, int to, int step, PixelRect ends[2]) {
+    const int at = across ? e.x : e.y, length = across ? e.w : e.h;
+    const int a0 = at + std::min(0, step), a1 = from + std::max(0, step);
+    const int b0 = to + std::min(0, step), b1 = at + length + std::max(0, step);
+    ends[0] = across ? PixelRect{a0, e.y, a1 - a0, e.h} : PixelRect{e.x, a0, e.w, a1 - a0};
+    ends[1] = across ? PixelRect{b0, e.y, b1 - b0, e.h} : PixelRect{e.x, b0, e.w, b1 - b0};
+}
 }  // namespace
 
 const Texture::Shape* Renderer::queuedShape(size_t i) {
@@ -539,19 +549,18 @@ void Renderer::addSlidChanges(size_t i, size_t j) {
     const bool across = a.placed.x != b.placed.x;
     const int step = across ? b.placed.x - a.placed.x : b.placed.y - a.placed.y;
     const PixelRect& e = a.placed;
-    int from = 0, to = across ? e.w : e.h;
+    const int at = across ? e.x : e.y;
+    int from = at, to = at + (across ? e.w : e.h);
     if (a.kind != Command::Kind::Fill) {
         const Texture::Shape* shape = queuedShape(i);
-        from = across ? shape->evenX0 : shape->evenY0;
-        to = across ? shape->evenX1 : shape->evenY1;
+        from = at + (across ? shape->evenX0 : shape->evenY0);
+        to = at + (across ? shape->evenX1 : shape->evenY1);
     }
-    const int at = across ? e.x : e.y, length = across ? e.w : e.h;
-    const int a0 = at + std::min(0, step), a1 = at + from + std::max(0, step);
-    const int b0 = at + to + std::min(0, step), b1 = at + length + std::max(0, step);
+    PixelRect ends[2];
+    runEnds(e, across, from, to, step, ends);
     const PixelRect whole{0, 0, int(view_.device.width), int(view_.device.height)};
     const PixelRect within = a.clipped ? intersection(a.clip, whole) : whole;
-    addChange(intersection(across ? PixelRect{a0, e.y, a1 - a0, e.h} : PixelRect{e.x, a0, e.w, a1 - a0}, within));
-    addChange(intersection(across ? PixelRect{b0, e.y, b1 - b0, e.h} : PixelRect{e.x, b0, e.w, b1 - b0}, within));
+    for (const PixelRect& end : ends) addChange(intersection(end, within));
 }
 
 long Renderer::matchDraws(const Shift* shift) {
@@ -702,7 +711,7 @@ void Renderer::addMovedChanges(const PixelRect& landed) {
         if (empty(r)) continue;
         // Where its pixels repeat along the move, a kept pixel moved over them lands under the same
         // one it left: only the ends of that run, widened by the move, change.
-        int from = 0, to = 0, at = 0, length = 0;
+        int from = 0, to = 0;
         const bool across = dx != 0 && dy == 0, down = dx == 0 && dy != 0;
         if (c.kind == Command::Kind::Fill && c.exact) {
             from = across ? c.placed.x : c.placed.y;
@@ -711,20 +720,15 @@ void Renderer::addMovedChanges(const PixelRect& landed) {
             from = (across ? c.placed.x + shape->evenX0 : c.placed.y + shape->evenY0);
             to = (across ? c.placed.x + shape->evenX1 : c.placed.y + shape->evenY1);
         }
-        at = across ? c.reach.x : c.reach.y;
-        length = across ? c.reach.w : c.reach.h;
+        const int at = across ? c.reach.x : c.reach.y, length = across ? c.reach.w : c.reach.h;
         from = std::max(from, at);
         to = std::min(to, at + length);
         const int step = across ? dx : dy;
         pieces_.clear();
         if ((across || down) && to - from > std::abs(step)) {
-            // The ends: up to the run's start and from its end, each as far as the move reaches.
-            const int a0 = at + std::min(0, step), a1 = from + std::max(0, step);
-            const int b0 = to + std::min(0, step), b1 = at + length + std::max(0, step);
-            const PixelRect& e = c.reach;
-            pieces_.push_back(across ? PixelRect{a0, e.y, a1 - a0, e.h} : PixelRect{e.x, a0, e.w, a1 - a0});
-            pieces_.push_back(across ? PixelRect{b0, e.y, b1 - b0, e.h} : PixelRect{e.x, b0, e.w, b1 - b0});
-            for (PixelRect& p : pieces_) p = intersection(p, r);
+            PixelRect ends[2];
+            runEnds(c.reach, across, from, to, step, ends);
+            for (const PixelRect& end : ends) pieces_.push_back(intersection(end, r));
         } else {
             pieces_.push_back(r);
         }

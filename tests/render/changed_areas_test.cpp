@@ -231,12 +231,16 @@ struct City {
     void move(Vec2 by) { layer->setPosition(layer->getPosition() + by); }
 };
 
-struct CityChange {
+// A change to a scenery, the most of the target it may draw again, and how far the kept pixels
+// must have moved (null: anything).
+template <typename Scenery>
+struct MoveStep {
     const char* what;
-    std::function<void(City&)> apply;
+    std::function<void(Scenery&)> apply;
     double mostRedrawn;
     std::optional<Vec2> shifted;
 };
+using CityChange = MoveStep<City>;
 
 struct CityCase {
     const char* name;
@@ -368,12 +372,7 @@ struct Town {
     void move(Vec2 by) { layer->setPosition(layer->getPosition() + by); }
 };
 
-struct TownChange {
-    const char* what;
-    std::function<void(Town&)> apply;
-    double mostRedrawn;
-    std::optional<Vec2> shifted;
-};
+using TownChange = MoveStep<Town>;
 
 struct TownCase {
     const char* name;
