@@ -28,7 +28,7 @@ add_library(hg_web_mixer STATIC IMPORTED)
 set_target_properties(hg_web_mixer PROPERTIES IMPORTED_LOCATION "${HG_WASM_PREFIX}/lib/libSDL2_mixer.a"
   INTERFACE_INCLUDE_DIRECTORIES "${HG_WASM_PREFIX}/include/SDL2")
 
-set(HG_WEB_FLAGS -fexceptions)
+set(HG_WEB_FLAGS -fwasm-exceptions)
 # The page is built for size: its download is most of its start-up. No debug sections.
 foreach(lang C CXX)
   set(CMAKE_${lang}_FLAGS_RELEASE "-Oz -g0 -DNDEBUG")
@@ -74,7 +74,7 @@ target_compile_definitions(herogame PRIVATE HG_APP_NAME="${PROJECT_NAME}")
 target_link_libraries(herogame PRIVATE game_web)
 # The exported entry is called from the page; the host bridge is a window function.
 target_link_options(herogame PRIVATE
-  -fexceptions -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -fwasm-exceptions -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXPORTED_FUNCTIONS=_main,_JsEnter,_HgDumpTree,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,lengthBytesUTF8,stringToUTF8
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/audio.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=hg_audio_deps

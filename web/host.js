@@ -63,14 +63,19 @@
   });
 
   // Only our own sample reports can be named, so a link cannot point the page anywhere else.
+  // The report is fetched while the module loads, and handed in once it is ready.
+  const reportName = params.get('report');
+  const reportOk = !!reportName && /^[a-z0-9_-]+$/.test(reportName);
+  const report = reportOk
+    ? fetch('reports/' + reportName + '.json')
+        .then((r) => (r.ok ? r.text() : Promise.reject(new Error('HTTP ' + r.status))))
+    : null;
+  if (report) report.catch(() => {});  // told once the module is ready
   function onReady() {
     say('ready: pick a report');
-    const name = params.get('report');
-    if (!name) return;
-    if (!/^[a-z0-9_-]+$/.test(name)) { say('unknown report name'); return; }
-    fetch('reports/' + name + '.json')
-      .then((r) => (r.ok ? r.text() : Promise.reject(new Error('HTTP ' + r.status))))
-      .then(enter, (err) => say('cannot load report ' + name + ': ' + err.message));
+    if (!reportName) return;
+    if (!reportOk) { say('unknown report name'); return; }
+    report.then(enter, (err) => say('cannot load report ' + reportName + ': ' + err.message));
   }
 
   const args = [];

@@ -1,10 +1,10 @@
 #include "engine/platform/FileUtils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <system_error>
 #include <unistd.h>
 
@@ -73,15 +73,47 @@ fs::path resolved(const fs::path& p) {
     return r.lexically_normal();
 }
 
-std::optional<std::string> readWhole(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return s;
+// The relative part of a join when it can stay inside its base: not absolute, no "..".
+std::optional<fs::path> relativePart(const std::string& relative) {
+    if (relative.find('\0') != std::string::npos) return std::nullopt;
+    fs::path rel(relative);
+    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
+    for (const auto& part : rel)
+        if (part == "..") return std::nullopt;
+    return rel;
+}
+
+// safeJoin for a file that must exist. Most names asked for are in none of the folders looked
+// in, and resolving links walks the whole path: the one lookup goes first.
+std::optional<fs::path> joinedFile(const fs::path& base, const std::string& relative) {
+    auto rel = relativePart(relative);
+    if (!rel) return std::nullopt;
+    fs::path joined = base / *rel;
+    if (!isFile(joined) || !isInside(base, joined)) return std::nullopt;
+    return joined;
 }
 
 }  // namespace
+
+std::optional<std::string> readFile(const fs::path& p) {
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) return std::nullopt;
+    // Straight into the string in growing blocks: a stream copied a character at a time is many
+    // times slower.
+    std::string s;
+    size_t used = 0;
+    for (size_t block = size_t(1) << 16;; block = std::min(block * 2, size_t(1) << 24)) {
+        s.resize(used + block);
+        const size_t n = std::fread(s.data() + used, 1, block, f);
+        used += n;
+        if (n < block) break;
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    s.resize(used);
+    return s;
+}
 
 FileUtils& FileUtils::instance() {
     static FileUtils f;
@@ -155,9 +187,8 @@ void FileUtils::setWritablePath(const fs::path& folder) {
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
-    std::error_code ec;
     fs::path asked(name);
-    if (asked.is_absolute()) return fs::is_regular_file(asked, ec) ? asked.string() : std::string();
+    if (asked.is_absolute()) return isFile(asked) ? asked.string() : std::string();
 
     std::vector<fs::path> bases;
     bases.push_back(writableOrDefault());
@@ -167,19 +198,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
             fs::path folder = fs::path(sp).is_absolute() ? fs::path(sp) : base / sp;
             std::vector<std::string> subs = resolutionFolders_;
             subs.push_back("");
-            for (const auto& sub : subs) {
-                auto candidate = safeJoin(folder / sub, name);
-                if (candidate && fs::is_regular_file(*candidate, ec)) return candidate->string();
-            }
+            for (const auto& sub : subs)
+                if (auto candidate = joinedFile(folder / sub, name)) return candidate->string();
         }
     }
     return {};
 }
 
 std::optional<fs::path> FileUtils::patchedCopy(const std::string& relative) const {
-    auto candidate = safeJoin(writableOrDefault(), relative);
-    if (candidate && isFile(*candidate)) return candidate;
-    return std::nullopt;
+    return joinedFile(writableOrDefault(), relative);
 }
 
 std::optional<fs::path> FileUtils::shippedCopy(const std::string& relative) const {
@@ -193,14 +220,15 @@ std::string FileUtils::resourcePath(const std::string& name) const {
     if (fs::path(name).is_absolute()) return isFile(name) ? name : std::string();
     const std::string relative = "res/" + withoutResPrefix(name);
     if (auto patched = patchedCopy(relative)) return patched->string();
-    if (auto shipped = shippedCopy(relative); shipped && isFile(*shipped)) return shipped->string();
+    // As shippedCopy takes it, below the resource root.
+    if (auto shipped = joinedFile(resRoot_, withoutResPrefix(name))) return shipped->string();
     return {};
 }
 
 std::optional<std::string> FileUtils::readText(const std::string& name) const {
     std::string full = fullPathForFilename(name);
     if (full.empty()) return std::nullopt;
-    return readWhole(full);
+    return readFile(full);
 }
 
 std::optional<std::vector<unsigned char>> FileUtils::readBytes(const std::string& name) const {
@@ -224,12 +252,9 @@ bool isInside(const fs::path& base, const fs::path& path, bool strict) {
 }
 
 std::optional<fs::path> safeJoin(const fs::path& base, const std::string& relative) {
-    if (relative.find('\0') != std::string::npos) return std::nullopt;
-    fs::path rel(relative);
-    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
-    for (const auto& part : rel)
-        if (part == "..") return std::nullopt;
-    fs::path joined = base / rel;
+    auto rel = relativePart(relative);
+    if (!rel) return std::nullopt;
+    fs::path joined = base / *rel;
     if (!isInside(base, joined)) return std::nullopt;
     return joined;
 }

@@ -81,6 +81,8 @@ private:
 // not climb out with "..". nullopt otherwise. Symbolic links already inside base are followed
 // when checking, so a link pointing outside is refused too.
 std::optional<std::filesystem::path> safeJoin(const std::filesystem::path& base, const std::string& relative);
+// The whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
 // True when path (after resolving "." , ".." and existing links) lies inside base.
 // strict: the base itself does not count as inside.
 bool isInside(const std::filesystem::path& base, const std::filesystem::path& path, bool strict = false);

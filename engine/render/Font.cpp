@@ -8,8 +8,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -96,8 +94,7 @@ const std::vector<char>* fontBytes(const std::string& file) {
     auto& files = fontFiles();
     if (auto it = files.find(file); it != files.end()) return it->second.empty() ? nullptr : &it->second;
     std::vector<char>& bytes = files[file];
-    std::ifstream in(file, std::ios::binary);
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (auto text = readFile(file)) bytes.assign(text->begin(), text->end());
     return bytes.empty() ? nullptr : &bytes;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRender.h"
 #include "engine/render/TextureCache.h"
@@ -168,28 +168,15 @@ inline uint32_t pixelOf(Color4B c) {
            roundUp(float(c.b) * ca / ca);
 }
 
-// Paints the surface from a shader sampled 3 x 3 times a pixel (smooth edges), or once where
-// the kind is flat.
-TexturePtr paint(int w, int h, const Shader& shade, bool smooth) {
+// Paints the surface from a shader sampled 3 x 3 times a pixel: smooth edges.
+TexturePtr paint(int w, int h, const Shader& shade) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_LockSurface(s);
-    const int n = smooth ? 3 : 1;
-    // Flat kinds have a colour or two: each is turned into a pixel once.
-    Color4B lastColor(0, 0, 0, 0);
-    uint32_t lastPixel = 0;
+    const int n = 3;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) {
-            if (!smooth) {
-                const Color4B c = shade(float(x) + 0.5f, float(y) + 0.5f);
-                if (c.r != lastColor.r || c.g != lastColor.g || c.b != lastColor.b || c.a != lastColor.a) {
-                    lastColor = c;
-                    lastPixel = pixelOf(c);
-                }
-                row[x] = lastPixel;
-                continue;
-            }
             float r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
@@ -204,6 +191,33 @@ TexturePtr paint(int w, int h, const Shader& shade, bool smooth) {
             if (a > 0) px = roundUp(a / float(n * n)) << 24 | roundUp(r / a) << 16 | roundUp(g / a) << 8 | roundUp(b / a);
             row[x] = px;
         }
+    }
+    SDL_UnlockSurface(s);
+    return std::make_shared<Texture>(s, "placeholder");
+}
+
+// A flat kind: `inner` edged `border` wide with `edge`, or all `edge` where the box is no wider
+// or taller than two edges. A pixel is edge as its centre falls; rows are filled whole, since a
+// full-screen ground is most of the pixels a battle's stand-ins paint.
+TexturePtr paintFlat(int w, int h, Color4B inner, Color4B edge, float border) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const uint32_t edgePixel = pixelOf(edge), innerPixel = pixelOf(inner);
+    const float fw = float(w), fh = float(h);
+    const bool framed = w > 2 * border && h > 2 * border;
+    auto isEdge = [&](int i, float size) {
+        const float at = float(i) + 0.5f;
+        return !framed || at < border || at > size - border;
+    };
+    std::vector<uint32_t> middle(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) middle[size_t(x)] = isEdge(x, fw) ? edgePixel : innerPixel;
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        if (isEdge(y, fh))
+            std::fill_n(row, w, edgePixel);
+        else
+            std::copy(middle.begin(), middle.end(), row);
     }
     SDL_UnlockSurface(s);
     return std::make_shared<Texture>(s, "placeholder");
@@ -246,11 +260,7 @@ TexturePtr paintLook(const Placeholder::Look& look, int w, int h) {
             const Color4B fill = look.kind == K::Decoration ? Color4B(255, 255, 255, 20)
                                  : look.kind == K::Panel    ? colorOr(Color4B(30, 30, 40, 110))
                                                             : Placeholder::kFillColor;
-            const float b = Placeholder::kBorder;
-            const bool framed = w > 2 * b && h > 2 * b;
-            return paint(w, h, [=](float x, float y) {
-                return !framed || x < b || y < b || x > fw - b || y > fh - b ? frame : fill;
-            }, false);
+            return paintFlat(w, h, fill, frame, Placeholder::kBorder);
         }
         case K::Bar:
         case K::Ground:
@@ -263,12 +273,12 @@ TexturePtr paintLook(const Placeholder::Look& look, int w, int h) {
                 return paint(w, h, [=](float x, float y) {
                     float dx = (x - fw / 2) / (fw / 2), dy = (y - fh / 2) / (fh / 2);
                     return dx * dx + dy * dy < 1 ? clear : flat;
-                }, true);
+                });
             }
-            return paint(w, h, [=](float, float) { return flat; }, false);
+            return paintFlat(w, h, flat, flat, 0);
         }
         case K::Digits:
-            return paint(w, h, [=](float, float) { return clear; }, false);
+            return paintFlat(w, h, clear, clear, 0);
         case K::Button: {
             const Color4B fill = colorOr(Color4B(52, 100, 160, 255));
             const Color4B edge(std::min(255, fill.r + 110), std::min(255, fill.g + 110), std::min(255, fill.b + 110), 255);
@@ -278,7 +288,7 @@ TexturePtr paintLook(const Placeholder::Look& look, int w, int h) {
                 float d = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
                 if (d > 0) return clear;
                 return d > -b ? edge : fill;
-            }, true);
+            });
         }
         case K::Star: {
             const Color4B fill = look.lit ? colorOr(Color4B(255, 205, 40, 255)) : Color4B(60, 60, 66, 255);
@@ -289,7 +299,7 @@ TexturePtr paintLook(const Placeholder::Look& look, int w, int h) {
                 const float k = i % 2 ? 0.45f * r : r, a = float(M_PI) * (-0.5f + 0.2f * float(i));
                 pts.push_back({cx + k * std::cos(a), cy + k * std::sin(a)});
             }
-            return paint(w, h, polygon(std::move(pts), fill, edge, std::max(1.5f, r * 0.1f)), true);
+            return paint(w, h, polygon(std::move(pts), fill, edge, std::max(1.5f, r * 0.1f)));
         }
         case K::Outline: {
             const Color4B ink = colorOr(Color4B(255, 225, 40, 255)), dark(90, 50, 0, 255);
@@ -300,7 +310,7 @@ TexturePtr paintLook(const Placeholder::Look& look, int w, int h) {
                     float from = std::min(rx, ry) - t;
                     if (d > std::min(rx, ry) || d < from) return clear;
                     return d < from + 1 || d > std::min(rx, ry) - 1 ? dark : ink;
-                }, true);
+                });
             }
             // An arrow whose tip is the box's top-left corner (bottom-left for the downward one),
             // drawn hollow so the control it points at shows through.
@@ -314,7 +324,7 @@ TexturePtr paintLook(const Placeholder::Look& look, int w, int h) {
             return paint(w, h, [=](float x, float y) {
                 Color4B c = shape(x, y);
                 return c.a ? c : rim(x, y);
-            }, true);
+            });
         }
     }
     return nullptr;
@@ -336,12 +346,12 @@ bool Placeholder::loadManifest(const std::string& path) {
     m = Manifest{};
     m.loaded = true;
     ++manifestsLoaded();
-    std::ifstream in(path);
-    if (!in) {
+    const std::optional<std::string> text = readFile(path);
+    if (!text) {
         logOnce("placeholder-manifest:" + path, "placeholder manifest missing: " + path);
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         log("placeholder manifest unreadable: " + path);
         return false;

@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,43 @@ constexpr long kDrawOverhead = 512;
 constexpr size_t kLookAhead = 48;
 // A change cut around what stays unmoved is left whole past this many pieces.
 constexpr size_t kMaxPieces = 16;
+
+#ifdef __EMSCRIPTEN__
+// Shows RGBA pixels in the page's canvas. The image is a view on the module's memory, made
+// again only when that memory has grown or the pixels moved.
+EM_JS(void, hg_show_on_canvas, (const void* pixels, int w, int h), {
+    var c = Module['hgCanvas'] || (Module['hgCanvas'] = {});
+    var canvas = Module['canvas'];
+    if (c.canvas !== canvas) {
+        c.canvas = canvas;
+        c.ctx = canvas.getContext('2d');
+    }
+    if (c.buffer !== HEAPU8.buffer || c.pixels !== pixels || c.w !== w || c.h !== h) {
+        c.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
+        c.buffer = HEAPU8.buffer;
+        c.pixels = pixels;
+        c.w = w;
+        c.h = h;
+    }
+    c.ctx.putImageData(c.image, 0, 0);
+});
+
+// The frame in the canvas's byte order (R, G, B, A), always opaque as a window shows it.
+void showOnCanvas(SDL_Surface* s) {
+    static std::vector<uint32_t> rgba;
+    const size_t w = size_t(s->w), h = size_t(s->h);
+    rgba.resize(w * h);
+    for (size_t y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * size_t(s->pitch));
+        uint32_t* to = rgba.data() + y * w;
+        for (size_t x = 0; x < w; ++x) {
+            const uint32_t p = from[x];
+            to[x] = 0xff000000u | (p & 0x0000ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+        }
+    }
+    hg_show_on_canvas(rgba.data(), s->w, s->h);
+}
+#endif
 
 // Renderers with queued draws, never destroyed: textures may go after every renderer has.
 std::vector<Renderer*>& pendingRenderers() {
@@ -92,8 +132,16 @@ std::unique_ptr<Renderer> Renderer::createWindow(int width, int height, const st
         log(std::string("window failed: ") + SDL_GetError());
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // The page draws as the headless player does, on a surface of its own that each frame is
+    // shown from: the same pixels by the same paths, SDL's fast blitters for its format, and no
+    // window surface in the canvas's byte order to draw on.
+    r->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (r->target_) r->renderer_ = SDL_CreateSoftwareRenderer(r->target_);
+#else
     r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+#endif
     if (!r->renderer_) {
         log(std::string("renderer failed: ") + SDL_GetError());
         SDL_DestroyWindow(r->window_);
@@ -1256,6 +1304,13 @@ bool Renderer::outOfView(const Rect& world) const {
 
 void Renderer::present() {
     flush();
+#ifdef __EMSCRIPTEN__
+    if (window_ && target_) {
+        SDL_RenderFlush(renderer_);
+        showOnCanvas(target_);
+        return;
+    }
+#endif
     if (window_) SDL_RenderPresent(renderer_);
 }
 

@@ -4,10 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -126,14 +125,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     if (isSheetLoaded(plist)) return true;
-    std::ifstream in(TextureCache::instance().resolve(plist), std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readFile(TextureCache::instance().resolve(plist));
+    if (!text) {
         logOnce("sheet-missing:" + plist, "missing sprite sheet: " + plist);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return addSpriteFramesWithData(text.str(), plist, textureFile);
+    return addSpriteFramesWithData(*text, plist, textureFile);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithData(const std::string& xml, const std::string& sheetKey,

@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRender.h"
@@ -111,11 +111,9 @@ std::shared_ptr<BMFont> BMFont::parse(const std::string& text) {
 std::shared_ptr<const BMFont> BMFont::load(const std::string& fntFile) {
     static std::unordered_map<std::string, std::shared_ptr<const BMFont>> cache;
     if (auto it = cache.find(fntFile); it != cache.end()) return it->second;
-    std::ifstream f(TextureCache::instance().resolve(fntFile), std::ios::binary);
-    if (!f) return nullptr;  // not remembered: a patch may bring the file later
-    std::stringstream ss;
-    ss << f.rdbuf();
-    std::shared_ptr<const BMFont> font = parse(ss.str());
+    const std::optional<std::string> text = readFile(TextureCache::instance().resolve(fntFile));
+    if (!text) return nullptr;  // not remembered: a patch may bring the file later
+    std::shared_ptr<const BMFont> font = parse(*text);
     if (!font) logOnce("fnt-bad:" + fntFile, "bitmap font \"" + fntFile + "\" has no glyphs");
     cache[fntFile] = font;
     return font;

@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -131,12 +130,10 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleC
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     auto p = std::make_shared<ParticleSystem>();
     p->source_ = plistFile;
-    std::ifstream f(TextureCache::instance().resolve(plistFile), std::ios::binary);
-    std::stringstream ss;
-    if (f) ss << f.rdbuf();
+    const std::optional<std::string> text = readFile(TextureCache::instance().resolve(plistFile));
     Vec2 source;
     ParticleConfig c;
-    if (f && parsePlist(ss.str(), c, &source)) {
+    if (text && parsePlist(*text, c, &source)) {
         p->config_ = c;
         p->setPosition(source);
         // A picture named by the file sits beside it.

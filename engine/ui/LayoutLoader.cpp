@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -630,16 +628,15 @@ LayoutResult loadPath(const std::string& name, const std::string& path) {
     auto& cache = parsedFiles();
     auto it = cache.find(path);
     if (it == cache.end() || timeError || sizeError || it->second.time != time || it->second.size != size) {
-        std::ifstream in(path, std::ios::binary);
-        if (timeError || sizeError || !in) {
+        std::optional<std::string> text;
+        if (!timeError && !sizeError) text = readFile(path);
+        if (!text) {
             cache.erase(path);
             out.error = "layout " + name + ": cannot read " + path;
             return out;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
         ++parses();
-        Parsed parsed = parse(ss.str(), source);
+        Parsed parsed = parse(*text, source);
         parsed.time = time;
         parsed.size = size;
         it = cache.insert_or_assign(path, std::move(parsed)).first;

@@ -1,7 +1,5 @@
 #include "commonData/StringTable.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "commonData/AppData.h"
 #include "engine/base/Log.h"
@@ -42,16 +40,14 @@ bool StringTable::load() {
 
 bool StringTable::loadFile(const std::string& path) {
     tried_ = true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::readFile(path);
+    if (!text) {
         engine::log("STRING: cannot read " + path);
         table_ = nlohmann::json::object();
         loaded_ = false;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadText(ss.str(), path);
+    return loadText(*text, path);
 }
 
 bool StringTable::loadText(const std::string& jsonText, const std::string& origin) {

@@ -5,8 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
-#include <fstream>
-
 namespace {
 
 // Where the catalogue lives: a data file, so a patch can correct a controller or a method.
@@ -20,8 +18,8 @@ std::vector<CatalogueEntry> loadTable() {
     for (const std::string& path : {files.fullPathForFilename(kCatalogueFile),
                                     (files.resourceRoot() / kCatalogueFile).string()}) {
         if (path.empty()) continue;
-        std::ifstream in(path, std::ios::binary);
-        doc = json::parse(in, nullptr, false);
+        const std::optional<std::string> text = engine::readFile(path);
+        doc = text ? json::parse(*text, nullptr, false) : json();
         if (jsonGet(doc, "rows").is_object()) break;
         engine::log("HttpMessage: no catalogue in " + path);
     }

@@ -51,6 +51,19 @@ TEST(IsInside, StrictExcludesTheBaseItself) {
     EXPECT_FALSE(engine::isInside(base.path, fs::path(base.path.string() + "-other")));
 }
 
+TEST(ReadFile, ReadsAFileWholeAndNothingWhereThereIsNoFile) {
+    TempDir dir;
+    // Longer than one read's block, and not the same byte throughout.
+    std::string big(300000, 'a');
+    for (size_t i = 0; i < big.size(); i += 7) big[i] = char('0' + i % 10);
+    writeFile(dir / "big.bin", big);
+    writeFile(dir / "empty", "");
+    EXPECT_EQ(engine::readFile(dir / "big.bin"), big);
+    EXPECT_EQ(engine::readFile(dir / "empty"), "");
+    EXPECT_FALSE(engine::readFile(dir / "none"));
+    EXPECT_FALSE(engine::readFile(dir.path));
+}
+
 class Lookup : public ::testing::Test {
 protected:
     TempDir install, writable;
@@ -89,6 +102,22 @@ TEST_F(Lookup, MissingAndEscapingNamesFindNothing) {
     EXPECT_EQ(f.fullPathForFilename("nothing/here.png"), "");
     EXPECT_FALSE(f.readText("nothing/here.png"));
     EXPECT_FALSE(f.readBytes(""));
+}
+
+// A lookup checks where a file it found really lies, not only how it is named.
+TEST_F(Lookup, AFileReachedThroughALinkOutsideIsNotFound) {
+    TempDir outside;
+    writeFile(outside / "image/x.png", "x");
+    for (const TempDir* root : {&install, &writable}) {
+        fs::create_directories(*root / "res");
+        fs::create_directory_symlink(outside / "image", *root / "res/image");
+    }
+    auto& f = FileUtils::instance();
+    f.setSearchPaths({"res/"});
+    EXPECT_EQ(f.fullPathForFilename("image/x.png"), "");
+    EXPECT_EQ(f.resourcePath("image/x.png"), "");
+    EXPECT_FALSE(f.patchedCopy("res/image/x.png"));
+    EXPECT_FALSE(f.readText("image/x.png"));
 }
 
 // The lookup every cache and loader uses: names below res/, the patch first.
