@@ -35,9 +35,10 @@ foreach(lang C CXX)
 endforeach()
 
 # The page runs start-up stage 1, the music manager, the dialog queue, effects, the battle scenes,
-# fighters, results and the tap hand, and creates nothing else. The module table links every
-# module's code all the same, so the whole client is compiled; the desktop services over host
-# libraries (credentials, downloads, unzipping) are replaced by refusals.
+# fighters, results and the tap hand, and creates nothing else. The whole client is compiled, but
+# its table of screens holds only the page's (src/ui/Screens.cpp), so the linker drops the rest;
+# the desktop services over host libraries (credentials, downloads, unzipping) are replaced by
+# refusals.
 set(HG_WEB_ENGINE_DIRS base platform scene action director input render ui testing)
 set(HG_WEB_ENGINE_SKIP platform/CredentialStore.cpp platform/Download.cpp platform/Unzip.cpp
   testing/FakeHttp.cpp)

@@ -85,10 +85,25 @@
   const seed = params.get('seed');
   if (seed && /^[0-9]+$/.test(seed)) args.push('--seed', seed);
 
+  // The module compiles as it downloads, from the moment this script runs rather than once the
+  // loader has: the loader only instantiates it. Where streaming is refused (a host sending the
+  // wrong type), it is compiled from the whole download.
+  const wasm = () => fetch('herogame.wasm', { credentials: 'same-origin' });
+  const compiled = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(wasm()) : Promise.reject();
+  compiled.catch(() => {});
+  function instantiateWasm(imports, receive) {
+    compiled
+      .catch(() => wasm().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((err) => say('cannot start the battle player: ' + err));
+    return {};
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: args,
     print: (t) => console.log(t),
     printErr: (t) => console.log(t),
+    instantiateWasm: instantiateWasm,
   };
 })();

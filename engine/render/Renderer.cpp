@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -68,18 +69,23 @@ EM_JS(void, hg_show_on_canvas, (const void* pixels, int w, int h), {
 
 // The frame in the canvas's byte order (R, G, B, A), always opaque as a window shows it.
 void showOnCanvas(SDL_Surface* s) {
-    static std::vector<uint32_t> rgba;
+    // Every pixel is written below: nothing to clear first.
+    static std::unique_ptr<uint32_t[]> rgba;
+    static size_t size = 0;
     const size_t w = size_t(s->w), h = size_t(s->h);
-    rgba.resize(w * h);
+    if (size != w * h) {
+        size = w * h;
+        rgba.reset(new uint32_t[size]);
+    }
     for (size_t y = 0; y < h; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * size_t(s->pitch));
-        uint32_t* to = rgba.data() + y * w;
+        uint32_t* to = rgba.get() + y * w;
         for (size_t x = 0; x < w; ++x) {
             const uint32_t p = from[x];
             to[x] = 0xff000000u | (p & 0x0000ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
         }
     }
-    hg_show_on_canvas(rgba.data(), s->w, s->h);
+    hg_show_on_canvas(rgba.get(), s->w, s->h);
 }
 #endif
 

@@ -6,10 +6,16 @@
 const std::vector<ScreenRow>& screenTable() {
     static const std::vector<ScreenRow> table = [] {
         std::vector<ScreenRow> all;
+#ifdef __EMSCRIPTEN__
+        // The page plays battles and has no router: the screens its start-up and battles load.
+        // What no row names is left out of its download.
+        for (auto area : {screenRows::splash, screenRows::combat, screenRows::dialog})
+#else
         for (auto area : {screenRows::splash, screenRows::menu, screenRows::combat, screenRows::dialog,
                           screenRows::stage, screenRows::setting, screenRows::map, screenRows::hero,
                           screenRows::router, screenRows::city, screenRows::challenge, screenRows::social,
                           screenRows::nation, screenRows::topUp, screenRows::activities})
+#endif
             for (ScreenRow& row : area()) all.push_back(std::move(row));
         return all;
     }();

@@ -90,7 +90,20 @@ describe('the host hears callJS(1)', () => {
     await page.close();
   });
 
-  test('text that is not JSON: nothing plays, and the host is told at once', async () => {
+  test('a host that sends the module under another type: it starts all the same', async () => {
+    const page = await openPage({
+      report: 'plain',
+      onPage: (p) => p.route('**/herogame.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+      }),
+    });
+    await waitForTree(page, 'RoleNode tag=10 ');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+    test('text that is not JSON: nothing plays, and the host is told at once', async () => {
     const page = await openPage();
     await page.evaluate(() => window.hgEnter('{"info": {"battle_type": '));
     assert.deepEqual(await calls(page), [1]);
