@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -98,11 +99,14 @@ std::optional<fs::path> joinedFile(const fs::path& base, const std::string& rela
 std::optional<std::string> readFile(const fs::path& p) {
     std::FILE* f = std::fopen(p.c_str(), "rb");
     if (!f) return std::nullopt;
-    // Straight into the string in growing blocks: a stream copied a character at a time is many
-    // times slower.
+    // Sized as the file says, so it is read in one go (a stream copied a character at a time is
+    // many times slower); in growing blocks past that, should it have grown.
+    size_t block = size_t(1) << 16;
+    struct stat st {};
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) block = size_t(st.st_size) + 1;
     std::string s;
     size_t used = 0;
-    for (size_t block = size_t(1) << 16;; block = std::min(block * 2, size_t(1) << 24)) {
+    for (;; block = std::min(block * 2, size_t(1) << 24)) {
         s.resize(used + block);
         const size_t n = std::fread(s.data() + used, 1, block, f);
         used += n;

@@ -85,29 +85,25 @@ std::string resolveFile(const std::string& name) {
 // A face's file, read once and shared by every size opened from it. SDL_ttf's glyph cache is
 // small, so CJK texts keep loading outlines; from a file that was a few hundred small reads a
 // frame. Kept for the whole run: the fonts opened from it are closed only at exit.
-std::map<std::string, std::vector<char>>& fontFiles() {
-    static std::map<std::string, std::vector<char>> files;
+std::map<std::string, std::string>& fontFiles() {
+    static std::map<std::string, std::string> files;
     return files;
 }
 
-const std::vector<char>* fontBytes(const std::string& file) {
+const std::string* fontBytes(const std::string& file) {
     auto& files = fontFiles();
     if (auto it = files.find(file); it != files.end()) return it->second.empty() ? nullptr : &it->second;
-    std::vector<char>& bytes = files[file];
-    if (auto text = readFile(file)) bytes.assign(text->begin(), text->end());
+    std::string& bytes = files[file];
+    if (auto text = readFile(file)) bytes = std::move(*text);
     return bytes.empty() ? nullptr : &bytes;
 }
 
+// The page reads its face from memory too: there every file read crosses into the page's script.
 TTF_Font* openFace(const FontFace& face, int size) {
-#ifdef __EMSCRIPTEN__
-    // The page's files are in memory already.
-    return TTF_OpenFontIndex(face.file.c_str(), size, face.index);
-#else
-    const std::vector<char>* bytes = fontBytes(face.file);
+    const std::string* bytes = fontBytes(face.file);
     if (!bytes) return TTF_OpenFontIndex(face.file.c_str(), size, face.index);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     return rw ? TTF_OpenFontIndexRW(rw, 1, size, face.index) : nullptr;
-#endif
 }
 
 }  // namespace
