@@ -596,20 +596,21 @@ bool Renderer::slid(size_t i, size_t j) {
     return dx != 0 ? shape->evenX1 - shape->evenX0 > std::abs(dx) : shape->evenY1 - shape->evenY0 > std::abs(dy);
 }
 
+std::pair<int, int> Renderer::evenRun(const Command& c, const Texture::Shape* shape, bool across) {
+    const int at = across ? c.placed.x : c.placed.y;
+    if (c.kind == Command::Kind::Fill && c.exact) return {at, at + (across ? c.placed.w : c.placed.h)};
+    if (shape) return {at + (across ? shape->evenX0 : shape->evenY0), at + (across ? shape->evenX1 : shape->evenY1)};
+    return {0, 0};
+}
+
 void Renderer::addSlidChanges(size_t i, size_t j) {
     // Its pixels differ only at the run's two ends, each widened by the slide.
     const Command& a = queue_[i];
     const Command& b = keptDraws_[j];
     const bool across = a.placed.x != b.placed.x;
     const int step = across ? b.placed.x - a.placed.x : b.placed.y - a.placed.y;
+    const auto [from, to] = evenRun(a, a.kind == Command::Kind::Fill ? nullptr : queuedShape(i), across);
     const PixelRect& e = a.placed;
-    const int at = across ? e.x : e.y;
-    int from = at, to = at + (across ? e.w : e.h);
-    if (a.kind != Command::Kind::Fill) {
-        const Texture::Shape* shape = queuedShape(i);
-        from = at + (across ? shape->evenX0 : shape->evenY0);
-        to = at + (across ? shape->evenX1 : shape->evenY1);
-    }
     PixelRect ends[2];
     runEnds(e, across, from, to, step, ends);
     const PixelRect whole{0, 0, int(view_.device.width), int(view_.device.height)};
@@ -765,15 +766,8 @@ void Renderer::addMovedChanges(const PixelRect& landed) {
         if (empty(r)) continue;
         // Where its pixels repeat along the move, a kept pixel moved over them lands under the same
         // one it left: only the ends of that run, widened by the move, change.
-        int from = 0, to = 0;
         const bool across = dx != 0 && dy == 0, down = dx == 0 && dy != 0;
-        if (c.kind == Command::Kind::Fill && c.exact) {
-            from = across ? c.placed.x : c.placed.y;
-            to = from + (across ? c.placed.w : c.placed.h);
-        } else if (shape && (across || down)) {
-            from = (across ? c.placed.x + shape->evenX0 : c.placed.y + shape->evenY0);
-            to = (across ? c.placed.x + shape->evenX1 : c.placed.y + shape->evenY1);
-        }
+        auto [from, to] = evenRun(c, shape, across);
         const int at = across ? c.reach.x : c.reach.y, length = across ? c.reach.w : c.reach.h;
         from = std::max(from, at);
         to = std::min(to, at + length);

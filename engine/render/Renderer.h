@@ -187,6 +187,9 @@ private:
     bool slid(size_t i, size_t j);
     void addSlidChanges(size_t i, size_t j);
     const Texture::Shape* queuedShape(size_t i);
+    // Where along one axis (across: x) a draw's pixels repeat, in device pixels: all of an exact
+    // fill, the even run of a picture of that shape; empty otherwise.
+    static std::pair<int, int> evenRun(const Command& c, const Texture::Shape* shape, bool across);
     std::vector<Texture::Shape> shapes_;
     std::vector<char> shapeKnown_, shapeHeld_;
     // What a queued exact copy's picture is made of; none when not known.

@@ -1,6 +1,5 @@
 #include "commonData/StringTable.h"
 
-
 #include "commonData/AppData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
