@@ -616,15 +616,13 @@ LayoutResult buildTree(const Parsed& parsed, const std::string& source) {
     return out;
 }
 
-// One file: parsed once, then taken from the cache while its time and size stay the same.
-LayoutResult loadPath(const std::string& name, const std::string& path) {
+// One file: parsed once, then taken from the cache while its time and size stay the same. A copy
+// of the entry: building must not depend on the cache staying as it is.
+std::optional<Parsed> parsedPath(const std::string& name, const std::string& path, std::string& error) {
     namespace fs = std::filesystem;
-    LayoutResult out;
-    out.path = path;
     std::error_code timeError, sizeError;
     fs::file_time_type time = fs::last_write_time(path, timeError);
     std::uintmax_t size = fs::file_size(path, sizeError);
-    const std::string source = name + " (" + path + ")";
     auto& cache = parsedFiles();
     auto it = cache.find(path);
     if (it == cache.end() || timeError || sizeError || it->second.time != time || it->second.size != size) {
@@ -632,20 +630,58 @@ LayoutResult loadPath(const std::string& name, const std::string& path) {
         if (!timeError && !sizeError) text = readFile(path);
         if (!text) {
             cache.erase(path);
-            out.error = "layout " + name + ": cannot read " + path;
-            return out;
+            error = "layout " + name + ": cannot read " + path;
+            return std::nullopt;
         }
         ++parses();
-        Parsed parsed = parse(*text, source);
+        Parsed parsed = parse(*text, name + " (" + path + ")");
         parsed.time = time;
         parsed.size = size;
         it = cache.insert_or_assign(path, std::move(parsed)).first;
     }
-    // A copy of the entry: building must not depend on the cache staying as it is.
-    const Parsed parsed = it->second;
-    LayoutResult built = buildTree(parsed, source);
-    built.path = path;
-    return built;
+    return it->second;
+}
+
+// The file a name resolves to, the writable folder's patched copy first, parsed; `built` is set
+// where the patched copy had to be built to be judged.
+struct Found {
+    std::optional<Parsed> parsed;
+    std::string path;
+    LayoutResult built;
+};
+
+Found findParsed(const std::string& name, std::string& error) {
+    Found f;
+    const auto at = [&](const std::string& path) {
+        f.path = path;
+        f.parsed = parsedPath(name, path, error);
+        return f.parsed.has_value();
+    };
+    if (customResolver()) {
+        std::optional<std::string> path = customResolver()(name);
+        if (path) at(*path);
+        else error = "layout " + name + ": file not found";
+        return f;
+    }
+    FileUtils& files = FileUtils::instance();
+    const std::string relative = "res/" + layoutResource(name);
+    std::optional<std::filesystem::path> shipped = files.shippedCopy(relative);
+    std::error_code ec;
+    const bool hasShipped = shipped && std::filesystem::is_regular_file(*shipped, ec);
+    if (auto patched = files.patchedCopy(relative)) {
+        if (at(patched->string())) {
+            f.built = buildTree(*f.parsed, name + " (" + f.path + ")");
+            error = f.built.error;
+        }
+        // A damaged patch must not take the screen away while the shipped copy is good.
+        if (f.built || !hasShipped) return f;
+        log(error + "; using the shipped copy");
+        error.clear();
+        f.built = {};
+    }
+    if (hasShipped) at(shipped->string());
+    else error = "layout " + name + ": file not found";
+    return f;
 }
 
 }  // namespace
@@ -666,28 +702,33 @@ LayoutResult LayoutLoader::loadString(const std::string& text, const std::string
 }
 
 LayoutResult LayoutLoader::loadFile(const std::string& name) {
-    if (customResolver()) {
-        std::optional<std::string> path = customResolver()(name);
-        if (path) return loadPath(name, *path);
-        LayoutResult out;
-        out.error = "layout " + name + ": file not found";
-        return out;
-    }
-    FileUtils& files = FileUtils::instance();
-    const std::string relative = "res/" + layoutResource(name);
-    std::optional<std::filesystem::path> shipped = files.shippedCopy(relative);
-    std::error_code ec;
-    const bool hasShipped = shipped && std::filesystem::is_regular_file(*shipped, ec);
-    if (auto patched = files.patchedCopy(relative)) {
-        LayoutResult out = loadPath(name, patched->string());
-        // A damaged patch must not take the screen away while the shipped copy is good.
-        if (out || !hasShipped) return out;
-        log(out.error + "; using the shipped copy");
-    }
-    if (hasShipped) return loadPath(name, shipped->string());
     LayoutResult out;
-    out.error = "layout " + name + ": file not found";
-    return out;
+    Found f = findParsed(name, out.error);
+    out.path = f.path;
+    if (!f.parsed) return out;
+    if (f.built) return f.built;
+    LayoutResult built = buildTree(*f.parsed, name + " (" + f.path + ")");
+    built.path = f.path;
+    return built;
+}
+
+LayoutTemplatePtr LayoutLoader::prepare(const std::string& name) {
+    std::string error;
+    Found f = findParsed(name, error);
+    if (f.parsed && !f.parsed->doc) error = f.parsed->error;
+    if (!f.parsed || !f.parsed->doc) {
+        log(error);
+        return nullptr;
+    }
+    return std::make_shared<LayoutTemplate>(f.parsed->doc, name + " (" + f.path + ")", f.path);
+}
+
+WidgetPtr LayoutTemplate::build() const {
+    Parsed parsed;
+    parsed.doc = std::static_pointer_cast<const json>(doc_);
+    LayoutResult r = buildTree(parsed, source_);
+    if (!r) log(r.error);
+    return r.root;
 }
 
 WidgetPtr LayoutLoader::load(const std::string& name) {

@@ -18,6 +18,23 @@ struct LayoutResult {
     explicit operator bool() const { return root != nullptr; }
 };
 
+// A layout resolved and parsed once, to build many copies of (the rows of one list): a file that
+// changes on disk afterwards is read again by the next prepare, not by this template.
+class LayoutTemplate {
+public:
+    LayoutTemplate(std::shared_ptr<const void> doc, std::string source, std::string path)
+        : doc_(std::move(doc)), source_(std::move(source)), path_(std::move(path)) {}
+    // A fresh widget tree; null (with the error logged) when the file holds no buildable widget.
+    WidgetPtr build() const;
+    const std::string& path() const { return path_; }
+
+private:
+    std::shared_ptr<const void> doc_;  // the parsed JSON document
+    std::string source_;
+    std::string path_;
+};
+using LayoutTemplatePtr = std::shared_ptr<const LayoutTemplate>;
+
 class LayoutLoader {
 public:
     // Maps a layout name to the file to read; nullopt when there is none.
@@ -43,6 +60,9 @@ public:
     static LayoutResult loadString(const std::string& json, const std::string& source);
     // loadFile, with the error logged; null on failure.
     static WidgetPtr load(const std::string& name);
+    // The file loadFile would read, parsed, for building many copies; null (logged) when it
+    // cannot be found, read or parsed.
+    static LayoutTemplatePtr prepare(const std::string& name);
 
     // Parsed files are kept by resolved path and read again when the file changes on disk;
     // this drops them all (tests, or after a patch replaced files in the same second).
