@@ -351,11 +351,12 @@ BENCHMARK(BM_ChatTabChange)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // --- the bag opened and closed on a 400-item world: what stays resident ---
 
-long residentKb() {
+// A figure of /proc/self/status in kB: "VmRSS:" now, "VmHWM:" the peak.
+long statusKb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == field) {
             long kb = 0;
             status >> kb;
             return kb;
@@ -364,6 +365,8 @@ long residentKb() {
     }
     return 0;
 }
+
+long residentKb() { return statusKb("VmRSS:"); }
 
 // Opened through the router as a player opens it (its reply cached under "bag") and closed by
 // its close button.
@@ -828,6 +831,274 @@ void BM_AchieveListOpen(benchmark::State& state) {
     openAndClose(state, [&] { return AchieveListDialog::create(reply); });
 }
 BENCHMARK(BM_AchieveListOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// --- long lists against short ones, in one run: open, redraw, close, scrolling, memory ---
+
+// Runs `act(n)` (which returns the seconds it timed) at the short and the long length in turn, so
+// that drift in the machine hits both alike, and reports both and their ratio.
+template <class Act>
+void longOverShort(benchmark::State& state, int shortN, int longN, Act act) {
+    double a = 0, b = 0;
+    long runs = 0;
+    for (auto _ : state) {
+        a += act(shortN);
+        b += act(longN);
+        ++runs;
+    }
+    state.counters["short_ms"] = a / double(runs) * 1000;
+    state.counters["long_ms"] = b / double(runs) * 1000;
+    state.counters["ratio"] = a > 0 ? b / a : 0;
+    state.counters["short"] = shortN;
+    state.counters["long"] = longN;
+}
+
+// A screen built by `build`, put on stage and shown one frame (the open), then taken off and let
+// go (the close); `open` true times the first part, false the second.
+template <class Build>
+double openOrClose(Build build, bool open) {
+    const auto t0 = Clock::now();
+    std::shared_ptr<engine::Node> screen = build();
+    engine::Director::instance().getRunningScene()->addChild(screen, 10);
+    engine::Director::instance().mainLoop(kFrame);
+    const auto t1 = Clock::now();
+    engine::Director::instance().mainLoop(kFrame);
+    const auto t2 = Clock::now();
+    screen->removeFromParent();
+    screen.reset();
+    const auto t3 = Clock::now();
+    return open ? seconds(t0, t1) : seconds(t2, t3);
+}
+
+json fosterReply(int heroes) {
+    const json rule = {{"1", {{"name", "普通"}, {"silver", 2000}}}, {"2", {{"name", "加强"}, {"gold", 10}}},
+                       {"3", {{"name", "白金"}, {"gold", 50}}}};
+    return {{"status", 1}, {"rule", rule}, {"list", hallHeroes(heroes)}};
+}
+
+json manualReply(int n) {
+    json book = json::array();
+    for (int k = 1; k <= n; ++k)
+        book.push_back({{"isown", k % 2}, {"image", k % 40}, {"name", "将" + std::to_string(k)}, {"addtype", 1 + k % 14}, {"addvalue", k}});
+    return {{"status", 1}, {"book", book}, {"addition", {{"wuli", 5}}}};
+}
+
+json achievementReply(int n) {
+    json sets = json::array();
+    for (int k = 1; k <= n; ++k) {
+        json set = {{"name", "套" + std::to_string(k)}, {"quality", 1 + k % 6}, {"complete", k % 3 ? 1 : 0},
+                    {"addition", {{"addtype1", 1}, {"addvalue1", "5"}, {"addtype2", 10}, {"addvalue2", "0"}, {"addtype3", 0}}}};
+        for (int m = 1; m <= 5; ++m) set["gid" + std::to_string(m)] = {{"image", m}, {"name", "将"}, {"isown", m % 2}};
+        sets.push_back(set);
+    }
+    return {{"status", 1}, {"achievement", sets}, {"jade", {{"2", 10}, {"3", 5}}}};
+}
+
+json storeReply(int n) {
+    json items = json::array();
+    for (int k = 1; k <= n; ++k)
+        items.push_back({{"id", k}, {"type", 1 + k % 8}, {"name", "货" + std::to_string(k)}, {"add1", k}, {"add2", k}, {"exploit", 10 * k}});
+    return {{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}};
+}
+
+// Each list's screen at length n, built as its router row or its caller builds it.
+std::function<std::shared_ptr<engine::Node>()> screenOf(const std::string& list, int n) {
+    if (list == "foster") return [r = fosterReply(n)] { return FosterLayer::create(std::make_shared<json>(r)); };
+    if (list == "manual") return [r = manualReply(n)] { return HeroAchieveLayer::create(r); };
+    if (list == "achievements") return [r = achievementReply(n)] { return AchieveListDialog::create(r); };
+    if (list == "tavern") return [r = tavernTab(n)] { return TavernLayer::create(r); };
+    if (list == "dungeon")
+        return [r = dungeonTeams(n)] {
+            Global::dataMgr->put("dungeon", std::make_shared<json>(r));
+            return DungeonLayer::create();
+        };
+    if (list == "members")
+        return [r = nationMembers(n)] {
+            auto hall = CountryLayer::create();
+            hall->data() = r;
+            hall->update_country_member();
+            return hall;
+        };
+    if (list == "store")
+        return [r = storeReply(n)] {
+            Global::dataMgr->put("cross_server_store", std::make_shared<json>(r));
+            return CrossServerStoreLayer::create();
+        };
+    return {};
+}
+
+// The altar opens through the router on a roster reply: the request, the reply, its frame.
+double altarOpenOrClose(Services& s, int heroes, bool open) {
+    const std::string reply = altarRoster(heroes).dump();
+    const auto t0 = Clock::now();
+    Global::uiMgr->openui("fu_47");
+    Services::frames(1);
+    s.transport.answerAll(reply);
+    Services::frames(1);
+    const auto t1 = Clock::now();
+    engine::Node* scene = engine::Director::instance().getRunningScene();
+    engine::NodePtr altar = scene ? scene->getChildByName("HeroAltarLayer") : nullptr;
+    if (!altar)
+        if (engine::Node* found = engine::ui::findWidget(scene, "HeroAltarLayer")) altar = found->self();
+    const auto t2 = Clock::now();
+    if (altar) altar->removeFromParent();
+    altar.reset();
+    const auto t3 = Clock::now();
+    Services::frames(1);
+    return open ? seconds(t0, t1) : seconds(t2, t3);
+}
+
+struct Lengths {
+    const char* list;
+    int shortN, longN;
+};
+constexpr Lengths kLists[] = {{"foster", 20, 500}, {"manual", 9, 300},   {"achievements", 10, 100}, {"tavern", 9, 100},
+                              {"dungeon", 10, 200}, {"members", 7, 200}, {"store", 8, 200}};
+
+void BM_ListOpenLongOverShort(benchmark::State& state) {
+    Services s;
+    const Lengths& l = kLists[state.range(0)];
+    state.SetLabel(l.list);
+    longOverShort(state, l.shortN, l.longN, [&](int n) { return openOrClose(screenOf(l.list, n), true); });
+}
+BENCHMARK(BM_ListOpenLongOverShort)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+void BM_ListCloseLongOverShort(benchmark::State& state) {
+    Services s;
+    const Lengths& l = kLists[state.range(0)];
+    state.SetLabel(l.list);
+    longOverShort(state, l.shortN, l.longN, [&](int n) { return openOrClose(screenOf(l.list, n), false); });
+}
+BENCHMARK(BM_ListCloseLongOverShort)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The altar at 9 and 999 heroes, and at 5000: the longest roster a server may send.
+void BM_AltarOpenLongOverShort(benchmark::State& state) {
+    Services s;
+    longOverShort(state, 9, static_cast<int>(state.range(0)), [&](int n) { return altarOpenOrClose(s, n, true); });
+}
+BENCHMARK(BM_AltarOpenLongOverShort)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_AltarCloseLongOverShort(benchmark::State& state) {
+    Services s;
+    longOverShort(state, 9, 999, [&](int n) { return altarOpenOrClose(s, n, false); });
+}
+BENCHMARK(BM_AltarCloseLongOverShort)->Unit(benchmark::kMillisecond);
+
+// The redraws that a poll, a kick or a claim makes on an open screen, and the frame after.
+void BM_RedrawLongOverShort(benchmark::State& state) {
+    Services s;
+    const int which = static_cast<int>(state.range(0));
+    state.SetLabel(which == 0 ? "dungeon teams" : which == 1 ? "nation members" : "level gift claim");
+    const int shortN = which == 0 ? 10 : which == 1 ? 7 : 14, longN = which == 0 ? 200 : which == 1 ? 200 : 2000;
+    longOverShort(state, shortN, longN, [&](int n) {
+        std::shared_ptr<engine::Node> screen;
+        std::function<void()> redraw;
+        if (which == 0) {
+            Global::dataMgr->put("dungeon", std::make_shared<json>(dungeonTeams(n)));
+            auto d = DungeonLayer::create();
+            redraw = [d] { d->upadate_team(); };
+            screen = d;
+        } else if (which == 1) {
+            auto hall = CountryLayer::create();
+            hall->data() = nationMembers(n);
+            hall->update_country_member();
+            redraw = [hall] { hall->update_country_member(); };
+            screen = hall;
+        } else {
+            Global::dataMgr->put("levelgift", std::make_shared<json>(levelGiftRows(n)));
+            auto gifts = LevelGiftLayer::create();
+            redraw = [g = gifts.get()] {
+                if (auto* list = dynamic_cast<engine::ui::TableView*>(engine::ui::findWidget(g, "gift_list"))) {
+                    gift::setOffset(*list, gift::kRowHeight * 7);
+                    gift::redrawAfterClaim(list, false);
+                }
+            };
+            screen = gifts;
+        }
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        Services::frames(3);
+        const auto t0 = Clock::now();
+        for (int k = 0; k < 5; ++k) {
+            redraw();
+            engine::Director::instance().mainLoop(kFrame);
+        }
+        const double t = seconds(t0, Clock::now()) / 5;
+        screen->removeFromParent();
+        return t;
+    });
+}
+BENCHMARK(BM_RedrawLongOverShort)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Scrolling a long list from end to end at a normal pace (a view's length a second): the dearest
+// frame, against the open of the same list at its short length.
+void BM_ScrollFrameOverShortOpen(benchmark::State& state) {
+    Services s;
+    const Lengths& l = kLists[state.range(0)];
+    state.SetLabel(l.list);
+    double worst = 0, open = 0, frames = 0;
+    for (auto _ : state) {
+        open = 0;
+        for (int k = 0; k < 5; ++k) open += openOrClose(screenOf(l.list, l.shortN), true) / 5;
+        std::shared_ptr<engine::Node> screen = screenOf(l.list, l.longN)();
+        engine::Director::instance().getRunningScene()->addChild(screen, 10);
+        Services::frames(30);
+        engine::ui::ListView* view = nullptr;
+        for (const char* name : {"hero_list", "member_list", "team_list", "set_list", "tavern_list", "strip"})
+            if (!view) view = dynamic_cast<engine::ui::ListView*>(engine::ui::findWidget(screen.get(), name));
+        worst = 0;
+        frames = 0;
+        if (view) {
+            const bool vertical = view->getDirection() == engine::ui::ScrollView::Direction::Vertical;
+            const engine::Size viewSize = view->getContentSize(), in = view->getInnerContainerSize();
+            const float length = vertical ? in.height - viewSize.height : in.width - viewSize.width;
+            const float step = (vertical ? viewSize.height : viewSize.width) * kFrame;
+            for (float at = 0; at <= length; at += step) {
+                const float percent = length > 0 ? at / length * 100 : 100;
+                if (vertical) view->jumpToPercentVertical(percent);
+                else view->jumpToPercentHorizontal(percent);
+                const auto t0 = Clock::now();
+                engine::Director::instance().mainLoop(kFrame);
+                worst = std::max(worst, seconds(t0, Clock::now()));
+                ++frames;
+            }
+        }
+        screen->removeFromParent();
+    }
+    state.counters["short_open_ms"] = open * 1000;
+    state.counters["worst_frame_ms"] = worst * 1000;
+    state.counters["worst_over_open"] = open > 0 ? worst / open : 0;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ScrollFrameOverShortOpen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peak resident memory while the altar opens on 9 heroes and on 999, each above the resident
+// memory before it (the peak is cleared between the two).
+long peakKb() { return statusKb("VmHWM:"); }
+
+void BM_AltarPeakMemory(benchmark::State& state) {
+    Services s;
+    long growth[2] = {0, 0};
+    altarOpenOrClose(s, 999, true);  // warms the caches both share
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            Services::frames(2);
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long before = residentKb();
+            const std::string reply = altarRoster(k == 0 ? 9 : 999).dump();
+            Global::uiMgr->openui("fu_47");
+            Services::frames(1);
+            s.transport.answerAll(reply);
+            Services::frames(30);
+            growth[k] = peakKb() - before;
+            engine::Node* scene = engine::Director::instance().getRunningScene();
+            if (engine::Node* altar = engine::ui::findWidget(scene, "HeroAltarLayer")) altar->removeFromParent();
+            Services::frames(2);
+        }
+    }
+    state.counters["peak_9_kb"] = double(growth[0]);
+    state.counters["peak_999_kb"] = double(growth[1]);
+    state.counters["more_kb"] = double(growth[1] - growth[0]);
+}
+BENCHMARK(BM_AltarPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

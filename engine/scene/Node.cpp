@@ -91,6 +91,26 @@ void Node::addChild(const NodePtr& child, int localZ, const std::string& name) {
     addChild(child, localZ);
 }
 
+void bringIntoView(Node* node) {
+    for (Node* n = node; n && n->getParent(); n = n->getParent())
+        if (Node* holder = n->getParent()->getParent()) holder->revealChild(n);
+}
+
+void Node::addChildBefore(const NodePtr& child, Node* sibling) {
+    auto at = sibling ? std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == sibling; })
+                      : children_.end();
+    if (at == children_.end() || !child || child->parent_ || child.get() == this) {
+        addChild(child);
+        return;
+    }
+    child->localZ_ = sibling->localZ_;
+    child->arrival_ = ++gArrival;
+    if (getScene() && child->holdsListener()) ++gTreeVersion;
+    children_.insert(at, child);
+    child->parent_ = this;
+    if (running_) child->enterTree();
+}
+
 void Node::insertChild(const NodePtr& child, int localZ) {
     child->localZ_ = localZ;
     child->arrival_ = ++gArrival;

@@ -33,6 +33,15 @@ public:
     void addChild(const NodePtr& child, int localZ);
     void addChild(const NodePtr& child, int localZ, int tag);
     void addChild(const NodePtr& child, int localZ, const std::string& name);
+    // Just before `sibling` (a child of this node), at its z-order: a list keeps the rows it makes
+    // late in their places. Without a sibling, as addChild.
+    void addChildBefore(const NodePtr& child, Node* sibling);
+    // A node whose children are made when they are needed (a long list) makes the one that will
+    // carry `name` and returns it; null when it has none such. Name lookups ask it on a miss.
+    virtual Node* childOnDemand(const std::string& /*name*/) { return nullptr; }
+    // A node that scrolls what it holds (a list) scrolls so that `item`, a child of its content,
+    // is in view.
+    virtual void revealChild(Node* /*item*/) {}
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
@@ -245,5 +254,9 @@ template <typename T>
 T* nodeAs(Node* n) {
     return dynamic_cast<T*>(n);
 }
+
+// Scrolls every list that holds the node so that it is in view, as a player would before
+// touching it.
+void bringIntoView(Node* node);
 
 }  // namespace engine

@@ -16,7 +16,7 @@ Node* findDepthFirst(Node* root, const std::string& name) {
         if (c->getName() == name) return c.get();
         if (Node* hit = findDepthFirst(c.get(), name)) return hit;
     }
-    return nullptr;
+    return root->childOnDemand(name);
 }
 
 Node* findTagDepthFirst(Node* root, int tag) {
@@ -117,7 +117,9 @@ bool Harness::tap(const std::string& path) {
 }
 
 void Harness::tap(Node* node) {
-    if (node) tap(centerOf(node));
+    if (!node) return;
+    bringIntoView(node);
+    tap(centerOf(node));
 }
 
 void Harness::drag(Vec2 from, Vec2 to, int moves, float frame) {

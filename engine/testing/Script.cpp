@@ -1,5 +1,6 @@
 #include "engine/testing/Script.h"
 
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -54,9 +55,11 @@ bool pointOf(const std::vector<std::string>& a, size_t at, Vec2* p) {
     return true;
 }
 
-bool nodePoint(const std::string& path, Vec2* p) {
+// A node a tap names is first brought into view, as a player scrolls a list to a row.
+bool nodePoint(const std::string& path, Vec2* p, bool reveal = false) {
     Node* n = findNodeByPath(Director::instance().getRunningScene(), path);
     if (!n) return false;
+    if (reveal) bringIntoView(n);
     *p = Harness::centerOf(n);
     return true;
 }
@@ -168,7 +171,7 @@ Script::Result Script::runStep(const Step& s, Renderer* renderer) {
         Vec2 p;
         if (a.size() == 2) {
             if (!pointOf(a, 0, &p)) return Result::Failed;
-        } else if (!nodePoint(a[0], &p)) {
+        } else if (!nodePoint(a[0], &p, true)) {
             return Result::NotYet;
         }
         ev.touchDown(0, p);

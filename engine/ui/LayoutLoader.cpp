@@ -671,6 +671,7 @@ Found findParsed(const std::string& name, std::string& error) {
     if (auto patched = files.patchedCopy(relative)) {
         if (at(patched->string())) {
             f.built = buildTree(*f.parsed, name + " (" + f.path + ")");
+            f.built.path = f.path;
             error = f.built.error;
         }
         // A damaged patch must not take the screen away while the shipped copy is good.
@@ -750,7 +751,7 @@ Node* findWidget(Node* root, const std::string& name) {
         if (c->getName() == name) return c.get();
         if (Node* hit = findWidget(c.get(), name)) return hit;
     }
-    return nullptr;
+    return root->childOnDemand(name);
 }
 
 Node* findWidgetByPath(Node* root, const std::string& path) {

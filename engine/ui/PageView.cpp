@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutLoader.h"
+
 namespace engine::ui {
 
 std::shared_ptr<PageView> PageView::create() { return std::make_shared<PageView>(); }
@@ -17,14 +19,131 @@ long PageView::clampIndex(long index) const {
     return std::clamp(index, 0L, long(pages_.size()) - 1);
 }
 
+namespace {
+// In pages: unmade pages this near the view are made, and the ones made for the view alone are
+// let go beyond this.
+constexpr float kReach = 1;
+constexpr float kKeep = 3;
+}  // namespace
+
 void PageView::addPage(const WidgetPtr& page) { insertPage(page, pages_.size()); }
 
 void PageView::insertPage(const WidgetPtr& page, size_t index) {
     if (!page || page->getParent()) return;
     index = std::min(index, pages_.size());
     pages_.insert(pages_.begin() + long(index), page);
-    getInnerContainer()->addChild(page);
+    lazy_.insert(lazy_.begin() + long(index), Lazy{});
+    Node* next = nullptr;
+    for (size_t i = index + 1; i < pages_.size() && !next; ++i) next = pages_[i].get();
+    getInnerContainer()->addChildBefore(page, next);
+    namesStale_ = true;
     layoutPages();
+}
+
+void PageView::addLazyPage(std::vector<std::string> names, Maker make) {
+    if (!make) return;
+    pages_.push_back(nullptr);
+    lazy_.push_back(Lazy{std::move(make), std::move(names), false});
+    ++lazyCount_;
+    namesStale_ = true;
+    layoutPages();
+}
+
+const std::vector<WidgetPtr>& PageView::getPages() const {
+    auto* me = const_cast<PageView*>(this);
+    for (size_t i = 0; i < pages_.size(); ++i) me->make(i, true);
+    return pages_;
+}
+
+WidgetPtr PageView::getPage(size_t index) const {
+    if (index >= pages_.size()) return nullptr;
+    const_cast<PageView*>(this)->make(index, true);
+    return index < pages_.size() ? pages_[index] : nullptr;
+}
+
+Widget* PageView::make(size_t index, bool keep) {
+    Lazy& l = lazy_[index];
+    if (pages_[index] || !l.make) {
+        if (keep) l.kept = true;
+        return pages_[index].get();
+    }
+    const size_t count = pages_.size();
+    Maker m = l.make;
+    WidgetPtr page = m();
+    if (pages_.size() != count) return nullptr;
+    if (!page || page->getParent()) {
+        lazy_[index].make = nullptr;
+        --lazyCount_;
+        return nullptr;
+    }
+    pages_[index] = page;
+    lazy_[index].kept = keep;
+    Node* next = nullptr;
+    for (size_t i = index + 1; i < pages_.size() && !next; ++i) next = pages_[i].get();
+    getInnerContainer()->addChildBefore(page, next);
+    namesStale_ = true;
+    placePage(index);
+    return page.get();
+}
+
+void PageView::fillView() {
+    if (lazyCount_ == 0 || !viewMoved_ || pages_.empty()) return;
+    viewMoved_ = false;
+    const float width = getContentSize().width;
+    if (width <= 0) return;
+    // The view's left edge, in pages.
+    const float at = -getInnerContainerPosition().x / width;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const float page = float(i);
+        if (page + 1 > at - kReach && page < at + 1 + kReach) {
+            make(i, false);
+        } else if (pages_[i] && lazy_[i].make && !lazy_[i].kept && !isDragging() &&
+                   (page + 1 < at - kKeep || page > at + 1 + kKeep)) {
+            WidgetPtr gone = std::move(pages_[i]);
+            pages_[i] = nullptr;
+            gone->removeFromParent();
+            namesStale_ = true;
+        }
+    }
+    if (isDragging()) viewMoved_ = true;
+}
+
+void PageView::update(float dt) {
+    ScrollView::update(dt);
+    fillView();
+}
+
+void PageView::beforeChildren(Renderer& r, const Affine& world) {
+    fillView();
+    ScrollView::beforeChildren(r, world);
+}
+
+void PageView::revealChild(Node* page) {
+    if (page->getParent() != getInnerContainer()) return;
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].get() == page) {
+            if (long(i) != cur_) setCurPageIndex(long(i));
+            return;
+        }
+}
+
+std::string PageView::describe() const { return ScrollView::describe() + " pages=" + std::to_string(pages_.size()); }
+
+Node* PageView::childOnDemand(const std::string& name) {
+    if (lazyCount_ == 0) return nullptr;
+    if (namesStale_) {
+        unmadeByName_.clear();
+        for (size_t i = 0; i < pages_.size(); ++i)
+            if (!pages_[i] && lazy_[i].make)
+                for (const std::string& n : lazy_[i].names) unmadeByName_.try_emplace(n, i);
+        namesStale_ = false;
+    }
+    auto it = unmadeByName_.find(name);
+    if (it == unmadeByName_.end()) return nullptr;
+    Widget* page = make(it->second, true);
+    if (!page) return nullptr;
+    if (page->getName() == name) return page;
+    return findWidget(page, name);
 }
 
 void PageView::removePage(Widget* page) {
@@ -39,7 +158,10 @@ void PageView::removePageAtIndex(size_t index) {
     if (index >= pages_.size()) return;
     WidgetPtr page = pages_[index];
     pages_.erase(pages_.begin() + long(index));
-    page->removeFromParent();
+    if (lazy_[index].make) --lazyCount_;
+    lazy_.erase(lazy_.begin() + long(index));
+    namesStale_ = true;
+    if (page) page->removeFromParent();
     layoutPages();
     setCurPageIndex(cur_);
 }
@@ -47,7 +169,11 @@ void PageView::removePageAtIndex(size_t index) {
 void PageView::removeAllPages() {
     auto old = std::move(pages_);
     pages_.clear();
-    for (auto& p : old) p->removeFromParent();
+    lazy_.clear();
+    lazyCount_ = 0;
+    namesStale_ = true;
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        if (*it) (*it)->removeFromParent();
     layoutPages();
     setCurPageIndex(0);
 }
@@ -57,16 +183,21 @@ void PageView::onSizeChanged() {
     layoutPages();
 }
 
+void PageView::placePage(size_t index) {
+    Size view = getContentSize();
+    Widget& p = *pages_[index];
+    p.setContentSize(view);
+    Vec2 a = p.getAnchorPoint();
+    p.setPosition(float(index) * view.width + a.x * view.width, a.y * view.height);
+}
+
 void PageView::layoutPages() {
     Size view = getContentSize();
-    for (size_t i = 0; i < pages_.size(); ++i) {
-        Widget& p = *pages_[i];
-        p.setContentSize(view);
-        Vec2 a = p.getAnchorPoint();
-        p.setPosition(float(i) * view.width + a.x * view.width, a.y * view.height);
-    }
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i]) placePage(i);
     setInnerContainerSize(Size(view.width * float(pages_.size()), view.height));
     setInnerContainerPosition({-float(clampIndex(cur_)) * view.width, 0});
+    viewMoved_ = true;
 }
 
 void PageView::setCurrent(long index) {

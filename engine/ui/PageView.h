@@ -2,6 +2,8 @@
 // current page is reported as a page turn.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -21,14 +23,27 @@ public:
     PageView();
     const char* typeName() const override { return "PageView"; }
 
+    // Makes an unmade page; null when it cannot be made (it stays empty).
+    using Maker = std::function<WidgetPtr()>;
+
     void addPage(const WidgetPtr& page);
+    // A page made when it is needed: when it comes within a page of the view, or is asked for by
+    // its place (getPage) or by one of `names` (the page's own name first, then the names of
+    // what it will hold, found by findWidget before it is made). Pages made for the view alone
+    // are let go again when the view is far from them.
+    void addLazyPage(std::vector<std::string> names, Maker make);
     void insertPage(const WidgetPtr& page, size_t index);
     void removePage(Widget* page);
     void removePageAtIndex(size_t index);
     void removeAllPages();
-    const std::vector<WidgetPtr>& getPages() const { return pages_; }
-    const std::vector<WidgetPtr>& getItems() const { return pages_; }
-    WidgetPtr getPage(size_t index) const { return index < pages_.size() ? pages_[index] : nullptr; }
+    size_t pageCount() const { return pages_.size(); }
+    // Every page, each made now and kept from then on (a caller may change it).
+    const std::vector<WidgetPtr>& getPages() const;
+    const std::vector<WidgetPtr>& getItems() const { return getPages(); }
+    // The page at that place, made now if it was not, and kept.
+    WidgetPtr getPage(size_t index) const;
+    // The page if it is made, without making it.
+    Widget* madePage(size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
 
     // Counted from 0.
     long getCurPageIndex() const { return cur_; }
@@ -40,11 +55,31 @@ public:
 
     void addEventListener(PageCallback cb) { pageCb_ = std::move(cb); }
 
+    void update(float dt) override;
+    std::string describe() const override;
+    Node* childOnDemand(const std::string& name) override;
+    void revealChild(Node* page) override;
+
 protected:
     void handleRelease(Touch& touch) override;
     void onSizeChanged() override;
+    void beforeChildren(Renderer& r, const Affine& world) override;
+    void onInnerMoved() override { viewMoved_ = true; }
 
 private:
+    struct Lazy {
+        Maker make;  // empty for a page added made
+        std::vector<std::string> names;
+        bool kept = false;
+    };
+    Widget* make(size_t index, bool keep);
+    void placePage(size_t index);
+    void fillView();
+    std::vector<Lazy> lazy_;  // beside pages_, one for each
+    std::unordered_map<std::string, size_t> unmadeByName_;
+    bool namesStale_ = true;
+    size_t lazyCount_ = 0;
+    bool viewMoved_ = true;
     void layoutPages();
     void setCurrent(long index);
     long clampIndex(long index) const;

@@ -17,6 +17,46 @@ engine::ui::WidgetPtr loadRow(const std::string& screen, const RowKind& kind, si
     return row;
 }
 
+engine::ui::LayoutTemplatePtr prepareRow(const std::string& screen, const RowKind& kind) {
+    engine::ui::LayoutTemplatePtr layout = engine::ui::LayoutLoader::prepare(kind.layout);
+    if (!layout) engine::log("screen " + screen + ": no row layout " + kind.layout);
+    return layout;
+}
+
+engine::ui::WidgetPtr makeRow(const engine::ui::LayoutTemplate& layout, const RowKind& kind, size_t place) {
+    engine::ui::WidgetPtr row = layout.build();
+    if (row) row->setName(kind.prefix + std::to_string(place));
+    return row;
+}
+
+engine::Size rowSize(const engine::Node& row) {
+    const engine::Size s = row.getContentSize();
+    return {s.width * row.getScaleX(), s.height * row.getScaleY()};
+}
+
+bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowKind& kind, size_t count,
+               std::function<void(engine::ui::Widget& page, size_t number)> draw,
+               std::function<std::vector<std::string>(size_t number)> holds) {
+    if (count == 0) return true;
+    engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
+    if (!layout) return false;
+    auto checked = std::make_shared<bool>(false);
+    auto shared = std::make_shared<const std::function<void(engine::ui::Widget&, size_t)>>(std::move(draw));
+    for (size_t p = 1; p <= count; ++p) {
+        std::vector<std::string> names{kind.prefix + std::to_string(p)};
+        if (holds)
+            for (std::string& n : holds(p)) names.push_back(std::move(n));
+        view.addLazyPage(std::move(names), [layout, &kind, p, screen, checked, shared]() -> engine::ui::WidgetPtr {
+            engine::ui::WidgetPtr page = makeRow(*layout, kind, p);
+            if (!page) return nullptr;
+            if (!std::exchange(*checked, true)) checkRow(screen, kind, *page);
+            (*shared)(*page, p);
+            return page;
+        });
+    }
+    return true;
+}
+
 void checkRow(const std::string& screen, const RowKind& kind, engine::Node& row) {
     for (const std::string& name : engine::ui::missingWidgets(&row, kind.widgets))
         engine::log("screen " + screen + ": row layout " + kind.layout + " has no widget " + name);

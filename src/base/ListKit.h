@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/Screen.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Widget.h"
 #include "tool/JsonRead.h"
 
@@ -29,6 +31,14 @@ struct RowKind {
 engine::ui::WidgetPtr loadRow(const std::string& screen, const RowKind& kind, size_t place);
 // Logs one line for each widget of `kind` that `row` lacks, as bind does for a screen.
 void checkRow(const std::string& screen, const RowKind& kind, engine::Node& row);
+
+// A row kind's layout, resolved and parsed once for a whole list (a patch that lands later is
+// read by the next list); null, logged under the screen's name, when it does not load.
+engine::ui::LayoutTemplatePtr prepareRow(const std::string& screen, const RowKind& kind);
+// A fresh row from a prepared layout, named prefix + place.
+engine::ui::WidgetPtr makeRow(const engine::ui::LayoutTemplate& layout, const RowKind& kind, size_t place);
+// The size a list lays a row out with.
+engine::Size rowSize(const engine::Node& row);
 
 // A record of a server list with its place in that list (from 1), which a click reports back.
 struct ListEntry {
@@ -50,8 +60,11 @@ std::vector<engine::ui::WidgetPtr> buildRows(const std::string& screen, const Ro
                                              const std::vector<Entry>& entries,
                                              const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
     std::vector<engine::ui::WidgetPtr> rows;
+    if (entries.empty()) return rows;
+    engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
+    if (!layout) return rows;
     for (const Entry& e : entries) {
-        auto row = loadRow(screen, kind, rows.size() + 1);
+        auto row = makeRow(*layout, kind, rows.size() + 1);
         if (!row) break;
         if (rows.empty()) checkRow(screen, kind, *row);
         rows.push_back(row);
@@ -64,20 +77,87 @@ std::vector<engine::ui::WidgetPtr> buildRows(const std::string& screen, const Ro
 // one list share their prefix: rows are named by their place in the list); `fill` draws the
 // entry on its row. A widget a layout lacks is logged once for the list, not once per row. The
 // rows built.
+//
+// The list makes a row only when it is needed (near the view, or asked for by place or name),
+// and may let it go and make it again: the entries are kept with the list, and `fill`, `kindOf`
+// and whatever they read must stay valid while the list lives (capture by value, or the screen).
+// A row is all that `fill` draws on it: a screen that changes a row afterwards refills it
+// (ListView::remakeItem) or keeps it with ListView::getItem. The first row of each kind is made at once, and
+// the others take its size until they are made.
 template <class Entry>
 size_t fillList(engine::ui::ListView& list, const std::string& screen,
-                const std::function<const RowKind&(const Entry&)>& kindOf, const std::vector<Entry>& entries,
-                const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
-    std::vector<const RowKind*> checked;
+                std::function<const RowKind&(const Entry&)> kindOf, std::vector<Entry> entries,
+                std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)> fill) {
+    struct Rows {
+        std::vector<Entry> entries;
+        std::function<const RowKind&(const Entry&)> kindOf;
+        std::function<void(engine::ui::Widget&, const Entry&, size_t)> fill;
+    };
+    auto rows = std::make_shared<const Rows>(Rows{std::move(entries), std::move(kindOf), std::move(fill)});
+    struct Kind {
+        const RowKind* kind;
+        engine::ui::LayoutTemplatePtr layout;
+        engine::Size size;
+    };
+    std::vector<Kind> kinds;
+    size_t place = 0;
+    for (size_t i = 0; i < rows->entries.size(); ++i) {
+        const RowKind& kind = rows->kindOf(rows->entries[i]);
+        auto known = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.kind == &kind; });
+        engine::ui::WidgetPtr first;
+        if (known == kinds.end()) {
+            engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
+            if (!layout) break;
+            first = makeRow(*layout, kind, place + 1);
+            if (!first) break;
+            checkRow(screen, kind, *first);
+            rows->fill(*first, rows->entries[i], place + 1);
+            kinds.push_back({&kind, layout, rowSize(*first)});
+            known = kinds.end() - 1;
+        }
+        ++place;
+        list.pushBackLazyItem(
+            kind.prefix + std::to_string(place), known->size,
+            [rows, i, place, layout = known->layout, &kind]() -> engine::NodePtr {
+                auto row = makeRow(*layout, kind, place);
+                if (row) rows->fill(*row, rows->entries[i], place);
+                return row;
+            },
+            first);
+    }
+    return place;
+}
+
+// The same with one kind of row for every entry.
+template <class Entry>
+size_t fillList(engine::ui::ListView& list, const std::string& screen, const RowKind& kind, std::vector<Entry> entries,
+                std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)> fill) {
+    return fillList<Entry>(
+        list, screen, [&kind](const Entry&) -> const RowKind& { return kind; }, std::move(entries), std::move(fill));
+}
+
+// Every row built at once, as fillList draws them, for a short list whose `fill` keeps what it
+// builds (the rows' buttons, a count) or names widgets inside its rows that are looked up before
+// their row would be made.
+template <class Entry>
+size_t fillListNow(engine::ui::ListView& list, const std::string& screen,
+                   const std::function<const RowKind&(const Entry&)>& kindOf, const std::vector<Entry>& entries,
+                   const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
+    std::vector<std::pair<const RowKind*, engine::ui::LayoutTemplatePtr>> kinds;
     size_t place = 0;
     for (const Entry& e : entries) {
         const RowKind& kind = kindOf(e);
-        auto row = loadRow(screen, kind, place + 1);
-        if (!row) break;
-        if (std::find(checked.begin(), checked.end(), &kind) == checked.end()) {
-            checkRow(screen, kind, *row);
-            checked.push_back(&kind);
+        auto known = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == &kind; });
+        const bool first = known == kinds.end();
+        if (first) {
+            engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
+            if (!layout) break;
+            kinds.push_back({&kind, layout});
+            known = kinds.end() - 1;
         }
+        auto row = makeRow(*known->second, kind, place + 1);
+        if (!row) break;
+        if (first) checkRow(screen, kind, *row);
         ++place;
         fill(*row, e, place);
         list.pushBackCustomItem(row);
@@ -85,13 +165,21 @@ size_t fillList(engine::ui::ListView& list, const std::string& screen,
     return place;
 }
 
-// The same with one kind of row for every entry.
 template <class Entry>
-size_t fillList(engine::ui::ListView& list, const std::string& screen, const RowKind& kind,
-                const std::vector<Entry>& entries,
-                const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
-    return fillList<Entry>(list, screen, [&kind](const Entry&) -> const RowKind& { return kind; }, entries, fill);
+size_t fillListNow(engine::ui::ListView& list, const std::string& screen, const RowKind& kind,
+                   const std::vector<Entry>& entries,
+                   const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
+    return fillListNow<Entry>(list, screen, [&kind](const Entry&) -> const RowKind& { return kind; }, entries, fill);
 }
+
+// Fills a page view with `count` pages of `kind` (named prefix + number, from 1), each made only
+// when it is needed (near the view, or asked for by place or by a name it holds) and perhaps let
+// go and made again: `draw` puts page `number`'s content on it, from state that outlives the
+// view; `holds` names what the page holds, so that a lookup finds it before it is made. The
+// first page made is checked against the kind's widgets. False when the layout does not load.
+bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowKind& kind, size_t count,
+               std::function<void(engine::ui::Widget& page, size_t number)> draw,
+               std::function<std::vector<std::string>(size_t number)> holds);
 
 // Binds a tap on the widget `cell` of a row (the row itself when `cell` is empty) to its screen:
 // the handler runs only while the screen lives, with the click sound when asked, and, with

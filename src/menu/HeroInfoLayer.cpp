@@ -436,7 +436,7 @@ void HeroInfoLayer::enterKingdom(long long level) {
     const auto kindOf = [](const menu::NationRow& row) -> const kit::RowKind& {
         return row.header ? kNationHeader : row.picture.empty() ? kNationText : kNationEntry;
     };
-    kit::fillList<menu::NationRow>(*list, typeName(), kindOf, rows, [&](engine::ui::Widget& line, const menu::NationRow& row, size_t place) {
+    kit::fillListNow<menu::NationRow>(*list, typeName(), kindOf, rows, [&](engine::ui::Widget& line, const menu::NationRow& row, size_t place) {
         if (row.header) {
             if (auto* header = dynamic_cast<engine::ui::ImageView*>(&line))
                 header->loadTexture(row.picture, engine::ui::TextureResType::Plist);

@@ -245,7 +245,7 @@ void HeroInfoLayer::updataMainTask() {
     list->setTouchEnabled(false);
     list->setBounceEnabled(false);
     bool ready = false;
-    const size_t count = kit::fillList<kit::ListEntry>(
+    const size_t count = kit::fillListNow<kit::ListEntry>(
         *list, typeName(), kQuestRow, quests, [&ready](engine::ui::Widget& row, const kit::ListEntry& e, size_t) {
             auto* name = engine::ui::findWidgetAs<engine::ui::Text>(&row, "name");
             if (!name) return;
@@ -284,7 +284,7 @@ void HeroInfoLayer::updataMainTask() {
 void HeroInfoLayer::scrollMainTask() {
     auto* list = dynamic_cast<engine::ui::ListView*>(taskList_);
     if (!list) return;
-    const int count = static_cast<int>(list->getItems().size());
+    const int count = static_cast<int>(list->itemCount());
     if (count < 2) return;
     if (taskRow_ + taskStep_ < 0 || taskRow_ + taskStep_ >= count) taskStep_ = -taskStep_;
     taskRow_ += taskStep_;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,117 @@ TEST_F(ListKit, ACellTapReachesItsScreenOnlyWhileItLives) {
     owner.reset();
     harness_.tap(row.get());
     EXPECT_TRUE(gone.expired());
+}
+
+// A long list on stage: 40-point rows in a 200-point view.
+class LongList : public ListKit {
+protected:
+    static constexpr size_t kRows = 500;
+
+    void SetUp() override {
+        ListKit::SetUp();
+        list_ = engine::ui::ListView::create();
+        list_->setContentSize({200, 200});
+        harness_.scene()->addChild(list_);
+        fill();
+        harness_.step(1.0f / 60);
+    }
+    // Each row's title is its place and the text the screen keeps for it.
+    void fill() {
+        std::vector<size_t> places;
+        for (size_t i = 1; i <= kRows; ++i) places.push_back(i);
+        kit::fillList<size_t>(*list_, "Probe", kind_, places, [this](engine::ui::Widget& row, const size_t& at, size_t) {
+            ++fills_;
+            kit::setText(engine::ui::findWidget(&row, "title"), std::to_string(at) + marks_[at]);
+        });
+    }
+    size_t made() const {
+        size_t n = 0;
+        for (size_t i = 0; i < list_->itemCount(); ++i) n += list_->madeItem(i) != nullptr;
+        return n;
+    }
+    std::string title(size_t place) const {
+        auto* t = engine::ui::findWidgetAs<engine::ui::Text>(list_->madeItem(place - 1), "title");
+        return t ? t->getString() : "(not made)";
+    }
+    // Scrolled so that the row at `place` is at the top of the view.
+    void scrollTo(size_t place) {
+        list_->jumpToItem(place - 1);
+        harness_.step(1.0f / 60);
+    }
+
+    const kit::RowKind kind_ = {"area/row.json", {"title"}, "entry_"};
+    engine::ui::ListViewPtr list_;
+    std::map<size_t, std::string> marks_;
+    size_t fills_ = 0;
+};
+
+TEST_F(LongList, MakesOnlyTheRowsNearTheViewAndLaysOutThemAll) {
+    EXPECT_EQ(list_->itemCount(), kRows);
+    EXPECT_EQ(list_->getInnerContainerSize().height, 40.0f * kRows);
+    // The view shows five rows; a few more are made ahead of it.
+    EXPECT_GE(made(), 5u);
+    EXPECT_LE(made(), 10u);
+    EXPECT_EQ(fills_, made());
+    EXPECT_EQ(title(1), "1");
+    EXPECT_EQ(list_->madeItem(kRows - 1), nullptr);
+    // The dump lists what exists and says how much the list holds.
+    EXPECT_NE(list_->dumpTree().find("rows=500"), std::string::npos);
+}
+
+TEST_F(LongList, RowsScrolledFarAwayAreLetGoAndMadeAgainAsTheyWere) {
+    marks_[2] = " kept";
+    for (size_t place = 1; place <= 400; place += 2) scrollTo(place);
+    EXPECT_EQ(list_->madeItem(0), nullptr);
+    EXPECT_EQ(title(400), "400");
+    EXPECT_LE(made(), 40u);
+    // Each made row sits where its place puts it, and the container keeps them in order.
+    const std::vector<engine::NodePtr>& children = list_->getInnerContainer()->getChildren();
+    for (size_t k = 1; k < children.size(); ++k) EXPECT_GT(children[k - 1]->getPositionY(), children[k]->getPositionY());
+    EXPECT_EQ(list_->madeItem(399)->getBoundingBox().minY(), list_->getInnerContainerSize().height - 40.0f * 400);
+    scrollTo(1);
+    EXPECT_EQ(title(2), "2 kept");
+    EXPECT_EQ(list_->madeItem(399), nullptr);
+}
+
+TEST_F(LongList, AFillAgainKeepsTheOffsetAndRefillsOnlyWhatIsInView) {
+    scrollTo(300);
+    const engine::Vec2 at = list_->getInnerContainerPosition();
+    fills_ = 0;
+    list_->removeAllItems();
+    fill();
+    list_->setInnerContainerPosition(at);
+    harness_.step(1.0f / 60);
+    EXPECT_EQ(list_->getInnerContainerPosition(), at);
+    EXPECT_EQ(title(300), "300");
+    EXPECT_LE(fills_, 12u);
+}
+
+TEST_F(LongList, ARowNamedOutOfViewIsMadeAndATapBringsItIntoView) {
+    auto* row = engine::ui::findWidget(harness_.scene(), "entry_250");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, list_->madeItem(249));
+    engine::Node* title = engine::ui::findWidgetByPath(harness_.scene(), "entry_251/title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getParent(), list_->madeItem(250));
+    auto picked = std::make_shared<Owner>();
+    kit::onCell<Owner>(*row, "", picked, [](Owner& me) { me.picked.push_back(250); }, kit::Quiet);
+    harness_.tap(row);
+    EXPECT_EQ(picked->picked, std::vector<size_t>{250});
+    const engine::Rect view = list_->getWorldBoundingBox(), box = row->getWorldBoundingBox();
+    EXPECT_GE(box.minY(), view.minY());
+    EXPECT_LE(box.maxY(), view.maxY());
+    // A row a lookup reached stays, however far the player scrolls away.
+    scrollTo(1);
+    EXPECT_EQ(list_->madeItem(249), row);
+    EXPECT_EQ(engine::ui::findWidget(harness_.scene(), "entry_600"), nullptr);
+}
+
+TEST_F(LongList, AMadeRowIsMadeAgainWhereTheScreenAsks) {
+    marks_[3] = " picked";
+    EXPECT_EQ(title(3), "3");
+    list_->remakeItem(2);
+    EXPECT_EQ(title(3), "3 picked");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ void BeatLayer::creat_list_item(size_t entry) {
     if (closing()) return;
     auto* list = widget<engine::ui::ListView>("reward_list");
     const size_t count = jsonListSize(jsonGet(*data_, "reward"));
-    if (!list || entry < 1 || entry > count || list->getItems().size() != count) return;
+    if (!list || entry < 1 || entry > count || list->itemCount() != count) return;
     // Entry i is item count - i, counting from 0: the first entry is the lowest row.
     const size_t at = count - entry;
     auto row = kit::loadRow(typeName(), kRow, at + 1);

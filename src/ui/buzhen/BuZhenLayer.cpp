@@ -284,7 +284,7 @@ void BuZhenLayer::update_list() {
     // Two formations a row: places 1 and 2 on the first, left and right.
     std::vector<int> rows;
     for (int place = 1; place <= n; place += 2) rows.push_back(place);
-    kit::fillList<int>(*list, typeName(), kMatrixRow, rows, [&](engine::ui::Widget& line, const int& first, size_t) {
+    kit::fillListNow<int>(*list, typeName(), kMatrixRow, rows, [&](engine::ui::Widget& line, const int& first, size_t) {
         for (int place : {first, first + 1}) {
             auto* b = engine::ui::findWidgetAs<engine::ui::Button>(&line, place == first ? "left" : "right");
             if (!b) continue;

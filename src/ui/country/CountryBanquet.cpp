@@ -217,9 +217,9 @@ void CountryBanquetLayer::update_team() {
     const long long taken = jsonInt(team, "now_number");
     std::vector<long long> places;
     for (long long s = 1; s <= seats; ++s) places.push_back(s);
-    const json& members = jsonGet(team, "list");
+    const json members = jsonGet(team, "list");
     kit::fillList<long long>(*list, typeName(), kSeatRow, places,
-                             [this, &members, taken, captain](engine::ui::Widget& row, const long long& seat, size_t) {
+                             [this, members, taken, captain](engine::ui::Widget& row, const long long& seat, size_t) {
         const json& m = jsonGet(members, size_t(seat - 1));
         const bool filled = seat <= taken;
         kit::show(findWidget(&row, "nickname"), filled);
@@ -258,10 +258,10 @@ void CountryBanquetLayer::update_list() {
     list->setContentSize({425, 490});
     list->setPosition({22, 25});
     holder->addChild(list);
-    const json& team = jsonGet(data_, "team");
+    const json team = jsonGet(data_, "team");
     const bool shown = teamShown();
     kit::fillList<kit::ListEntry>(*list, typeName(), kFeastRow, rows,
-                                  [this, &team, shown](engine::ui::Widget& row, const kit::ListEntry& e, size_t) {
+                                  [this, team, shown](engine::ui::Widget& row, const kit::ListEntry& e, size_t) {
         const json& f = *e.record;
         setText(findWidget(&row, "nickname"), jsonStr(f, "nickname"));
         engine::Color3B colour;

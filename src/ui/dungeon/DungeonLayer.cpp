@@ -227,9 +227,10 @@ void DungeonLayer::tapStage(size_t place) {
     if (jsonInt(stage, "open") == 0) return;
     kit::playClick();
     selected_ = place;
+    // Rows not made yet draw the sign from selected_ when they are.
     if (auto* list = widget<engine::ui::ListView>("stage_list"))
-        for (size_t i = 0; i < list->getItems().size(); ++i)
-            show(engine::ui::findWidget(list->getItems()[i].get(), "select_sign"), i + 1 == place);
+        for (size_t i = 0; i < list->itemCount(); ++i)
+            show(engine::ui::findWidget(list->madeItem(i), "select_sign"), i + 1 == place);
     select_id = jsonGet(stage, "id");
     askTeams(place);
 }

@@ -119,8 +119,9 @@ void FosterLayer::initList(const json& list) {
 void FosterLayer::choose(size_t place) {
     if (place == selected_ || closing()) return;
     auto* view = widget<engine::ui::ListView>("hero_list");
+    // A row not made yet draws the mark from selected_ when it is.
     auto mark = [view](size_t at, bool on) {
-        if (engine::NodePtr row = view ? view->getItem(at - 1) : nullptr) show(engine::ui::findWidget(row.get(), "selected"), on);
+        if (engine::Node* row = view && at >= 1 ? view->madeItem(at - 1) : nullptr) show(engine::ui::findWidget(row, "selected"), on);
     };
     mark(selected_, false);
     mark(place, true);

@@ -324,7 +324,9 @@ void FriendInfoLayer::fetch(int tab) {
         } else if (tab == 2) {
             me.drawSouls(value);
         } else if (!me.achievementsBuilt_) {
-            me.buildAchievements(value);
+            // Kept: the list makes its rows from it after the reply is gone.
+            me.achievements_ = value;
+            me.buildAchievements(me.achievements_);
         }
     });
 }

@@ -65,5 +65,6 @@ private:
     size_t slot_ = 1;
     int tab_ = 1;
     bool achievementsBuilt_ = false;
+    json achievements_;  // the rows of the achievement list are made from it
     engine::TouchListenerPtr listener_;
 };

@@ -103,9 +103,10 @@ void LevyListLayer::update_list() {
     const std::vector<kit::ListEntry> rows = kit::listRows(
         jsonGet(info(), "list"), {},
         [](const json& a, const json& b) { return jsonInt(a, "sort") < jsonInt(b, "sort"); });
-    const json& uid = jsonGet(player(), "uid");
+    // A copy: a poll may replace the player record while the list still makes rows.
+    const json uid = jsonGet(player(), "uid");
     kit::fillList<kit::ListEntry>(*view, typeName(), kRow, rows,
-                                  [this, &uid](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
+                                  [this, uid](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
         const json& r = *e.record;
         const bool top = at <= 3;
         kit::setFrame(engine::ui::findWidget(&row, "row_bg"), top ? "qian3.png" : "paimd.png");

@@ -129,6 +129,7 @@ void MailFolderLayer::initList(const json& reply) {
         setText(one, first);
         setText(two, second);
         if (one && two) two->setPositionX(one->getPositionX() + one->getContentSize().width);
+        if (at == clickId_) show(engine::ui::findWidget(&row, "selected"), true);
         kit::onCell<MailFolderLayer>(row, "", weak(), [at](MailFolderLayer& me) { me.tapRow(at); }, kit::Quiet);
     });
     if (member_->selectFirst && !composeFront_) {
@@ -143,10 +144,10 @@ void MailFolderLayer::initList(const json& reply) {
 void MailFolderLayer::select(size_t i) {
     auto* list = widget<engine::ui::ListView>("mail_list");
     if (!list) return;
-    const auto& items = list->getItems();
-    if (clickId_ >= 1 && clickId_ <= items.size()) show(engine::ui::findWidget(items[clickId_ - 1].get(), "selected"), false);
+    // A row not made yet draws the mark from clickId_ when it is.
+    if (clickId_ >= 1) show(engine::ui::findWidget(list->madeItem(clickId_ - 1), "selected"), false);
     clickId_ = i;
-    if (i >= 1 && i <= items.size()) show(engine::ui::findWidget(items[i - 1].get(), "selected"), true);
+    if (i >= 1) show(engine::ui::findWidget(list->madeItem(i - 1), "selected"), true);
     if (member_->kingLetters)
         king_ = i >= 1 && i <= rows_.size() && mail::isKingLetter(*rows_[i - 1].record);
 }

@@ -73,7 +73,6 @@ void AchieveListDialog::init(const json& reply) {
     std::vector<size_t> places;
     for (size_t i = 1; i <= sets.size(); ++i) places.push_back(i);
     kit::fillList<size_t>(*list, typeName(), kPanel, places, [this](engine::ui::Widget& row, const size_t& at, size_t) {
-        panels_.push_back(&row);
         if (const json* s = set(at)) initHeroPlan(row, *s, at);
     });
 }
@@ -85,7 +84,9 @@ json* AchieveListDialog::set(size_t position) {
 }
 
 engine::Node* AchieveListDialog::panel(size_t position) const {
-    return position >= 1 && position <= panels_.size() ? panels_[position - 1] : nullptr;
+    // A panel not made yet is drawn from its set when it is.
+    auto* list = widget<engine::ui::ListView>("set_list");
+    return list && position >= 1 ? list->madeItem(position - 1) : nullptr;
 }
 
 void AchieveListDialog::showJade() {

@@ -43,7 +43,6 @@ private:
     bool rankedUp(size_t position, const json& reply);
 
     json data_;
-    std::vector<engine::Node*> panels_;  // by position - 1; owned by the list view
 };
 
 class AchieveAffirmUpDialog : public kit::Screen<AchieveAffirmUpDialog> {

@@ -22,6 +22,7 @@ using kit::setText;
 namespace {
 
 constexpr uint8_t kFaded = 150;
+constexpr float kFadeTime = 0.3f;
 
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close_btn", "achieve_btn", "book_pages", "dot_row", "hit_1", "hit_2", "hit_3"};
@@ -59,9 +60,6 @@ void HeroAchieveLayer::init(const json& reply) {
         if (me.beginClose()) CommonTool::FadeOutAndRemove(&me);
     });
     CommonTool::FadeIn(root);
-    // The fade brings everything in at full strength; a hero not owned comes in only so far. The
-    // second fade runs after the first on each frame, so its value is the one drawn and kept.
-    for (engine::Node* n : faded_) n->runAction(engine::FadeTo::create(0.3f, kFaded));
 }
 
 void HeroAchieveLayer::onEnter() {
@@ -78,21 +76,24 @@ void HeroAchieveLayer::buildPages(const json& book) {
     auto* view = widget<engine::ui::PageView>("book_pages");
     if (!view) return;
     // The book is read by position: an array only.
-    const json& list = book.is_array() ? book : jsonNull();
-    const size_t count = list.is_array() ? list.size() : 0;
+    // Kept: the pages are made from it as they come into view.
+    book_ = book.is_array() ? book : json::array();
+    const size_t count = book_.size();
     pages_ = altarRules::pageCount(count);
-    std::vector<size_t> numbers;
-    for (size_t p = 1; p <= pages_; ++p) numbers.push_back(p);
-    bool checked = false;
-    const auto built = kit::buildRows<size_t>(typeName(), kPage, numbers, [&](engine::ui::Widget& sheet, const size_t& p, size_t) {
-        sheet.setContentSize(view->getContentSize());
+    cellLayout_ = count > 0 ? kit::prepareRow(typeName(), kCell) : nullptr;
+    auto checked = std::make_shared<bool>(false);
+    const auto indexOf = [](size_t page, size_t c) { return (page - 1) * altarRules::kPerPage + c; };
+    kit::fillPages(*view, typeName(), kPage, pages_, [this, checked, indexOf](engine::ui::Widget& sheet, size_t p) {
+        const json& list = book_;
+        const size_t count = list.size();
+        if (auto* pages = widget<engine::ui::PageView>("book_pages")) sheet.setContentSize(pages->getContentSize());
         sheet.setTouchEnabled(false);
         for (size_t c = 1; c <= altarRules::kPerPage; ++c) {
-            const size_t index = (p - 1) * altarRules::kPerPage + c;
-            if (index > count) break;
-            auto cell = kit::loadRow(typeName(), kCell, index);
+            const size_t index = indexOf(p, c);
+            if (index > count || !cellLayout_) break;
+            auto cell = kit::makeRow(*cellLayout_, kCell, index);
             if (!cell) return;
-            if (!std::exchange(checked, true)) kit::checkRow(typeName(), kCell, *cell);
+            if (!std::exchange(*checked, true)) kit::checkRow(typeName(), kCell, *cell);
             if (engine::Node* spot = engine::ui::findWidget(&sheet, "cell_" + std::to_string(c))) cell->setPosition(spot->getPosition());
             const json& e = list[index - 1];
             const bool owned = jsonInt(e, "isown") == 1;
@@ -103,13 +104,19 @@ void HeroAchieveLayer::buildPages(const json& book) {
             setText(name, jsonStr(e, "name"));
             setText(engine::ui::findWidget(cell.get(), "bonus"), getAddType(e));
             kit::show(engine::ui::findWidget(cell.get(), "own"), owned);
-            // Only the bonus stays at full strength on a hero not owned.
+            // Only the bonus stays at full strength on a hero not owned. The screen's fade brings
+            // everything in at full strength; this one runs after it on each frame, so its value
+            // is the one drawn and kept.
             for (engine::Node* n : {frame, head, name})
-                if (n && !owned) faded_.push_back(n);
+                if (n && !owned) n->runAction(engine::FadeTo::create(kFadeTime, kFaded));
             sheet.addChild(cell, 1);
         }
+    }, [indexOf, count](size_t p) {
+        std::vector<std::string> names;
+        for (size_t c = 1; c <= altarRules::kPerPage && indexOf(p, c) <= count; ++c)
+            names.push_back(kCell.prefix + std::to_string(indexOf(p, c)));
+        return names;
     });
-    for (const auto& sheet : built) view->addPage(sheet);
     view->addEventListener([w = weak()](engine::ui::PageView* sender, engine::ui::PageView::EventType) {
         if (auto me = w.lock()) me->turnedTo(static_cast<int>(sender->getCurPageIndex()) + 1);
     });

@@ -43,7 +43,9 @@ private:
     void openAchievements();
     float dotX(size_t k) const;
 
-    std::vector<engine::Node*> faded_;  // a hero not owned: frame, portrait and name; owned by the pages
+    // The book's pages are made as they come into view, from these.
+    json book_ = json::array();
+    engine::ui::LayoutTemplatePtr cellLayout_;
     int page_ = 1;
     size_t pages_ = 0;
     engine::TouchListenerPtr listener_;

@@ -66,8 +66,11 @@ const json& HeroAltarLayer::entry(size_t index) const {
     return e.is_object() ? e : jsonNull();
 }
 
+// The cell if its page is made now; a page made later draws its cells from the screen's state.
 engine::Node* HeroAltarLayer::cell(size_t index) const {
-    return index >= 1 && index <= cells_.size() ? cells_[index - 1] : nullptr;
+    auto* view = widget<engine::ui::PageView>("hero_grid");
+    if (!view || index < 1 || index > heroes_) return nullptr;
+    return engine::ui::findWidget(view->madePage((index - 1) / ar::kPerPage), kCell.prefix + std::to_string(index));
 }
 
 void HeroAltarLayer::init(const json& roster) {
@@ -97,6 +100,7 @@ void HeroAltarLayer::init(const json& roster) {
     heroes_ = ar::heroCount(roster_);
     buildGrid();
     click_id_ = 1;
+    gridReady_ = true;
     if (engine::Node* first = cell(1)) show(engine::ui::findWidget(first, "selected"), true);
     showHeroInfo(jsonGet(roster_, "first"));
     schedule([this](float) { tick(); }, 1.0f, "altar_cooldown");
@@ -134,31 +138,39 @@ void HeroAltarLayer::buildGrid() {
     engine::Node* root = this->root();
     if (!view || !root) return;
     const size_t pages = ar::pageCount(heroes_);
-    std::vector<size_t> numbers;
-    for (size_t p = 1; p <= pages; ++p) numbers.push_back(p);
-    bool checked = false;
-    const auto built = kit::buildRows<size_t>(typeName(), kPage, numbers, [&](engine::ui::Widget& sheet, const size_t& p, size_t) {
-        sheet.setContentSize(view->getContentSize());
-        sheet.setTouchEnabled(false);
-        for (size_t i = 1; i <= ar::kPerPage; ++i) {
-            const size_t index = (p - 1) * ar::kPerPage + i;
-            if (index > heroes_) break;
-            auto c = kit::loadRow(typeName(), kCell, index);
-            if (!c) return;
-            if (!std::exchange(checked, true)) kit::checkRow(typeName(), kCell, *c);
-            engine::Node* spot = engine::ui::findWidget(&sheet, "cell_" + std::to_string(i));
-            c->setPosition(spot ? spot->getPosition() : ar::cellAt(i));
-            const json& h = entry(index);
-            setFrame(c.get(), heroRecords::bigBoxFrame(heroRecords::quality(h)));
-            setFrame(engine::ui::findWidget(c.get(), "head"), heroRecords::headPicture(h));
-            setText(engine::ui::findWidget(c.get(), "name"), jsonStr(h, "name"));
-            show(engine::ui::findWidget(c.get(), "out_flag"), ar::isOut(h));
-            show(engine::ui::findWidget(c.get(), "selected"), false);
-            sheet.addChild(c, 1);
-            cells_.push_back(c.get());
-        }
-    });
-    for (const auto& sheet : built) view->addPage(sheet);
+    cellLayout_ = heroes_ > 0 ? kit::prepareRow(typeName(), kCell) : nullptr;
+    auto cellsChecked = std::make_shared<bool>(false);
+    const auto indexOf = [](size_t page, size_t i) { return (page - 1) * ar::kPerPage + i; };
+    kit::fillPages(
+        *view, typeName(), kPage, pages,
+        [this, cellsChecked, indexOf](engine::ui::Widget& sheet, size_t p) {
+            auto* grid = widget<engine::ui::PageView>("hero_grid");
+            if (grid) sheet.setContentSize(grid->getContentSize());
+            sheet.setTouchEnabled(false);
+            for (size_t i = 1; i <= ar::kPerPage; ++i) {
+                const size_t index = indexOf(p, i);
+                if (index > heroes_ || !cellLayout_) break;
+                auto c = kit::makeRow(*cellLayout_, kCell, index);
+                if (!c) return;
+                if (!std::exchange(*cellsChecked, true)) kit::checkRow(typeName(), kCell, *c);
+                engine::Node* spot = engine::ui::findWidget(&sheet, "cell_" + std::to_string(i));
+                c->setPosition(spot ? spot->getPosition() : ar::cellAt(i));
+                const json& h = entry(index);
+                setFrame(c.get(), heroRecords::bigBoxFrame(heroRecords::quality(h)));
+                setFrame(engine::ui::findWidget(c.get(), "head"), heroRecords::headPicture(h));
+                setText(engine::ui::findWidget(c.get(), "name"), jsonStr(h, "name"));
+                auto out = outShown_.find(index);
+                show(engine::ui::findWidget(c.get(), "out_flag"), out != outShown_.end() ? out->second : ar::isOut(h));
+                show(engine::ui::findWidget(c.get(), "selected"), index == click_id_ && gridReady_);
+                sheet.addChild(c, 1);
+            }
+        },
+        [this, indexOf](size_t p) {
+            std::vector<std::string> names;
+            for (size_t i = 1; i <= ar::kPerPage && indexOf(p, i) <= heroes_; ++i)
+                names.push_back(kCell.prefix + std::to_string(indexOf(p, i)));
+            return names;
+        });
 
     for (size_t k = 1; k <= pages; ++k) {
         auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
@@ -186,6 +198,7 @@ void HeroAltarLayer::turnedTo(int page) {
 }
 
 void HeroAltarLayer::markOut(size_t index, bool out) {
+    outShown_[index] = out;
     if (engine::Node* c = cell(index)) show(engine::ui::findWidget(c, "out_flag"), out);
 }
 

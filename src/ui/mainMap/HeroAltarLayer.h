@@ -4,6 +4,7 @@
 // the server's new roster.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/Screen.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/LayoutLoader.h"
 #include "tool/JsonRead.h"
 
 class HeroAltarLayer : public kit::Screen<HeroAltarLayer>, public DialogOwner {
@@ -75,6 +77,9 @@ private:
     int pageIndex_ = 1;
     long long dTime_ = 0;
     engine::Vec2 begin_{};
-    std::vector<engine::Node*> cells_;  // by list index - 1; owned by the grid's pages
+    // The grid's pages are made as they come into view; their cells draw from these.
+    engine::ui::LayoutTemplatePtr cellLayout_;
+    std::map<size_t, bool> outShown_;  // out flags changed since the roster came
+    bool gridReady_ = false;           // the first cell is selected once the grid is up
     engine::TouchListenerPtr listener_;
 };

@@ -134,8 +134,9 @@ void TavernLayer::initList(const json& list) {
     const bool bundles = listTab_ == 3;
     const int tab = listTab_;
     kit::fillList<kit::ListEntry>(*view, typeName(), bundles ? kCardCell : kHeroCell, entries,
-                                  [this, bundles, tab](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
-        const json& entry = *e.record;
+                                  [this, bundles, tab](engine::ui::Widget& row, const kit::ListEntry&, size_t at) {
+        // The screen's copy: a row made later shows what a purchase changed since.
+        const json& entry = list_[at - 1];
         if (bundles) {
             setFrame(engine::ui::findWidget(&row, "picture"), "barpop_lv" + jsonStr(entry, "position") + ".png");
             setText(textIn(row, "name"), jsonStr(entry, "name"));
@@ -150,7 +151,7 @@ void TavernLayer::initList(const json& list) {
             show(engine::ui::findWidget(&row, "isown"), caption == 2);
             show(engine::ui::findWidget(&row, "closed"), caption == 3);
         }
-        show(engine::ui::findWidget(&row, "selected"), false);
+        show(engine::ui::findWidget(&row, "selected"), static_cast<int>(at) == clickId_);
         kit::onCell<TavernLayer>(row, "", weak(), [at](TavernLayer& me) { me.select(at); }, kit::Quiet);
     });
     view->jumpToPercentHorizontal(0);
@@ -170,9 +171,8 @@ void TavernLayer::select(size_t index) {
     auto* view = widget<engine::ui::ListView>("tavern_list");
     if (!view) return;
     if (clickId_ != 0) kit::playClick();
-    const auto& items = view->getItems();
-    for (size_t i = 0; i < items.size(); ++i) show(engine::ui::findWidget(items[i].get(), "selected"), i + 1 == index);
     clickId_ = static_cast<int>(index);
+    for (size_t i = 0; i < view->itemCount(); ++i) show(engine::ui::findWidget(view->madeItem(i), "selected"), i + 1 == index);
     if (listTab_ == 3)
         showCardInfo(list_[index - 1]);
     else
@@ -268,8 +268,8 @@ void TavernLayer::heroRecruit() {
                     json& entry = me.list_[cell - 1];
                     entry["isown"] = 1;
                     if (me.clickId_ == static_cast<int>(cell)) me.showHeroInfo(entry);
-                    if (auto* view = me.widget<engine::ui::ListView>("tavern_list"); view && cell <= view->getItems().size())
-                        show(engine::ui::findWidget(view->getItems()[cell - 1].get(), "isown"), true);
+                    if (auto* view = me.widget<engine::ui::ListView>("tavern_list"))
+                        show(engine::ui::findWidget(view->madeItem(cell - 1), "isown"), true);
                 }
                 const json& info = jsonGet(hero, "info");
                 addToScene(GainHeroDialog::create({{"name", jsonGet(info, "name")}, {"image", jsonGet(info, "image")}}), kGainZ);

@@ -173,7 +173,7 @@ void ChitChatLayer::addMeg(const json& record, bool scroll) {
     auto* list = widget<engine::ui::ListView>("meg_list");
     if (!list || !listBuilt_) return;
     if (!chat::shownInTab(chat::chatKind(jsonGet(record, "type")), gameData.SHOW_MEG_TYPE)) return;
-    if (auto row = createMeg(record, list->getItems().size() + 1)) list->pushBackCustomItem(row);
+    if (auto row = createMeg(record, list->itemCount() + 1)) list->pushBackCustomItem(row);
     if (scroll) list->scrollToBottom(0.1f);
 }
 

@@ -72,7 +72,7 @@ void GameHelpLayer::init_list() {
     list_->removeAllItems();
     std::vector<int> sections;
     for (int n = 1; n <= kSections; ++n) sections.push_back(n);
-    kit::fillList<int>(*list_, typeName(), kRow, sections, [this](engine::ui::Widget& line, const int& n, size_t) {
+    kit::fillListNow<int>(*list_, typeName(), kRow, sections, [this](engine::ui::Widget& line, const int& n, size_t) {
         Row r;
         r.row = std::dynamic_pointer_cast<engine::ui::Layout>(line.self());
         engine::Node* bar = engine::ui::findWidget(&line, "title_bar");

@@ -170,14 +170,15 @@ void TreasureMapLayer::update_team() {
     list->setPosition(area->getPosition());
     layoutRoot->addChild(list, 3);
     const std::vector<kit::ListEntry> teams = kit::listRows(jsonGet(*data_, "list"));
-    std::vector<std::pair<const kit::ListEntry*, const kit::ListEntry*>> rows;
+    // Two teams a row; a row without a second holds a null record there.
+    using Pair = std::pair<kit::ListEntry, kit::ListEntry>;
+    std::vector<Pair> rows;
     for (size_t i = 0; i < teams.size(); i += 2)
-        rows.push_back({&teams[i], i + 1 < teams.size() ? &teams[i + 1] : nullptr});
-    using Pair = std::pair<const kit::ListEntry*, const kit::ListEntry*>;
+        rows.push_back({teams[i], i + 1 < teams.size() ? teams[i + 1] : kit::ListEntry{0, nullptr}});
     kit::fillList<Pair>(*list, typeName(), kRow, rows, [this](engine::ui::Widget& row, const Pair& p, size_t) {
         for (int k = 1; k <= 2; ++k) {
             engine::Node* card = engine::ui::findWidget(&row, "card_" + std::to_string(k));
-            const kit::ListEntry* team = k == 1 ? p.first : p.second;
+            const kit::ListEntry* team = k == 1 ? &p.first : p.second.record ? &p.second : nullptr;
             kit::show(card, team != nullptr);
             if (!card || !team) continue;
             const json& e = holder(*team->record);

@@ -260,7 +260,7 @@ void TreeLayer::markReached(const json& treeId) {
     if (!entry.is_object()) return;
     entry["status"] = 1;
     auto* list = widget<engine::ui::ListView>("tree_list");
-    if (!list || static_cast<size_t>(at) >= list->getItems().size()) return;
+    if (!list || static_cast<size_t>(at) >= list->itemCount()) return;
     if (auto row = create_item(static_cast<size_t>(at))) {
         list->removeItem(static_cast<size_t>(at));
         list->insertCustomItem(row, static_cast<size_t>(at));

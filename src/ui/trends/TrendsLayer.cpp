@@ -69,7 +69,7 @@ void TrendsLayer::init(const json& reply) {
     list->setPosition(35, 450);
     // One item, as high as its wrapped text.
     const std::vector<std::string> news = {jsonStr(jsonGet(reply, "list"), "info")};
-    kit::fillList<std::string>(*list, typeName(), kNewsItem, news, [](engine::ui::Widget& item, const std::string& info, size_t) {
+    kit::fillListNow<std::string>(*list, typeName(), kNewsItem, news, [](engine::ui::Widget& item, const std::string& info, size_t) {
         item.setName("news_item");
         auto* text = engine::ui::findWidgetAs<engine::ui::Text>(&item, "news_text");
         if (!text) return;

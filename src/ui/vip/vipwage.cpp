@@ -67,7 +67,7 @@ void vipwage::initList() {
     if (rows.size() > kLevels) rows.resize(kLevels);
     const std::string digits = PathManager().getPop("viprewardpop_vip_num.png");
     kit::fillList<kit::ListEntry>(*list, typeName(), kRow, rows,
-                                  [&digits](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
+                                  [digits](engine::ui::Widget& row, const kit::ListEntry& e, size_t at) {
         if (auto* n = engine::ui::findWidgetAs<engine::ui::TextAtlas>(&row, "vip_num"))
             n->setProperty(std::to_string(at), digits, 14, 19, '0');
         for (int part = 1; part <= 3; ++part)
