@@ -140,4 +140,24 @@ TEST_F(SchedulerTest, UnboundEntryRunsUntilUnscheduled) {
     h.run(2.0f, 0.03f);
     EXPECT_EQ(runs, 3);
 }
+// A long list of rows each with its own timer: removing some leaves the others running in the
+// order they were scheduled.
+TEST_F(SchedulerTest, ManyTimersKeepTheirOrderAsSomeGo) {
+    std::vector<NodePtr> rows;
+    std::vector<int> order;
+    for (int i = 0; i < 50; ++i) {
+        rows.push_back(Node::create());
+        scene->addChild(rows.back());
+        rows.back()->schedule([&order, i](float) { order.push_back(i); }, 0, "countdown");
+    }
+    for (int i = 0; i < 50; i += 2) rows[size_t(i)]->removeFromParent();
+    rows[1]->unschedule("countdown");
+    rows[3]->removeFromParent(false);
+    rows[3].reset();  // gone without a cleanup: its timer goes with it
+    h.step(0.1f);
+    std::vector<int> expected;
+    for (int i = 5; i < 50; i += 2) expected.push_back(i);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Director::instance().scheduler().size(), expected.size());
+}
 }  // namespace
