@@ -18,6 +18,7 @@ void Scheduler::schedule(Callback fn, Node* owner, float interval, unsigned repe
     e->fn = std::move(fn);
     e->ownerId = owner;
     if (owner) {
+        owner->noteBound();
         e->owner = owner->weak_from_this();
         e->bound = true;
     }
