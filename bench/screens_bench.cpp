@@ -236,6 +236,35 @@ void timeOnShownList(benchmark::State& state, Act act) {
 void BM_ListTeardown(benchmark::State& state) { timeOnShownList(state, tearDown); }
 BENCHMARK(BM_ListTeardown)->Arg(20)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same tear-down in its three walks over the rows: leaving the stage, stopping what is bound
+// to the nodes, freeing them.
+void BM_ListTeardownSteps(benchmark::State& state) {
+    Offscreen off;
+    double exit = 0, cleanup = 0, free = 0;
+    for (auto _ : state) {
+        auto list = makeList(int(state.range(0)));
+        auto scene = runList(list);
+        auto t0 = Clock::now();
+        list->removeFromParent(false);
+        auto t1 = Clock::now();
+        list->cleanup();
+        auto t2 = Clock::now();
+        list.reset();
+        auto t3 = Clock::now();
+        exit += seconds(t0, t1);
+        cleanup += seconds(t1, t2);
+        free += seconds(t2, t3);
+        state.SetIterationTime(seconds(t0, t3));
+        Director::instance().reset();
+    }
+    const double n = double(state.iterations());
+    state.counters["rows"] = double(state.range(0));
+    state.counters["exit_ms"] = exit / n * 1000;
+    state.counters["cleanup_ms"] = cleanup / n * 1000;
+    state.counters["free_ms"] = free / n * 1000;
+}
+BENCHMARK(BM_ListTeardownSteps)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // --- emptying a shown list for a refresh, the list staying on stage ---
 
 void BM_ListClear(benchmark::State& state) {

@@ -13,6 +13,7 @@ void ActionInterval::step(float dt) {
 
 void ActionManager::addAction(ActionPtr action, Node* target, bool /*paused*/) {
     if (!action || !target) return;
+    target->noteBound();
     auto r = std::make_shared<Running>();
     r->action = action;
     r->target = target;

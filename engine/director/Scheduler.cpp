@@ -18,6 +18,7 @@ void Scheduler::schedule(Callback fn, Node* owner, float interval, unsigned repe
     e->fn = std::move(fn);
     e->ownerId = owner;
     if (owner) {
+        owner->noteBound();
         e->owner = owner->weak_from_this();
         e->bound = true;
     }
@@ -26,37 +27,67 @@ void Scheduler::schedule(Callback fn, Node* owner, float interval, unsigned repe
     e->repeat = repeat;
     e->delay = std::max(0.0f, delay);
     e->delayDone = e->delay <= 0;
+    byOwner_[owner].push_back(e);
     entries_.push_back(std::move(e));
 }
 
+void Scheduler::retire(const EntryPtr& e) {
+    if (e->dead) return;
+    e->dead = true;
+    ++dead_;
+    auto it = byOwner_.find(e->ownerId);
+    if (it == byOwner_.end()) return;
+    std::erase(it->second, e);
+    if (it->second.empty()) byOwner_.erase(it);
+}
+
+void Scheduler::compact() {
+    // Dead entries are swept once they are half the list: unbinding one stays cheap however many wait.
+    if (updating_ || dead_ * 2 < entries_.size()) return;
+    std::erase_if(entries_, [](auto& e) { return e->dead; });
+    dead_ = 0;
+}
+
 void Scheduler::unschedule(const std::string& key, const Node* owner) {
-    for (auto& e : entries_)
-        if (!e->dead && e->ownerId == owner && e->key == key) e->dead = true;
-    if (!updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    std::vector<EntryPtr> matching;
+    for (auto& e : it->second)
+        if (e->key == key) matching.push_back(e);
+    for (auto& e : matching) retire(e);
+    compact();
 }
 
 void Scheduler::unscheduleAllFor(const Node* owner) {
     // Called for every node that goes: most own nothing here.
-    bool found = false;
-    for (auto& e : entries_)
-        if (e->ownerId == owner) e->dead = found = true;
-    if (found && !updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    const std::vector<EntryPtr> owned = std::move(it->second);
+    byOwner_.erase(it);
+    for (auto& e : owned) e->dead = true;
+    dead_ += owned.size();
+    compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* owner) const {
-    for (auto& e : entries_)
-        if (!e->dead && e->ownerId == owner && e->key == key) return true;
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return false;
+    for (auto& e : it->second)
+        if (e->key == key) return true;
     return false;
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& e : entries_) e->dead = true;
-    if (!updating_) entries_.clear();
+    byOwner_.clear();
+    dead_ = entries_.size();
+    if (!updating_) {
+        entries_.clear();
+        dead_ = 0;
+    }
 }
 
-size_t Scheduler::size() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead; });
-}
+size_t Scheduler::size() const { return entries_.size() - dead_; }
 
 void Scheduler::update(float dt) {
     bool outer = !updating_;
@@ -70,7 +101,7 @@ void Scheduler::update(float dt) {
         if (e->bound) {
             hold = e->owner.lock();
             if (!hold) {
-                e->dead = true;
+                retire(e);
                 continue;
             }
             if (!hold->isRunning() || hold->isPaused()) continue;
@@ -83,7 +114,7 @@ void Scheduler::update(float dt) {
             e->fn(e->interval > 0 ? float(e->interval) : dt);
             if (e->dead) continue;
             if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) {
-                e->dead = true;
+                retire(e);
                 continue;
             }
             // The delayed run starts the interval count afresh.
@@ -99,18 +130,19 @@ void Scheduler::update(float dt) {
                 e->elapsed -= e->interval;
                 e->fn(float(e->interval));
                 if (e->dead) break;
-                if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) e->dead = true;
+                if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) retire(e);
                 // A run that paused its node or took it off stage ends the catch-up.
                 if (hold && (!hold->isRunning() || hold->isPaused())) break;
             }
             continue;
         }
         if (e->dead) continue;
-        if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) e->dead = true;
+        if (e->repeat != kRepeatForever && e->runs++ >= e->repeat) retire(e);
     }
     if (outer) {
         updating_ = false;
         std::erase_if(entries_, [](auto& e) { return e->dead; });
+        dead_ = 0;
     }
 }
 

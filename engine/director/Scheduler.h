@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -46,8 +47,17 @@ private:
         bool delayDone = true;
         bool dead = false;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    using EntryPtr = std::shared_ptr<Entry>;
+    // In the order scheduled: the order they run in.
+    std::vector<EntryPtr> entries_;
+    // Each owner's live entries (null: the unbound ones): every node that goes asks for its own,
+    // and a list of thousands of rows, each with a timer, must not scan them all for each row.
+    std::unordered_map<const Node*, std::vector<EntryPtr>> byOwner_;
+    size_t dead_ = 0;
     bool updating_ = false;
+    // Marks it dead and drops it from its owner's list.
+    void retire(const EntryPtr& e);
+    void compact();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -124,9 +125,22 @@ const FontFace& Fonts::uiFace() {
 FontFace Fonts::resolve(const std::string& font) {
     if (font.empty()) return uiFace();
     if (isFontFileName(font)) {
-        std::string path = resolveFile(font);
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) return {path, 0};
+        // Every new text asks: looked up on disk once, and again only when files may have come
+        // (a patch unpacked, see FileUtils::generation).
+        static std::unordered_map<std::string, std::string> found;  // name -> file; empty: missing
+        static uint64_t foundGeneration = 0;
+        if (const uint64_t now = FileUtils::generation(); now != foundGeneration) {
+            found.clear();
+            foundGeneration = now;
+        }
+        auto it = found.find(font);
+        if (it == found.end()) {
+            std::string path = resolveFile(font);
+            std::error_code ec;
+            if (!std::filesystem::exists(path, ec)) path.clear();
+            it = found.emplace(font, std::move(path)).first;
+        }
+        if (!it->second.empty()) return {it->second, 0};
         logOnce("font-missing:" + font, "text: font file \"" + font + "\" not found, using the UI font");
         return uiFace();
     }

@@ -125,9 +125,20 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     if (isSheetLoaded(plist)) return true;
+    // Screens opened again ask again for the same missing sheets: one look on disk until files
+    // may have come (a patch unpacked, see FileUtils::generation) or the lookup changed.
+    const uint64_t now = FileUtils::generation();
+    const unsigned resolver = TextureCache::instance().resolverVersion();
+    if (now != missingGeneration_ || resolver != missingResolver_) {
+        missingSheets_.clear();
+        missingGeneration_ = now;
+        missingResolver_ = resolver;
+    }
+    if (missingSheets_.count(plist)) return false;
     const std::optional<std::string> text = readFile(TextureCache::instance().resolve(plist));
     if (!text) {
         logOnce("sheet-missing:" + plist, "missing sprite sheet: " + plist);
+        missingSheets_.insert(plist);
         return false;
     }
     return addSpriteFramesWithData(*text, plist, textureFile);
@@ -210,6 +221,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames
 void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     sheets_.clear();
+    missingSheets_.clear();
 }
 
 }  // namespace engine

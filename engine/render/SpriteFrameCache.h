@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,10 @@ private:
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     // Sheet name -> the names it added with their frames (compared by identity at removal).
     std::unordered_map<std::string, std::vector<std::pair<std::string, SpriteFramePtr>>> sheets_;
+    // Sheets with no readable file, as of missingGeneration_ and the texture cache's lookup.
+    std::unordered_set<std::string> missingSheets_;
+    uint64_t missingGeneration_ = 0;
+    unsigned missingResolver_ = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ TextureCache& TextureCache::instance() {
 void TextureCache::setResolver(Resolver resolver) {
     resolver_ = std::move(resolver);
     missing_.clear();
+    ++resolverVersion_;
 }
 
 std::string TextureCache::resolve(const std::string& name) const {

@@ -21,6 +21,8 @@ public:
 
     void setResolver(Resolver resolver);  // empty restores the default
     std::string resolve(const std::string& name) const;
+    // Moves on with every setResolver: a name resolve() could not find may be found now.
+    unsigned resolverVersion() const { return resolverVersion_; }
 
     // The cached texture, loaded (PNG or JPEG) on first use; null when the picture is missing or
     // unreadable, logged once per name. A name found missing is not looked up again until files
@@ -47,6 +49,7 @@ private:
     // Names with no readable picture, as of missingGeneration_; as many as the names asked.
     std::unordered_set<std::string> missing_;
     uint64_t missingGeneration_ = 0;
+    unsigned resolverVersion_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -103,20 +104,35 @@ void Label::disableEffect() {
 }
 
 void Label::refresh() {
+    // A missing font is reported when the label asks for it, as when it rendered at once.
+    if (!text_.empty() && !style_.font.empty()) Fonts::resolve(style_.font);
+    textureStale_ = true;
+    contentChanged();
+}
+
+void Label::layoutContent() {
     style_.wrapWidth = dims_.width;
     style_.align = int(hAlign_);
-    texture_ = renderText(text_, style_);
-    Size text = texture_ ? Size(float(texture_->width()), float(texture_->height())) : Size();
-    if (!texture_ && !text_.empty()) text = measureText(text_, style_);
-    Size content = text;
+    // The size a rendered texture has: both come from the same lines of the same font.
+    measured_ = text_.empty() ? Size() : measureText(text_, style_);
+    Size content = measured_;
     if (dims_.width > 0) content.width = dims_.width;
     if (dims_.height > 0) content.height = dims_.height;
     setContentSize(content);
 }
 
+TexturePtr Label::getTexture() const {
+    settleContent();
+    if (textureStale_) {
+        texture_ = renderText(text_, style_);
+        textureStale_ = false;
+    }
+    return texture_;
+}
+
 Rect Label::textureRect() const {
     Size cs = getContentSize();
-    float tw = float(texture_->width()), th = float(texture_->height());
+    float tw = measured_.width, th = measured_.height;
     float outline = style_.outline > 0 ? std::max(1.f, std::round(style_.outline)) : 0;
     // With a box, the lines are already aligned inside the texture; only the outline overhangs.
     float x = 0;
@@ -130,18 +146,21 @@ Rect Label::textureRect() const {
 }
 
 bool Label::drawBounds(Rect& out) const {
-    if (!texture_) return false;
+    settleContent();
+    // What renders no texture draws nothing: no text, no font, or lines of no width or height.
+    if (text_.empty() || measured_.width <= 0 || measured_.height <= 0) return false;
     out = textureRect();
     return true;
 }
 
 void Label::draw(Renderer& r, const Affine& world) {
-    if (!texture_) return;
+    const TexturePtr texture = getTexture();
+    if (!texture) return;
     Rect q = textureRect();
     Vec2 quad[4] = {world.apply(q.origin), world.apply({q.maxX(), q.minY()}), world.apply({q.minX(), q.maxY()}),
                     world.apply({q.maxX(), q.maxY()})};
     Color3B c = drawColor();
-    r.drawTexture(*texture_, PixelRect{0, 0, texture_->width(), texture_->height()}, quad,
+    r.drawTexture(*texture, PixelRect{0, 0, texture->width(), texture->height()}, quad,
                   Color4B(c, drawOpacity()));
 }
 

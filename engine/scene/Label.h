@@ -58,13 +58,18 @@ public:
     void disableEffect();
 
     // The texture the label currently shows (null for empty text or without a font).
-    TexturePtr getTexture() const { return texture_; }
+    TexturePtr getTexture() const;
 
     void draw(Renderer& r, const Affine& world) override;
     bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 
+protected:
+    void layoutContent() override;
+
 private:
+    // A change of the text or its style: measured once before the size is read, rendered once
+    // when first drawn, however many setters ran in between.
     void refresh();
     // Where the texture is drawn, in content space.
     Rect textureRect() const;
@@ -74,7 +79,10 @@ private:
     Size dims_;
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
-    TexturePtr texture_;
+    // The texture's size, as measured: the texture is rendered from the same lines.
+    Size measured_;
+    mutable TexturePtr texture_;
+    mutable bool textureStale_ = true;
 };
 using LabelPtr = std::shared_ptr<Label>;
 

@@ -52,11 +52,25 @@ Node::Node() { ++gLiveNodes; }
 
 Node::~Node() {
     --gLiveNodes;
-    Director& d = Director::instance();
-    d.scheduler().unscheduleAllFor(this);
-    d.actionManager().forgetTarget(this);
-    if (hasListeners_) d.eventDispatcher().removeListenersForNode(this);
+    // Most nodes never had an action, a callback or a listener: a long list frees without lookups.
+    if (bound_) {
+        Director& d = Director::instance();
+        d.scheduler().unscheduleAllFor(this);
+        d.actionManager().forgetTarget(this);
+    }
+    if (hasListeners_) Director::instance().eventDispatcher().removeListenersForNode(this);
     for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Node::noteBound() {
+    if (bound_) return;
+    bound_ = true;
+    for (Node* n = this; n; n = n->parent_) ++n->boundBelow_;
+}
+
+void Node::settleNow() {
+    contentStale_ = false;
+    layoutContent();
 }
 
 long Node::liveCount() { return gLiveNodes; }
@@ -78,6 +92,8 @@ void Node::addChild(const NodePtr& child, int localZ) {
     if (child.get() == this) return;
     insertChild(child, localZ);
     child->parent_ = this;
+    if (child->boundBelow_)
+        for (Node* n = this; n; n = n->parent_) n->boundBelow_ += child->boundBelow_;
     if (running_) child->enterTree();
 }
 
@@ -130,7 +146,11 @@ void Node::detachChild(size_t index, bool cleanup) {
     // Exit handlers may have moved things: find it again, from the end, where a list being
     // emptied takes its children from.
     auto it = std::find(children_.rbegin(), children_.rend(), child);
-    if (it != children_.rend()) children_.erase(std::next(it).base());
+    if (it != children_.rend()) {
+        children_.erase(std::next(it).base());
+        if (child->boundBelow_)
+            for (Node* n = this; n; n = n->parent_) n->boundBelow_ -= child->boundBelow_;
+    }
     child->parent_ = nullptr;
     if (listened) ++gTreeVersion;
 }
@@ -223,6 +243,8 @@ void Node::setAnchorPoint(Vec2 a) {
     geometryChanged();
 }
 void Node::setContentSize(Size s) {
+    // What was changed before comes first: a size set after a change is the one that stays.
+    settleContent();
     size_ = s;
     geometryChanged();
 }
@@ -278,6 +300,7 @@ Color3B Node::getDisplayedColor() const {
 }
 
 const Affine& Node::getNodeToParentTransform() const {
+    settleContent();
     if (!transformDirty_) return local_;
     Vec2 ap = getAnchorPointInPoints();
     float x = position_.x, y = position_.y;
@@ -309,10 +332,17 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransfor
 Vec2 Node::convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
 Vec2 Node::convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
 
-Rect Node::getBoundingBox() const { return getNodeToParentTransform().hull(Rect(0, 0, size_.width, size_.height)); }
-Rect Node::getWorldBoundingBox() const { return getNodeToWorldTransform().hull(Rect(0, 0, size_.width, size_.height)); }
+Rect Node::getBoundingBox() const {
+    const Affine& local = getNodeToParentTransform();
+    return local.hull(Rect(0, 0, size_.width, size_.height));
+}
+Rect Node::getWorldBoundingBox() const {
+    const Affine world = getNodeToWorldTransform();
+    return world.hull(Rect(0, 0, size_.width, size_.height));
+}
 
 bool Node::hitTest(Vec2 world) const {
+    settleContent();
     Vec2 p = convertToNodeSpace(world);
     return p.x >= 0 && p.y >= 0 && p.x <= size_.width && p.y <= size_.height;
 }
@@ -350,22 +380,31 @@ void Node::enterTree() {
 
 void Node::exitTree() {
     auto keep = weak_from_this().lock();
+    exitHeld();
+}
+
+void Node::exitHeld() {
     exiting_ = true;
     onExit();
     if (onExitCb_) onExitCb_();
     running_ = false;
     exiting_ = false;
+    // The copy holds each child while it exits.
     forEachChildCopy(children_, [this](const NodePtr& c) {
-        if (c->parent_ == this && c->running_) c->exitTree();
+        if (c->parent_ == this && c->running_) c->exitHeld();
     });
 }
 
 void Node::cleanup() {
-    Director& d = Director::instance();
-    d.actionManager().removeAllActionsFromTarget(this);
-    d.scheduler().unscheduleAllFor(this);
+    // Nothing was ever bound in this subtree: nothing to stop, and a long list of plain rows is
+    // not walked.
+    if (!boundBelow_) return;
+    if (bound_) {
+        Director& d = Director::instance();
+        d.actionManager().removeAllActionsFromTarget(this);
+        d.scheduler().unscheduleAllFor(this);
+    }
     updateScheduled_ = false;
-    onCleanup();
     forEachChildCopy(children_, [](const NodePtr& c) { c->cleanup(); });
 }
 

@@ -75,9 +75,15 @@ public:
     float getPositionY() const { return position_.y; }
     virtual void setAnchorPoint(Vec2 a);
     Vec2 getAnchorPoint() const { return anchor_; }
-    Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        settleContent();
+        return {anchor_.x * size_.width, anchor_.y * size_.height};
+    }
     virtual void setContentSize(Size s);
-    Size getContentSize() const { return size_; }
+    Size getContentSize() const {
+        settleContent();
+        return size_;
+    }
     // Scenes and layers sit with their origin at their position whatever their anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
@@ -130,8 +136,6 @@ public:
     // onEnter runs after the children have entered; onExit runs before they exit.
     virtual void onEnter() {}
     virtual void onExit() {}
-    // Runs when the node is removed with cleanup (after its actions and callbacks stopped).
-    virtual void onCleanup() {}
     void setOnEnterCallback(std::function<void()> fn) { onEnterCb_ = std::move(fn); }
     void setOnExitCallback(std::function<void()> fn) { onExitCb_ = std::move(fn); }
     // Stops actions and scheduled callbacks of this node and its subtree.
@@ -197,12 +201,30 @@ protected:
     // Where draw() puts pixels, in content space; false when that is not known (never culled).
     virtual bool drawBounds(Rect& /*out*/) const { return false; }
     void markTransformDirty() { geometryChanged(); }
+    // The content changed in a way that decides its size (a text, its font): it is laid out once,
+    // by layoutContent, before anything reads the size, the box or the transform, so a node set
+    // many times in a row (built from a layout, then filled) lays out once.
+    void contentChanged() { contentStale_ = true; }
+    // Works the content out after changes and sets the content size.
+    virtual void layoutContent() {}
+    void settleContent() const {
+        // Nodes are only ever made non-const (create), so laying out from a reader is sound.
+        if (contentStale_) const_cast<Node*>(this)->settleNow();
+    }
 
 private:
     friend class Director;
     friend class EventDispatcher;
+    friend class ActionManager;
+    friend class Scheduler;
     void enterTree();
     void exitTree();
+    // exitTree for a node its caller holds (a child, from its parent's copy of the children).
+    void exitHeld();
+    void settleNow();
+    // An action or a scheduled callback is being bound to it: only such nodes, and the parts of the
+    // tree that hold them, are looked up and walked when they go.
+    void noteBound();
     void visitNode(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity, Color3B parentColor,
                    bool asContainedChild);
     void drawInView(Renderer& r, const Affine& world);
@@ -241,6 +263,9 @@ private:
     bool childrenContained_ = false;
     unsigned long childGeometry_ = 0;  // changes when a child's box changes (contained children only)
     bool hasListeners_ = false;  // the dispatcher holds a listener for it
+    bool contentStale_ = false;
+    bool bound_ = false;     // an action or a scheduled callback was bound to it once
+    size_t boundBelow_ = 0;  // nodes with bound_ in this subtree, itself included
 
     bool running_ = false;
     bool exiting_ = false;  // inside its own exit handlers

@@ -1,9 +1,11 @@
 #include "engine/ui/LayoutLoader.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <set>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -69,31 +71,55 @@ size_t& parses() {
     return n;
 }
 
-// Reads one widget's fields; every field read is remembered so that unknown ones are reported.
+// Where a widget sits in its file ("root.children[2](\"ok\")"), spelled out only for an error:
+// a row built many times must not build the names of its places each time.
+struct Place {
+    const Place* parent = nullptr;
+    size_t index = 0;
+    const json* node = nullptr;
+};
+
+std::string placeName(const Place& p) {
+    if (!p.parent) return "root";
+    std::string at = placeName(*p.parent) + ".children[" + std::to_string(p.index) + "]";
+    if (p.node->is_object())
+        if (auto it = p.node->find("name"); it != p.node->end() && it->is_string())
+            at += "(\"" + it->get<std::string>() + "\")";
+    return at;
+}
+
+// Reads one widget's fields; every field found is remembered so that unknown ones are reported.
 class Reader {
 public:
-    Reader(const json& j, std::string where, std::string& err) : j_(j), where_(std::move(where)), err_(err) {}
-
-    bool has(const char* key) {
-        used_.insert(key);
-        return j_.contains(key);
+    // `j` is an object.
+    Reader(const json& j, const Place& where, std::string& err) : where_(where), err_(err) {
+        if (j.size() > kInline) spill_.resize(j.size());
+        fields_ = spill_.empty() ? inline_.data() : spill_.data();
+        for (auto it = j.begin(); it != j.end(); ++it) fields_[count_++] = {&it.key(), &*it, false};
     }
+
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    bool has(const char* key) { return find(key) != nullptr; }
     bool fail(const char* key, const std::string& what) {
-        if (err_.empty()) err_ = where_ + "." + key + ": " + what;
+        if (err_.empty()) err_ = placeName(where_) + "." + key + ": " + what;
         return false;
     }
     bool ok() const { return err_.empty(); }
 
     bool num(const char* key, float& out) {
-        if (!has(key)) return false;
-        const json& v = j_[key];
+        const json* found = find(key);
+        if (!found) return false;
+        const json& v = *found;
         if (!v.is_number() || !std::isfinite(v.get<double>())) return fail(key, "expected a number");
         out = v.get<float>();
         return true;
     }
     bool integer(const char* key, int& out, long lo = INT32_MIN, long hi = INT32_MAX) {
-        if (!has(key)) return false;
-        const json& v = j_[key];
+        const json* found = find(key);
+        if (!found) return false;
+        const json& v = *found;
         if (!v.is_number_integer()) return fail(key, "expected a whole number");
         long x = v.get<long>();
         if (x < lo || x > hi) return fail(key, "out of range " + std::to_string(lo) + ".." + std::to_string(hi));
@@ -101,22 +127,25 @@ public:
         return true;
     }
     bool boolean(const char* key, bool& out) {
-        if (!has(key)) return false;
-        const json& v = j_[key];
+        const json* found = find(key);
+        if (!found) return false;
+        const json& v = *found;
         if (!v.is_boolean()) return fail(key, "expected true or false");
         out = v.get<bool>();
         return true;
     }
     bool str(const char* key, std::string& out) {
-        if (!has(key)) return false;
-        const json& v = j_[key];
+        const json* found = find(key);
+        if (!found) return false;
+        const json& v = *found;
         if (!v.is_string()) return fail(key, "expected a string");
         out = v.get<std::string>();
         return true;
     }
     bool numbers(const char* key, float* out, size_t n) {
-        if (!has(key)) return false;
-        const json& v = j_[key];
+        const json* found = find(key);
+        if (!found) return false;
+        const json& v = *found;
         if (!v.is_array() || v.size() != n) return fail(key, "expected " + std::to_string(n) + " numbers");
         for (size_t i = 0; i < n; ++i) {
             if (!v[i].is_number() || !std::isfinite(v[i].get<double>()))
@@ -145,8 +174,9 @@ public:
         return true;
     }
     bool color(const char* key, Color3B& out) {
-        if (!has(key)) return false;
-        const json& v = j_[key];
+        const json* found = find(key);
+        if (!found) return false;
+        const json& v = *found;
         if (v.is_string()) {
             std::string s = v.get<std::string>();
             if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
@@ -169,8 +199,9 @@ public:
     }
     // A picture: "file.png" (a file), {"file": "..."} or {"frame": "..."} (a sheet frame).
     bool picture(const char* key, std::string& name, TextureResType& type) {
-        if (!has(key)) return false;
-        const json& v = j_[key];
+        const json* found = find(key);
+        if (!found) return false;
+        const json& v = *found;
         if (v.is_string()) {
             name = v.get<std::string>();
             type = TextureResType::Local;
@@ -194,30 +225,53 @@ public:
     bool choice(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> options) {
         std::string s;
         if (!str(key, s)) return false;
-        std::string names;
-        for (auto& [n, e] : options) {
+        for (auto& [n, e] : options)
             if (s == n) {
                 out = e;
                 return true;
             }
-            names += names.empty() ? n : std::string(", ") + n;
-        }
+        std::string names;
+        for (auto& option : options) names += names.empty() ? option.first : std::string(", ") + option.first;
         return fail(key, "expected one of " + names);
     }
     void checkUnknown() {
         if (!ok()) return;
-        for (auto it = j_.begin(); it != j_.end(); ++it)
-            if (!used_.count(it.key())) {
-                fail(it.key().c_str(), "unknown field");
+        for (size_t i = 0; i < count_; ++i)
+            if (!fields_[i].known) {
+                fail(fields_[i].key->c_str(), "unknown field");
                 return;
             }
     }
 
 private:
-    const json& j_;
-    std::string where_;
+    // The field's value, remembered as known; null when the widget has no such field. A widget
+    // has a handful of fields and is asked for a few dozen: a scan of its own beats the object's
+    // tree, whose every step compares whole names.
+    const json* find(const char* key) {
+        const size_t length = std::char_traits<char>::length(key);
+        for (size_t i = 0; i < count_; ++i) {
+            Field& f = fields_[i];
+            if (f.key->size() == length && std::memcmp(f.key->data(), key, length) == 0) {
+                f.known = true;
+                return f.value;
+            }
+        }
+        return nullptr;
+    }
+
+    struct Field {
+        const std::string* key;
+        const json* value;
+        bool known;
+    };
+    // In the object's order, the order unknown fields are reported in; inline for most widgets.
+    static constexpr size_t kInline = 32;
+    std::array<Field, kInline> inline_;
+    std::vector<Field> spill_;
+    Field* fields_ = nullptr;
+    size_t count_ = 0;
+    const Place& where_;
     std::string& err_;
-    std::set<std::string> used_;
 };
 
 void readLayout(Reader& r, Layout& l) {
@@ -495,24 +549,24 @@ const std::initializer_list<std::pair<const char*, Vec2>> kPins = {
     {"topLeft", {-1, 1}}, {"topRight", {1, 1}},   {"bottomLeft", {-1, -1}}, {"bottomRight", {1, -1}},
 };
 
-WidgetPtr build(const json& j, const std::string& where, std::string& err, int depth) {
+WidgetPtr build(const json& j, const Place& where, std::string& err, int depth) {
     if (depth > 64) {
-        err = where + ": widgets nested too deeply";
+        err = placeName(where) + ": widgets nested too deeply";
         return nullptr;
     }
     if (!j.is_object()) {
-        err = where + ": expected a widget object";
+        err = placeName(where) + ": expected a widget object";
         return nullptr;
     }
     Reader r(j, where, err);
     std::string type;
     if (!r.str("type", type)) {
-        if (err.empty()) err = where + ".type: missing";
+        if (err.empty()) err = placeName(where) + ".type: missing";
         return nullptr;
     }
     const WidgetType* row = widgetType(type);
     if (!row) {
-        err = where + ".type: unknown widget type \"" + type + "\"";
+        err = placeName(where) + ".type: unknown widget type \"" + type + "\"";
         return nullptr;
     }
     WidgetPtr w = row->make();
@@ -532,7 +586,7 @@ WidgetPtr build(const json& j, const std::string& where, std::string& err, int d
     }
     if (r.vec2("position", v)) w->setPosition(v);
     if (r.has("scale")) {
-        if (j["scale"].is_number()) {
+        if (j.find("scale")->is_number()) {
             if (r.num("scale", f)) w->setScale(f);
         }
         else if (r.vec2("scale", v)) w->setScale(v.x, v.y);
@@ -552,15 +606,13 @@ WidgetPtr build(const json& j, const std::string& where, std::string& err, int d
     if (!r.ok()) return nullptr;
 
     if (r.has("children")) {
-        const json& kids = j["children"];
+        const json& kids = *j.find("children");
         if (!kids.is_array()) {
             r.fail("children", "expected a list of widgets");
             return nullptr;
         }
         for (size_t i = 0; i < kids.size(); ++i) {
-            std::string at = where + ".children[" + std::to_string(i) + "]";
-            if (kids[i].is_object() && kids[i].contains("name") && kids[i]["name"].is_string())
-                at += "(\"" + kids[i]["name"].get<std::string>() + "\")";
+            const Place at{&where, i, &kids[i]};
             WidgetPtr child = build(kids[i], at, err, depth + 1);
             if (!child) return nullptr;
             row->adopt(*w, child);
@@ -606,7 +658,7 @@ LayoutResult buildTree(const Parsed& parsed, const std::string& source) {
     }
     std::string err;
     try {
-        out.root = build(*parsed.doc, "root", err, 0);
+        out.root = build(*parsed.doc, Place{}, err, 0);
     } catch (const std::exception& e) {
         // A value nlohmann refuses to convert; the reader checks types first, so this is a backstop.
         out.root = nullptr;

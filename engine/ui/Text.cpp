@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EditBox.h"
 
@@ -62,13 +63,19 @@ void Text::disableEffect() {
 }
 
 void Text::relayout() {
+    // A missing font is reported when the text asks for it, as when it was measured at once.
+    if (!text_.empty() && !style_.font.empty()) Fonts::resolve(style_.font);
+    textureStale_ = true;
+    contentChanged();
+}
+
+void Text::layoutContent() {
     style_.wrapWidth = area_.width > 0 ? area_.width : 0;
     measured_ = text_.empty() ? Size(0, 0) : measureText(text_, style_);
     Size s = measured_;
     if (area_.width > 0) s.width = area_.width;
     if (area_.height > 0) s.height = area_.height;
     Node::setContentSize(s);
-    textureStale_ = true;
 }
 
 Rect Text::textRect() const {
@@ -87,12 +94,14 @@ Rect Text::textRect() const {
 
 bool Text::drawBounds(Rect& out) const {
     if (text_.empty()) return false;
+    settleContent();
     out = textRect();
     return true;
 }
 
 void Text::draw(Renderer& r, const Affine& world) {
     if (text_.empty()) return;
+    settleContent();
     if (textureStale_) {
         texture_ = renderText(text_, style_);
         textureStale_ = false;

@@ -37,13 +37,20 @@ public:
     void enableOutline(Color4B color, float size);
     void disableEffect();
     // The size of the text itself, whatever the area.
-    Size getAutoRenderSize() const { return measured_; }
+    Size getAutoRenderSize() const {
+        settleContent();
+        return measured_;
+    }
 
     void draw(Renderer& r, const Affine& world) override;
     bool drawBounds(Rect& out) const override;
     std::string describe() const override;
 
+protected:
+    void layoutContent() override;
+
 private:
+    // A change that decides the size: laid out once before the size is read or the text drawn.
     void relayout();
     Rect textRect() const;
     std::string text_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/testing/Harness.h"
 
@@ -139,5 +140,81 @@ TEST_F(SchedulerTest, UnboundEntryRunsUntilUnscheduled) {
     Director::instance().scheduler().unschedule("global", nullptr);
     h.run(2.0f, 0.03f);
     EXPECT_EQ(runs, 3);
+}
+// Removal with cleanup walks only the parts of a tree that ever had an action or a callback: one
+// deep in the tree is stopped however it came to be there.
+struct BoundCase {
+    const char* name;
+    bool boundBeforeAttached;  // bound while its branch was off the tree, else once on stage
+    bool movedFirst;           // its branch moved to the other side of the tree before the removal
+    bool siblingRemovedFirst;  // a bound sibling branch was removed (with cleanup) first
+};
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class CleanupTest : public SchedulerTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(CleanupTest, StopsWhatIsBoundDeepInTheTree) {
+    const BoundCase& c = GetParam();
+    auto top = Node::create(), left = Node::create(), right = Node::create();
+    auto branch = Node::create(), leaf = Node::create(), sibling = Node::create();
+    top->addChild(left);
+    top->addChild(right);
+    branch->addChild(leaf);
+    int ticks = 0;
+    auto bind = [&] {
+        leaf->schedule([&](float) { ++ticks; }, 0, "tick");
+        leaf->runAction(MoveBy::create(10, {100, 0}));
+    };
+    if (c.boundBeforeAttached) bind();
+    left->addChild(branch);
+    left->addChild(sibling);
+    sibling->schedule([](float) {}, 0, "tick");
+    scene->addChild(top);
+    if (!c.boundBeforeAttached) bind();
+    h.step(0.1f);
+    ASSERT_EQ(ticks, 1);
+    const Vec2 at = leaf->getPosition();
+    if (c.movedFirst) {
+        branch->removeFromParent(false);
+        right->addChild(branch);
+    }
+    if (c.siblingRemovedFirst) sibling->removeFromParent();
+    top->removeFromParent();
+    EXPECT_EQ(leaf->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(leaf->isScheduled("tick"));
+    EXPECT_FALSE(sibling->isScheduled("tick"));
+    scene->addChild(top);
+    h.step(0.1f);
+    EXPECT_EQ(ticks, 1) << "the callback went with the cleanup";
+    EXPECT_EQ(leaf->getPosition(), at) << "the move stopped where it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, CleanupTest,
+                         ::testing::Values(BoundCase{"BoundOnStage", false, false, false},
+                                           BoundCase{"BoundBeforeAttached", true, false, false},
+                                           BoundCase{"MovedAcrossTheTree", false, true, false},
+                                           BoundCase{"SiblingRemovedFirst", true, false, true},
+                                           BoundCase{"MovedAfterASiblingWent", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A long list of rows each with its own timer: removing some leaves the others running in the
+// order they were scheduled.
+TEST_F(SchedulerTest, ManyTimersKeepTheirOrderAsSomeGo) {
+    std::vector<NodePtr> rows;
+    std::vector<int> order;
+    for (int i = 0; i < 50; ++i) {
+        rows.push_back(Node::create());
+        scene->addChild(rows.back());
+        rows.back()->schedule([&order, i](float) { order.push_back(i); }, 0, "countdown");
+    }
+    for (int i = 0; i < 50; i += 2) rows[size_t(i)]->removeFromParent();
+    rows[1]->unschedule("countdown");
+    rows[3]->removeFromParent(false);
+    rows[3].reset();  // gone without a cleanup: its timer goes with it
+    h.step(0.1f);
+    std::vector<int> expected;
+    for (int i = 5; i < 50; i += 2) expected.push_back(i);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Director::instance().scheduler().size(), expected.size());
 }
 }  // namespace

@@ -263,6 +263,26 @@ TEST_F(SheetCacheTest, BadSheetsAreRefusedWithoutHarm) {
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("absent.plist"));
 }
 
+// As with pictures: a screen opened again asks again for the sheet it misses.
+TEST_F(SheetCacheTest, AMissingSheetIsLookedUpOnceUntilFilesChange) {
+    int asked = 0;
+    const std::string root = dir_.string();
+    TextureCache::instance().setResolver([root, &asked](const std::string& n) {
+        ++asked;
+        return root + "/" + n;
+    });
+    auto& frames = SpriteFrameCache::instance();
+    for (int open = 0; open < 3; ++open) EXPECT_FALSE(frames.addSpriteFramesWithFile("later.plist"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(loggedWith("later.plist"), 1);
+    sheetPicture("later.png");
+    sheet("later.plist", "later.png", 2);
+    EXPECT_FALSE(frames.addSpriteFramesWithFile("later.plist")) << "not looked up again before files change";
+    FileUtils::filesChanged();
+    EXPECT_TRUE(frames.addSpriteFramesWithFile("later.plist"));
+    EXPECT_TRUE(frames.hasSpriteFrame("plain.png"));
+}
+
 TEST_F(SheetCacheTest, SheetWithoutItsPictureGivesPlaceholdersOfTheFrameSize) {
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(sheet("lost.plist", "lost.png", 2)));
     auto s = Sprite::createWithSpriteFrameName("turned.png");

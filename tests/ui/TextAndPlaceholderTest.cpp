@@ -6,6 +6,7 @@
 
 #include "engine/render/Placeholder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRender.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
@@ -97,6 +98,77 @@ const TextChange kTextChanges[] = {
      [](Harness&, const Ink& before, const Ink& after) { EXPECT_GT(after.lit, before.lit); }},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, TextRedrawTest, ::testing::ValuesIn(kTextChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text lays out once after its changes, when its size is read: what it reads is what laying
+// out after every change gave, and a size set after a change is the one that stays.
+struct SizeAfterChanges {
+    const char* name;
+    std::function<void(Text&)> changes;
+    std::function<Size(const Text&)> expected;
+};
+
+class TextSizeTest : public ::testing::TestWithParam<SizeAfterChanges> {};
+
+TEST_P(TextSizeTest, ReadsAsIfLaidOutAfterEachChange) {
+    Harness h;
+    auto text = Text::create("", "", 20);
+    text->setAnchorPoint({0.5f, 0.5f});
+    text->setPosition(300, 200);
+    GetParam().changes(*text);
+    const Size want = GetParam().expected(*text);
+    EXPECT_EQ(text->getContentSize(), want);
+    // The box and the transform follow the size they were read after.
+    const Rect box = text->getBoundingBox();
+    EXPECT_NEAR(box.size.width, want.width, 1e-3);
+    EXPECT_NEAR(box.size.height, want.height, 1e-3);
+    EXPECT_NEAR(box.origin.x, 300 - want.width / 2, 1e-3);
+    EXPECT_NEAR(box.origin.y, 200 - want.height / 2, 1e-3);
+}
+
+TextStyle styleOf(float size, float wrap = 0) {
+    TextStyle st;
+    st.size = size;
+    st.wrapWidth = wrap;
+    return st;
+}
+
+const SizeAfterChanges kSizeCases[] = {
+    {"setters_then_text",
+     [](Text& t) {
+         t.setFontSize(32);
+         t.setTextHorizontalAlignment(TextHAlignment::Center);
+         t.setString("placeholder");
+         t.setString("英雄12");
+     },
+     [](const Text&) { return measureText("英雄12", styleOf(32)); }},
+    {"area_wraps_then_fixes_height",
+     [](Text& t) {
+         t.setString("a long line that wraps in a narrow box");
+         t.setTextAreaSize({120, 0});
+     },
+     [](const Text&) {
+         return Size(120, measureText("a long line that wraps in a narrow box", styleOf(20, 120)).height);
+     }},
+    {"size_set_after_the_text_stays",
+     [](Text& t) {
+         t.setString("abc");
+         t.setContentSize({50, 20});
+     },
+     [](const Text&) { return Size(50, 20); }},
+    {"text_set_after_a_size_is_measured",
+     [](Text& t) {
+         t.setContentSize({50, 20});
+         t.setString("abcdef");
+     },
+     [](const Text&) { return measureText("abcdef", styleOf(20)); }},
+    {"emptied", [](Text& t) {
+         t.setString("abc");
+         t.setString("");
+     },
+     [](const Text&) { return Size(0, 0); }},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, TextSizeTest, ::testing::ValuesIn(kSizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- placeholder names: one size whatever the box, kept inside the box, gone under own text ---
