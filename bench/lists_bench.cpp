@@ -351,12 +351,11 @@ BENCHMARK(BM_ChatTabChange)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // --- the bag opened and closed on a 400-item world: what stays resident ---
 
-// A figure of /proc/self/status in kB: "VmRSS:" now, "VmHWM:" the peak.
-long statusKb(const char* field) {
+long residentKb() {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == field) {
+        if (key == "VmRSS:") {
             long kb = 0;
             status >> kb;
             return kb;
@@ -365,8 +364,6 @@ long statusKb(const char* field) {
     }
     return 0;
 }
-
-long residentKb() { return statusKb("VmRSS:"); }
 
 // Opened through the router as a player opens it (its reply cached under "bag") and closed by
 // its close button.
@@ -900,10 +897,12 @@ json storeReply(int n) {
     return {{"status", 1}, {"exploit", 100}, {"list", items}, {"log", json::array()}};
 }
 
-// Each list's screen at length n, built as its router row or its caller builds it.
+// Each list's screen at length n, built as its router row builds it: on the reply the router
+// keeps in its cache, where the screen shares it.
 std::function<std::shared_ptr<engine::Node>()> screenOf(const std::string& list, int n) {
-    if (list == "foster") return [r = fosterReply(n)] { return FosterLayer::create(std::make_shared<json>(r)); };
-    if (list == "manual") return [r = manualReply(n)] { return HeroAchieveLayer::create(r); };
+    if (list == "foster") return [r = std::make_shared<json>(fosterReply(n))] { return FosterLayer::create(r); };
+    if (list == "manual")
+        return [r = std::make_shared<const json>(manualReply(n))] { return HeroAchieveLayer::create(r); };
     if (list == "achievements") return [r = achievementReply(n)] { return AchieveListDialog::create(r); };
     if (list == "tavern") return [r = tavernTab(n)] { return TavernLayer::create(r); };
     if (list == "dungeon")
@@ -1070,10 +1069,9 @@ void BM_ScrollFrameOverShortOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollFrameOverShortOpen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The peak resident memory while the altar opens on 9 heroes and on 999, each above the resident
-// memory before it (the peak is cleared between the two).
-long peakKb() { return statusKb("VmHWM:"); }
-
+// The resident memory the altar reaches while it opens and shows its first page, on 9 heroes and
+// on 999, above what was resident before (read after every frame: the process's own peak would
+// keep the larger open's figure for the smaller one).
 void BM_AltarPeakMemory(benchmark::State& state) {
     Services s;
     long growth[2] = {0, 0};
@@ -1081,14 +1079,17 @@ void BM_AltarPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < 2; ++k) {
             Services::frames(2);
-            std::ofstream("/proc/self/clear_refs") << "5";
             const long before = residentKb();
+            long peak = before;
             const std::string reply = altarRoster(k == 0 ? 9 : 999).dump();
             Global::uiMgr->openui("fu_47");
             Services::frames(1);
             s.transport.answerAll(reply);
-            Services::frames(30);
-            growth[k] = peakKb() - before;
+            for (int f = 0; f < 30; ++f) {
+                Services::frames(1);
+                peak = std::max(peak, residentKb());
+            }
+            growth[k] = peak - before;
             engine::Node* scene = engine::Director::instance().getRunningScene();
             if (engine::Node* altar = engine::ui::findWidget(scene, "HeroAltarLayer")) altar->removeFromParent();
             Services::frames(2);

@@ -46,7 +46,11 @@ void PageView::addLazyPage(std::vector<std::string> names, Maker make) {
     lazy_.push_back(Lazy{std::move(make), std::move(names), false});
     ++lazyCount_;
     namesStale_ = true;
-    layoutPages();
+    // Nothing made moves: only the container grows, so adding many pages stays linear.
+    Size view = getContentSize();
+    setInnerContainerSize(Size(view.width * float(pages_.size()), view.height));
+    setInnerContainerPosition({-float(clampIndex(cur_)) * view.width, 0});
+    viewMoved_ = true;
 }
 
 const std::vector<WidgetPtr>& PageView::getPages() const {

@@ -41,11 +41,15 @@ std::string HeroAchieveLayer::getAddType(const json& entry) {
     return attrs::bonus(jsonInt(entry, "addtype"), jsonGet(entry, "addvalue"), true);
 }
 
-void HeroAchieveLayer::init(const json& reply) {
+void HeroAchieveLayer::init(const json& reply) { init(std::make_shared<const json>(reply)); }
+
+void HeroAchieveLayer::init(std::shared_ptr<const json> shared) {
+    reply_ = shared ? std::move(shared) : std::make_shared<const json>(json::object());
+    const json& reply = *reply_;
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
-    buildPages(jsonGet(reply, "book"));
+    buildPages();
     buildDots();
     showTotals(jsonGet(reply, "addition"));
     setText(widget("hit_1"), attrs::hallText("hit", 1), attrs::kBlack);
@@ -72,19 +76,24 @@ void HeroAchieveLayer::onExit() {
     engine::Layer::onExit();
 }
 
-void HeroAchieveLayer::buildPages(const json& book) {
+const json& HeroAchieveLayer::book() const {
+    static const json none = json::array();
+    const json& b = jsonGet(*reply_, "book");
+    return b.is_array() ? b : none;
+}
+
+void HeroAchieveLayer::buildPages() {
     auto* view = widget<engine::ui::PageView>("book_pages");
     if (!view) return;
     // The book is read by position: an array only.
-    // Kept: the pages are made from it as they come into view.
-    book_ = book.is_array() ? book : json::array();
-    const size_t count = book_.size();
+    // The pages are made from the shared reply as they come into view.
+    const size_t count = book().size();
     pages_ = altarRules::pageCount(count);
     cellLayout_ = count > 0 ? kit::prepareRow(typeName(), kCell) : nullptr;
     auto checked = std::make_shared<bool>(false);
     const auto indexOf = [](size_t page, size_t c) { return (page - 1) * altarRules::kPerPage + c; };
     kit::fillPages(*view, typeName(), kPage, pages_, [this, checked, indexOf](engine::ui::Widget& sheet, size_t p) {
-        const json& list = book_;
+        const json& list = book();
         const size_t count = list.size();
         if (auto* pages = widget<engine::ui::PageView>("book_pages")) sheet.setContentSize(pages->getContentSize());
         sheet.setTouchEnabled(false);

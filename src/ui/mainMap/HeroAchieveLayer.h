@@ -36,7 +36,11 @@ public:
 private:
     friend class kit::Screen<HeroAchieveLayer>;
     void init(const json& reply);
-    void buildPages(const json& book);
+    // Shares the router's cached reply: a long book is not copied on the open nor freed on the close.
+    void init(std::shared_ptr<const json> reply);
+    void buildPages();
+    // The book, read by position: an array only.
+    const json& book() const;
     void buildDots();
     void showTotals(const json& addition);
     void turnedTo(int page);
@@ -44,7 +48,7 @@ private:
     float dotX(size_t k) const;
 
     // The book's pages are made as they come into view, from these.
-    json book_ = json::array();
+    std::shared_ptr<const json> reply_;
     engine::ui::LayoutTemplatePtr cellLayout_;
     int page_ = 1;
     size_t pages_ = 0;

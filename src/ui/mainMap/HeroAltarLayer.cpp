@@ -62,7 +62,7 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> HeroAltarLayer::kWidgets = widgetList();
 
 const json& HeroAltarLayer::entry(size_t index) const {
-    const json& e = heroRecords::entry(jsonGet(roster_, "list"), index);
+    const json& e = heroRecords::entry(jsonGet(*roster_, "list"), index);
     return e.is_object() ? e : jsonNull();
 }
 
@@ -73,9 +73,11 @@ engine::Node* HeroAltarLayer::cell(size_t index) const {
     return engine::ui::findWidget(view->madePage((index - 1) / ar::kPerPage), kCell.prefix + std::to_string(index));
 }
 
-void HeroAltarLayer::init(const json& roster) {
+void HeroAltarLayer::init(const json& roster) { init(std::make_shared<const json>(roster)); }
+
+void HeroAltarLayer::init(std::shared_ptr<const json> roster) {
     Dialog = false;
-    roster_ = roster.is_object() ? roster : json::object();
+    roster_ = roster && roster->is_object() ? std::move(roster) : std::make_shared<const json>(json::object());
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
@@ -97,12 +99,12 @@ void HeroAltarLayer::init(const json& roster) {
 
     show(widget("sale_panel"), false);
     startCooldown();
-    heroes_ = ar::heroCount(roster_);
+    heroes_ = ar::heroCount(*roster_);
     buildGrid();
     click_id_ = 1;
     gridReady_ = true;
     if (engine::Node* first = cell(1)) show(engine::ui::findWidget(first, "selected"), true);
-    showHeroInfo(jsonGet(roster_, "first"));
+    showHeroInfo(jsonGet(*roster_, "first"));
     schedule([this](float) { tick(); }, 1.0f, "altar_cooldown");
 }
 
@@ -272,8 +274,8 @@ void HeroAltarLayer::showHeroInfo(const json& details) {
 // --- dismissal cooldown ---
 
 void HeroAltarLayer::startCooldown() {
-    const ar::Sale state = ar::saleState(roster_);
-    dTime_ = state == ar::Sale::Cooling ? static_cast<long long>(std::ceil(jsonNum(roster_, "sale_cd"))) : 0;
+    const ar::Sale state = ar::saleState(*roster_);
+    dTime_ = state == ar::Sale::Cooling ? static_cast<long long>(std::ceil(jsonNum(*roster_, "sale_cd"))) : 0;
     show(widget("sale_btn"), state == ar::Sale::Open);
     show(widget("cd_panel"), state == ar::Sale::Cooling);
     if (state == ar::Sale::Cooling) setText(widget("cd_time"), ar::cooldownText(dTime_, STRING.text("day_char")));

@@ -48,6 +48,9 @@ public:
 private:
     friend class kit::Screen<HeroAltarLayer>;
     void init(const json& roster);
+    // Shares the router's cached roster rather than copying it: a long one is not copied on the
+    // open nor freed on the close.
+    void init(std::shared_ptr<const json> roster);
     bool touchBegan(engine::Touch& touch);
     void touchMoved(engine::Touch&) {}
     void touchEnded(engine::Touch& touch);
@@ -70,7 +73,7 @@ private:
     void sold(const json& reply);
     void confirmWith(const char* textKey, const char* event);
 
-    json roster_;
+    std::shared_ptr<const json> roster_;
     json heroData_ = json::object();
     size_t heroes_ = 0;
     size_t click_id_ = 1;

@@ -46,7 +46,7 @@ ScreenRow altarRow(std::string_view name, std::vector<std::string_view> keys, st
             .built = {"altar_page_1", "hero_cell_1", "dot_1", "dot_marker"},
             .windowId = WinID::HeroAltar,
             .routerKeys = std::move(keys),
-            .factory = [](SharedJson reply) -> NodePtr { return HeroAltarLayer::create(reply ? *reply : json()); },
+            .factory = [](SharedJson reply) -> NodePtr { return HeroAltarLayer::create(std::shared_ptr<const json>(reply)); },
             .fixture = fixture};
 }
 
@@ -173,7 +173,7 @@ std::vector<ScreenRow> city() {
          .built = {"book_page_1", "book_cell_1", "dot_1", "dot_marker"},
          .windowId = WinID::HeroAchievement,
          .routerKeys = {"fu_53"},
-         .factory = [](SharedJson reply) -> NodePtr { return HeroAchieveLayer::create(reply ? *reply : json()); },
+         .factory = [](SharedJson reply) -> NodePtr { return HeroAchieveLayer::create(std::shared_ptr<const json>(reply)); },
          .fixture = "world/general_book/index.json"},
         {.name = "AchieveListDialog",
          .layouts = {AchieveListDialog::kLayout, AchieveListDialog::kPanel.layout, AchieveListDialog::kMember.layout},
