@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -1027,8 +1030,15 @@ void BM_RedrawLongOverShort(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawLongOverShort)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// This thread's processor time: a frame's own cost, whatever else the machine runs meanwhile.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Scrolling a long list from end to end at a normal pace (a view's length a second): the dearest
-// frame, against the open of the same list at its short length.
+// frame, against the open of the same list at its short length, both in processor time.
 void BM_ScrollFrameOverShortOpen(benchmark::State& state) {
     Services s;
     const Lengths& l = kLists[state.range(0)];
@@ -1036,7 +1046,15 @@ void BM_ScrollFrameOverShortOpen(benchmark::State& state) {
     double worst = 0, open = 0, frames = 0;
     for (auto _ : state) {
         open = 0;
-        for (int k = 0; k < 5; ++k) open += openOrClose(screenOf(l.list, l.shortN), true) / 5;
+        for (int k = 0; k < 5; ++k) {
+            auto build = screenOf(l.list, l.shortN);
+            const double t0 = threadSeconds();
+            std::shared_ptr<engine::Node> shown = build();
+            engine::Director::instance().getRunningScene()->addChild(shown, 10);
+            engine::Director::instance().mainLoop(kFrame);
+            open += (threadSeconds() - t0) / 5;
+            shown->removeFromParent();
+        }
         std::shared_ptr<engine::Node> screen = screenOf(l.list, l.longN)();
         engine::Director::instance().getRunningScene()->addChild(screen, 10);
         Services::frames(30);
@@ -1054,9 +1072,9 @@ void BM_ScrollFrameOverShortOpen(benchmark::State& state) {
                 const float percent = length > 0 ? at / length * 100 : 100;
                 if (vertical) view->jumpToPercentVertical(percent);
                 else view->jumpToPercentHorizontal(percent);
-                const auto t0 = Clock::now();
+                const double t0 = threadSeconds();
                 engine::Director::instance().mainLoop(kFrame);
-                worst = std::max(worst, seconds(t0, Clock::now()));
+                worst = std::max(worst, threadSeconds() - t0);
                 ++frames;
             }
         }
@@ -1069,35 +1087,62 @@ void BM_ScrollFrameOverShortOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollFrameOverShortOpen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The resident memory the altar reaches while it opens and shows its first page, on 9 heroes and
-// on 999, above what was resident before (read after every frame: the process's own peak would
-// keep the larger open's figure for the smaller one).
-void BM_AltarPeakMemory(benchmark::State& state) {
-    Services s;
-    long growth[2] = {0, 0};
-    altarOpenOrClose(s, 999, true);  // warms the caches both share
-    for (auto _ : state) {
-        for (int k = 0; k < 2; ++k) {
+long statusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == field) {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// How far the process's peak resident memory rises above what it held before, while the altar
+// opens on `heroes` and shows its first page. Measured in a child process of its own, so that
+// neither length finds memory the other freed.
+long altarPeakKb(int heroes) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        long growth = -1;
+        {
+            Services s;
+            altarOpenOrClose(s, 9, true);  // the fonts, sheets and layouts either length shares
             Services::frames(2);
-            const long before = residentKb();
-            long peak = before;
-            const std::string reply = altarRoster(k == 0 ? 9 : 999).dump();
+            const std::string reply = altarRoster(heroes).dump();
+            std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+            const long before = statusKb("VmRSS:");
             Global::uiMgr->openui("fu_47");
             Services::frames(1);
             s.transport.answerAll(reply);
-            for (int f = 0; f < 30; ++f) {
-                Services::frames(1);
-                peak = std::max(peak, residentKb());
-            }
-            growth[k] = peak - before;
-            engine::Node* scene = engine::Director::instance().getRunningScene();
-            if (engine::Node* altar = engine::ui::findWidget(scene, "HeroAltarLayer")) altar->removeFromParent();
-            Services::frames(2);
+            Services::frames(30);
+            growth = statusKb("VmHWM:") - before;
         }
+        (void)!write(pipeEnds[1], &growth, sizeof growth);
+        _exit(0);
     }
-    state.counters["peak_9_kb"] = double(growth[0]);
-    state.counters["peak_999_kb"] = double(growth[1]);
-    state.counters["more_kb"] = double(growth[1] - growth[0]);
+    close(pipeEnds[1]);
+    long growth = -1;
+    if (child < 0 || read(pipeEnds[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+    close(pipeEnds[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return growth;
+}
+
+void BM_AltarPeakMemory(benchmark::State& state) {
+    long shortKb = 0, longKb = 0;
+    for (auto _ : state) {
+        shortKb = altarPeakKb(9);
+        longKb = altarPeakKb(999);
+    }
+    state.counters["peak_9_kb"] = double(shortKb);
+    state.counters["peak_999_kb"] = double(longKb);
+    state.counters["more_kb"] = double(longKb - shortKb);
 }
 BENCHMARK(BM_AltarPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
