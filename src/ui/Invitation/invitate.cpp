@@ -1,6 +1,7 @@
 #include "ui/Invitation/invitate.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/PopupParts.h"
@@ -36,7 +37,7 @@ std::string rewardIcon(long long type) {
 namespace {
 
 const std::vector<std::string> kWidgetList = {"code_lbl", "count_lbl", "rules_btn", "code_btn", "close", "milestone_list"};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr kit::Refusal kClaim[] = {{2, {"inviteitem_people_not_enough"}}, {3, {"had_receive"}}};
 const engine::Color3B kBlack{0, 0, 0};
 const engine::Color3B kGreen{34, 139, 34};

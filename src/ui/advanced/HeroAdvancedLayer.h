@@ -17,7 +17,6 @@ public:
     static constexpr const char* kSheet = "pop/jinjie.plist";
     static constexpr const char* kSheetTexture = "pop/jinjie.png";
     static constexpr int kSlots = 3;
-    static constexpr int kHintZ = 20;
     static constexpr float kSlotReach = 55;
     static constexpr float kPointReach = 45;
     static constexpr engine::Vec2 kGiver{715, 317};

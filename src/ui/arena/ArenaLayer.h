@@ -33,7 +33,6 @@ public:
     static constexpr const char* kSheet = "pop/yingxiongbang.plist";
     static constexpr const char* kSheetTexture = "pop/yingxiongbang.png";
     static constexpr const char* kBuyEvent = "buy_pk_num";
-    static constexpr int kHintZ = 20;
     static constexpr int kConfirmZ = 20;
     static constexpr float kNameReach = 95;  // a top name's box reaches this far up
     static const std::vector<std::string> kWidgets;

@@ -5,6 +5,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -65,9 +66,7 @@ std::optional<std::pair<long long, long long>> decimal(const json& v) {
     return std::make_pair(digits, scale);
 }
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 }  // namespace
 

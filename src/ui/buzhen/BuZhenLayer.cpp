@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/HeroRecords.h"
@@ -25,6 +26,8 @@
 #include "manager/PathManager.h"
 #include "tool/CommonTool.h"
 #include "base/Screen.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::fireCombat;

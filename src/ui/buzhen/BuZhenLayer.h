@@ -26,7 +26,6 @@ public:
     static constexpr int kFrames = 8;
     static constexpr float kDragSlack = 10;
     static constexpr float kSlide = 0.1f;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "BuZhenLayer"; }
 

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kSheet = "pop/kuafu.plist";
     static constexpr const char* kRules = "cross_rules";
     static constexpr int kTop = 3;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "CrossServerLayer"; }
 

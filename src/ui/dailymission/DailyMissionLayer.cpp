@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -14,6 +15,8 @@
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 using kit::setFrame;
 using kit::setText;

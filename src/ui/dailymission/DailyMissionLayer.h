@@ -50,7 +50,6 @@ public:
     static constexpr const char* kLayout = "dailymission/dailytask.json";
     static constexpr const char* kSheet = "pop/dailytask.plist";
     static constexpr const char* kSheetTexture = "pop/dailytask.png";
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "DailyMissionLayer"; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/DropHintLayer.h"
 #include "dialog/PopupParts.h"
@@ -12,6 +13,8 @@
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 using engine::ui::findWidget;
 using kit::setFrame;

@@ -40,7 +40,6 @@ public:
         "day_row_"};
     static constexpr const char* kSheet = "pop/libao.plist";
     static constexpr const char* kSheetTexture = "pop/libao.png";
-    static constexpr int kHintZ = 20;
     static inline const std::vector<std::string> kWidgets = {"day_lbl", "list_panel", "btn_close"};
     const char* typeName() const override { return "DailyRewardLayer"; }
 

@@ -1,8 +1,11 @@
 #include "ui/drink/DrinkLayer.h"
 
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "engine/ui/Widget.h"
 #include "guide/GuideTables.h"
+
+using kit::kHintZ;
 
 namespace {
 

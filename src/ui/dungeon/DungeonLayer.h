@@ -30,7 +30,6 @@ public:
     static constexpr const char* kExitEvent = "exit_dungeon";
     static constexpr const char* kPollTimer = "dungeon_poll";
     static constexpr float kPollSeconds = 3;
-    static constexpr int kHintZ = 20;
     static inline const kit::RowKind kStageRow = {"dungeon/stage_row.json",
                                                   {"stage_btn", "stage_name", "cover", "select_sign"},
                                                   "stage_row_"};

@@ -4,6 +4,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
 #include "engine/director/Director.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/ListView.h"
 #include "guide/GuideManager.h"
 #include "manager/UIManager.h"
+
+using kit::kHintZ;
 
 namespace rebate {
 

@@ -34,7 +34,6 @@ public:
     static inline const kit::RowKind kRow = {"fanli/fanli_row.json", {"need_num", "give_icon", "give_num", "claim_btn"},
                                              "fanli_row_"};
     static inline const std::vector<std::string> kWidgets = {"cd_lbl", "gold_lbl", "list", "down_btn", "pay_btn", "close"};
-    static constexpr int kHintZ = 20;
     static constexpr float kClaimedScale = 0.6f;
     const char* typeName() const override { return "RebateLayer"; }
 

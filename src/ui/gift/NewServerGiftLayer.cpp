@@ -1,6 +1,7 @@
 #include "ui/gift/NewServerGiftLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/HintDialog.h"
@@ -12,6 +13,8 @@
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
 #include "ui/gift/GiftRules.h"
+
+using kit::kHintZ;
 
 namespace {
 

@@ -18,7 +18,6 @@ public:
                                                              "get_btn",  "pay_btn",     "rule_btn", "close"};
     static inline const std::vector<std::string> kBuilt = {"badge"};
     static constexpr int kFromPromo = 2;
-    static constexpr int kHintZ = 20;
     static constexpr int kRulesZ = 10;
     const char* typeName() const override { return "GoldPigLayer"; }
 

@@ -29,7 +29,6 @@ public:
     static constexpr int kSlots = 4;
     static constexpr float kDragSlack = 10;
     static constexpr float kSlide = 0.1f;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "HeroLayer"; }
 

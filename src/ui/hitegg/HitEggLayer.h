@@ -15,7 +15,6 @@ public:
     static constexpr const char* kLayout = "hitegg/jindan_1.json";
     static const std::vector<std::string> kWidgets;
     static constexpr int kBlockerZ = 11;
-    static constexpr int kHintZ = 20;
     static constexpr int kPreviewZ = 20;
     static constexpr int kTenZ = 25;
     static constexpr int kHeroZ = 25;

@@ -23,7 +23,6 @@ public:
     static constexpr const char* kSheet = "pop/jiaochang.plist";
     static constexpr const char* kSheetTexture = "pop/jiaochang.png";
     static constexpr int kListTag = 1111;
-    static constexpr int kHintZ = 20;
     static constexpr int kConfirmZ = 20;
     static constexpr int kLeapTag = 4801;
     static const std::vector<std::string> kWidgets;

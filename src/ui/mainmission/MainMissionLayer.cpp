@@ -1,6 +1,7 @@
 #include "ui/mainmission/MainMissionLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -17,6 +18,8 @@
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 using engine::ui::findWidget;
 using kit::setText;

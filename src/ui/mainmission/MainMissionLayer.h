@@ -55,7 +55,7 @@ public:
         "quest_row_"};
     static constexpr const char* kSheet = "pop/mainmission.plist";
     static constexpr const char* kSheetTexture = "pop/mainmission.png";
-    static constexpr int kZ = 10, kHintZ = 20;
+    static constexpr int kZ = 10;
     static constexpr float kListWidth = 615, kListHeight = 500;
     static constexpr float kPanelWidth = 720, kPanelHeight = 560;
     static constexpr float kFade = 0.2f;

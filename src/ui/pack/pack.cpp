@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
@@ -19,6 +20,8 @@
 #include "base/Screen.h"
 #include "ui/pack/BagItem.h"
 #include "ui/pack/ItemGrid.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::setText;

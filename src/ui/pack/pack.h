@@ -26,7 +26,6 @@ public:
     static constexpr int kPerPage = itemGrid::kPerPage;
     static constexpr size_t kMaxDots = itemGrid::kMaxDots;
     static constexpr float kTapSlack = 30;
-    static constexpr int kHintZ = 20;
     static constexpr int kConfirmZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "pack"; }

@@ -26,7 +26,6 @@ public:
     static constexpr float kPause = 0.6f;
     static constexpr float kTapSlack = 30;
     static constexpr float kTickSlack = 25;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "qianghua"; }
 

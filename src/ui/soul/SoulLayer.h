@@ -20,7 +20,6 @@ public:
     static constexpr const char* kSheet = "pop/shenghunxingdian.plist";
     static constexpr const char* kSheetTexture = "pop/shenghunxingdian.png";
     static constexpr int kSites = 8;
-    static constexpr int kHintZ = 20;
     static constexpr float kDragSlack = 10;
     static constexpr float kDropSlack = 15;
     static constexpr float kBagLeft = 510;

@@ -1,6 +1,7 @@
 #include "ui/talent/TalentLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@
 #include "tool/CommonTool.h"
 #include "base/Screen.h"
 #include "ui/pack/ResultBadge.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::setText;

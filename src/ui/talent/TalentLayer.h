@@ -16,7 +16,6 @@ public:
     static constexpr const char* kSheetTexture = "pop/talent.png";
     static constexpr int kTalents = 5;
     static constexpr float kChosenScale = 1.2f;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "TalentLayer"; }
 

@@ -1,6 +1,7 @@
 #include "ui/tower/TowerMissonLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -20,6 +21,8 @@
 #include "ui/tower/TowerMopLayer.h"
 #include "ui/tower/TowerRewardLayer.h"
 #include "ui/tower/TowerRules.h"
+
+using kit::kHintZ;
 
 using engine::ui::findWidget;
 using kit::setFrame;
@@ -48,7 +51,7 @@ constexpr kit::Refusal kRewardRefusals[] = {{2, "get_soul_already"}};
 constexpr int kScreenZ = 10;
 constexpr int kReportsZ = 20;
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 const json& entryAt(const json& data, size_t index) {
     const json& list = jsonGet(data, "list");

@@ -26,7 +26,6 @@ public:
     static constexpr const char* kTimesEvent = "updata_tower_times";
     static constexpr const char* kBuyEvent = "buy_tower_times";
     static constexpr int kPanelTag = 2;
-    static constexpr int kHintZ = 20;
     static inline const kit::RowKind kRow = {
         "tower/floor_row.json",
         {"row_bg", "floor_pic", "floor_name", "floor_guanqia", "floor_lv", "done_flag", "floor_lock"},

@@ -1,5 +1,6 @@
 #include "ui/tower/TowerRewardLayer.h"
 
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
@@ -8,7 +9,7 @@
 namespace {
 
 constexpr kit::Refusal kClaimRefusals[] = {{2, "today_had_receive"}};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 
 }  // namespace
 

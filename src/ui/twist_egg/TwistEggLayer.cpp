@@ -1,12 +1,15 @@
 #include "ui/twist_egg/TwistEggLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Widget.h"
 #include "guide/GuideTables.h"
 #include "manager/DataManager.h"
 #include "ui/twist_egg/EveryReply.h"
 #include "ui/twist_egg/TwistEggDoubleLayer.h"
+
+using kit::kHintZ;
 
 namespace twistegg {
 

@@ -26,7 +26,6 @@ public:
     static constexpr const char* kSheet = "pop/niudan";
     static constexpr const char* kHandOver = "niudan_fanbei";
     static constexpr int kOffers = 3;
-    static constexpr int kHintZ = 20;
     // The double screen over the machine: after a buy, at opening, after a buy answered 2.
     static constexpr int kDoubleZ = 10, kPendingZ = 11, kReopenZ = 12;
     static inline const std::vector<std::string> kWidgets = {"bg",    "cd_lbl", "btn1",  "btn2", "btn3",

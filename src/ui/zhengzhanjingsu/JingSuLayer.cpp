@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
+
+using kit::kHintZ;
 
 namespace {
 
