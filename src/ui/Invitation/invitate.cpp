@@ -51,7 +51,7 @@ void invitate::init() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheets[1]);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
-    data_ = kit::cachedRecord("invitation");
+    data_ = kit::cachedRecord(kCacheKey);
     setText(widget("code_lbl"), jsonStr(*data_, "code"));
     setText(widget("count_lbl"), jsonStr(*data_, "number") + "/" + std::to_string(kGoal));
     // Status 2: this player has entered a code already.

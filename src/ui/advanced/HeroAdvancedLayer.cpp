@@ -67,7 +67,7 @@ void HeroAdvancedLayer::init() {
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = kit::cachedRecord("advanced");
+    data_ = kit::cachedRecord(kCacheKey);
     builtLength_ = hr::count(jsonGet(*data_, "list"));
     remaining_ = std::max(0LL, jsonInt(*data_, "cd"));
 

@@ -14,6 +14,7 @@
 class HeroAdvancedLayer : public kit::Screen<HeroAdvancedLayer> {
 public:
     static constexpr const char* kLayout = "advanced/jinjie.json";
+    static constexpr const char* kCacheKey = "advanced";
     static constexpr const char* kSheet = "pop/jinjie.plist";
     static constexpr const char* kSheetTexture = "pop/jinjie.png";
     static constexpr int kSlots = 3;

@@ -92,7 +92,7 @@ json& ArenaLayer::log() {
 
 void ArenaLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord("arena");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

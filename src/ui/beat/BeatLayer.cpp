@@ -57,7 +57,7 @@ void closeOnTap(engine::ui::Button& button, const std::shared_ptr<engine::Node>&
 }  // namespace
 
 void BeatLayer::init() {
-    data_ = kit::cachedRecord("beaten");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!data_->is_object()) *data_ = json::object();
     cd_time = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;

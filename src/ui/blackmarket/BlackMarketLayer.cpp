@@ -144,7 +144,7 @@ bool hitsMark(const engine::Node& mark, engine::Vec2 world) {
 }  // namespace market
 
 void BlackMarketLayer::init() {
-    data_ = kit::cachedRecord("blackmarket");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!data_->is_object()) *data_ = json::object();
     cd_ = jsonInt(jsonGet(*data_, "info"), "cd");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;

@@ -76,7 +76,7 @@ void BuZhenLayer::init() {
     if (!root) return;
     onClick("close", [](BuZhenLayer& me) { me.close(); });
 
-    data_ = kit::cachedRecord("buzhen");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!(*data_)["matrix"].is_object()) (*data_)["matrix"] = json::object();
 
     // With none in use the first present is shown, and may be put to use.

@@ -20,6 +20,7 @@ class Button;
 class BuZhenLayer : public kit::Screen<BuZhenLayer> {
 public:
     static constexpr const char* kLayout = "buzhen/buzhen_1.json";
+    static constexpr const char* kCacheKey = "buzhen";
     static constexpr const char* kSheet = "pop/buzhen.plist";
     static constexpr const char* kSheetTexture = "pop/buzhen.png";
     static inline const kit::RowKind kMatrixRow = {"buzhen/matrix_row.json", {"left", "right"}, "matrix_row_"};

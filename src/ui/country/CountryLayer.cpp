@@ -102,7 +102,7 @@ void CountryLayer::init() {
     if (!layout) return;
     engine::Node* root = kit::popRootOf(layout);
     if (auto* close = widget("close")) close->setLocalZOrder(10);
-    data_ = *kit::cachedRecord("country_data");
+    data_ = *kit::cachedRecord(kCacheKey);
     Dialog = false;
     for (const char* panel : kPanels) show(widget(panel), false);
     onClick("close", [root](CountryLayer& me) {

@@ -39,7 +39,7 @@ constexpr auto& n = kit::nth<int>;
 }  // namespace
 
 void CountrySactifileLayer::init() {
-    data_ = kit::cachedRecord("sactifile");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     onClick("close", [](CountrySactifileLayer& me) { me.closePop(); });
     setText(widget("last"), jsonStr(*data_, "now_times"));

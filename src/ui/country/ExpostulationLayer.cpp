@@ -120,7 +120,7 @@ void removeAt(json& list, long at) {
 }  // namespace
 
 void ExpostulationLayer::init() {
-    data_ = kit::cachedRecord("expostulation");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!data_->is_object()) *data_ = json::object();
     (*data_)["list"] = listOf(*data_);
     if (!openPop({kLayout, &kWidgets, kSheet})) return;

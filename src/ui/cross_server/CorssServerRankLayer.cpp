@@ -133,7 +133,7 @@ void asRows(json& rank) {
 
 void CrossServerRankLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord("cross_server_main");
+    data_ = kit::cachedRecord(kCacheKey);
     asRows((*data_)["rank"]);
     kit::openWithSheet(*this, CrossServerLayer::kSheet);
     engine::Node* root = bind(kLayout, kWidgets);

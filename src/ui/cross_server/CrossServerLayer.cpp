@@ -58,7 +58,7 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> CrossServerLayer::kWidgets = widgetList();
 
 void CrossServerLayer::init() {
-    data_ = kit::cachedRecord("cross_server");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

@@ -52,7 +52,7 @@ void drawKind(engine::Node* node, const json& type) {
 const std::vector<std::string> CrossServerStoreLayer::kWidgets = widgetList();
 
 void CrossServerStoreLayer::init() {
-    data_ = kit::cachedRecord("cross_server_store");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, CrossServerLayer::kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

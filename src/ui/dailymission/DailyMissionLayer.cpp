@@ -103,7 +103,7 @@ const std::vector<std::string> DailyMissionLayer::kWidgets = widgetList();
 void DailyMissionLayer::init() {
     Dialog = false;
     kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord("dailytask");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     onClick("Button_34", [](DailyMissionLayer& me) { me.close(); });

@@ -48,6 +48,7 @@ bool extraReward(const json& task, Extra& out);
 class DailyMissionLayer : public kit::Screen<DailyMissionLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "dailymission/dailytask.json";
+    static constexpr const char* kCacheKey = "dailytask";
     static constexpr const char* kSheet = "pop/dailytask.plist";
     static constexpr const char* kSheetTexture = "pop/dailytask.png";
     static const std::vector<std::string> kWidgets;

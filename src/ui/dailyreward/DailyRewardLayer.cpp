@@ -63,7 +63,7 @@ std::string signLabel(const json& row) {
 
 void DailyRewardLayer::init() {
     kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord("dailyreward");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     // Written once: a sign-in's reply carries no day of its own.

@@ -33,6 +33,7 @@ float afterSign(float offset, size_t rows);
 class DailyRewardLayer : public kit::Screen<DailyRewardLayer> {
 public:
     static constexpr const char* kLayout = "dailyreward/meiriqiandao_1.json";
+    static constexpr const char* kCacheKey = "dailyreward";
     static inline const kit::RowKind kRow = {
         "dailyreward/day_row.json",
         {"row_bg", "day_num", "box_1", "box_2", "box_3", "box_4", "reward_1", "reward_2", "reward_3", "reward_4",

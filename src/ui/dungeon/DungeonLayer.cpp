@@ -93,7 +93,7 @@ bool DungeonLayer::gone() const { return closing() || !getParent(); }
 
 void DungeonLayer::init() {
     Dialog = false;
-    data = kit::cachedRecord("dungeon");
+    data = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     kit::loadSheet(kTeamSheet);
     engine::Node* root = bind(kLayout, kWidgets);

@@ -22,6 +22,7 @@ class DungeonLayer : public kit::Screen<DungeonLayer>,
                      public DungeonScreen {
 public:
     static constexpr const char* kLayout = "dungeon/duorenfuben_1.json";
+    static constexpr const char* kCacheKey = "dungeon";
     static constexpr const char* kSheet = "pop/duorenfuben.plist";
     static constexpr const char* kSheetTexture = "pop/duorenfuben.png";
     static constexpr const char* kTeamSheet = "elite/groupCombatPls.plist";

@@ -55,7 +55,7 @@ void showClaimed(engine::ui::Button* button) {
 }  // namespace
 
 void RebateLayer::init() {
-    data_ = kit::cachedRecord("fanli");
+    data_ = kit::cachedRecord(kCacheKey);
     cd_ = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet, WinID::LevySilver})) return;
     onClick("close", [](RebateLayer& me) { me.closePop(); });

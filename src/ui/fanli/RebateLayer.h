@@ -30,6 +30,7 @@ struct DownPager {
 class RebateLayer : public kit::PopScreen<RebateLayer> {
 public:
     static constexpr const char* kLayout = "fanli/fanli.json";
+    static constexpr const char* kCacheKey = "fanli";
     static constexpr const char* kSheet = "pop/fanli";
     static inline const kit::RowKind kRow = {"fanli/fanli_row.json", {"need_num", "give_icon", "give_num", "claim_btn"},
                                              "fanli_row_"};

@@ -61,7 +61,7 @@ void FriendLayer::init() {
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
-    data_ = *kit::cachedRecord("friend");
+    data_ = *kit::cachedRecord(kCacheKey);
     for (int i = 1; i <= kRows; ++i) {
         engine::Node* slot = widget(n("slot_", i));
         auto row = kit::loadRow(typeName(), kRow, size_t(i));

@@ -91,7 +91,7 @@ void FriendInfoLayer::init(json uid, std::weak_ptr<engine::Node> parent) {
     // row that lacks a widget shows in the log when the card opens, not only once a player
     // happens to open the third tab.
     if (auto row = kit::loadRow(typeName(), kAchievement, 0)) kit::checkRow(typeName(), kAchievement, *row);
-    data_ = *kit::cachedRecord("friend_info");
+    data_ = *kit::cachedRecord(kCacheKey);
     heroes_ = std::min(hr::count(jsonGet(data_, "list")), kSlots);
 
     drawHeader();

@@ -47,7 +47,7 @@ std::vector<DropHintEntry> NewServerGiftLayer::dropList(const json& row, long lo
 }
 
 void NewServerGiftLayer::init() {
-    data_ = kit::cachedRecord("newgift");
+    data_ = kit::cachedRecord(kCacheKey);
     cd_time = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     onClick("close", [](NewServerGiftLayer& me) { me.closePop(); });

@@ -12,6 +12,7 @@
 class NewServerGiftLayer : public kit::PopScreen<NewServerGiftLayer> {
 public:
     static constexpr const char* kLayout = "gift/xinfu_1.json";
+    static constexpr const char* kCacheKey = "newgift";
     static constexpr const char* kSheet = "pop/libao";
     static constexpr int kDays = 30;
     static constexpr int kGainZ = 20;

@@ -13,7 +13,7 @@
 using kit::kHintZ;
 
 void GoldPigLayer::init(const json& arg) {
-    data_ = kit::cachedRecord("gold_pig");
+    data_ = kit::cachedRecord(kCacheKey);
     cd_ = jsonInt(*data_, "cd");
     engine::Node* root = openPop({kLayout, &kWidgets, kSheet});
     if (!root) return;

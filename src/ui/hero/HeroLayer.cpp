@@ -77,7 +77,7 @@ void HeroLayer::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord("hero");
+    data_ = kit::cachedRecord(kCacheKey);
 
     page_ = 1;
     select_ = 1;

@@ -52,7 +52,7 @@ using kit::addToScene;
 const std::vector<std::string> HitEggLayer::kWidgets = widgetList();
 
 void HitEggLayer::init() {
-    data_ = kit::cachedRecord("hit_egg");
+    data_ = kit::cachedRecord(kCacheKey);
     // The blocker stands on the running scene, under the screen, and leaves with it.
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
         auto blocker = KillMessageDialog::create();

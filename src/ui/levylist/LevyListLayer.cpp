@@ -30,7 +30,7 @@ using kit::addToScene;
 }  // namespace
 
 void LevyListLayer::init() {
-    data_ = kit::cachedRecord("levylist");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!info().is_object()) info() = json::object();
     // Rows may come keyed "1", "2", ...; the levies counted here change them in place.
     if (json& list = info()["list"]; !list.is_array()) {

@@ -96,7 +96,7 @@ void showJackpot() {
 const std::vector<std::string> LotteryLayer::kWidgets = widgetList();
 
 void LotteryLayer::init() {
-    data_ = kit::cachedRecord("lottery");
+    data_ = kit::cachedRecord(kCacheKey);
     now_site = 1;
     if (!openPop({kLayout, &kWidgets, "pop/zhuanzhuanle", WinID::LuckyDraw})) return;
     onClick("close", [](LotteryLayer& me) { me.close(); });

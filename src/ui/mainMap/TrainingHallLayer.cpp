@@ -93,7 +93,7 @@ json& TrainingHallLayer::placeEntry(size_t at) {
 
 void TrainingHallLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord("practice");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

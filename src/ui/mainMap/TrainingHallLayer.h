@@ -17,6 +17,7 @@
 class TrainingHallLayer : public kit::Screen<TrainingHallLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "mainMap/jiaochang_1.json";
+    static constexpr const char* kCacheKey = "practice";
     static inline const kit::RowKind kPlaceRow = {"mainMap/place_row.json",
                                                   {"portrait", "disable", "level_badge", "lv_up_btn", "unlock_btn"},
                                                   "place_row_"};

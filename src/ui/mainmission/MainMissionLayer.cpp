@@ -98,7 +98,7 @@ const json& questAt(const json& data, size_t place) {
 
 void MainMissionLayer::init() {
     setName(typeName());
-    data_ = kit::cachedRecord("main_quest");
+    data_ = kit::cachedRecord(kCacheKey);
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
         auto blocker = KillMessageDialog::create();
         blocker->setName("quest_blocker");

@@ -48,6 +48,7 @@ std::string rewardPicture(long long code);
 
 class MainMissionLayer : public kit::Screen<MainMissionLayer> {
 public:
+    static constexpr const char* kCacheKey = "main_quest";
     static inline const kit::RowKind kHeader = {"mainmission/quest_header.json", {"header_lbl"}, "quest_row_"};
     static inline const kit::RowKind kQuest = {
         "mainmission/quest_row.json",

@@ -42,7 +42,7 @@ void light(engine::Node* node, bool on) {
 }  // namespace
 
 void OverSeaLayer::init() {
-    data_ = kit::cachedRecord("overseastrade");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = openPop({kLayout, &kWidgets, kSheet, WinID::OverseasTrade});
     if (!root) return;
     onClick("close", [](OverSeaLayer& me) { me.closePop(); });

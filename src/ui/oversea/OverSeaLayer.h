@@ -13,6 +13,7 @@
 class OverSeaLayer : public kit::PopScreen<OverSeaLayer> {
 public:
     static constexpr const char* kLayout = "oversea/haiwaimaoyi_1.json";
+    static constexpr const char* kCacheKey = "overseastrade";
     static constexpr const char* kSheet = "pop/haiwaimaoyi";
     static constexpr const char* kGetEvent = "trade_get";
     static constexpr float kRefreshEvery = 12;

@@ -76,7 +76,7 @@ void pack::init() {
     if (!root) return;
     dialogs_->Dialog = false;
 
-    data_ = kit::cachedRecord("bag");
+    data_ = kit::cachedRecord(kCacheKey);
     // The bag is a plain array; anything else reads as an empty bag.
     if (!jsonGet(*data_, "list").is_array()) (*data_)["list"] = json::array();
 

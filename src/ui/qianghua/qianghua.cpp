@@ -64,7 +64,7 @@ void qianghua::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord("qianghua");
+    data_ = kit::cachedRecord(kCacheKey);
     count_ = hr::count(jsonGet(*data_, "list"));
 
     buildGrid();

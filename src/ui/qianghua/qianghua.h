@@ -16,6 +16,7 @@ class BagItem;
 class qianghua : public kit::Screen<qianghua> {
 public:
     static constexpr const char* kLayout = "qianghua/qianghua_1.json";
+    static constexpr const char* kCacheKey = "qianghua";
     static inline const kit::RowKind kPage = {"qianghua/strengthen_page.json", itemGrid::cellNames(), "page_"};
     static constexpr const char* kSheet = "pop/qianghua.plist";
     static constexpr const char* kSheetTexture = "pop/qianghua.png";

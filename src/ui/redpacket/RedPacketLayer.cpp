@@ -64,7 +64,7 @@ void RedPacketLayer::init() {
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
-    for (const json& p : jsonList(jsonGet(*kit::cachedRecord("redpacket"), "list"))) {
+    for (const json& p : jsonList(jsonGet(*kit::cachedRecord(kCacheKey), "list"))) {
         if (!p.is_object()) continue;
         json packet = p;
         packet["time"] = jsonInt(p, "time");

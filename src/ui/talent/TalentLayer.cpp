@@ -59,7 +59,7 @@ void TalentLayer::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord("talent");
+    data_ = kit::cachedRecord(kCacheKey);
 
     if (engine::Node* tick = widget("tick")) {
         tick->setVisible(false);

@@ -12,6 +12,7 @@
 class TalentLayer : public kit::Screen<TalentLayer> {
 public:
     static constexpr const char* kLayout = "talent/wangguokeji_1.json";
+    static constexpr const char* kCacheKey = "talent";
     static constexpr const char* kSheet = "pop/talent.plist";
     static constexpr const char* kSheetTexture = "pop/talent.png";
     static constexpr int kTalents = 5;

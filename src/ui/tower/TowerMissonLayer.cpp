@@ -69,7 +69,7 @@ std::string lastTimesLine(const json& times) {
 
 void tower_mission::init(int scene) {
     soul_num_ = scene;
-    data_ = kit::cachedRecord("tower_mission");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     if (!bind(kLayout, kWidgets)) return;
     if (auto* close = widget("close"); close && Global::scrAdapter) close->setPosition(Global::scrAdapter->fitPoint(1065, 715));

@@ -21,6 +21,7 @@ class TableViewCell;
 class tower_mission : public kit::Screen<tower_mission>, public DialogOwner, public RefreshableScreen {
 public:
     static constexpr const char* kLayout = "tower/shenghun_1.json";
+    static constexpr const char* kCacheKey = "tower_mission";
     static constexpr const char* kSheet = "pop/shenghunxingdian.plist";
     static constexpr const char* kSheetTexture = "pop/shenghunxingdian.png";
     static constexpr const char* kTimesEvent = "updata_tower_times";

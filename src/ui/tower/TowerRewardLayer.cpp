@@ -14,7 +14,7 @@ using kit::kHintZ;
 }  // namespace
 
 void TowerRewardLayer::init() {
-    data_ = kit::cachedRecord("tower_reward_info");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

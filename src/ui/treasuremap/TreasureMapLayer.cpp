@@ -55,7 +55,7 @@ void emptyAt(engine::Node* slot, const char* frame) {
 const std::vector<std::string> TreasureMapLayer::kWidgets = widgetList();
 
 void TreasureMapLayer::init() {
-    data_ = kit::cachedRecord("treasuremap");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/taitan", WinID::TreasureMap})) return;
     onClick("close", [](TreasureMapLayer& me) { me.closePop(); });
     onClick("sell_btn", [](TreasureMapLayer& me) { me.sell(); }, kit::Sound | kit::Latch);

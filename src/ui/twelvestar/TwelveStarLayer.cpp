@@ -47,7 +47,7 @@ const json& asList(const json& v) { return v.is_array() ? v : jsonNull(); }
 const std::vector<std::string> TwelveStarLayer::kWidgets = widgetList();
 
 void TwelveStarLayer::init() {
-    data_ = kit::cachedRecord("twelve_star");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/12zhanxing", WinID::Astrology_12})) return;
     onClick("close", [](TwelveStarLayer& me) { me.closePop(); });
     onClick("buy_btn", [](TwelveStarLayer& me) { me.buy(); }, kit::Sound | kit::Latch);

@@ -48,7 +48,7 @@ void copyStock(json& to, const json& from, const json& kind) {
 }  // namespace twistegg
 
 void TwistEggLayer::init() {
-    data_ = kit::cachedRecord("niudan");
+    data_ = kit::cachedRecord(kCacheKey);
     remaining_ = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet, WinID::Astrology_12})) return;
     onClick("close_btn", [](TwistEggLayer& me) { me.closePop(); });

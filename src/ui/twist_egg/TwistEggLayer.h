@@ -23,6 +23,7 @@ void copyStock(json& to, const json& from, const json& kind);
 class TwistEggLayer : public kit::PopScreen<TwistEggLayer> {
 public:
     static constexpr const char* kLayout = "twist_egg/niudan.json";
+    static constexpr const char* kCacheKey = "niudan";
     static constexpr const char* kSheet = "pop/niudan";
     static constexpr const char* kHandOver = "niudan_fanbei";
     static constexpr int kOffers = 3;

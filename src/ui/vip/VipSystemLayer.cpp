@@ -86,7 +86,7 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> VipSystemLayer::kWidgets = widgetList();
 
 void VipSystemLayer::init() {
-    data_ = kit::cachedRecord("vip");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/vipsystem", WinID::GameTopUp})) return;
     onClick("close", [](VipSystemLayer& me) { me.close(); });
     onClick("pay_btn", [](VipSystemLayer& me) { me.openTopUp(); });

@@ -31,7 +31,7 @@ void silverShower() {
 }  // namespace
 
 void ZhengShouLayer::init(std::weak_ptr<engine::Node> parent) {
-    data_ = kit::cachedRecord("zhengshou");
+    data_ = kit::cachedRecord(kCacheKey);
     parent_ = parent;
     hasParent_ = !parent.expired();
     if (!openPop({kLayout, &kWidgets, "pop/zhengshou", WinID::LevySilver})) return;

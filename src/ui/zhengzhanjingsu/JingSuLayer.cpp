@@ -47,7 +47,7 @@ std::string countdown(long long seconds) { return kit::countdownText(seconds, ki
 }  // namespace race
 
 void JingSuLayer::init() {
-    data_ = kit::cachedRecord("jingsu");
+    data_ = kit::cachedRecord(kCacheKey);
     remaining_ = jsonInt(*data_, "race_dateline");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     onClick("close_btn", [](JingSuLayer& me) { me.closePop(); });

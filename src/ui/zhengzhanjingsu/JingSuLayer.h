@@ -32,6 +32,7 @@ std::string countdown(long long seconds);
 class JingSuLayer : public kit::PopScreen<JingSuLayer> {
 public:
     static constexpr const char* kLayout = "zhengzhanjingsu/zhengzhanjingsu_1.json";
+    static constexpr const char* kCacheKey = "jingsu";
     static constexpr const char* kSheet = "pop/zhengzhanjingsu";
     static inline const kit::RowKind kCell = {
         "zhengzhanjingsu/race_cell.json",

@@ -90,7 +90,7 @@ std::optional<int> slotOf(const json& list, const json& id) {
 }  // namespace wheel
 
 void zhuanzhuanle::init() {
-    data_ = kit::cachedRecord("springlottery");
+    data_ = kit::cachedRecord(kCacheKey);
     (*data_)["is_end"] = jsonGet(*data_, "end");
     const json& users = jsonGet(*data_, "userlist");
     if (users.is_array() || users.is_object()) rows_ = users;

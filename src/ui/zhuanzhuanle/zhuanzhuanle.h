@@ -30,6 +30,7 @@ std::optional<int> slotOf(const json& list, const json& id);
 class zhuanzhuanle : public kit::PopScreen<zhuanzhuanle> {
 public:
     static constexpr const char* kLayout = "zhuanzhuanle/zhuanzhuanle_1.json";
+    static constexpr const char* kCacheKey = "springlottery";
     static constexpr const char* kSheet = "pop/zhuanzhuanle";
     static inline const kit::RowKind kRankRow = {"zhuanzhuanle/rank_entry.json", {"rank", "nickname", "times", "reward"}, "rank_entry_"};
     static constexpr float kStep = 0.1f, kTail = 0.3f, kPrizeScale = 0.85f;
