@@ -24,7 +24,9 @@ struct ScreenRow {
     const std::vector<std::string>* widgets = nullptr;
     std::vector<std::string> built = {};  // nodes it makes in code, shown as its widgets are
     int windowId = 0;            // the tutorial window it pushes while shown; 0: none
-    const char* cacheKey = "";   // the reply-cache entry it reads back; empty: none
+    // The reply-cache entry it reads back, the constant its class reads it by (kCacheKey), so
+    // that the two cannot differ; empty: none.
+    const char* cacheKey = "";
     std::vector<std::string_view> routerKeys = {};  // the router keys that open it
     // Builds the screen; a scene is run, any other node goes on the running scene unless it
     // placed itself. `reply` is the server reply it is shown with, or null. None: the router

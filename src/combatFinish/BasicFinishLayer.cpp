@@ -1,6 +1,7 @@
 #include "combatFinish/BasicFinishLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "base/Screen.h"
 #include "combat/BattleTrace.h"
 #include "combat/CombatScene.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 const engine::Vec2 kSlots[3] = {{438, 580}, {568, 590}, {698, 580}};
 
 engine::Color4B quality(long long q) { return engine::Color4B(CombatInfo().qualityColor(q)); }

@@ -1,6 +1,7 @@
 #include "combatFinish/OtherFinishLayers.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "base/Screen.h"
 #include "combat/BattleTrace.h"
 #include "commonData/AppData.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 const std::vector<std::string> kRivalShare = {"win", "touid", "report"};
 const std::vector<std::string> kIdShare = {"win", "id", "report"};
 

@@ -1,6 +1,7 @@
 #include "combatFinish/PvEFinishLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "base/Screen.h"
 #include "combat/BattleTrace.h"
 #include "commonData/AppData.h"
@@ -15,7 +16,7 @@
 #include "menu/MainCityScene.h"
 
 namespace {
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 GkDataManager* stageCache() { return Global::dataManager ? Global::dataManager->GkDataM.get() : nullptr; }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "dialog/FailDialog.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -17,7 +18,7 @@ namespace {
 
 long long playerLevel() { return gameData.HERO_INFO ? jsonInt(*gameData.HERO_INFO, "level") : 0; }
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 std::shared_ptr<engine::Action> bob(engine::Vec2 by) {
     return engine::RepeatForever::create(

@@ -1,6 +1,7 @@
 #include "dialog/ForceGiftDialog.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/EffectsInfo.h"
@@ -15,6 +16,8 @@
 #include "guide/GuideManager.h"
 #include "guide/GuideTables.h"
 #include "tool/CommonTool.h"
+
+using kit::kHintZ;
 
 void ForceGiftDialog::init(SharedJson info) {
     info_ = info ? std::move(info) : std::make_shared<json>(json::object());

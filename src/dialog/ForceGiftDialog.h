@@ -17,7 +17,6 @@ public:
     static inline const std::vector<std::string> kWidgets = {"gift_bg",   "title",     "close_btn", "item_shadow",
                                                              "item_frame", "item_icon", "item_name", "get_btn"};
     static constexpr const char* kSheet = "pop/StarBoxAndGkCardePls.plist";  // under the image root
-    static constexpr int kHintZ = 20;
     const char* typeName() const override { return "ForceGiftDialog"; }
 
     void onEnter() override;

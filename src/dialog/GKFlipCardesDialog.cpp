@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/EffectsInfo.h"
@@ -60,9 +61,9 @@ constexpr float kPictureUp = 45, kAmountDown = 25, kNameDown = 65;
 constexpr float kTapSlack = 10;
 constexpr float kCardZ = 2, kFlightZ = 20;
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
-std::string slotKey(const char* field, int slot) { return field + std::to_string(slot); }
+constexpr auto& slotKey = kit::nth<int>;
 
 // Changes the picture of a map sprite in place, the frame when a loaded sheet has it.
 void showPicture(engine::Node* node, const std::string& name) {

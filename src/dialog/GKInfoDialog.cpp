@@ -1,6 +1,7 @@
 #include "dialog/GKInfoDialog.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/GameData.h"
@@ -24,6 +25,8 @@
 #include "net/HttpManager.h"
 #include "tool/ExTool.h"
 
+using kit::kHintZ;
+
 namespace {
 
 using engine::ui::Text;
@@ -43,7 +46,7 @@ engine::Vec2 fitted(float x, float y, engine::Vec2 direction) {
     return Global::scrAdapter ? Global::scrAdapter->fitPoint(x, y, direction) : engine::Vec2{x, y};
 }
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 }  // namespace
 

@@ -27,7 +27,6 @@ public:
                                                            "caption_toggle_label"};
     static constexpr int kStreamZ = 1;
     static constexpr int kPanelZ = 3;
-    static constexpr int kHintZ = 20;
     static constexpr int kReportsZ = 20;
     static constexpr int kSweepZ = 10;
     static constexpr int kInputZ = 50;

@@ -1,9 +1,11 @@
 #include "dialog/GkMopLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
+#include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/DialogServices.h"
 #include "dialog/GKInfoDialog.h"
@@ -21,6 +23,8 @@
 #include "tool/CommonTool.h"
 #include "tool/SceneHelpers.h"
 
+using kit::kHintZ;
+
 namespace {
 
 using engine::ui::Text;
@@ -28,9 +32,9 @@ using engine::ui::Text;
 constexpr const char* kPriceKeys[GkMopLayer::kRows] = {"five_sub", "ten_sub", "fifty_sub", "hundred_sub"};
 constexpr float kEntryWidth = 420;
 
-const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
+constexpr auto& heroRecord = heroInfo::record;
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 }  // namespace
 

@@ -18,7 +18,6 @@ public:
     static constexpr const char* kSheet = "pop/quicktrain.plist";
     static constexpr const char* kConfirmEvent = "gk_mop";
     static constexpr int kRows = 4;
-    static constexpr int kHintZ = 20;
     static constexpr int kTooManyZ = 50;
     static constexpr int kConfirmZ = 20;
     static constexpr int kHeroZ = 30;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/LvOpenFuncInfo.h"
@@ -37,13 +38,9 @@ const char* cellPicture(long long code) { return code == 10 ? "stone.png" : rewa
 constexpr std::pair<const char*, const char*> kBalanceEvents[] = {
     {"silver", "updataSilver"}, {"gold", "updataGold"}, {"act", "updataPower"}};
 
-std::string slotKey(const char* field, int slot) { return field + std::to_string(slot); }
+constexpr auto& slotKey = kit::nth<int>;
 
-template <class T>
-std::shared_ptr<T> named(std::shared_ptr<T> n, const std::string& name) {
-    n->setName(name);
-    return n;
-}
+using kit::named;
 
 std::string chestPicture(int t, bool open) {
     return "stat_box_" + std::to_string(t * 10) + (open ? "_open.png" : "_close.png");

@@ -1,6 +1,7 @@
 #include "dialog/IsLandInfoDialog.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
@@ -15,11 +16,13 @@
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
 
+using kit::kHintZ;
+
 namespace {
 
 using engine::ui::Text;
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 }  // namespace
 

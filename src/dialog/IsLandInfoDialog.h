@@ -14,7 +14,6 @@ public:
     static constexpr const char* kLayout = "island/dragontuitu_1.json";
     static inline const std::vector<std::string> kWidgets = {"lv",   "silver", "diamond",    "tili",  "icon", "name_bg",
                                                              "name", "head",   "strage_btn", "atk_btn", "close"};
-    static constexpr int kHintZ = 20;
     static constexpr int kReportsZ = 20;
     const char* typeName() const override { return "IsLandInfoDialog"; }
 

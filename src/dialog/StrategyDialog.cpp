@@ -1,6 +1,7 @@
 #include "dialog/StrategyDialog.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
+
+using kit::kHintZ;
 
 void StrategyDialog::openFromReply(const json& reply, const std::string& kind, int z, int hintZ) {
     if (!reply.is_object() || jsonNum(reply, "status") != 1) {

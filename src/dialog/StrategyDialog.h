@@ -14,7 +14,6 @@ public:
     static constexpr const char* kLayout = "stage/gonglve_1.json";
     static constexpr const char* kSheet = "pop/gonglue.plist";
     static constexpr int kSlots = 7;
-    static constexpr int kHintZ = 20;
     static inline const std::vector<std::string> kSlotNames = {"Image_3",   "Image_3_0", "Image_3_1", "Image_3_2",
                                                                "Image_3_3", "Image_3_4", "Image_3_5"};
     static inline const std::vector<std::string> kWidgets = {"Button_29", "Image_3",   "Image_3_0", "Image_3_1",

@@ -1,5 +1,6 @@
 #include "dialog/UpGradeDialog.h"
 
+#include "base/SceneKit.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/LvOpenFuncInfo.h"
 #include "commonData/StringTable.h"
@@ -24,10 +25,7 @@ void row(engine::Node& parent, float x, float y, std::initializer_list<std::pair
     }
 }
 
-engine::NodePtr named(engine::NodePtr n, const std::string& name) {
-    n->setName(name);
-    return n;
-}
+using kit::named;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "guide/GoToGuideDialog.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -19,11 +20,7 @@ namespace {
 
 constexpr const char* kAnswerWatch = "goto_answer";
 
-template <class T>
-std::shared_ptr<T> named(std::shared_ptr<T> node, const char* name) {
-    node->setName(name);
-    return node;
-}
+using kit::named;
 
 // A request of the opener is out while the transport's spinner stands on the running scene.
 bool requestOut() {

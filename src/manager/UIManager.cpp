@@ -1,6 +1,7 @@
 #include "manager/UIManager.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "base/Screen.h"
 #include "base/ScreenTable.h"
 #include "combat/CombatScene.h"
@@ -36,13 +37,10 @@ namespace {
 using engine::Node;
 using NodeRef = std::weak_ptr<Node>;
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr int kHornZ = 40;
 
-NodeRef runningScene() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    return scene ? NodeRef(scene->self()) : NodeRef();
-}
+using kit::runningScene;
 
 // Where a reply lands: the scene that asked, held weakly. A reply whose scene has been replaced
 // since (back to the sign-in scene, a new main scene) belongs to nothing any more.
@@ -51,6 +49,7 @@ struct Target {
     bool asked = false;
     Target() = default;
     Target(NodeRef s) : scene(std::move(s)), asked(!scene.expired()) {}
+    Target(engine::Node* s) : Target(s ? NodeRef(s->self()) : NodeRef()) {}
     std::shared_ptr<Node> lock() const { return scene.lock(); }
     bool gone() const { return asked && scene.expired(); }
 };
@@ -150,7 +149,7 @@ UIManager::BuildingScene::~BuildingScene() {
 
 std::weak_ptr<engine::Node> UIManager::askingScene() const {
     if (!building_.expired()) return building_;
-    return runningScene();
+    return Target(runningScene()).scene;
 }
 
 UIManager::UIManager() {

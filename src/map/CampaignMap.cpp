@@ -65,9 +65,6 @@ void swapIn(engine::Node& map, const engine::NodePtr& next) {
     scene->addChild(next, 0, tag);
 }
 
-void hint(const std::string& key) { kit::showHint(STRING.text(key), kHintZ); }
-void hint(const std::string& key, int index) { kit::showHint(STRING.text(key, index), kHintZ); }
-
 engine::NodePtr buildMap(const char* className, const SharedJson& data) {
     const ScreenRow* row = findScreen(className);
     if (!row || !row->factory) {

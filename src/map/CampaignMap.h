@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
@@ -17,7 +18,8 @@ namespace campaign {
 
 inline constexpr int kTouchPriority = 3;  // behind the HUD's 2
 inline constexpr float kTapSlack = 10;
-inline constexpr int kHintZ = 20;
+using kit::hint;
+using kit::kHintZ;
 inline constexpr const char* kButtonsLayout = "map/map_buttons.json";
 inline constexpr const char* kHideOrShowEvent = "ZLhideOrShowButton";
 
@@ -43,8 +45,6 @@ engine::NodePtr bouncingArrow(engine::Vec2 at, float seconds);
 // Puts `next` in place of `map` as the background layer of the scene that holds `map`; nothing
 // when `map` has left its scene meanwhile.
 void swapIn(engine::Node& map, const engine::NodePtr& next);
-void hint(const std::string& key);
-void hint(const std::string& key, int index);
 
 // The router's class rows build the maps, so swaps go through the table like the router's own.
 engine::NodePtr buildMap(const char* className, const SharedJson& data);

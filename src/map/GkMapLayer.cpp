@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/MapInfo.h"
@@ -112,10 +113,7 @@ namespace {
 
 GkDataManager* cache() { return Global::dataManager ? Global::dataManager->GkDataM.get() : nullptr; }
 
-engine::NodePtr named(engine::NodePtr n, const std::string& name) {
-    n->setName(name);
-    return n;
-}
+using kit::named;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "base/Screen.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
@@ -19,6 +20,8 @@
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
 #include "tool/CommonTool.h"
+
+using kit::kHintZ;
 
 namespace island {
 

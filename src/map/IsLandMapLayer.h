@@ -40,7 +40,6 @@ public:
     static constexpr const char* kBackground = "image/pop/treasure_bg.jpg";
     static constexpr const char* kMissionKey = "island_mission";
     static constexpr int kDialogZ = 10;
-    static constexpr int kHintZ = 20;
 
     static std::shared_ptr<IsLandMapLayer> create(const json& reply);
     const char* typeName() const override { return "IsLandMapLayer"; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "base/Screen.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
@@ -29,6 +30,8 @@
 #include "manager/UIManager.h"
 #include "net/HttpManager.h"
 #include "tool/CommonTool.h"
+
+using kit::kHintZ;
 
 namespace mine {
 

@@ -43,7 +43,6 @@ public:
     static constexpr const char* kWorldSheet = "map/wold_mine.plist";
     static constexpr const char* kPopSheet = "pop/mine.plist";
     static constexpr int kDialogZ = 15;
-    static constexpr int kHintZ = 20;
     static constexpr int kSilverHintZ = 30;
     static constexpr int kBannerZ = 50;
 

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "commonData/AppData.h"
+#include "commonData/HeroInfo.h"
 #include "commonData/PushInfo.h"
 #include "dialog/PopupParts.h"
 #include "engine/render/TextureCache.h"
@@ -16,7 +17,7 @@
 #include "tool/ExTool.h"
 
 namespace {
-const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
+constexpr auto& heroRecord = heroInfo::record;
 constexpr size_t kMostPushRows = 100;
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "StageFixture.h"
+#include "base/SceneKit.h"
 #include "commonData/CombatInfo.h"
 #include "tool/ExTool.h"
 #include "tool/JsManager.h"
@@ -227,7 +228,7 @@ TEST_P(StageInfoRefusals, ShowTheirTextAndLeaveTheLastAttackAlone) {
     const bool offer = GetParam().status == -1 || GetParam().status == -7;
     EXPECT_EQ(hints(), std::vector<std::string>{offer ? kBuyPrompt : S(GetParam().key)});
     EXPECT_STREQ(GKInfoDialog::actionRefusalKey(GetParam().status), GetParam().key);
-    EXPECT_EQ(hintZ(), GKInfoDialog::kHintZ);
+    EXPECT_EQ(hintZ(), kit::kHintZ);
     EXPECT_FALSE(battlePushed());
     EXPECT_TRUE(node("GKInfoDialog"));
     EXPECT_EQ(gameData.Attack_GK, json(1));

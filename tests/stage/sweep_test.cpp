@@ -1,6 +1,7 @@
 // The sweep dialog: the local check of sweeps left, priced rows behind a confirmation, the
 // request's five fields, the seven steps of a success in order, and the refusals.
 #include "StageFixture.h"
+#include "base/SceneKit.h"
 #include "dialog/ConfirmDialog.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/GkMopLayer.h"
@@ -246,7 +247,7 @@ TEST_F(Sweep, RefusalsShowTheirTextAndChangeNothing) {
         sweep();
         const bool offer = status == -1 || status == -7;
         EXPECT_EQ(hints(), std::vector<std::string>{offer ? kBuyPrompt : STRING.text(key)}) << status;
-        EXPECT_EQ(hintZ(), GkMopLayer::kHintZ);
+        EXPECT_EQ(hintZ(), kit::kHintZ);
         clearPopups();
     }
     // A failed or unreadable reply leaves it as it was, ready to sweep again.

@@ -3,6 +3,7 @@
 // with its confirmation, the refusals and leaving.
 #include "hero/HeroFixture.h"
 
+#include "base/SceneKit.h"
 #include "dialog/ConfirmDialog.h"
 #include "dialog/GainHeroDialog.h"
 #include "engine/scene/ClippingNode.h"
@@ -189,7 +190,7 @@ TEST_F(MysicalTavern, RefusalsShowTheirMessageAndChangeNothing) {
         if (!c.hint.empty()) {
             int z = 0;
             EXPECT_EQ(lastHint(&z), c.hint);
-            EXPECT_EQ(z, MysicalTavernLayer::kHintZ);
+            EXPECT_EQ(z, kit::kHintZ);
         }
         EXPECT_EQ(money(3), "5000");
         EXPECT_EQ(jsonInt(jsonGet(*cached("smjg"), "jade"), "3"), 5000);

@@ -1,6 +1,7 @@
 #include "ui/Invitation/invitate.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/PopupParts.h"
@@ -36,7 +37,7 @@ std::string rewardIcon(long long type) {
 namespace {
 
 const std::vector<std::string> kWidgetList = {"code_lbl", "count_lbl", "rules_btn", "code_btn", "close", "milestone_list"};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr kit::Refusal kClaim[] = {{2, {"inviteitem_people_not_enough"}}, {3, {"had_receive"}}};
 const engine::Color3B kBlack{0, 0, 0};
 const engine::Color3B kGreen{34, 139, 34};
@@ -50,7 +51,7 @@ void invitate::init() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheets[1]);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
-    data_ = kit::cachedRecord("invitation");
+    data_ = kit::cachedRecord(kCacheKey);
     setText(widget("code_lbl"), jsonStr(*data_, "code"));
     setText(widget("count_lbl"), jsonStr(*data_, "number") + "/" + std::to_string(kGoal));
     // Status 2: this player has entered a code already.

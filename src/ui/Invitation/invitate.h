@@ -13,6 +13,7 @@
 class invitate : public kit::Screen<invitate> {
 public:
     static constexpr const char* kLayout = "invitation/invitation.json";
+    static constexpr const char* kCacheKey = "invitation";
     static inline const kit::RowKind kMilestone = {
         "invitation/milestone_row.json",
         {"bg", "box", "title", "progress", "reward_icon", "reward_number", "claim_btn"},

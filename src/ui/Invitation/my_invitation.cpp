@@ -1,5 +1,6 @@
 #include "ui/Invitation/my_invitation.h"
 
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
 #include "dialog/KillMessageDialog.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 // Refused codes, by status; the box is emptied for each. Other statuses show nothing.
 constexpr kit::Refusal kRefused[] = {{2, {"inviteitem_code_drop"}},
                                      {3, {"invitation_error"}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/HeroRecords.h"
@@ -20,6 +21,8 @@
 #include "ui/advanced/AdvancedInhertPrview.h"
 #include "base/Screen.h"
 #include "ui/hero/HeroTabBar.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using engine::ui::ImageView;
@@ -50,13 +53,7 @@ std::vector<std::string> widgetList() {
 constexpr engine::Color4B kRed{195, 0, 3, 255};
 constexpr engine::Color4B kBrown{109, 45, 0, 255};
 
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
-}
+using kit::enable;
 
 std::string num(const json& obj, const char* key) { return jsonStr(obj, key, "0"); }
 
@@ -70,7 +67,7 @@ void HeroAdvancedLayer::init() {
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = kit::cachedRecord("advanced");
+    data_ = kit::cachedRecord(kCacheKey);
     builtLength_ = hr::count(jsonGet(*data_, "list"));
     remaining_ = std::max(0LL, jsonInt(*data_, "cd"));
 

@@ -14,10 +14,10 @@
 class HeroAdvancedLayer : public kit::Screen<HeroAdvancedLayer> {
 public:
     static constexpr const char* kLayout = "advanced/jinjie.json";
+    static constexpr const char* kCacheKey = "advanced";
     static constexpr const char* kSheet = "pop/jinjie.plist";
     static constexpr const char* kSheetTexture = "pop/jinjie.png";
     static constexpr int kSlots = 3;
-    static constexpr int kHintZ = 20;
     static constexpr float kSlotReach = 55;
     static constexpr float kPointReach = 45;
     static constexpr engine::Vec2 kGiver{715, 317};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
@@ -25,7 +26,7 @@
 using kit::setFrame;
 using kit::setText;
 using kit::show;
-using ladderUi::enable;
+using kit::enable;
 using ladderUi::inside;
 
 namespace arenaRules {
@@ -69,9 +70,9 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-std::string nth(const char* part, int i) { return part + std::to_string(i); }
+using kit::nth;
 
-void hint(const std::string& key) { kit::showHint(STRING.text(key), ArenaLayer::kHintZ); }
+using kit::hint;
 
 // The entry "1" to "5" of a list keyed so, or of an array; null when absent.
 const json& entry(const json& list, int i) {
@@ -91,7 +92,7 @@ json& ArenaLayer::log() {
 
 void ArenaLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord("arena");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

@@ -29,7 +29,7 @@ void RankRewarLayer::init(std::weak_ptr<engine::Node> owner) {
     CommonTool::FadeIn(root);
     onClick("close_btn", [](RankRewarLayer& me) { me.closeTable(); });
 
-    const auto rows = jsonList(jsonGet(*kit::cachedRecord("rank_reward"), "list"));
+    const auto rows = jsonList(jsonGet(*kit::cachedRecord(kCacheKey), "list"));
     for (size_t i = 1; i <= rows.size() && i <= kSlots; ++i) {
         const json& r = rows[i - 1].get();
         const std::string n = std::to_string(i);

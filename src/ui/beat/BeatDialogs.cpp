@@ -1,6 +1,7 @@
 // The three dialogs of the beaten-box event.
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -28,9 +29,7 @@ constexpr kit::Refusal kRankRewardRefusals[] = {
 
 constexpr float kRuneRowScale = 0.7f;
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 void toast(const std::string& name, std::initializer_list<std::pair<engine::NodePtr, float>> pieces) {
     addToScene(HintDialog::createWithNode(kit::line(name, pieces)), beat::kToastZ);

@@ -1,6 +1,7 @@
 #include "ui/beat/BeatLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
 #include "dialog/PicturePanel.h"
@@ -35,7 +36,7 @@ constexpr float kRowHeight = 110, kStripRise = 320, kStripTime = 8, kListScroll 
 constexpr float kAnimFrame = 0.1f;
 constexpr int kAnimColumns = 3, kAnimFrames = 9, kAnimZ = 50;
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 // A layer over everything with the blocker and its shade.
 std::shared_ptr<engine::Layer> shadedLayer(const std::string& name) {
@@ -56,7 +57,7 @@ void closeOnTap(engine::ui::Button& button, const std::shared_ptr<engine::Node>&
 }  // namespace
 
 void BeatLayer::init() {
-    data_ = kit::cachedRecord("beaten");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!data_->is_object()) *data_ = json::object();
     cd_time = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;

@@ -25,6 +25,7 @@ public:
 class BeatLayer : public kit::PopScreen<BeatLayer>, public BeatHost {
 public:
     static constexpr const char* kLayout = "beat/jingxichuida.json";
+    static constexpr const char* kCacheKey = "beaten";
     static constexpr const char* kSheet = "pop/beat";
     static inline const kit::RowKind kRow = {
         "beat/beat_row.json", {"bar_empty", "bar_fill", "badge", "badge_num", "box_btn", "claim_btn"}, "beat_row_"};

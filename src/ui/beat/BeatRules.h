@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/SceneKit.h"
 #include "engine/scene/Scene.h"
 #include "tool/JsonRead.h"
 
 namespace beat {
 
 constexpr int kSelectTag = 445, kGiveTag = 446, kRankTag = 447, kRewardTag = 778, kInfoTag = 779;
-constexpr int kSelectZ = 10, kDialogZ = 11, kPopupZ = 20, kHintZ = 20, kToastZ = 30;
+constexpr int kSelectZ = 10, kDialogZ = 11, kPopupZ = 20, kToastZ = 30;
+using kit::kHintZ;
 constexpr int kBoxes = 9;
 constexpr float kSlotScale = 0.7f;
 

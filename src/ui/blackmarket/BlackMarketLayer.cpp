@@ -5,6 +5,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -65,9 +66,7 @@ std::optional<std::pair<long long, long long>> decimal(const json& v) {
     return std::make_pair(digits, scale);
 }
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 }  // namespace
 
@@ -145,7 +144,7 @@ bool hitsMark(const engine::Node& mark, engine::Vec2 world) {
 }  // namespace market
 
 void BlackMarketLayer::init() {
-    data_ = kit::cachedRecord("blackmarket");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!data_->is_object()) *data_ = json::object();
     cd_ = jsonInt(jsonGet(*data_, "info"), "cd");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;

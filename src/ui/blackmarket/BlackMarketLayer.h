@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/base/Types.h"
 #include "engine/input/Touch.h"
@@ -15,7 +16,8 @@
 namespace market {
 
 constexpr int kSlots = 3;
-constexpr int kHintZ = 20, kConfirmZ = 15, kWarningZ = 20, kGainZ = 20;
+constexpr int kConfirmZ = 15, kWarningZ = 20, kGainZ = 20;
+using kit::kHintZ;
 constexpr float kLockGrow = 25;
 constexpr float kDiamondScale = 0.7f;
 
@@ -46,6 +48,7 @@ bool hitsMark(const engine::Node& mark, engine::Vec2 world);
 class BlackMarketLayer : public kit::PopScreen<BlackMarketLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "blackmarket/heishi_1.json";
+    static constexpr const char* kCacheKey = "blackmarket";
     static constexpr const char* kSheet = "pop/heishi";
     static inline const std::vector<std::string> kWidgets = {
         "cd_lbl",   "silver_lbl", "gold_lbl",     "rune1_lbl",    "rune2_lbl",     "rune3_lbl",  "refresh_btn",

@@ -1,6 +1,7 @@
 #include "ui/boss/BossLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
@@ -10,6 +11,8 @@
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
 #include "ui/boss/BossFinishLayer.h"
+
+using kit::kHintZ;
 
 using kit::setText;
 
@@ -31,7 +34,7 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-void hint(const std::string& text) { kit::showHint(text, BossLayer::kHintZ); }
+constexpr auto& hint = kit::toast;
 
 }  // namespace
 

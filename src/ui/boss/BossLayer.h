@@ -20,7 +20,6 @@ public:
     static constexpr const char* kSheetTexture = "pop/boss.png";
     static constexpr const char* kFightEvent = "start_fight";
     static constexpr const char* kTimer = "boss_tick";
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "BossLayer"; }
 

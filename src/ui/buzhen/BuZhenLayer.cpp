@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/HeroRecords.h"
@@ -25,6 +26,8 @@
 #include "manager/PathManager.h"
 #include "tool/CommonTool.h"
 #include "base/Screen.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::fireCombat;
@@ -73,7 +76,7 @@ void BuZhenLayer::init() {
     if (!root) return;
     onClick("close", [](BuZhenLayer& me) { me.close(); });
 
-    data_ = kit::cachedRecord("buzhen");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!(*data_)["matrix"].is_object()) (*data_)["matrix"] = json::object();
 
     // With none in use the first present is shown, and may be put to use.

@@ -20,13 +20,13 @@ class Button;
 class BuZhenLayer : public kit::Screen<BuZhenLayer> {
 public:
     static constexpr const char* kLayout = "buzhen/buzhen_1.json";
+    static constexpr const char* kCacheKey = "buzhen";
     static constexpr const char* kSheet = "pop/buzhen.plist";
     static constexpr const char* kSheetTexture = "pop/buzhen.png";
     static inline const kit::RowKind kMatrixRow = {"buzhen/matrix_row.json", {"left", "right"}, "matrix_row_"};
     static constexpr int kFrames = 8;
     static constexpr float kDragSlack = 10;
     static constexpr float kSlide = 0.1f;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "BuZhenLayer"; }
 

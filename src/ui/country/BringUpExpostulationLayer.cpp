@@ -33,7 +33,7 @@ constexpr kit::Refusal kRenew[] = {{-2, {"no_gold"}}, {-3, {"refresh_fail"}}};
 }  // namespace
 
 void BringUpExpostulationLayer::init() {
-    data_ = *kit::cachedRecord("bringexpostulation");
+    data_ = *kit::cachedRecord(kCacheKey);
     if (!data_.is_object()) data_ = json::object();
     json offer = json::array();
     for (const json& e : jsonList(data_, "list")) offer.push_back(e);

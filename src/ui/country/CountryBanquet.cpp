@@ -112,7 +112,7 @@ bool teamMissing(const json& reply) {
 }  // namespace
 
 void CountryBanquetLayer::init() {
-    data_ = *kit::cachedRecord("banquet");
+    data_ = *kit::cachedRecord(kCacheKey);
     if (!data_.is_object()) data_ = json::object();
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     if (auto* close = widget("close")) close->setLocalZOrder(9);

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
@@ -57,7 +58,7 @@ const std::vector<std::string> kWidgetList = {
     "kick_btn", "kingdom_bg_btn", "my_country_rank_btn", "exit_btn", "usurp_btn", "join_list", "my_country_btn",
     "my_rank_btn", "all_ignore_btn"};
 constexpr const char* kPanels[] = {"country_list_layer", "country_member_layer", "join_apply_layer"};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr int kDialogZ = 10;
 constexpr int kApplyLabelTag = 194;
 constexpr float kSearchDelay = 0.3f;
@@ -87,7 +88,7 @@ constexpr kit::Refusal kApply[] = {{2, {"country_is_full"}}, {3, {"lv_not_enough
                                    {-3, {"you_had_apply_this_country"}}, {-4, {"apply_country_fail"}}};
 constexpr kit::Refusal kApplies[] = {{2, {"lv_not_enough"}}, {-2, {"get_placard_fail"}}};
 
-std::string n(const char* prefix, int i) { return prefix + std::to_string(i); }
+constexpr auto& n = kit::nth<int>;
 
 const json& detailsOf(const json& reply) { return jsonGet(reply, "country"); }
 
@@ -101,7 +102,7 @@ void CountryLayer::init() {
     if (!layout) return;
     engine::Node* root = kit::popRootOf(layout);
     if (auto* close = widget("close")) close->setLocalZOrder(10);
-    data_ = *kit::cachedRecord("country_data");
+    data_ = *kit::cachedRecord(kCacheKey);
     Dialog = false;
     for (const char* panel : kPanels) show(widget(panel), false);
     onClick("close", [root](CountryLayer& me) {

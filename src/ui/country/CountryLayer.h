@@ -17,6 +17,7 @@
 class CountryLayer : public kit::Screen<CountryLayer>, public DialogOwner, public RefreshableScreen {
 public:
     static constexpr const char* kLayout = "country/yizhengting_1.json";
+    static constexpr const char* kCacheKey = "country_data";
     static constexpr const char* kAppliesLayout = "country/own_applies.json";
     static inline const kit::RowKind kApplyRow = {"country/apply_row.json",
                                                   {"select_bg", "select", "rank", "name", "level", "member", "king"},

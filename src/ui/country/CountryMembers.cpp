@@ -1,5 +1,6 @@
 // The hall's member and applicants panels: the rights of the posts, the notice, the applicants,
 // kicking, leaving and the way to the nation map.
+#include "base/SceneKit.h"
 #include "ui/country/CountryLayer.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ namespace {
 
 constexpr const char* kMembers = "country_member_layer";
 constexpr const char* kJoin = "join_apply_layer";
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr int kConfirmZ = 20;
 constexpr engine::Color3B kPurple{128, 0, 128}, kRed{255, 0, 0}, kBlack{0, 0, 0};
 
@@ -100,9 +101,7 @@ void drawBadge(engine::Node* badge, const json& audit) {
     if (badge && count > 0) setText(engine::ui::findWidget(badge, "text"), std::to_string(count));
 }
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 void openCard(const json& uid, const std::shared_ptr<engine::Node>& parent) {
     if (Global::uiMgr) Global::uiMgr->openui("friend_info", uid, parent);

@@ -1,5 +1,6 @@
 #include "ui/country/CountrySactifileLayer.h"
 
+#include "base/SceneKit.h"
 #include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
 #include "engine/ui/Button.h"
@@ -33,12 +34,12 @@ constexpr kit::Refusal kWorship[] = {{-1, {"have_not_enter_the_country"}}, {-2, 
                                      {-5, {"no_gold"}},                    {-6, {"worship_need_vip_fail"}},
                                      {-7, {"worship_times_full"}}};
 
-std::string n(const char* prefix, int i) { return prefix + std::to_string(i); }
+constexpr auto& n = kit::nth<int>;
 
 }  // namespace
 
 void CountrySactifileLayer::init() {
-    data_ = kit::cachedRecord("sactifile");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     onClick("close", [](CountrySactifileLayer& me) { me.closePop(); });
     setText(widget("last"), jsonStr(*data_, "now_times"));

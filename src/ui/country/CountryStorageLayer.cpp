@@ -65,7 +65,7 @@ std::string silverText(const json& v) { return CommonTool::NumToTenThousand(json
 }  // namespace
 
 void CountryStorageLayer::init() {
-    data_ = kit::cachedRecord("storage");
+    data_ = kit::cachedRecord(kCacheKey);
     Dialog = false;
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     kit::loadSheet(kWorshipSheet);

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "engine/ui/EditBox.h"
@@ -24,7 +25,7 @@ const kit::Refusal CreateCountryLayer::kRefusals[9] = {
 };
 
 namespace {
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 }
 
 void CreateCountryLayer::init(const std::shared_ptr<CountryLayer>& hall, const json& price) {

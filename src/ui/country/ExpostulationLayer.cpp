@@ -1,6 +1,7 @@
 #include "ui/country/ExpostulationLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -86,7 +87,8 @@ namespace {
 
 namespace rows = expostulationRows;
 constexpr const char* kSheet = "pop/guojiajisi";
-constexpr int kHintZ = 20, kOverZ = 10;
+constexpr int kOverZ = 10;
+using kit::kHintZ;
 constexpr const char* kSelected = "tufeiaixia.png";
 constexpr const char* kOther = "tufei.png";
 
@@ -118,7 +120,7 @@ void removeAt(json& list, long at) {
 }  // namespace
 
 void ExpostulationLayer::init() {
-    data_ = kit::cachedRecord("expostulation");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!data_->is_object()) *data_ = json::object();
     (*data_)["list"] = listOf(*data_);
     if (!openPop({kLayout, &kWidgets, kSheet})) return;

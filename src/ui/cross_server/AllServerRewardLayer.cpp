@@ -1,6 +1,7 @@
 #include "ui/cross_server/AllServerRewardLayer.h"
 
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
@@ -16,7 +17,7 @@
 namespace cr = crossRules;
 
 namespace {
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 }  // namespace
 
 engine::Node* AllServerRewardLayer::part(const std::string& name) { return engine::ui::findWidget(this, name); }

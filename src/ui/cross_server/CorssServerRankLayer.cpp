@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,7 @@ using kit::setText;
 using kit::show;
 namespace cr = crossRules;
 
-using ladderUi::enable;
+using kit::enable;
 using ladderUi::inside;
 
 namespace {
@@ -57,7 +58,7 @@ constexpr kit::Hint kNotOpen{"warena_not_open"};
 
 constexpr engine::Color3B kYellow{255, 210, 74}, kWhite{255, 240, 220}, kRed{235, 60, 50}, kGreen{60, 220, 80};
 
-std::string nth(const char* part, int i) { return part + std::to_string(i); }
+using kit::nth;
 
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close_btn", "store_btn", "arena_btn", "times_lbl", "exploit_lbl", "page_lbl",
@@ -132,7 +133,7 @@ void asRows(json& rank) {
 
 void CrossServerRankLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord("cross_server_main");
+    data_ = kit::cachedRecord(kCacheKey);
     asRows((*data_)["rank"]);
     kit::openWithSheet(*this, CrossServerLayer::kSheet);
     engine::Node* root = bind(kLayout, kWidgets);

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
 #include "engine/director/Director.h"
@@ -15,11 +16,13 @@
 #include "ui/cross_server/CrossServerRules.h"
 #include "ui/arena/LadderWidgets.h"
 
+using kit::kHintZ;
+
 using kit::setText;
 using kit::show;
 namespace cr = crossRules;
 
-using ladderUi::enable;
+using kit::enable;
 using ladderUi::inside;
 
 namespace {
@@ -55,7 +58,7 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> CrossServerLayer::kWidgets = widgetList();
 
 void CrossServerLayer::init() {
-    data_ = kit::cachedRecord("cross_server");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

@@ -1,6 +1,7 @@
 #include "ui/cross_server/CrossServerStoreLayer.h"
 
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "engine/ui/ListView.h"
 #include "guide/GuideTables.h"
@@ -9,12 +10,14 @@
 #include "ui/cross_server/CrossServerRules.h"
 #include "ui/arena/LadderWidgets.h"
 
+using kit::kHintZ;
+
 using kit::setFrame;
 using kit::setText;
 using kit::show;
 namespace cr = crossRules;
 
-using ladderUi::enable;
+using kit::enable;
 using ladderUi::inside;
 
 namespace {
@@ -25,7 +28,7 @@ constexpr kit::Refusal kBuyRefusals[] = {
     {-3, {"warena_buyitem_error"}},                {-10, {"warena_rank_updating"}},
 };
 
-std::string nth(const char* part, int i) { return part + std::to_string(i); }
+using kit::nth;
 
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close_btn", "exploit_lbl", "strip",     "item_panel", "item_name", "item_img",
@@ -49,7 +52,7 @@ void drawKind(engine::Node* node, const json& type) {
 const std::vector<std::string> CrossServerStoreLayer::kWidgets = widgetList();
 
 void CrossServerStoreLayer::init() {
-    data_ = kit::cachedRecord("cross_server_store");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, CrossServerLayer::kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

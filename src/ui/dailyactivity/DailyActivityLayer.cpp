@@ -68,7 +68,7 @@ int DailyActivityLayer::page() const { return pages_ ? static_cast<int>(pages_->
 
 void DailyActivityLayer::init(std::optional<int> page) {
     kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord("activity");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     buildPages();

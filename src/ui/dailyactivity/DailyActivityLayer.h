@@ -48,6 +48,7 @@ std::string windowText(const json& record, const char* start, const char* end);
 class DailyActivityLayer : public kit::Screen<DailyActivityLayer> {
 public:
     static constexpr const char* kLayout = "dailyactivity/dailyactivity_1.json";
+    static constexpr const char* kCacheKey = "activity";
     static inline const kit::RowKind kTile = {
         "dailyactivity/activity_tile.json",
         {"tile_pic", "tile_title", "tile_desc", "tile_time_1", "tile_time_2", "tile_cover", "tile_lock"},

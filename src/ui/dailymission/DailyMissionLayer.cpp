@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -14,6 +15,8 @@
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 using kit::setFrame;
 using kit::setText;
@@ -100,7 +103,7 @@ const std::vector<std::string> DailyMissionLayer::kWidgets = widgetList();
 void DailyMissionLayer::init() {
     Dialog = false;
     kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord("dailytask");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     onClick("Button_34", [](DailyMissionLayer& me) { me.close(); });

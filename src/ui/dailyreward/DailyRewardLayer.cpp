@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/DropHintLayer.h"
 #include "dialog/PopupParts.h"
@@ -12,6 +13,8 @@
 #include "manager/BaseManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 using engine::ui::findWidget;
 using kit::setFrame;
@@ -60,7 +63,7 @@ std::string signLabel(const json& row) {
 
 void DailyRewardLayer::init() {
     kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord("dailyreward");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     // Written once: a sign-in's reply carries no day of its own.

@@ -33,6 +33,7 @@ float afterSign(float offset, size_t rows);
 class DailyRewardLayer : public kit::Screen<DailyRewardLayer> {
 public:
     static constexpr const char* kLayout = "dailyreward/meiriqiandao_1.json";
+    static constexpr const char* kCacheKey = "dailyreward";
     static inline const kit::RowKind kRow = {
         "dailyreward/day_row.json",
         {"row_bg", "day_num", "box_1", "box_2", "box_3", "box_4", "reward_1", "reward_2", "reward_3", "reward_4",
@@ -40,7 +41,6 @@ public:
         "day_row_"};
     static constexpr const char* kSheet = "pop/libao.plist";
     static constexpr const char* kSheetTexture = "pop/libao.png";
-    static constexpr int kHintZ = 20;
     static inline const std::vector<std::string> kWidgets = {"day_lbl", "list_panel", "btn_close"};
     const char* typeName() const override { return "DailyRewardLayer"; }
 

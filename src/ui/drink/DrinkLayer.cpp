@@ -1,8 +1,11 @@
 #include "ui/drink/DrinkLayer.h"
 
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "engine/ui/Widget.h"
 #include "guide/GuideTables.h"
+
+using kit::kHintZ;
 
 namespace {
 
@@ -53,7 +56,7 @@ void putFirst(json& data, const json& entry) {
 }  // namespace drink
 
 void DrinkLayer::init() {
-    data_ = kit::cachedRecord("drink");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, kSheet, WinID::JoyWine})) return;
     onClick("close_btn", [](DrinkLayer& me) { me.closePop(); });
     // A refusal built the screen too: it has no open slot then.

@@ -26,10 +26,10 @@ void putFirst(json& data, const json& entry);
 class DrinkLayer : public kit::PopScreen<DrinkLayer> {
 public:
     static constexpr const char* kLayout = "drink/doujiu_1.json";
+    static constexpr const char* kCacheKey = "drink";
     static constexpr const char* kSheet = "pop/doujiu";
     static constexpr int kLines = 3;
     static constexpr float kGap = 5;
-    static constexpr int kHintZ = 20;
     static inline const std::vector<std::string> kWidgets = {
         "bg",    "Image_14", "Image_14_0", "btn1",  "btn2",  "close_btn", "name1", "text1",
         "pic1",  "name2",    "text2",      "pic2",  "name3", "text3",     "pic3"};

@@ -1,6 +1,7 @@
 #include "ui/dungeon/DungeonLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "combat/GroupCombatScene.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/GameData.h"
@@ -16,6 +17,8 @@
 #include "net/HttpMessage.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 namespace dr = dungeonRules;
 using dr::Panel;
@@ -59,19 +62,13 @@ const char* panelName(Panel p) {
     return "";
 }
 
-void hint(const std::string& key) { kit::showHint(STRING.text(key), DungeonLayer::kHintZ); }
+using kit::hint;
 void hintFor(const json& reply, std::span<const kit::Refusal> table) {
     const kit::Hint h = kit::refusalOf(reply, table, {"undefined_error"}, true);
-    if (h.form != kit::HintForm::Silent) kit::showHint(kit::hintText(h, reply), DungeonLayer::kHintZ);
+    if (h.form != kit::HintForm::Silent) kit::showHint(kit::hintText(h, reply), kHintZ);
 }
 
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
-}
+using kit::enable;
 void showEnabled(engine::Node* node, bool on) {
     show(node, on);
     enable(node, on);
@@ -96,7 +93,7 @@ bool DungeonLayer::gone() const { return closing() || !getParent(); }
 
 void DungeonLayer::init() {
     Dialog = false;
-    data = kit::cachedRecord("dungeon");
+    data = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     kit::loadSheet(kTeamSheet);
     engine::Node* root = bind(kLayout, kWidgets);

@@ -22,6 +22,7 @@ class DungeonLayer : public kit::Screen<DungeonLayer>,
                      public DungeonScreen {
 public:
     static constexpr const char* kLayout = "dungeon/duorenfuben_1.json";
+    static constexpr const char* kCacheKey = "dungeon";
     static constexpr const char* kSheet = "pop/duorenfuben.plist";
     static constexpr const char* kSheetTexture = "pop/duorenfuben.png";
     static constexpr const char* kTeamSheet = "elite/groupCombatPls.plist";
@@ -30,7 +31,6 @@ public:
     static constexpr const char* kExitEvent = "exit_dungeon";
     static constexpr const char* kPollTimer = "dungeon_poll";
     static constexpr float kPollSeconds = 3;
-    static constexpr int kHintZ = 20;
     static inline const kit::RowKind kStageRow = {"dungeon/stage_row.json",
                                                   {"stage_btn", "stage_name", "cover", "select_sign"},
                                                   "stage_row_"};

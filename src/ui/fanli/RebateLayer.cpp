@@ -4,6 +4,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
 #include "engine/director/Director.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/ListView.h"
 #include "guide/GuideManager.h"
 #include "manager/UIManager.h"
+
+using kit::kHintZ;
 
 namespace rebate {
 
@@ -52,7 +55,7 @@ void showClaimed(engine::ui::Button* button) {
 }  // namespace
 
 void RebateLayer::init() {
-    data_ = kit::cachedRecord("fanli");
+    data_ = kit::cachedRecord(kCacheKey);
     cd_ = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet, WinID::LevySilver})) return;
     onClick("close", [](RebateLayer& me) { me.closePop(); });

@@ -30,11 +30,11 @@ struct DownPager {
 class RebateLayer : public kit::PopScreen<RebateLayer> {
 public:
     static constexpr const char* kLayout = "fanli/fanli.json";
+    static constexpr const char* kCacheKey = "fanli";
     static constexpr const char* kSheet = "pop/fanli";
     static inline const kit::RowKind kRow = {"fanli/fanli_row.json", {"need_num", "give_icon", "give_num", "claim_btn"},
                                              "fanli_row_"};
     static inline const std::vector<std::string> kWidgets = {"cd_lbl", "gold_lbl", "list", "down_btn", "pay_btn", "close"};
-    static constexpr int kHintZ = 20;
     static constexpr float kClaimedScale = 0.6f;
     const char* typeName() const override { return "RebateLayer"; }
 

@@ -1,6 +1,7 @@
 #include "ui/foster/FosterLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
 #include "commonData/HeroRecords.h"
@@ -39,9 +40,7 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-void setTitle(engine::Node* node, const std::string& text) {
-    if (auto* b = dynamic_cast<engine::ui::Button*>(node)) b->setTitleText(text);
-}
+using kit::setTitle;
 
 // Mode 1 is paid in silver, the others in gold.
 std::string priceText(int mode, const json& price) {

@@ -1,6 +1,7 @@
 #include "ui/friend/FriendLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/PopupParts.h"
@@ -45,12 +46,12 @@ namespace {
 const std::vector<std::string> kWidgetList = {"number_lbl", "online_lbl", "page_lbl", "close",  "first_btn",
                                               "prev_btn",   "next_btn",   "last_btn", "slot_1", "slot_2",
                                               "slot_3",     "slot_4"};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr int kConfirmZ = 20;
 constexpr const char* kDeleteEvent = "del_friend";
 constexpr kit::Refusal kDelete[] = {{-1, {"friends_not_friend_to_delete"}}, {-2, {"delete_friend"}}};
 
-std::string n(const char* prefix, int i) { return prefix + std::to_string(i); }
+constexpr auto& n = kit::nth<int>;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void FriendLayer::init() {
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
-    data_ = *kit::cachedRecord("friend");
+    data_ = *kit::cachedRecord(kCacheKey);
     for (int i = 1; i <= kRows; ++i) {
         engine::Node* slot = widget(n("slot_", i));
         auto row = kit::loadRow(typeName(), kRow, size_t(i));

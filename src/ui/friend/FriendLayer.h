@@ -14,6 +14,7 @@
 class FriendLayer : public kit::Screen<FriendLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "friend/haoyou_1.json";
+    static constexpr const char* kCacheKey = "friend";
     static inline const kit::RowKind kRow = {"friend/friend_row.json",
                                              {"bg", "no", "state", "name", "level", "country", "job", "del"}, "row_"};
     static constexpr const char* kSheet = "pop/haiwaimaoyi.plist";

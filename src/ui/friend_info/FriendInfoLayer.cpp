@@ -1,6 +1,7 @@
 #include "ui/friend_info/FriendInfoLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/HeroRecords.h"
@@ -38,7 +39,7 @@ const std::vector<std::string> kWidgetList = [] {
     return w;
 }();
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr const char* kTabKeys[] = {"", "info_get_info", "info_get_own_soul", "info_get_own_achievement"};
 // The souls tab's status 0 has no text of its own: the general failure text stands for it.
 constexpr kit::Refusal kTab1[] = {{-1, {"hero_not_exist"}}, {-2, {"parameter_error"}}, {0, {"get_hero_list"}},
@@ -52,7 +53,7 @@ constexpr kit::Refusal kAddFriend[] = {{-1, {"friends_full"}},        {-2, {"fri
                                        {-3, {"friends_add_fail"}},    {-4, {"friends_canshu_error"}},
                                        {-5, {"friends_can_not_add_yourself"}}};
 
-std::string n(const char* prefix, size_t i) { return prefix + std::to_string(i); }
+constexpr auto& n = kit::nth<size_t>;
 
 // An equipment field holds 0 (number or text) for an empty slot; only a record is equipment.
 bool isEquipment(const json& field) { return field.is_object(); }
@@ -90,7 +91,7 @@ void FriendInfoLayer::init(json uid, std::weak_ptr<engine::Node> parent) {
     // row that lacks a widget shows in the log when the card opens, not only once a player
     // happens to open the third tab.
     if (auto row = kit::loadRow(typeName(), kAchievement, 0)) kit::checkRow(typeName(), kAchievement, *row);
-    data_ = *kit::cachedRecord("friend_info");
+    data_ = *kit::cachedRecord(kCacheKey);
     heroes_ = std::min(hr::count(jsonGet(data_, "list")), kSlots);
 
     drawHeader();

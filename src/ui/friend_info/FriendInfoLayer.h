@@ -15,6 +15,7 @@
 class FriendInfoLayer : public kit::Screen<FriendInfoLayer> {
 public:
     static constexpr const char* kLayout = "friend/ziliao_1.json";
+    static constexpr const char* kCacheKey = "friend_info";
     static inline const kit::RowKind kAchievement = {"friend/achievement_row.json", {"plate", "name", "look_btn"},
                                                      "achievement_"};
     static constexpr const char* kSheet = "pop/ziliao.plist";

@@ -6,6 +6,7 @@
 #include "base/PopScreen.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
+#include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
 #include "engine/action/Actions.h"
@@ -43,7 +44,7 @@ constexpr int kListZ = 10;
 constexpr int kNoHeroZ = 60;
 constexpr int kDraggedZ = 2;
 
-const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
+constexpr auto& heroRecord = heroInfo::record;
 
 }  // namespace
 

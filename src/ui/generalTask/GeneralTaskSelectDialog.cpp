@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/ListKit.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -54,7 +55,7 @@ constexpr int kRulesZ = 10;
 // The grey cover is a 2-point picture stretched over the row from its lower-left corner.
 constexpr float kCoverScaleX = 403, kCoverScaleY = 61;
 
-std::string nth(const char* part, int r) { return part + std::to_string(r); }
+using kit::nth;
 
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close",   "buy_btn",  "rule_btn", "prev_btn", "next_btn", "first_btn",
@@ -66,7 +67,7 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 }  // namespace
 

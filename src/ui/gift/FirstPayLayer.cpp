@@ -38,7 +38,7 @@ std::vector<DropHintEntry> FirstPayLayer::dropList(const json& row) {
 }
 
 void FirstPayLayer::init() {
-    data_ = kit::cachedRecord("first_recharge");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     for (const std::string& sheet : kSheets) kit::loadSheet(sheet + ".plist");
     onClick("close", [](FirstPayLayer& me) { me.closePop(); });

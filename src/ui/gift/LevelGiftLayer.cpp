@@ -34,7 +34,7 @@ std::vector<DropHintEntry> LevelGiftLayer::dropList(const json& row) {
 }
 
 void LevelGiftLayer::init() {
-    data_ = kit::cachedRecord("levelgift");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, kSheet, WinID::LevelGift})) return;
     onClick("close", [](LevelGiftLayer& me) { me.close(); });
     update_ui();

@@ -1,6 +1,7 @@
 #include "ui/gift/NewServerGiftLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/GainHeroDialog.h"
 #include "dialog/HintDialog.h"
@@ -12,6 +13,8 @@
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
 #include "ui/gift/GiftRules.h"
+
+using kit::kHintZ;
 
 namespace {
 
@@ -44,7 +47,7 @@ std::vector<DropHintEntry> NewServerGiftLayer::dropList(const json& row, long lo
 }
 
 void NewServerGiftLayer::init() {
-    data_ = kit::cachedRecord("newgift");
+    data_ = kit::cachedRecord(kCacheKey);
     cd_time = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     onClick("close", [](NewServerGiftLayer& me) { me.closePop(); });

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -10,6 +11,8 @@
 #include "engine/director/Director.h"
 #include "engine/ui/EditBox.h"
 #include "manager/BaseManager.h"
+
+using kit::kHintZ;
 
 using engine::ui::EditBox;
 

@@ -18,7 +18,6 @@ public:
     static inline const std::vector<std::string> kWidgets = {"account", "password", "phone", "register_btn", "close"};
     // The edit boxes stand where the layout's markers are, named after them.
     static inline const std::vector<std::string> kBuilt = {"account_box", "password_box", "phone_box"};
-    static constexpr int kHintZ = 20;
     const char* typeName() const override { return "RegisterGiftLayer"; }
 
 private:

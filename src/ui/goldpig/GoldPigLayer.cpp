@@ -1,6 +1,7 @@
 #include "ui/goldpig/GoldPigLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Button.h"
@@ -9,8 +10,10 @@
 #include "tool/Totals.h"
 #include "ui/goldpig/GoldPigWanfaLayer.h"
 
+using kit::kHintZ;
+
 void GoldPigLayer::init(const json& arg) {
-    data_ = kit::cachedRecord("gold_pig");
+    data_ = kit::cachedRecord(kCacheKey);
     cd_ = jsonInt(*data_, "cd");
     engine::Node* root = openPop({kLayout, &kWidgets, kSheet});
     if (!root) return;

@@ -13,12 +13,12 @@
 class GoldPigLayer : public kit::PopScreen<GoldPigLayer> {
 public:
     static constexpr const char* kLayout = "goldpig/jinzhu_1.json";
+    static constexpr const char* kCacheKey = "gold_pig";
     static constexpr const char* kSheet = "pop/jinzhu";
     static inline const std::vector<std::string> kWidgets = {"gold_lbl", "surplus_lbl", "day_lbl", "cd_lbl",
                                                              "get_btn",  "pay_btn",     "rule_btn", "close"};
     static inline const std::vector<std::string> kBuilt = {"badge"};
     static constexpr int kFromPromo = 2;
-    static constexpr int kHintZ = 20;
     static constexpr int kRulesZ = 10;
     const char* typeName() const override { return "GoldPigLayer"; }
 

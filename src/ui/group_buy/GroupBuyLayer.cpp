@@ -1,6 +1,7 @@
 #include "ui/group_buy/GroupBuyLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/DropHintLayer.h"
 #include "dialog/KillMessageDialog.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "manager/BaseManager.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 namespace groupbuy {
 

@@ -21,7 +21,6 @@ public:
     static constexpr const char* kSheet = "pop/tuangou";
     static constexpr int kSlots = 4;
     static const std::vector<std::string> kWidgets;
-    static constexpr int kHintZ = 20;
     const char* typeName() const override { return "GroupBuyLayer"; }
 
 private:

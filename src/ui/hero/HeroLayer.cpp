@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
 #include "engine/action/Actions.h"
@@ -20,6 +21,8 @@
 #include "tool/CommonTool.h"
 #include "base/Screen.h"
 #include "ui/hero/HeroTabBar.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::fireCombat;
@@ -74,7 +77,7 @@ void HeroLayer::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord("hero");
+    data_ = kit::cachedRecord(kCacheKey);
 
     page_ = 1;
     select_ = 1;

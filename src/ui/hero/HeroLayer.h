@@ -22,6 +22,7 @@ class ListView;
 class HeroLayer : public kit::Screen<HeroLayer> {
 public:
     static constexpr const char* kLayout = "hero/yingxong_1.json";
+    static constexpr const char* kCacheKey = "hero";
     static constexpr const char* kSheet = "pop/yingxiong.plist";
     static constexpr const char* kSheetTexture = "pop/yingxiong.png";
     static inline const kit::RowKind kEntry = {"hero/hero_entry.json", {"head", "plate", "name"}, "hero_entry_"};
@@ -29,7 +30,6 @@ public:
     static constexpr int kSlots = 4;
     static constexpr float kDragSlack = 10;
     static constexpr float kSlide = 0.1f;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "HeroLayer"; }
 

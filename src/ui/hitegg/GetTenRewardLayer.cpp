@@ -1,6 +1,7 @@
 #include "ui/hitegg/GetTenRewardLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/ConfirmDialog.h"
 #include "dialog/GainHeroDialog.h"
@@ -17,9 +18,7 @@ namespace {
 constexpr float kGrow = 0.2f, kPause = 0.2f;
 constexpr float kColumnStep = 150, kRowStep = 160, kFirstRowY = 500, kCentreX = 568;
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 }  // namespace
 

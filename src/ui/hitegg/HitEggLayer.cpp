@@ -3,6 +3,7 @@
 #include "base/Global.h"
 #include "base/IconTextLine.h"
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/ConfirmDialog.h"
 #include "dialog/GainHeroDialog.h"
@@ -21,6 +22,8 @@
 #include "ui/hitegg/EggRules.h"
 #include "ui/hitegg/GetTenRewardLayer.h"
 #include "ui/hitegg/PreviewRewardLayer.h"
+
+using kit::kHintZ;
 
 using engine::ui::findWidget;
 
@@ -42,16 +45,14 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 }  // namespace
 
 const std::vector<std::string> HitEggLayer::kWidgets = widgetList();
 
 void HitEggLayer::init() {
-    data_ = kit::cachedRecord("hit_egg");
+    data_ = kit::cachedRecord(kCacheKey);
     // The blocker stands on the running scene, under the screen, and leaves with it.
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
         auto blocker = KillMessageDialog::create();

@@ -13,9 +13,9 @@
 class HitEggLayer : public kit::Screen<HitEggLayer> {
 public:
     static constexpr const char* kLayout = "hitegg/jindan_1.json";
+    static constexpr const char* kCacheKey = "hit_egg";
     static const std::vector<std::string> kWidgets;
     static constexpr int kBlockerZ = 11;
-    static constexpr int kHintZ = 20;
     static constexpr int kPreviewZ = 20;
     static constexpr int kTenZ = 25;
     static constexpr int kHeroZ = 25;

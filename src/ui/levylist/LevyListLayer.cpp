@@ -1,7 +1,9 @@
 #include "ui/levylist/LevyListLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
+#include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
 #include "engine/action/Actions.h"
@@ -17,20 +19,18 @@
 
 namespace {
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr engine::Color3B kOwnRow{255, 0, 0};
 constexpr engine::Color3B kOtherRow{255, 255, 255};
 
-const json& player() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
+constexpr auto& player = heroInfo::record;
 
-void addToScene(const engine::NodePtr& node) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, kHintZ);
-}
+using kit::addToScene;
 
 }  // namespace
 
 void LevyListLayer::init() {
-    data_ = kit::cachedRecord("levylist");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!info().is_object()) info() = json::object();
     // Rows may come keyed "1", "2", ...; the levies counted here change them in place.
     if (json& list = info()["list"]; !list.is_array()) {
@@ -184,9 +184,9 @@ void LevyListLayer::opened(const json& reply) {
         crit->setPosition({w / 2 + 5, 0});
         line->addChild(label);
         line->addChild(crit);
-        addToScene(HintDialog::createWithNode(line));
+        addToScene(HintDialog::createWithNode(line), kHintZ);
     } else {
-        addToScene(HintDialog::create(text));
+        addToScene(HintDialog::create(text), kHintZ);
     }
     if (jsonHas(got, "gift")) info()["gift"] = jsonInt(got, "gift");
     kit::setText(widget("have_num"), jsonStr(info(), "gift"));

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/GainHeroDialog.h"
@@ -53,9 +54,7 @@ void setLive(engine::Node* node, bool on) {
     }
 }
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 // "Congratulations", the prize's icon and "x" with the amount, over the toast background.
 void wonToast(const std::string& icon, const std::string& amount) {
@@ -97,7 +96,7 @@ void showJackpot() {
 const std::vector<std::string> LotteryLayer::kWidgets = widgetList();
 
 void LotteryLayer::init() {
-    data_ = kit::cachedRecord("lottery");
+    data_ = kit::cachedRecord(kCacheKey);
     now_site = 1;
     if (!openPop({kLayout, &kWidgets, "pop/zhuanzhuanle", WinID::LuckyDraw})) return;
     onClick("close", [](LotteryLayer& me) { me.close(); });

@@ -1,5 +1,6 @@
 #include "ui/mainMap/AchieveListDialog.h"
 
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
@@ -28,13 +29,11 @@ constexpr engine::Color3B kGreyTint{150, 150, 150};
 constexpr float kValueGap = 5;
 constexpr float kRuneScale = 0.8f;
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 engine::Node* part(engine::Node& panel, const std::string& name) { return engine::ui::findWidget(&panel, name); }
 
-std::string slotKey(const char* field, int slot) { return field + std::to_string(slot); }
+constexpr auto& slotKey = kit::nth<int>;
 
 // The veil fading in under the dialog, and its layout fading in. The list and the preview draw on
 // the manual's sheet, loaded while the manual is open beneath them: naming it again loads nothing.

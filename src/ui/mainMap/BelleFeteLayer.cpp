@@ -6,6 +6,7 @@
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
+#include "commonData/HeroInfo.h"
 #include "commonData/StringTable.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Ease.h"
@@ -38,7 +39,7 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-const json& heroRecord() { return gameData.HERO_INFO ? *gameData.HERO_INFO : jsonNull(); }
+constexpr auto& heroRecord = heroInfo::record;
 
 engine::NodePtr runeIcon(int rune, const std::string& name) {
     auto icon = engine::ui::ImageView::create("rune" + std::to_string(rune) + ".png", engine::ui::TextureResType::Plist);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
@@ -41,11 +42,9 @@ constexpr float kStarGap = 18;
 constexpr engine::Color3B kMain{200, 30, 30};
 constexpr engine::Color3B kOther{0, 0, 0};
 
-void hint(const std::string& text) { kit::showHint(text, HeroAltarLayer::kHintZ); }
+constexpr auto& hint = kit::toast;
 
-void setTitle(engine::Node* node, const std::string& text) {
-    if (auto* b = dynamic_cast<engine::ui::Button*>(node)) b->setTitleText(text);
-}
+using kit::setTitle;
 
 std::string skillLine(const json& record) { return jsonStr(record, "name") + "：" + jsonStr(record, "description"); }
 

@@ -28,7 +28,6 @@ public:
     static constexpr const char* kSheet = "pop/yingxiongjitan.plist";
     static constexpr const char* kSheetTexture = "pop/yingxiongjitan.png";
     static constexpr int kZ = 10;
-    static constexpr int kHintZ = 20;
     static constexpr int kConfirmZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "HeroAltarLayer"; }

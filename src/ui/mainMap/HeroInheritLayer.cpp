@@ -1,6 +1,7 @@
 #include "ui/mainMap/HeroInheritLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/HeroInfo.h"
@@ -57,13 +58,9 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-void setTitle(engine::Node* node, const std::string& text) {
-    if (auto* b = dynamic_cast<engine::ui::Button*>(node)) b->setTitleText(text);
-}
+using kit::setTitle;
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 engine::Vec2 worldCentre(const engine::Node* n) {
     if (!n || !n->getParent()) return {-1e6f, -1e6f};

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/GainHeroDialog.h"
@@ -18,6 +19,8 @@
 #include "tool/ExTool.h"
 #include "tool/Totals.h"
 #include "ui/mainMap/TavernRules.h"
+
+using kit::kHintZ;
 
 namespace rules = tavernRules;
 using kit::line;
@@ -53,9 +56,7 @@ std::vector<std::string> widgetList() {
 
 std::string num(const json& v) { return numText(jsonToNum(v)); }
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 engine::ui::Text* textIn(engine::Node& row, const char* name) {
     return engine::ui::findWidgetAs<engine::ui::Text>(&row, name);

@@ -23,7 +23,7 @@ public:
     static constexpr const char* kSheet = "pop/jiuguan.plist";
     static constexpr const char* kSheetTexture = "pop/jiuguan.png";
     static constexpr const char* kRecruitEvent = "ZLheroRecruit";
-    static constexpr int kHintZ = 20, kConfirmZ = 15, kGainZ = 12, kToastZ = 10;
+    static constexpr int kConfirmZ = 15, kGainZ = 12, kToastZ = 10;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "TavernLayer"; }
 

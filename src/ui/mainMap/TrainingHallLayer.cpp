@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
 #include "commonData/StringTable.h"
@@ -44,19 +45,11 @@ std::vector<std::string> widgetList() {
 }
 
 std::string num(const json& v) { return numText(jsonToNum(v)); }
-std::string nth(const char* name, size_t i) { return name + std::to_string(i); }
+using kit::nth;
 
-void enable(engine::Node* node, bool on) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(node)) {
-        b->setEnabled(on);
-        b->setBright(on);
-        b->setTouchEnabled(on);
-    }
-}
+using kit::enable;
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 void fireTrainHero(long long seconds) {
     if (Global::baseMgr) Global::baseMgr->applyFn("updataTrainHero", json(seconds));
@@ -72,7 +65,7 @@ void ask(std::weak_ptr<TrainingHallLayer> w, const char* key, json fields,
     });
 }
 
-void hint(const std::string& text) { kit::showHint(text, TrainingHallLayer::kHintZ); }
+constexpr auto& hint = kit::toast;
 
 }  // namespace
 
@@ -100,7 +93,7 @@ json& TrainingHallLayer::placeEntry(size_t at) {
 
 void TrainingHallLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord("practice");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

@@ -17,13 +17,13 @@
 class TrainingHallLayer : public kit::Screen<TrainingHallLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "mainMap/jiaochang_1.json";
+    static constexpr const char* kCacheKey = "practice";
     static inline const kit::RowKind kPlaceRow = {"mainMap/place_row.json",
                                                   {"portrait", "disable", "level_badge", "lv_up_btn", "unlock_btn"},
                                                   "place_row_"};
     static constexpr const char* kSheet = "pop/jiaochang.plist";
     static constexpr const char* kSheetTexture = "pop/jiaochang.png";
     static constexpr int kListTag = 1111;
-    static constexpr int kHintZ = 20;
     static constexpr int kConfirmZ = 20;
     static constexpr int kLeapTag = 4801;
     static const std::vector<std::string> kWidgets;

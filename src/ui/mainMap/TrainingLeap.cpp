@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/DailyTask.h"
 #include "commonData/StringTable.h"
 #include "engine/action/Actions.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kTrainFrames = 10;
 constexpr float kTrainFrame = 0.05f;
 
-void hint(const std::string& text) { kit::showHint(text, TrainingHallLayer::kHintZ); }
+constexpr auto& hint = kit::toast;
 
 void riseAndFade(engine::Node& n) {
     n.runAction(engine::Sequence::create({engine::MoveBy::create(0.4f, {0, 30}), engine::FadeOut::create(0.2f)}));

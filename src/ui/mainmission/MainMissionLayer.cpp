@@ -1,6 +1,7 @@
 #include "ui/mainmission/MainMissionLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -17,6 +18,8 @@
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
+
+using kit::kHintZ;
 
 using engine::ui::findWidget;
 using kit::setText;
@@ -95,7 +98,7 @@ const json& questAt(const json& data, size_t place) {
 
 void MainMissionLayer::init() {
     setName(typeName());
-    data_ = kit::cachedRecord("main_quest");
+    data_ = kit::cachedRecord(kCacheKey);
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
         auto blocker = KillMessageDialog::create();
         blocker->setName("quest_blocker");

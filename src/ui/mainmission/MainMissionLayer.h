@@ -48,6 +48,7 @@ std::string rewardPicture(long long code);
 
 class MainMissionLayer : public kit::Screen<MainMissionLayer> {
 public:
+    static constexpr const char* kCacheKey = "main_quest";
     static inline const kit::RowKind kHeader = {"mainmission/quest_header.json", {"header_lbl"}, "quest_row_"};
     static inline const kit::RowKind kQuest = {
         "mainmission/quest_row.json",
@@ -55,7 +56,7 @@ public:
         "quest_row_"};
     static constexpr const char* kSheet = "pop/mainmission.plist";
     static constexpr const char* kSheetTexture = "pop/mainmission.png";
-    static constexpr int kZ = 10, kHintZ = 20;
+    static constexpr int kZ = 10;
     static constexpr float kListWidth = 615, kListHeight = 500;
     static constexpr float kPanelWidth = 720, kPanelHeight = 560;
     static constexpr float kFade = 0.2f;

@@ -1,5 +1,6 @@
 #include "ui/message/InputNameDialog.h"
 
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 
 std::string nameText(int entry) { return STRING.text("input_name_strs", entry); }
 

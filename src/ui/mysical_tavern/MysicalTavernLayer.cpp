@@ -1,6 +1,7 @@
 #include "ui/mysical_tavern/MysicalTavernLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/ConfirmDialog.h"
 #include "dialog/GainHeroDialog.h"
@@ -16,6 +17,8 @@
 #include "ui/mainMap/TavernRules.h"
 #include "ui/mysical_tavern/MysicalTavernRules.h"
 
+using kit::kHintZ;
+
 namespace rules = mysicalTavernRules;
 using kit::setText;
 
@@ -30,9 +33,7 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 }  // namespace
 

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kBuyEvent = "buy_hero";
     static constexpr const char* kStone = "slyzpop_stone_lz.png";
     static constexpr float kStoneWidth = 203, kStoneHeight = 219, kStoneRise = 1.5f;
-    static constexpr int kStoneZ = 10, kConfirmZ = 20, kGainZ = 20, kHintZ = 20;
+    static constexpr int kStoneZ = 10, kConfirmZ = 20, kGainZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "MysicalTavernLayer"; }
 

@@ -1,6 +1,7 @@
 #include "ui/oversea/OverSeaLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/action/Actions.h"
@@ -27,9 +28,7 @@ constexpr float kBob = 10, kBobTime = 2;
 constexpr float kSecondSeatX = 25, kSecondSeatY = 15, kLabelGap = 10;
 constexpr engine::Color3B kOwnColour{255, 220, 0}, kOtherColour{255, 255, 255};
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 void light(engine::Node* node, bool on) {
     if (auto* w = dynamic_cast<engine::ui::Widget*>(node)) {
@@ -43,7 +42,7 @@ void light(engine::Node* node, bool on) {
 }  // namespace
 
 void OverSeaLayer::init() {
-    data_ = kit::cachedRecord("overseastrade");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = openPop({kLayout, &kWidgets, kSheet, WinID::OverseasTrade});
     if (!root) return;
     onClick("close", [](OverSeaLayer& me) { me.closePop(); });

@@ -13,10 +13,11 @@
 class OverSeaLayer : public kit::PopScreen<OverSeaLayer> {
 public:
     static constexpr const char* kLayout = "oversea/haiwaimaoyi_1.json";
+    static constexpr const char* kCacheKey = "overseastrade";
     static constexpr const char* kSheet = "pop/haiwaimaoyi";
     static constexpr const char* kGetEvent = "trade_get";
     static constexpr float kRefreshEvery = 12;
-    static constexpr int kPopupZ = 10, kConfirmZ = 20, kHintZ = 20;
+    static constexpr int kPopupZ = 10, kConfirmZ = 20;
     static inline const std::vector<std::string> kWidgets = {
         "close",   "bg",      "trade_record", "wanfa_btn", "buy_btn",   "zudui_btn", "time",
         "time_sp", "times_bg", "rob_times",   "trade_times", "page_up", "page_down", "page_num"};

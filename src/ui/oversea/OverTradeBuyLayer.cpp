@@ -22,7 +22,7 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> OverTradeBuyLayer::kWidgets = widgetList();
 
 void OverTradeBuyLayer::init(std::weak_ptr<OverSeaLayer> parent) {
-    data_ = kit::cachedRecord("oversea_buy");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, ""})) return;
     onClick("close", [](OverTradeBuyLayer& me) { me.closePop(); });
     update_ui(std::move(parent));

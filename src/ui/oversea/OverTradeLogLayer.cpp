@@ -21,7 +21,7 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> OverTradeLogLayer::kWidgets = widgetList();
 
 void OverTradeLogLayer::init() {
-    data_ = kit::cachedRecord("trade_log");
+    data_ = kit::cachedRecord(kCacheKey);
     addChild(KillMessageDialog::create(true), -1);
     if (!bind(kLayout, kWidgets)) return;
     onClick("close", [](OverTradeLogLayer& me) {

@@ -60,7 +60,7 @@ const std::vector<kit::Refusal>& joinRefusals() {
 const std::vector<std::string> OverTradeTeamLayer::kWidgets = widgetList();
 
 void OverTradeTeamLayer::init(std::weak_ptr<OverSeaLayer> parent) {
-    data_ = kit::cachedRecord("oversea_team");
+    data_ = kit::cachedRecord(kCacheKey);
     super_ = std::move(parent);
     if (!openPop({kLayout, &kWidgets, ""})) return;
     onClick("close", [](OverTradeTeamLayer& me) { me.closePop(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
@@ -19,6 +20,8 @@
 #include "base/Screen.h"
 #include "ui/pack/BagItem.h"
 #include "ui/pack/ItemGrid.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::setText;
@@ -73,7 +76,7 @@ void pack::init() {
     if (!root) return;
     dialogs_->Dialog = false;
 
-    data_ = kit::cachedRecord("bag");
+    data_ = kit::cachedRecord(kCacheKey);
     // The bag is a plain array; anything else reads as an empty bag.
     if (!jsonGet(*data_, "list").is_array()) (*data_)["list"] = json::array();
 

@@ -20,13 +20,13 @@ class PageView;
 class pack : public kit::Screen<pack> {
 public:
     static constexpr const char* kLayout = "pack/beibao_1.json";
+    static constexpr const char* kCacheKey = "bag";
     static inline const kit::RowKind kPage = {"pack/bag_page.json", itemGrid::cellNames(), "page_"};
     static constexpr const char* kSheets[] = {"pop/qianghua.plist", "pop/talent.plist"};
     static constexpr const char* kTextures[] = {"pop/qianghua.png", "pop/talent.png"};
     static constexpr int kPerPage = itemGrid::kPerPage;
     static constexpr size_t kMaxDots = itemGrid::kMaxDots;
     static constexpr float kTapSlack = 30;
-    static constexpr int kHintZ = 20;
     static constexpr int kConfirmZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "pack"; }

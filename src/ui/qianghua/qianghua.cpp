@@ -1,6 +1,7 @@
 #include "ui/qianghua/qianghua.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
 #include "commonData/GameData.h"
@@ -19,6 +20,8 @@
 #include "ui/pack/BagItem.h"
 #include "ui/pack/ItemGrid.h"
 #include "ui/pack/ResultBadge.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::setText;
@@ -61,7 +64,7 @@ void qianghua::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord("qianghua");
+    data_ = kit::cachedRecord(kCacheKey);
     count_ = hr::count(jsonGet(*data_, "list"));
 
     buildGrid();

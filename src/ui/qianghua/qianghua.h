@@ -16,6 +16,7 @@ class BagItem;
 class qianghua : public kit::Screen<qianghua> {
 public:
     static constexpr const char* kLayout = "qianghua/qianghua_1.json";
+    static constexpr const char* kCacheKey = "qianghua";
     static inline const kit::RowKind kPage = {"qianghua/strengthen_page.json", itemGrid::cellNames(), "page_"};
     static constexpr const char* kSheet = "pop/qianghua.plist";
     static constexpr const char* kSheetTexture = "pop/qianghua.png";
@@ -26,7 +27,6 @@ public:
     static constexpr float kPause = 0.6f;
     static constexpr float kTapSlack = 30;
     static constexpr float kTickSlack = 25;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "qianghua"; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/PopupParts.h"
@@ -37,7 +38,7 @@ namespace {
 
 const std::vector<std::string> kWidgetList = {"bg",       "page_view", "close_btn", "left_arrow", "right_arrow",
                                               "giver_lbl", "gave_lbl", "gold_lbl",  "unit_lbl",   "time_lbl"};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr float kCloseAgain = 0.3f;
 
 std::string hintOf(long long status) {
@@ -63,7 +64,7 @@ void RedPacketLayer::init() {
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
-    for (const json& p : jsonList(jsonGet(*kit::cachedRecord("redpacket"), "list"))) {
+    for (const json& p : jsonList(jsonGet(*kit::cachedRecord(kCacheKey), "list"))) {
         if (!p.is_object()) continue;
         json packet = p;
         packet["time"] = jsonInt(p, "time");

@@ -14,6 +14,7 @@
 class RedPacketLayer : public kit::Screen<RedPacketLayer> {
 public:
     static constexpr const char* kLayout = "redpacket/qhb_1.json";
+    static constexpr const char* kCacheKey = "redpacket";
     static inline const kit::RowKind kPage = {"redpacket/packet_page.json", {"packet", "finger"}, "packet_"};
     static constexpr const char* kSheet = "pop/qhb.plist";
     static constexpr const char* kSheetTexture = "pop/qhb.png";

@@ -33,7 +33,7 @@ ScreenRow hallRow(std::string_view name, std::vector<std::string_view> keys, std
                        .widgets = &TrainingHallLayer::kWidgets,
                        .built = {"place_list", "place_row_1"},
                        .windowId = WinID::TrainingHall,
-                       .cacheKey = "practice",
+                       .cacheKey = TrainingHallLayer::kCacheKey,
                        .routerKeys = std::move(keys),
                        .factory = [](SharedJson) -> NodePtr { return TrainingHallLayer::create(); },
                        .fixture = fixture});
@@ -156,7 +156,7 @@ std::vector<ScreenRow> city() {
                     .widgets = &WorkShopLayer::kWidgets,
                     .built = {"site_1", "site_4"},  // four of the eight are in view
                     .windowId = WinID::LevySilver,
-                    .cacheKey = "workshop",
+                    .cacheKey = WorkShopLayer::kCacheKey,
                     .routerKeys = {"workshop"},
                     .factory = [](SharedJson) -> NodePtr { return WorkShopLayer::create(); },
                     .fixture = "world/workshop/index.json"}),

@@ -41,7 +41,7 @@ std::vector<ScreenRow> social() {
                     .layouts = {FriendLayer::kLayout, FriendLayer::kRow.layout},
                     .widgets = &FriendLayer::kWidgets,
                     .built = {"row_1", "row_4"},
-                    .cacheKey = "friend",
+                    .cacheKey = FriendLayer::kCacheKey,
                     .routerKeys = {"fu_5"},
                     .factory = [](SharedJson) -> NodePtr { return FriendLayer::create(); },
                     .fixture = "world/friend/index.json"}),
@@ -97,7 +97,7 @@ std::vector<ScreenRow> social() {
         readsCache({.name = "FriendInfoLayer",
                     .layouts = {FriendInfoLayer::kLayout, FriendInfoLayer::kAchievement.layout},
                     .widgets = &FriendInfoLayer::kWidgets,
-                    .cacheKey = "friend_info",
+                    .cacheKey = FriendInfoLayer::kCacheKey,
                     .routerKeys = {"friend_info"},
                     // Given the player id; the screen it is opened over, if any, is its parent.
                     .factory = [](SharedJson given) -> NodePtr {
@@ -111,7 +111,7 @@ std::vector<ScreenRow> social() {
                     .widgets = &invitate::kWidgets,
                     .built = {"milestone_1", "milestone_4"},
                     .windowId = WinID::InviteFriends,
-                    .cacheKey = "invitation",
+                    .cacheKey = invitate::kCacheKey,
                     .routerKeys = {"fu_41"},
                     .factory = [](SharedJson) -> NodePtr { return invitate::create(); },
                     .fixture = "world/invitation/index.json"}),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/KillMessageDialog.h"
 #include "engine/director/Director.h"
@@ -11,6 +12,8 @@
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
 #include "tool/CommonTool.h"
+
+using kit::kHintZ;
 
 namespace {
 

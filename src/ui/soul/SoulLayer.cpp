@@ -1,6 +1,7 @@
 #include "ui/soul/SoulLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
@@ -22,6 +23,8 @@
 #include "base/Screen.h"
 #include "ui/soul/SoulRules.h"
 #include "ui/soul/SoulShuoMingLayer.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 namespace sr = soulRules;
@@ -105,7 +108,7 @@ void SoulLayer::init() {
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1, KillMessageDialog::kTag);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = kit::cachedRecord("soul");
+    data_ = kit::cachedRecord(kCacheKey);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 

@@ -16,11 +16,11 @@
 class SoulLayer : public kit::Screen<SoulLayer>, public DialogOwner {
 public:
     static constexpr const char* kLayout = "soul/shenghunxingdian_1.json";
+    static constexpr const char* kCacheKey = "soul";
     static inline const kit::RowKind kHeroCell = {"soul/hero_cell.json", {"head"}, "hero_cell_"};
     static constexpr const char* kSheet = "pop/shenghunxingdian.plist";
     static constexpr const char* kSheetTexture = "pop/shenghunxingdian.png";
     static constexpr int kSites = 8;
-    static constexpr int kHintZ = 20;
     static constexpr float kDragSlack = 10;
     static constexpr float kDropSlack = 15;
     static constexpr float kBagLeft = 510;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/ConfirmDialog.h"
 #include "engine/director/Director.h"
@@ -13,15 +14,15 @@
 #include "ui/soul/SoulLayer.h"
 #include "ui/soul/SoulRules.h"
 
+using kit::kHintZ;
+
 namespace sr = soulRules;
 
 namespace {
 
 constexpr int kConfirmZ = 20;
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 std::string whole(const json& v) { return std::to_string(jsonToInt(v)); }
 

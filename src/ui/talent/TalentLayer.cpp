@@ -1,6 +1,7 @@
 #include "ui/talent/TalentLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/HeroRecords.h"
 #include "commonData/StringTable.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@
 #include "tool/CommonTool.h"
 #include "base/Screen.h"
 #include "ui/pack/ResultBadge.h"
+
+using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::setText;
@@ -56,7 +59,7 @@ void TalentLayer::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord("talent");
+    data_ = kit::cachedRecord(kCacheKey);
 
     if (engine::Node* tick = widget("tick")) {
         tick->setVisible(false);

@@ -12,11 +12,11 @@
 class TalentLayer : public kit::Screen<TalentLayer> {
 public:
     static constexpr const char* kLayout = "talent/wangguokeji_1.json";
+    static constexpr const char* kCacheKey = "talent";
     static constexpr const char* kSheet = "pop/talent.plist";
     static constexpr const char* kSheetTexture = "pop/talent.png";
     static constexpr int kTalents = 5;
     static constexpr float kChosenScale = 1.2f;
-    static constexpr int kHintZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "TalentLayer"; }
 

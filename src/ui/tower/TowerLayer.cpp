@@ -20,7 +20,7 @@ constexpr kit::Refusal kListRefusals[] = {{-1, "lv61_to_enter"},
 }  // namespace
 
 void tower_scene::init() {
-    data_ = kit::cachedRecord("tower_scene");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     if (!bind(kLayout, kWidgets)) return;
     if (auto* close = widget("close"); close && Global::scrAdapter) close->setPosition(Global::scrAdapter->fitPoint(1065, 715));

@@ -12,6 +12,7 @@
 class tower_scene : public kit::Screen<tower_scene> {
 public:
     static constexpr const char* kLayout = "tower/tower_scene_1.json";
+    static constexpr const char* kCacheKey = "tower_scene";
     static constexpr const char* kSheet = "pop/tower_scene.plist";
     static constexpr const char* kSheetTexture = "pop/tower_scene.png";
     static constexpr int kScenes = 5;

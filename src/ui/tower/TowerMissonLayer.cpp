@@ -1,6 +1,7 @@
 #include "ui/tower/TowerMissonLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -20,6 +21,8 @@
 #include "ui/tower/TowerMopLayer.h"
 #include "ui/tower/TowerRewardLayer.h"
 #include "ui/tower/TowerRules.h"
+
+using kit::kHintZ;
 
 using engine::ui::findWidget;
 using kit::setFrame;
@@ -48,7 +51,7 @@ constexpr kit::Refusal kRewardRefusals[] = {{2, "get_soul_already"}};
 constexpr int kScreenZ = 10;
 constexpr int kReportsZ = 20;
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
+using kit::runningScene;
 
 const json& entryAt(const json& data, size_t index) {
     const json& list = jsonGet(data, "list");
@@ -66,7 +69,7 @@ std::string lastTimesLine(const json& times) {
 
 void tower_mission::init(int scene) {
     soul_num_ = scene;
-    data_ = kit::cachedRecord("tower_mission");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     if (!bind(kLayout, kWidgets)) return;
     if (auto* close = widget("close"); close && Global::scrAdapter) close->setPosition(Global::scrAdapter->fitPoint(1065, 715));

@@ -21,12 +21,12 @@ class TableViewCell;
 class tower_mission : public kit::Screen<tower_mission>, public DialogOwner, public RefreshableScreen {
 public:
     static constexpr const char* kLayout = "tower/shenghun_1.json";
+    static constexpr const char* kCacheKey = "tower_mission";
     static constexpr const char* kSheet = "pop/shenghunxingdian.plist";
     static constexpr const char* kSheetTexture = "pop/shenghunxingdian.png";
     static constexpr const char* kTimesEvent = "updata_tower_times";
     static constexpr const char* kBuyEvent = "buy_tower_times";
     static constexpr int kPanelTag = 2;
-    static constexpr int kHintZ = 20;
     static inline const kit::RowKind kRow = {
         "tower/floor_row.json",
         {"row_bg", "floor_pic", "floor_name", "floor_guanqia", "floor_lv", "done_flag", "floor_lock"},

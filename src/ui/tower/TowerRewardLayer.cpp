@@ -1,5 +1,6 @@
 #include "ui/tower/TowerRewardLayer.h"
 
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "tool/CommonTool.h"
 #include "tool/Totals.h"
@@ -8,12 +9,12 @@
 namespace {
 
 constexpr kit::Refusal kClaimRefusals[] = {{2, "today_had_receive"}};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 
 }  // namespace
 
 void TowerRewardLayer::init() {
-    data_ = kit::cachedRecord("tower_reward_info");
+    data_ = kit::cachedRecord(kCacheKey);
     kit::openWithSheet(*this, kSheet);
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;

@@ -13,6 +13,7 @@
 class TowerRewardLayer : public kit::Screen<TowerRewardLayer> {
 public:
     static constexpr const char* kLayout = "tower/shenghunjindujiangli_1.json";
+    static constexpr const char* kCacheKey = "tower_reward_info";
     static constexpr const char* kSheet = "pop/shenghunjindujiangli.plist";
     static constexpr int kPanelTag = 2;
     static inline const std::vector<std::string> kWidgets = {

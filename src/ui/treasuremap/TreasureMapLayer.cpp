@@ -1,6 +1,7 @@
 #include "ui/treasuremap/TreasureMapLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dialog/ConfirmDialog.h"
@@ -23,13 +24,7 @@ std::vector<std::string> widgetList() {
             "pos1",      "pos2",        "box1",         "box2"};
 }
 
-void enable(engine::Node* node, bool on) {
-    if (auto* w = dynamic_cast<engine::ui::Widget*>(node)) {
-        w->setBright(on);
-        w->setTouchEnabled(on);
-        w->setEnabled(on);
-    }
-}
+using kit::enable;
 
 bool visibleNow(engine::Node* node) { return node && node->isVisible(); }
 
@@ -60,7 +55,7 @@ void emptyAt(engine::Node* slot, const char* frame) {
 const std::vector<std::string> TreasureMapLayer::kWidgets = widgetList();
 
 void TreasureMapLayer::init() {
-    data_ = kit::cachedRecord("treasuremap");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/taitan", WinID::TreasureMap})) return;
     onClick("close", [](TreasureMapLayer& me) { me.closePop(); });
     onClick("sell_btn", [](TreasureMapLayer& me) { me.sell(); }, kit::Sound | kit::Latch);

@@ -5,6 +5,7 @@
 #include "base/Global.h"
 #include "base/IconTextLine.h"
 #include "base/PopScreen.h"
+#include "base/SceneKit.h"
 #include "commonData/CombatInfo.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -32,9 +33,7 @@ constexpr kit::Refusal kWaterRefusals[] = {{-1, {"activity_closed"}},
                                            {-4, {"gold_not_enough_for_star"}},
                                            {-5, {"sacredtreepop_is_full"}}};
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 }  // namespace
 

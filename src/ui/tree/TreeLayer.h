@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ListKit.h"
+#include "base/SceneKit.h"
 #include "base/Screen.h"
 #include "engine/base/Types.h"
 #include "tool/JsonRead.h"
@@ -19,7 +20,8 @@ class ListView;
 namespace tree {
 
 constexpr float kBarWidth = 420, kBarHeight = 37, kBarFloor = 40;
-constexpr int kRulesZ = 20, kBlessZ = 10, kRewardZ = 20, kHintZ = 20, kToastZ = 30;
+constexpr int kRulesZ = 20, kBlessZ = 10, kRewardZ = 20, kToastZ = 30;
+using kit::kHintZ;
 constexpr float kRewardScale = 0.65f;
 
 // The bar's width; none when it is hidden (no experience). A level that needs 0 or less shows no

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/DailyTask.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr int kTradeTask = 4;
 constexpr engine::Color3B kBusy{255, 0, 0};
 constexpr engine::Color3B kFree{255, 255, 255};
@@ -37,9 +38,7 @@ std::string cellName(const char* kind, size_t r, size_t c) {
 
 std::string traderPicture(const json& t) { return "trader" + jsonStr(t, "id") + ".png"; }
 
-void addToScene(const engine::NodePtr& node) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, kHintZ);
-}
+using kit::addToScene;
 
 const json& asList(const json& v) { return v.is_array() ? v : jsonNull(); }
 
@@ -48,7 +47,7 @@ const json& asList(const json& v) { return v.is_array() ? v : jsonNull(); }
 const std::vector<std::string> TwelveStarLayer::kWidgets = widgetList();
 
 void TwelveStarLayer::init() {
-    data_ = kit::cachedRecord("twelve_star");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/12zhanxing", WinID::Astrology_12})) return;
     onClick("close", [](TwelveStarLayer& me) { me.closePop(); });
     onClick("buy_btn", [](TwelveStarLayer& me) { me.buy(); }, kit::Sound | kit::Latch);
@@ -195,11 +194,11 @@ void TwelveStarLayer::gone(const json& reply) {
     const long long complete = jsonInt(reply, "complete");
     auto silver = HintDialog::create(got);
     if (complete != 1 && complete != 2) {
-        addToScene(silver);
+        addToScene(silver, kHintZ);
         return;
     }
     silver->setPositionY(silver->getPositionY() - kLowered);
-    addToScene(silver);
-    addToScene(HintDialog::create(StringTable::fill(STRING.text("twelve_star_addition"), {jsonStr(reply, "addition")})));
-    addToScene(HintDialog::createWithTreasureMap("dailytradepop_complete"));
+    addToScene(silver, kHintZ);
+    addToScene(HintDialog::create(StringTable::fill(STRING.text("twelve_star_addition"), {jsonStr(reply, "addition")})), kHintZ);
+    addToScene(HintDialog::createWithTreasureMap("dailytradepop_complete"), kHintZ);
 }

@@ -4,6 +4,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/StringTable.h"
@@ -23,17 +24,16 @@
 #include "ui/twist_egg/EveryReply.h"
 #include "ui/twist_egg/TwistEggLayer.h"
 
+using kit::kHintZ;
+
 namespace {
 
 constexpr const char* kShine = "godminepop_shine.png";
 constexpr int kShineFrames = 6;
 constexpr float kShineDelay = 0.05f, kShineScale = 2;
 
-engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
-
-void addToScene(const engine::NodePtr& node, int z) {
-    if (engine::Scene* scene = runningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
+using kit::runningScene;
 
 void dropRunes(const json& kind, long long multiple) {
     addToScene(CommonTool::DropEffect(twistegg::runePicture(kind), static_cast<int>(std::clamp<long long>(multiple, 0, 2000) + 40)),

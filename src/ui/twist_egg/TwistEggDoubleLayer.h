@@ -16,7 +16,7 @@ public:
     static constexpr const char* kDigits = "battle/battle_num1.png";
     static constexpr int kDigitWidth = 22, kDigitHeight = 32;
     static constexpr long long kTopMultiple = 1024;
-    static constexpr int kHintZ = 20, kToastZ = 30, kDropZ = 30, kConfirmZ = 20;
+    static constexpr int kToastZ = 30, kDropZ = 30, kConfirmZ = 20;
     static constexpr float kFailDrop = 50, kFailTime = 0.4f;
     static constexpr const char* kEndEvent = "twist_egg_end";
     static inline const std::vector<std::string> kWidgets = {

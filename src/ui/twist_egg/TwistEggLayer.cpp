@@ -1,12 +1,15 @@
 #include "ui/twist_egg/TwistEggLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Widget.h"
 #include "guide/GuideTables.h"
 #include "manager/DataManager.h"
 #include "ui/twist_egg/EveryReply.h"
 #include "ui/twist_egg/TwistEggDoubleLayer.h"
+
+using kit::kHintZ;
 
 namespace twistegg {
 
@@ -45,7 +48,7 @@ void copyStock(json& to, const json& from, const json& kind) {
 }  // namespace twistegg
 
 void TwistEggLayer::init() {
-    data_ = kit::cachedRecord("niudan");
+    data_ = kit::cachedRecord(kCacheKey);
     remaining_ = jsonInt(*data_, "cd");
     if (!openPop({kLayout, &kWidgets, kSheet, WinID::Astrology_12})) return;
     onClick("close_btn", [](TwistEggLayer& me) { me.closePop(); });

@@ -23,10 +23,10 @@ void copyStock(json& to, const json& from, const json& kind);
 class TwistEggLayer : public kit::PopScreen<TwistEggLayer> {
 public:
     static constexpr const char* kLayout = "twist_egg/niudan.json";
+    static constexpr const char* kCacheKey = "niudan";
     static constexpr const char* kSheet = "pop/niudan";
     static constexpr const char* kHandOver = "niudan_fanbei";
     static constexpr int kOffers = 3;
-    static constexpr int kHintZ = 20;
     // The double screen over the machine: after a buy, at opening, after a buy answered 2.
     static constexpr int kDoubleZ = 10, kPendingZ = 11, kReopenZ = 12;
     static inline const std::vector<std::string> kWidgets = {"bg",    "cd_lbl", "btn1",  "btn2", "btn3",

@@ -46,7 +46,7 @@ vippay::PaySession session() {
 const std::vector<std::string> VipPayLayer::kWidgets = widgetList();
 
 void VipPayLayer::init() {
-    data_ = kit::cachedRecord("buylist");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/chongzhi"})) return;
     onClick("close", [](VipPayLayer& me) { me.closePop(); });
     updateUI();

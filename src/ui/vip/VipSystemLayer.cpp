@@ -1,6 +1,7 @@
 #include "ui/vip/VipSystemLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr engine::Color3B kMagenta{255, 0, 255};
 constexpr engine::Color3B kInk{90, 45, 0};
-constexpr int kHintZ = 20;
+using kit::kHintZ;
 constexpr int kGainHeroZ = 50;
 constexpr int kAttackHintZ = 300;
 
@@ -85,7 +86,7 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> VipSystemLayer::kWidgets = widgetList();
 
 void VipSystemLayer::init() {
-    data_ = kit::cachedRecord("vip");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/vipsystem", WinID::GameTopUp})) return;
     onClick("close", [](VipSystemLayer& me) { me.close(); });
     onClick("pay_btn", [](VipSystemLayer& me) { me.openTopUp(); });

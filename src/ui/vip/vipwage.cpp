@@ -53,7 +53,7 @@ std::string vipwage::slotIcon(const json& code) {
 }
 
 void vipwage::init() {
-    data_ = kit::cachedRecord("vipwage");
+    data_ = kit::cachedRecord(kCacheKey);
     if (!openPop({kLayout, &kWidgets, "pop/vipwage", 0, false})) return;
     onClick("close", [](vipwage& me) { me.closePop(); });
     initList();

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
 #include "engine/director/Director.h"
@@ -16,6 +17,8 @@
 #include "tool/Totals.h"
 #include "ui/workshop/WorkShopUpLayer.h"
 
+using kit::kHintZ;
+
 namespace rules = workshopRules;
 using engine::ui::findWidget;
 using kit::line;
@@ -29,9 +32,7 @@ namespace {
 
 const std::vector<std::string> kMainWidgets = {"close", "stone_num", "site_list", "left_btn", "right_btn"};
 
-void addToScene(const engine::NodePtr& node, int z) {
-    if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, z);
-}
+using kit::addToScene;
 
 
 std::string num(const json& v) { return numText(jsonToNum(v)); }

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kCacheKey = "workshop";
     static constexpr const char* kLevelEvent = "workshop_level";
     static constexpr const char* kUnlockEvent = "workshop_unlock";
-    static constexpr int kHintZ = 20, kConfirmZ = 20, kPreviewZ = 10;
+    static constexpr int kConfirmZ = 20, kPreviewZ = 10;
     static constexpr int kLastPosition = 4;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "WorkShopLayer"; }

@@ -1,6 +1,7 @@
 #include "ui/zhengshou/ZhengShouLayer.h"
 
 #include "base/Global.h"
+#include "base/SceneKit.h"
 #include "engine/base/Log.h"
 #include "guide/GuideTables.h"
 #include "commonData/DailyTask.h"
@@ -19,20 +20,18 @@ namespace {
 constexpr int kResultZ = 20;
 constexpr int kLevyTask = 2;
 
-void addToScene(const engine::NodePtr& node) {
-    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) scene->addChild(node, kResultZ);
-}
+using kit::addToScene;
 
 void silverShower() {
     auto shower = CommonTool::DropEffect("silver.png");
     shower->setName("silver_shower");
-    addToScene(shower);
+    addToScene(shower, kResultZ);
 }
 
 }  // namespace
 
 void ZhengShouLayer::init(std::weak_ptr<engine::Node> parent) {
-    data_ = kit::cachedRecord("zhengshou");
+    data_ = kit::cachedRecord(kCacheKey);
     parent_ = parent;
     hasParent_ = !parent.expired();
     if (!openPop({kLayout, &kWidgets, "pop/zhengshou", WinID::LevySilver})) return;
@@ -113,11 +112,11 @@ void ZhengShouLayer::impressed(const json& reply) {
 }
 
 void ZhengShouLayer::tip(int kind, const json& silver, const json& addition, const json& treasuremap) {
-    addToScene(HintDialog::createWithLevy(kind, jsonToNum(silver), jsonToNum(addition)));
+    addToScene(HintDialog::createWithLevy(kind, jsonToNum(silver), jsonToNum(addition)), kResultZ);
     if (!jsonHas(treasuremap, "name")) return;
     const std::string text = jsonStr(treasuremap, "name") + STRING.text("part", static_cast<int>(jsonInt(treasuremap, "type")));
-    addToScene(HintDialog::create(text, get_item_color(jsonGet(treasuremap, "quality"))));
-    addToScene(HintDialog::createWithTreasureMap("treasuremappop_reward_bg"));
+    addToScene(HintDialog::create(text, get_item_color(jsonGet(treasuremap, "quality"))), kResultZ);
+    addToScene(HintDialog::createWithTreasureMap("treasuremappop_reward_bg"), kResultZ);
 }
 
 void ZhenShouWanFaLayer::init() {

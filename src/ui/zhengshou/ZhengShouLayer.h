@@ -13,6 +13,7 @@
 class ZhengShouLayer : public kit::PopScreen<ZhengShouLayer> {
 public:
     static constexpr const char* kLayout = "zhengshou/zhengshou_1.json";
+    static constexpr const char* kCacheKey = "zhengshou";
     static inline const std::vector<std::string> kWidgets = {"close", "wanfajieshao", "zhengshou", "qiangzheng",
                                                              "times", "gold"};
     static constexpr int kMaxTimes = 50;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
 #include "dialog/HintDialog.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
+
+using kit::kHintZ;
 
 namespace {
 
@@ -44,7 +47,7 @@ std::string countdown(long long seconds) { return kit::countdownText(seconds, ki
 }  // namespace race
 
 void JingSuLayer::init() {
-    data_ = kit::cachedRecord("jingsu");
+    data_ = kit::cachedRecord(kCacheKey);
     remaining_ = jsonInt(*data_, "race_dateline");
     if (!openPop({kLayout, &kWidgets, kSheet})) return;
     onClick("close_btn", [](JingSuLayer& me) { me.closePop(); });

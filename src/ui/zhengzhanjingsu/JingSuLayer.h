@@ -32,13 +32,13 @@ std::string countdown(long long seconds);
 class JingSuLayer : public kit::PopScreen<JingSuLayer> {
 public:
     static constexpr const char* kLayout = "zhengzhanjingsu/zhengzhanjingsu_1.json";
+    static constexpr const char* kCacheKey = "jingsu";
     static constexpr const char* kSheet = "pop/zhengzhanjingsu";
     static inline const kit::RowKind kCell = {
         "zhengzhanjingsu/race_cell.json",
         {"enemy", "got", "name_plate", "herotype", "name", "stars", "target", "diamond", "gold", "claim_btn"},
         "race_cell_"};
     static constexpr float kCellStep = 212, kCellX = 10, kCellY = 5, kDotStep = 30, kStarStep = 22;
-    static constexpr int kHintZ = 20;
     static inline const std::vector<std::string> kWidgets = {"bg", "cd_time", "mission_pages", "page_dots", "close_btn"};
     const char* typeName() const override { return "JingSuLayer"; }
 

@@ -5,6 +5,7 @@
 
 #include "base/Global.h"
 #include "base/IconTextLine.h"
+#include "base/SceneKit.h"
 #include "commonData/EffectsInfo.h"
 #include "commonData/GameData.h"
 #include "commonData/StringTable.h"
@@ -20,6 +21,8 @@
 #include "tool/SceneHelpers.h"
 #include "tool/Totals.h"
 #include "ui/twist_egg/EveryReply.h"
+
+using kit::kHintZ;
 
 namespace {
 
@@ -44,9 +47,7 @@ void dim(engine::Node* node, bool live) {
     b->setTouchEnabled(live);
 }
 
-void setTitle(engine::Node* node, const std::string& text) {
-    if (auto* b = dynamic_cast<engine::ui::Button*>(node)) b->setTitleText(text);
-}
+using kit::setTitle;
 
 }  // namespace
 
@@ -89,7 +90,7 @@ std::optional<int> slotOf(const json& list, const json& id) {
 }  // namespace wheel
 
 void zhuanzhuanle::init() {
-    data_ = kit::cachedRecord("springlottery");
+    data_ = kit::cachedRecord(kCacheKey);
     (*data_)["is_end"] = jsonGet(*data_, "end");
     const json& users = jsonGet(*data_, "userlist");
     if (users.is_array() || users.is_object()) rows_ = users;

@@ -30,11 +30,11 @@ std::optional<int> slotOf(const json& list, const json& id);
 class zhuanzhuanle : public kit::PopScreen<zhuanzhuanle> {
 public:
     static constexpr const char* kLayout = "zhuanzhuanle/zhuanzhuanle_1.json";
+    static constexpr const char* kCacheKey = "springlottery";
     static constexpr const char* kSheet = "pop/zhuanzhuanle";
     static inline const kit::RowKind kRankRow = {"zhuanzhuanle/rank_entry.json", {"rank", "nickname", "times", "reward"}, "rank_entry_"};
     static constexpr float kStep = 0.1f, kTail = 0.3f, kPrizeScale = 0.85f;
     static constexpr float kPlateWidth = 80, kPlateHeight = 21;
-    static constexpr int kHintZ = 20;
     static inline const std::vector<std::string> kWidgets = {
         "bg", "time_label", "start_btn", "cost_lbl", "times", "times_bg", "cat", "cat_text", "rank_list",
         "rank_row", "rank_lbl", "reward_row", "reward_silver", "get_button", "close_btn",
