@@ -938,9 +938,8 @@ double altarOpenOrClose(Services& s, int heroes, bool open) {
     Services::frames(1);
     const auto t1 = Clock::now();
     engine::Node* scene = engine::Director::instance().getRunningScene();
-    engine::NodePtr altar = scene ? scene->getChildByName("HeroAltarLayer") : nullptr;
-    if (!altar)
-        if (engine::Node* found = engine::ui::findWidget(scene, "HeroAltarLayer")) altar = found->self();
+    engine::Node* found = engine::ui::findWidget(scene, "HeroAltarLayer");
+    engine::NodePtr altar = found ? found->self() : nullptr;
     const auto t2 = Clock::now();
     if (altar) altar->removeFromParent();
     altar.reset();

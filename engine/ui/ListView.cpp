@@ -248,16 +248,19 @@ void ListView::place(size_t index) {
     it.setPosition(box.minX() + a.x * box.size.width, box.minY() + a.y * box.size.height);
 }
 
+ListView::Span ListView::viewSpan() const {
+    const bool vertical = getDirection() == Direction::Vertical;
+    const Size view = getContentSize(), in = ScrollView::getInnerContainerSize();
+    const Vec2 p = ScrollView::getInnerContainerPosition();
+    return {vertical ? in.height + p.y - view.height : -p.x, vertical ? view.height : view.width};
+}
+
 void ListView::fillView() {
     if (lazy_ == 0 || filling_ || dirty_ || !viewMoved_ || slots_.empty()) return;
     filling_ = true;
     viewMoved_ = false;
     const bool vertical = getDirection() == Direction::Vertical;
-    const Size view = getContentSize(), in = ScrollView::getInnerContainerSize();
-    const Vec2 p = ScrollView::getInnerContainerPosition();
-    const float length = vertical ? view.height : view.width;
-    // The view's start edge, as a distance from the container's start edge along the list.
-    const float from = vertical ? in.height + p.y - view.height : -p.x;
+    const auto [from, length] = viewSpan();
     const auto extent = [&](size_t i) { return vertical ? slots_[i].size.height : slots_[i].size.width; };
     const float reachLo = from - kReach * length, reachHi = from + length + kReach * length;
     size_t i = size_t(std::upper_bound(starts_.begin(), starts_.end(), reachLo) - starts_.begin());
@@ -268,7 +271,7 @@ void ListView::fillView() {
     if (isDragging()) viewMoved_ = true;
     else if (!dirty_) {
         const float keepLo = from - kKeep * length, keepHi = from + length + kKeep * length;
-        for (size_t k = 0; k < slots_.size(); ++k) {
+        for (size_t k = 0; k < slots_.size() && k <= lastMade_; ++k) {
             const Slot& s = slots_[k];
             if (s.node && s.make && !s.kept && (starts_[k] + extent(k) < keepLo || starts_[k] > keepHi)) letGo(k);
         }
@@ -316,8 +319,7 @@ void ListView::revealItem(size_t index) {
     const bool vertical = getDirection() == Direction::Vertical;
     const Size view = getContentSize(), in = ScrollView::getInnerContainerSize();
     const Vec2 p = ScrollView::getInnerContainerPosition();
-    const float length = vertical ? view.height : view.width;
-    const float from = vertical ? in.height + p.y - view.height : -p.x;
+    const auto [from, length] = viewSpan();
     const float a = starts_[index], b = a + (vertical ? slots_[index].size.height : slots_[index].size.width);
     float to = from;
     if (b > from + length) to = b - length;

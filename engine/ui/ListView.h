@@ -108,6 +108,12 @@ private:
     // Where the item's box lies in the container.
     Rect slotBox(size_t index) const;
     void place(size_t index);
+    // Where the view starts, as a distance from the container's start edge along the list, and
+    // its length.
+    struct Span {
+        float from, length;
+    };
+    Span viewSpan() const;
     Node* make(size_t index, bool keep);
     void letGo(size_t index);
     // Makes the items within reach of the view and lets go the ones far from it.

@@ -33,11 +33,15 @@ void PageView::insertPage(const WidgetPtr& page, size_t index) {
     index = std::min(index, pages_.size());
     pages_.insert(pages_.begin() + long(index), page);
     lazy_.insert(lazy_.begin() + long(index), Lazy{});
-    Node* next = nullptr;
-    for (size_t i = index + 1; i < pages_.size() && !next; ++i) next = pages_[i].get();
-    getInnerContainer()->addChildBefore(page, next);
+    getInnerContainer()->addChildBefore(page, madeAfter(index));
     namesStale_ = true;
     layoutPages();
+}
+
+Node* PageView::madeAfter(size_t index) const {
+    for (size_t i = index + 1; i < pages_.size(); ++i)
+        if (pages_[i]) return pages_[i].get();
+    return nullptr;
 }
 
 void PageView::addLazyPage(std::vector<std::string> names, Maker make) {
@@ -82,9 +86,7 @@ Widget* PageView::make(size_t index, bool keep) {
     }
     pages_[index] = page;
     lazy_[index].kept = keep;
-    Node* next = nullptr;
-    for (size_t i = index + 1; i < pages_.size() && !next; ++i) next = pages_[i].get();
-    getInnerContainer()->addChildBefore(page, next);
+    getInnerContainer()->addChildBefore(page, madeAfter(index));
     namesStale_ = true;
     placePage(index);
     return page.get();

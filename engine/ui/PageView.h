@@ -73,6 +73,8 @@ private:
         bool kept = false;
     };
     Widget* make(size_t index, bool keep);
+    // The first made page after that place, to keep the container's children in order.
+    Node* madeAfter(size_t index) const;
     void placePage(size_t index);
     void fillView();
     std::vector<Lazy> lazy_;  // beside pages_, one for each

@@ -34,6 +34,17 @@ engine::Size rowSize(const engine::Node& row) {
     return {s.width * row.getScaleX(), s.height * row.getScaleY()};
 }
 
+PreparedKind* preparedKind(std::vector<PreparedKind>& kinds, const std::string& screen, const RowKind& kind, bool& fresh) {
+    fresh = false;
+    for (PreparedKind& k : kinds)
+        if (k.kind == &kind) return &k;
+    engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
+    if (!layout) return nullptr;
+    fresh = true;
+    kinds.push_back({&kind, std::move(layout), {}});
+    return &kinds.back();
+}
+
 bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowKind& kind, size_t count,
                std::function<void(engine::ui::Widget& page, size_t number)> draw,
                std::function<std::vector<std::string>(size_t number)> holds) {

@@ -40,6 +40,17 @@ engine::ui::WidgetPtr makeRow(const engine::ui::LayoutTemplate& layout, const Ro
 // The size a list lays a row out with.
 engine::Size rowSize(const engine::Node& row);
 
+// The row kinds one list has met, each layout prepared once for the list; `size` is what the
+// kind's first row came out as, for its rows not made yet.
+struct PreparedKind {
+    const RowKind* kind;
+    engine::ui::LayoutTemplatePtr layout;
+    engine::Size size;
+};
+// The kind among `kinds`, prepared and added the first time (`fresh` tells which); null when its
+// layout does not load.
+PreparedKind* preparedKind(std::vector<PreparedKind>& kinds, const std::string& screen, const RowKind& kind, bool& fresh);
+
 // A record of a server list with its place in that list (from 1), which a click reports back.
 struct ListEntry {
     size_t place;
@@ -94,26 +105,20 @@ size_t fillList(engine::ui::ListView& list, const std::string& screen,
         std::function<void(engine::ui::Widget&, const Entry&, size_t)> fill;
     };
     auto rows = std::make_shared<const Rows>(Rows{std::move(entries), std::move(kindOf), std::move(fill)});
-    struct Kind {
-        const RowKind* kind;
-        engine::ui::LayoutTemplatePtr layout;
-        engine::Size size;
-    };
-    std::vector<Kind> kinds;
+    std::vector<PreparedKind> kinds;
     size_t place = 0;
     for (size_t i = 0; i < rows->entries.size(); ++i) {
         const RowKind& kind = rows->kindOf(rows->entries[i]);
-        auto known = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.kind == &kind; });
+        bool fresh = false;
+        PreparedKind* known = preparedKind(kinds, screen, kind, fresh);
+        if (!known) break;
         engine::ui::WidgetPtr first;
-        if (known == kinds.end()) {
-            engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
-            if (!layout) break;
-            first = makeRow(*layout, kind, place + 1);
+        if (fresh) {
+            first = makeRow(*known->layout, kind, place + 1);
             if (!first) break;
             checkRow(screen, kind, *first);
             rows->fill(*first, rows->entries[i], place + 1);
-            kinds.push_back({&kind, layout, rowSize(*first)});
-            known = kinds.end() - 1;
+            known->size = rowSize(*first);
         }
         ++place;
         list.pushBackLazyItem(
@@ -143,21 +148,16 @@ template <class Entry>
 size_t fillListNow(engine::ui::ListView& list, const std::string& screen,
                    const std::function<const RowKind&(const Entry&)>& kindOf, const std::vector<Entry>& entries,
                    const std::function<void(engine::ui::Widget& row, const Entry& entry, size_t place)>& fill) {
-    std::vector<std::pair<const RowKind*, engine::ui::LayoutTemplatePtr>> kinds;
+    std::vector<PreparedKind> kinds;
     size_t place = 0;
     for (const Entry& e : entries) {
         const RowKind& kind = kindOf(e);
-        auto known = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == &kind; });
-        const bool first = known == kinds.end();
-        if (first) {
-            engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
-            if (!layout) break;
-            kinds.push_back({&kind, layout});
-            known = kinds.end() - 1;
-        }
-        auto row = makeRow(*known->second, kind, place + 1);
+        bool fresh = false;
+        PreparedKind* known = preparedKind(kinds, screen, kind, fresh);
+        if (!known) break;
+        auto row = makeRow(*known->layout, kind, place + 1);
         if (!row) break;
-        if (first) checkRow(screen, kind, *row);
+        if (fresh) checkRow(screen, kind, *row);
         ++place;
         fill(*row, e, place);
         list.pushBackCustomItem(row);

@@ -101,7 +101,6 @@ void HeroAltarLayer::init(std::shared_ptr<const json> roster) {
     heroes_ = ar::heroCount(*roster_);
     buildGrid();
     click_id_ = 1;
-    gridReady_ = true;
     if (engine::Node* first = cell(1)) show(engine::ui::findWidget(first, "selected"), true);
     showHeroInfo(jsonGet(*roster_, "first"));
     schedule([this](float) { tick(); }, 1.0f, "altar_cooldown");
@@ -162,7 +161,7 @@ void HeroAltarLayer::buildGrid() {
                 setText(engine::ui::findWidget(c.get(), "name"), jsonStr(h, "name"));
                 auto out = outShown_.find(index);
                 show(engine::ui::findWidget(c.get(), "out_flag"), out != outShown_.end() ? out->second : ar::isOut(h));
-                show(engine::ui::findWidget(c.get(), "selected"), index == click_id_ && gridReady_);
+                show(engine::ui::findWidget(c.get(), "selected"), index == click_id_);
                 sheet.addChild(c, 1);
             }
         },

@@ -82,6 +82,5 @@ private:
     // The grid's pages are made as they come into view; their cells draw from these.
     engine::ui::LayoutTemplatePtr cellLayout_;
     std::map<size_t, bool> outShown_;  // out flags changed since the roster came
-    bool gridReady_ = false;           // the first cell is selected once the grid is up
     engine::TouchListenerPtr listener_;
 };
