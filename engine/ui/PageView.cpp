@@ -137,16 +137,23 @@ std::string PageView::describe() const { return ScrollView::describe() + " pages
 
 Node* PageView::childOnDemand(const std::string& name) {
     if (lazyCount_ == 0) return nullptr;
-    if (namesStale_) {
-        unmadeByName_.clear();
-        for (size_t i = 0; i < pages_.size(); ++i)
-            if (!pages_[i] && lazy_[i].make)
-                for (const std::string& n : lazy_[i].names) unmadeByName_.try_emplace(n, i);
-        namesStale_ = false;
+    std::optional<size_t> at;
+    if (finder_) {
+        at = finder_(name);
+        // A page made already was searched before this was asked.
+        if (at && (*at >= pages_.size() || pages_[*at] || !lazy_[*at].make)) at.reset();
+    } else {
+        if (namesStale_) {
+            unmadeByName_.clear();
+            for (size_t i = 0; i < pages_.size(); ++i)
+                if (!pages_[i] && lazy_[i].make)
+                    for (const std::string& n : lazy_[i].names) unmadeByName_.try_emplace(n, i);
+            namesStale_ = false;
+        }
+        if (auto it = unmadeByName_.find(name); it != unmadeByName_.end()) at = it->second;
     }
-    auto it = unmadeByName_.find(name);
-    if (it == unmadeByName_.end()) return nullptr;
-    Widget* page = make(it->second, true);
+    if (!at) return nullptr;
+    Widget* page = make(*at, true);
     if (!page) return nullptr;
     if (page->getName() == name) return page;
     return findWidget(page, name);

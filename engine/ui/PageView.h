@@ -2,6 +2,8 @@
 // current page is reported as a page turn.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +34,10 @@ public:
     // what it will hold, found by findWidget before it is made). Pages made for the view alone
     // are let go again when the view is far from them.
     void addLazyPage(std::vector<std::string> names, Maker make);
+    // For many lazy pages: which page (from 0) holds `name`, by rule, in place of each page's
+    // names; nullopt for a name no page holds.
+    using Finder = std::function<std::optional<size_t>(const std::string& name)>;
+    void setPageFinder(Finder find) { finder_ = std::move(find); }
     void insertPage(const WidgetPtr& page, size_t index);
     void removePage(Widget* page);
     void removePageAtIndex(size_t index);
@@ -79,6 +85,7 @@ private:
     void fillView();
     std::vector<Lazy> lazy_;  // beside pages_, one for each
     std::unordered_map<std::string, size_t> unmadeByName_;
+    Finder finder_;
     bool namesStale_ = true;
     size_t lazyCount_ = 0;
     bool viewMoved_ = true;

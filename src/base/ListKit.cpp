@@ -47,25 +47,41 @@ PreparedKind* preparedKind(std::vector<PreparedKind>& kinds, const std::string& 
 
 bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowKind& kind, size_t count,
                std::function<void(engine::ui::Widget& page, size_t number)> draw,
-               std::function<std::vector<std::string>(size_t number)> holds) {
+               std::function<size_t(const std::string& name)> holder) {
     if (count == 0) return true;
     engine::ui::LayoutTemplatePtr layout = prepareRow(screen, kind);
     if (!layout) return false;
     auto checked = std::make_shared<bool>(false);
     auto shared = std::make_shared<const std::function<void(engine::ui::Widget&, size_t)>>(std::move(draw));
-    for (size_t p = 1; p <= count; ++p) {
-        std::vector<std::string> names{kind.prefix + std::to_string(p)};
-        if (holds)
-            for (std::string& n : holds(p)) names.push_back(std::move(n));
-        view.addLazyPage(std::move(names), [layout, &kind, p, screen, checked, shared]() -> engine::ui::WidgetPtr {
+    // Found by rule, not by a table of every page's names: a long roster's pages cost no lookups.
+    const size_t first = view.pageCount();
+    view.setPageFinder([&kind, first, count, holder = std::move(holder)](const std::string& name) -> std::optional<size_t> {
+        size_t page = numberAfter(name, kind.prefix);
+        if (page == 0 && holder) page = holder(name);
+        if (page == 0 || page > count) return std::nullopt;
+        return first + page - 1;
+    });
+    for (size_t p = 1; p <= count; ++p)
+        view.addLazyPage({}, [layout, &kind, p, screen, checked, shared]() -> engine::ui::WidgetPtr {
             engine::ui::WidgetPtr page = makeRow(*layout, kind, p);
             if (!page) return nullptr;
             if (!std::exchange(*checked, true)) checkRow(screen, kind, *page);
             (*shared)(*page, p);
             return page;
         });
-    }
     return true;
+}
+
+size_t numberAfter(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    size_t n = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (c < '0' || c > '9' || n > 100000000) return 0;
+        n = n * 10 + size_t(c - '0');
+    }
+    // "cell_01" is no row's name.
+    return name[prefix.size()] == '0' ? 0 : n;
 }
 
 void checkRow(const std::string& screen, const RowKind& kind, engine::Node& row) {

@@ -175,11 +175,15 @@ size_t fillListNow(engine::ui::ListView& list, const std::string& screen, const 
 // Fills a page view with `count` pages of `kind` (named prefix + number, from 1), each made only
 // when it is needed (near the view, or asked for by place or by a name it holds) and perhaps let
 // go and made again: `draw` puts page `number`'s content on it, from state that outlives the
-// view; `holds` names what the page holds, so that a lookup finds it before it is made. The
-// first page made is checked against the kind's widgets. False when the layout does not load.
+// view; `holder` tells which page number holds a name (0: none), so that a lookup finds what a
+// page holds before it is made. The first page made is checked against the kind's widgets.
+// False when the layout does not load.
 bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowKind& kind, size_t count,
                std::function<void(engine::ui::Widget& page, size_t number)> draw,
-               std::function<std::vector<std::string>(size_t number)> holds);
+               std::function<size_t(const std::string& name)> holder);
+// The number after `prefix` in `name` ("cell_12" is 12 after "cell_"); 0 when `name` is not
+// the prefix and a number from 1.
+size_t numberAfter(const std::string& name, const std::string& prefix);
 
 // Binds a tap on the widget `cell` of a row (the row itself when `cell` is empty) to its screen:
 // the handler runs only while the screen lives, with the click sound when asked, and, with

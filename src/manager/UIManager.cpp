@@ -203,16 +203,22 @@ void UIManager::open(const std::string& key, const RouterArg& arg) {
 std::shared_ptr<engine::Node> UIManager::buildScreen(const std::string& key, const std::string& className,
                                                      const json& given, const std::string& cacheKey,
                                                      const std::weak_ptr<engine::Node>& handed) {
+    return buildFrom(key, className, std::make_shared<json>(given), cacheKey, handed);
+}
+
+std::shared_ptr<engine::Node> UIManager::buildFrom(const std::string& key, const std::string& className,
+                                                   const std::shared_ptr<json>& given, const std::string& cacheKey,
+                                                   const std::weak_ptr<engine::Node>& handed) {
     const ScreenRow* row = findScreen(className);
     if (row && row->factory) {
         // A factory's screen may take the one it is opened over (the player card's parent).
         const std::weak_ptr<engine::Node> before = std::exchange(handed_, handed);
-        auto node = row->factory(std::make_shared<json>(given));
+        auto node = row->factory(given);
         handed_ = before;
         if (node) return node;
     }
     engine::log("router: key " + key + " opens " + className + ", which built nothing: a stand-in shows it");
-    StandInSpec spec{className, key, given, cacheKey, {}, row ? row->windowId : 0};
+    StandInSpec spec{className, key, *given, cacheKey, {}, row ? row->windowId : 0};
     if (auto h = handed.lock()) spec.handed = h->getName();
     if (isMapClass(className)) return StandInMapLayer::create(std::move(spec));
     return StandInLayer::create(std::move(spec));
@@ -235,7 +241,7 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg) {
     if (row.notice == Notice::Call) notify();
     const KeyRow* r = &row;
     std::weak_ptr<bool> alive = alive_;
-    auto answer = [this, alive, r, arg, asker = Target(asker)](const json& reply) {
+    auto answer = [this, alive, r, arg, asker = Target(asker)](json& reply) {
         // The scene that asked was replaced since: nothing of the reply is kept either, for the
         // cache and the tutorial belong to the session it left.
         if (alive.expired() || asker.gone()) return;
@@ -243,9 +249,11 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg) {
     };
     const json& argValue = firstOf(arg.data);
     switch (row.request) {
-        case Request::None:
-            answerRow(row, arg, json{{"status", row.opening.front()}}, asker);
+        case Request::None: {
+            json opening = {{"status", row.opening.front()}};
+            answerRow(row, arg, opening, asker);
             return;
+        }
         case Request::Catalogue: {
             if (!Global::httpMgr || !Global::netMgr) return;
             RequestRecord& rec = Global::netMgr->get(row.catalogue);
@@ -262,7 +270,7 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg) {
             if (*row.argField) fields[row.argField] = argValue;
             for (const char* name : row.argFields) fields[name] = jsonGet(arg.data, name);
             createHttpWaitDialog();
-            Global::httpMgr->httpTask(APP_DATA.T2_URL, row.c, row.m, std::move(fields), [answer](const json& reply) {
+            Global::httpMgr->httpTask(APP_DATA.T2_URL, row.c, row.m, std::move(fields), [answer](json& reply) {
                 removeHttpWaitDialog();
                 answer(reply);
             });
@@ -271,7 +279,7 @@ void UIManager::runRow(const KeyRow& row, const RouterArg& arg) {
     }
 }
 
-void UIManager::answerRow(const KeyRow& row, const RouterArg& arg, const json& reply,
+void UIManager::answerRow(const KeyRow& row, const RouterArg& arg, json& reply,
                           const std::weak_ptr<engine::Node>& asker) {
     const Target target{asker};
     const bool ok = opens(row, reply);
@@ -285,15 +293,16 @@ void UIManager::answerRow(const KeyRow& row, const RouterArg& arg, const json& r
     if (ok && row.notice == Notice::Ok) notify();
     if (!target.lock()) return;  // the scene that asked is gone: nothing lands
     if (row.tabSwitch && arg.fn) arg.fn();
-    json given;
+    // The screen takes the reply itself, not a copy: a long roster is not copied on the way.
+    auto given = std::make_shared<json>();
     switch (row.give) {
         case Give::Nothing: break;
-        case Give::Arg: given = arg.data; break;
-        case Give::ArgFirst: given = firstOf(arg.data); break;
-        case Give::Reply: given = reply; break;
-        case Give::ReplyPrice: given = jsonGet(reply, "price"); break;
+        case Give::Arg: *given = arg.data; break;
+        case Give::ArgFirst: *given = firstOf(arg.data); break;
+        case Give::Reply: *given = std::move(reply); break;
+        case Give::ReplyPrice: *given = jsonGet(reply, "price"); break;
     }
-    auto node = buildScreen(row.key, row.screen, given, row.cacheKey, arg.screen);
+    auto node = buildFrom(row.key, row.screen, given, row.cacheKey, arg.screen);
     if (row.background)
         swapBackground(target, node);
     else

@@ -107,8 +107,12 @@ private:
 
     // The common pattern for a row of the key table.
     void runRow(const router::KeyRow& row, const RouterArg& arg);
-    void answerRow(const router::KeyRow& row, const RouterArg& arg, const json& reply,
+    // `reply` may be moved into the screen it opens: nothing reads it afterwards.
+    void answerRow(const router::KeyRow& row, const RouterArg& arg, json& reply,
                    const std::weak_ptr<engine::Node>& asker);
+    std::shared_ptr<engine::Node> buildFrom(const std::string& key, const std::string& className,
+                                            const std::shared_ptr<json>& given, const std::string& cacheKey,
+                                            const std::weak_ptr<engine::Node>& handed);
 
     // The map openers.
     void openForceMap(long long region, bool noticeAny);

@@ -142,7 +142,7 @@ void HttpManager::httpTask(const std::string& base, const std::string& c, const 
                                 if (!quiet)
                                     showHint("http_timeOut");
                                 else if (onReply)
-                                    onReply(jsonNull());
+                                    onReply(reply = nullptr);
                                 tellGuide();
                                 if (onFail) onFail();
                                 return;
@@ -167,7 +167,7 @@ void HttpManager::httpTaskReturnErrer(const std::string& base, const std::string
                         json reply;
                         Outcome outcome = classify(res, reply);
                         if (outcome != Outcome::Reply) {
-                            if (onReply) onReply(jsonNull());
+                            if (onReply) onReply(reply = nullptr);
                             if (outcome == Outcome::SessionLost) sessionLost();
                             return;
                         }

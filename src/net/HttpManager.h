@@ -16,8 +16,9 @@ class TimerManager;
 
 class HttpManager {
 public:
-    // Gets the decoded reply; a null value means "nothing" (the quiet and silent forms).
-    using ReplyFn = std::function<void(const json& reply)>;
+    // Gets the decoded reply; a null value means "nothing" (the quiet and silent forms). The reply
+    // is the callback's to keep: it may move it away, for nothing reads it afterwards.
+    using ReplyFn = std::function<void(json& reply)>;
     using FailFn = std::function<void()>;
 
     // The transport is the caller's and must outlive every request sent through it.

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -260,6 +261,53 @@ TEST_F(LongList, AMadeRowIsMadeAgainWhereTheScreenAsks) {
     EXPECT_EQ(title(3), "3");
     list_->remakeItem(2);
     EXPECT_EQ(title(3), "3 picked");
+}
+
+// A long page view: pages of four cells, made near the page shown or when a cell is named.
+TEST_F(ListKit, APageViewMakesPagesNearTheViewAndFindsACellOnAnUnmadePage) {
+    auto view = engine::ui::PageView::create();
+    view->setContentSize({200, 200});
+    harness_.scene()->addChild(view);
+    constexpr size_t kCells = 2000, kPerPage = 4, kPages = kCells / kPerPage;
+    const kit::RowKind page = {"area/row.json", {"title"}, "page_"};
+    size_t drawn = 0;
+    ASSERT_TRUE(kit::fillPages(
+        *view, "Probe", page, kPages,
+        [&drawn](engine::ui::Widget& sheet, size_t number) {
+            ++drawn;
+            for (size_t c = 1; c <= kPerPage; ++c) {
+                auto cell = engine::ui::Widget::create();
+                cell->setName("cell_" + std::to_string((number - 1) * kPerPage + c));
+                sheet.addChild(cell);
+            }
+        },
+        [](const std::string& name) {
+            const size_t i = kit::numberAfter(name, "cell_");
+            return i >= 1 && i <= kCells ? (i - 1) / kPerPage + 1 : 0;
+        }));
+    harness_.step(1.0f / 60);
+    EXPECT_EQ(view->pageCount(), kPages);
+    EXPECT_LE(drawn, 3u);
+    EXPECT_EQ(view->madePage(kPages - 1), nullptr);
+    EXPECT_NE(view->dumpTree().find("pages=500"), std::string::npos);
+
+    engine::Node* cell = engine::ui::findWidget(harness_.scene(), "cell_1999");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getParent(), view->madePage(kPages - 1));
+    ASSERT_NE(engine::ui::findWidget(harness_.scene(), "page_250"), nullptr);
+    EXPECT_EQ(engine::ui::findWidget(harness_.scene(), "page_250"), view->madePage(249));
+    const size_t before = drawn;
+    for (const char* none : {"cell_2001", "cell_0", "page_501", "page_0", "cell_"})
+        EXPECT_EQ(engine::ui::findWidget(harness_.scene(), none), nullptr) << none;
+    EXPECT_EQ(drawn, before);
+}
+
+TEST(NumberAfter, ReadsOnlyAPlainNumberFromOne) {
+    const std::vector<std::pair<std::string, size_t>> cases = {
+        {"cell_12", 12}, {"cell_1", 1}, {"cell_0", 0},   {"cell_01", 0},   {"cell_", 0},
+        {"cell_1a", 0},  {"cel_1", 0},  {"xcell_1", 0},  {"cell_-1", 0},   {"cell_99999999999999999999", 0},
+    };
+    for (const auto& [name, number] : cases) EXPECT_EQ(kit::numberAfter(name, "cell_"), number) << name;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "manager/UIManager.h"
 #include "tool/CommonTool.h"
 #include "ui/country/CreateCountryLayer.h"
+#include "engine/base/FreeAside.h"
 
 using kit::setText;
 using kit::show;
@@ -93,6 +94,12 @@ constexpr auto& n = kit::nth<int>;
 const json& detailsOf(const json& reply) { return jsonGet(reply, "country"); }
 
 }  // namespace
+
+// A long list's data goes on the worker: closing does not wait for it.
+CountryLayer::~CountryLayer() {
+    engine::freeAside(std::move(data_));
+    engine::freeAside(std::move(country_));
+}
 
 const std::vector<std::string> CountryLayer::kWidgets = kWidgetList;
 

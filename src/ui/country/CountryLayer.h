@@ -16,6 +16,7 @@
 
 class CountryLayer : public kit::Screen<CountryLayer>, public DialogOwner, public RefreshableScreen {
 public:
+    ~CountryLayer() override;
     static constexpr const char* kLayout = "country/yizhengting_1.json";
     static constexpr const char* kCacheKey = "country_data";
     static constexpr const char* kAppliesLayout = "country/own_applies.json";

@@ -12,6 +12,7 @@
 #include "tool/CommonTool.h"
 #include "ui/mainMap/HeroAchieveLayer.h"
 #include "ui/mainMap/HeroAttrs.h"
+#include "engine/base/FreeAside.h"
 
 namespace attrs = heroAttrs;
 using kit::setFrame;
@@ -51,6 +52,11 @@ engine::NodePtr label(const std::string& text, engine::Color3B colour, const std
 }
 
 }  // namespace
+
+// A long list's data goes on the worker: closing does not wait for it.
+AchieveListDialog::~AchieveListDialog() {
+    engine::freeAside(std::move(data_));
+}
 
 // --- the list ---
 

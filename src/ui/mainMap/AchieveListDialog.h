@@ -14,6 +14,7 @@
 
 class AchieveListDialog : public kit::Screen<AchieveListDialog> {
 public:
+    ~AchieveListDialog() override;
     static constexpr const char* kLayout = "mainMap/chengjiushengji_1.json";
     static inline const kit::RowKind kPanel = {"mainMap/achieve_set.json",
                                                {"set_name", "preview_btn", "member_1", "member_2", "member_3", "member_4",

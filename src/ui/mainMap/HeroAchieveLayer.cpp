@@ -14,6 +14,7 @@
 #include "ui/mainMap/AchieveListDialog.h"
 #include "ui/mainMap/AltarRules.h"
 #include "ui/mainMap/HeroAttrs.h"
+#include "engine/base/FreeAside.h"
 
 namespace attrs = heroAttrs;
 using kit::setFrame;
@@ -34,6 +35,11 @@ std::vector<std::string> widgetList() {
 }
 
 }  // namespace
+
+// A long list's data goes on the worker: closing does not wait for it.
+HeroAchieveLayer::~HeroAchieveLayer() {
+    engine::freeAside(std::move(reply_));
+}
 
 const std::vector<std::string> HeroAchieveLayer::kWidgets = widgetList();
 
@@ -120,11 +126,9 @@ void HeroAchieveLayer::buildPages() {
                 if (n && !owned) n->runAction(engine::FadeTo::create(kFadeTime, kFaded));
             sheet.addChild(cell, 1);
         }
-    }, [indexOf, count](size_t p) {
-        std::vector<std::string> names;
-        for (size_t c = 1; c <= altarRules::kPerPage && indexOf(p, c) <= count; ++c)
-            names.push_back(kCell.prefix + std::to_string(indexOf(p, c)));
-        return names;
+    }, [count](const std::string& name) {
+        const size_t i = kit::numberAfter(name, kCell.prefix);
+        return i <= count ? altarRules::pageCount(i) : 0;
     });
     view->addEventListener([w = weak()](engine::ui::PageView* sender, engine::ui::PageView::EventType) {
         if (auto me = w.lock()) me->turnedTo(static_cast<int>(sender->getCurPageIndex()) + 1);

@@ -12,6 +12,7 @@
 
 class HeroAchieveLayer : public kit::Screen<HeroAchieveLayer> {
 public:
+    ~HeroAchieveLayer() override;
     static constexpr const char* kLayout = "mainMap/yingxiongchengjiu_1.json";
     static inline const kit::RowKind kPage = {"mainMap/manual_page.json",
                                               {"cell_1", "cell_2", "cell_3", "cell_4", "cell_5", "cell_6", "cell_7",

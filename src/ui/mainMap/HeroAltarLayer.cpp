@@ -18,6 +18,7 @@
 #include "tool/Totals.h"
 #include "ui/hero/HeroTabBar.h"
 #include "ui/mainMap/AltarRules.h"
+#include "engine/base/FreeAside.h"
 
 namespace ar = altarRules;
 using kit::setFrame;
@@ -57,6 +58,11 @@ std::vector<std::string> widgetList() {
 }
 
 }  // namespace
+
+// A long list's data goes on the worker: closing does not wait for it.
+HeroAltarLayer::~HeroAltarLayer() {
+    engine::freeAside(std::move(roster_));
+}
 
 const std::vector<std::string> HeroAltarLayer::kWidgets = widgetList();
 
@@ -165,11 +171,10 @@ void HeroAltarLayer::buildGrid() {
                 sheet.addChild(c, 1);
             }
         },
-        [this, indexOf](size_t p) {
-            std::vector<std::string> names;
-            for (size_t i = 1; i <= ar::kPerPage && indexOf(p, i) <= heroes_; ++i)
-                names.push_back(kCell.prefix + std::to_string(indexOf(p, i)));
-            return names;
+        [this](const std::string& name) {
+            // Hero i sits on the page that the first i heroes fill.
+            const size_t i = kit::numberAfter(name, kCell.prefix);
+            return i <= heroes_ ? ar::pageCount(i) : 0;
         });
 
     for (size_t k = 1; k <= pages; ++k) {

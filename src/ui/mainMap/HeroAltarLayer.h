@@ -18,6 +18,7 @@
 
 class HeroAltarLayer : public kit::Screen<HeroAltarLayer>, public DialogOwner {
 public:
+    ~HeroAltarLayer() override;
     static constexpr const char* kLayout = "mainMap/yingxiongjitan_1.json";
     static inline const kit::RowKind kPage = {"mainMap/altar_page.json",
                                               {"cell_1", "cell_2", "cell_3", "cell_4", "cell_5", "cell_6", "cell_7",

@@ -19,6 +19,7 @@
 #include "tool/ExTool.h"
 #include "tool/Totals.h"
 #include "ui/mainMap/TavernRules.h"
+#include "engine/base/FreeAside.h"
 
 using kit::kHintZ;
 
@@ -64,6 +65,11 @@ engine::ui::Text* textIn(engine::Node& row, const char* name) {
 
 
 }  // namespace
+
+// A long list's data goes on the worker: closing does not wait for it.
+TavernLayer::~TavernLayer() {
+    engine::freeAside(std::move(list_));
+}
 
 const std::vector<std::string> TavernLayer::kWidgets = widgetList();
 

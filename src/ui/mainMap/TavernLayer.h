@@ -14,6 +14,7 @@
 
 class TavernLayer : public kit::Screen<TavernLayer>, public DialogOwner {
 public:
+    ~TavernLayer() override;
     static constexpr const char* kLayout = "mainMap/jiuguan_1.json";
     static inline const kit::RowKind kHeroCell = {
         "mainMap/tavern_hero.json", {"portrait", "type_icon", "plate", "name", "star_1", "isown", "closed", "selected"},
