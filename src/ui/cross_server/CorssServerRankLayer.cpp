@@ -57,6 +57,8 @@ constexpr kit::Refusal kBuyRefusals[] = {
 constexpr kit::Hint kNotOpen{"warena_not_open"};
 
 constexpr engine::Color3B kYellow{255, 210, 74}, kWhite{255, 240, 220}, kRed{235, 60, 50}, kGreen{60, 220, 80};
+// A report's line sits this far above its replay link's row.
+constexpr float kPieceY = 10;
 
 using kit::nth;
 
@@ -347,56 +349,38 @@ void CrossServerRankLayer::fetchReports() {
 void CrossServerRankLayer::fillReports(const json& reply) {
     engine::Node* panel = widget("report_bg");
     if (!panel) return;
-    const auto list = jsonList(reply, "list");
-    const engine::Size size = panel->getContentSize();
-    for (int i = 1; i <= kReports && i <= static_cast<int>(list.size()); ++i) {
-        const json& r = list[i - 1].get();
-        auto entry = engine::Node::create();
-        entry->setName(nth("report_", i));
-        entry->setPosition(24, size.height / 6 * static_cast<float>(i));
-        auto icon = engine::ui::ImageView::create("worldarena_report_atk_img.png", engine::ui::TextureResType::Plist);
-        icon->setName("atk_img");
-        icon->setAnchorPoint({0, 0.5f});
-        entry->addChild(icon);
-        float x = icon->getContentSize().width + 8;
-        auto line = engine::Node::create();
-        line->setName("line");
-        int n = 0;
-        for (const Piece& piece : reportLine(r)) {
-            auto t = engine::ui::Text::create(piece.text, STRING.TYPE(), 18);
-            t->setName(nth("piece_", ++n));
-            t->setTextColor({piece.colour.r, piece.colour.g, piece.colour.b, 255});
-            t->setAnchorPoint({0, 0.5f});
-            t->setPosition(x, 10);
-            x += t->getContentSize().width;
-            line->addChild(t);
-        }
-        entry->addChild(line);
-        auto link = engine::ui::Text::create(STRING.text("ID_128"), STRING.TYPE(), 18);
-        link->setName("replay_lbl");
-        link->setTextColor({kGreen.r, kGreen.g, kGreen.b, 255});
-        link->setAnchorPoint({0, 0.5f});
-        link->setPosition(icon->getContentSize().width + 8, -14);
-        entry->addChild(link);
-        // The replay is an invisible button the size of its text.
-        auto button = engine::ui::Button::create();
-        button->setName("replay_btn");
-        button->setScale9Enabled(true);
-        button->setContentSize(link->getContentSize());
-        button->setAnchorPoint({0, 0.5f});
-        button->setPosition(link->getPosition());
-        button->setOpacity(0);
-        std::weak_ptr<CrossServerRankLayer> w = weak();
-        const json id = jsonGet(r, "id");
-        button->addClickEventListener([w, id](engine::ui::Widget*) {
-            auto me = w.lock();
-            if (!me || me->waiting() || !me->reportsShown()) return;
-            kit::playClick();
-            me->replay(id);
+    auto list = jsonList(reply, "list");
+    if (list.size() > kReports) list.erase(list.begin() + kReports, list.end());
+    const float step = panel->getContentSize().height / 6;
+    const auto rows = kit::buildRows<std::reference_wrapper<const json>>(
+        typeName(), kReportRow, list, [this, step](engine::ui::Widget& row, const json& r, size_t place) {
+            row.setPositionY(step * static_cast<float>(place));
+            // The fight's line runs on from where the replay link starts, in the link's font.
+            auto* link = engine::ui::findWidgetAs<engine::ui::Text>(&row, "replay_lbl");
+            engine::Node* line = engine::ui::findWidget(&row, "line");
+            if (link && line) {
+                float x = link->getPositionX();
+                int n = 0;
+                for (const Piece& piece : reportLine(r)) {
+                    auto t = engine::ui::Text::create(piece.text, link->getFontName(), link->getFontSize());
+                    t->setName(nth("piece_", ++n));
+                    t->setTextColor({piece.colour.r, piece.colour.g, piece.colour.b, 255});
+                    t->setAnchorPoint({0, 0.5f});
+                    t->setPosition(x, kPieceY);
+                    x += t->getContentSize().width;
+                    line->addChild(t);
+                }
+            }
+            // The replay is an invisible button the size of its link.
+            engine::Node* button = engine::ui::findWidget(&row, "replay_btn");
+            if (button && link) button->setContentSize(link->getContentSize());
+            kit::onCell<CrossServerRankLayer>(row, "replay_btn", weak(), [id = jsonGet(r, "id")](CrossServerRankLayer& me) {
+                if (!me.reportsShown()) return;
+                kit::playClick();
+                me.replay(id);
+            }, kit::Latch);
         });
-        entry->addChild(button, 1);
-        panel->addChild(entry);
-    }
+    for (const auto& row : rows) panel->addChild(row);
 }
 
 void CrossServerRankLayer::toggleReports() {

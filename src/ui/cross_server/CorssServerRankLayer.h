@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "dialog/ConfirmDialog.h"
 #include "tool/JsonRead.h"
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kBetEvent = "cross_bet";
     static constexpr int kRows = 5;
     static constexpr int kReports = 5;
+    static inline const kit::RowKind kReportRow = {"cross_server/report_row.json", {"atk_img", "line", "replay_lbl", "replay_btn"},
+                                                   "report_"};
     static constexpr int kConfirmZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "CrossServerRankLayer"; }

@@ -354,13 +354,14 @@ void DungeonLayer::askPrice() {
 
 void DungeonLayer::buy_times(const json& price) {
     if (buyDialog_.lock()) return;
-    engine::ui::WidgetPtr content = kit::loadRow(typeName(), kBuyRow, 1);
-    if (!content) return;
-    kit::checkRow(typeName(), kBuyRow, *content);
-    content->setName("buy_times");
-    setText(engine::ui::findWidget(content.get(), "buy_price"), jsonStr(price, "price", "0"));
-    setText(engine::ui::findWidget(content.get(), "buy_left"),
-            StringTable::fill(STRING.text("today_last_times"), {jsonStr(price, "times", "0")}));
+    const auto built = kit::buildRows<int>(typeName(), kBuyRow, {1}, [&price](engine::ui::Widget& content, const int&, size_t) {
+        content.setName("buy_times");
+        setText(engine::ui::findWidget(&content, "buy_price"), jsonStr(price, "price", "0"));
+        setText(engine::ui::findWidget(&content, "buy_left"),
+                StringTable::fill(STRING.text("today_last_times"), {jsonStr(price, "times", "0")}));
+    });
+    if (built.empty()) return;
+    const engine::ui::WidgetPtr& content = built.front();
 
     auto dialog = ConfirmDialog::create(engine::NodePtr(content), std::static_pointer_cast<DialogOwner>(shared()));
     dialog->setName("buy_dialog");

@@ -1,5 +1,7 @@
 #include "ui/friend/FriendLayer.h"
 
+#include <numeric>
+
 #include "base/Global.h"
 #include "base/SceneKit.h"
 #include "commonData/AppData.h"
@@ -62,14 +64,14 @@ void FriendLayer::init() {
     engine::Node* root = bind(kLayout, kWidgets);
     if (!root) return;
     data_ = *kit::cachedRecord(kCacheKey);
-    for (int i = 1; i <= kRows; ++i) {
+    std::vector<int> places(kRows);
+    std::iota(places.begin(), places.end(), 1);
+    kit::buildRows<int>(typeName(), kRow, places, [this](engine::ui::Widget& row, const int& i, size_t) {
         engine::Node* slot = widget(n("slot_", i));
-        auto row = kit::loadRow(typeName(), kRow, size_t(i));
-        if (!slot || !row) continue;
-        if (i == 1) kit::checkRow(typeName(), kRow, *row);
-        slot->addChild(row);
-        kit::onCell<FriendLayer>(*row, "del", weak(), [i](FriendLayer& me) { me.askDelete(i); });
-    }
+        if (!slot) return;
+        slot->addChild(row.shared_from_this());
+        kit::onCell<FriendLayer>(row, "del", weak(), [i](FriendLayer& me) { me.askDelete(i); });
+    });
     draw();
     using T = friendRules::Turn;
     for (const auto& button : {std::pair{"first_btn", T::First}, {"prev_btn", T::Previous}, {"next_btn", T::Next},

@@ -259,9 +259,9 @@ void BelleFeteLayer::dropRow(int site, const json& reply) {
 }
 
 void BelleFeteLayer::dropBatch(const json& reply) {
-    auto batch = kit::loadRow(typeName(), kBatch, 1);
-    if (!batch) return;
-    kit::checkRow(typeName(), kBatch, *batch);
+    const auto built = kit::buildRows<int>(typeName(), kBatch, {1}, [](engine::ui::Widget&, const int&, size_t) {});
+    if (built.empty()) return;
+    const engine::ui::WidgetPtr& batch = built.front();
     const engine::Size screen = getContentSize();
     batch->setPosition(screen.width / 2, screen.height / 2);
     addChild(batch, kFallZ);

@@ -75,17 +75,14 @@ void RedPacketLayer::init() {
     show(widget("bg"), false);
 
     if (auto* view = widget<engine::ui::PageView>("page_view")) {
-        for (size_t k = 1; k <= packets_.size(); ++k) {
-            auto page = kit::loadRow(typeName(), kPage, k);
-            if (!page) break;
-            if (k == 1) kit::checkRow(typeName(), kPage, *page);
-            if (engine::Node* finger = engine::ui::findWidget(page.get(), "finger")) {
+        const auto pages = kit::buildRows<json>(typeName(), kPage, packets_, [](engine::ui::Widget& page, const json&, size_t) {
+            if (engine::Node* finger = engine::ui::findWidget(&page, "finger")) {
                 using namespace engine;
                 finger->runAction(RepeatForever::create(Sequence::create(
                     {FadeIn::create(0.2f), Place::create({245, 180}), MoveBy::create(1.0f, {0, -25}), FadeOut::create(0.2f)})));
             }
-            view->addPage(page);
-        }
+        });
+        for (const auto& page : pages) view->addPage(page);
         view->addEventListener([w = weak()](engine::ui::PageView* sender, engine::ui::PageView::EventType) {
             auto me = w.lock();
             if (!me) return;

@@ -39,7 +39,7 @@ std::vector<ScreenRow> activities() {
     return {
         readsCache({.name = "zhuanzhuanle",
                     .module = "src.ui.zhuanzhuanle.zhuanzhuanle",
-                    .layouts = {zhuanzhuanle::kLayout, zhuanzhuanle::kRankRow.layout},
+                    .layouts = {zhuanzhuanle::kLayout, zhuanzhuanle::kRankRow.layout, zhuanzhuanle::kPlate.layout},
                     .widgets = &zhuanzhuanle::kWidgets,
                     .built = {"rank_entry_1"},
                     .cacheKey = zhuanzhuanle::kCacheKey,

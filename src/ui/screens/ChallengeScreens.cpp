@@ -162,7 +162,7 @@ std::vector<ScreenRow> challenge() {
                     .factory = [](SharedJson) -> NodePtr { return CrossServerLayer::create(); },
                     .fixture = "world/worldarena/index.json"}),
         readsCache({.name = "CrossServerRankLayer",
-                    .layouts = {CrossServerRankLayer::kLayout},
+                    .layouts = {CrossServerRankLayer::kLayout, CrossServerRankLayer::kReportRow.layout},
                     .widgets = &CrossServerRankLayer::kWidgets,
                     .windowId = WinID::DailyActivities,
                     .cacheKey = CrossServerRankLayer::kCacheKey,

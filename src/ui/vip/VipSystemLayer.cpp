@@ -1,5 +1,7 @@
 #include "ui/vip/VipSystemLayer.h"
 
+#include <numeric>
+
 #include "base/Global.h"
 #include "base/SceneKit.h"
 #include "commonData/EffectsInfo.h"
@@ -135,13 +137,12 @@ int VipSystemLayer::shownPage() const {
 void VipSystemLayer::initPage() {
     auto* view = pages();
     if (!view) return;
-    for (int n = 1; n <= vip::kPages; ++n) {
-        auto page = kit::loadRow(typeName(), kPage, static_cast<size_t>(n));
-        if (!page) return;
-        if (n == 1) kit::checkRow(typeName(), kPage, *page);
-        fillPage(*page, n);
-        view->addPage(page);
-    }
+    std::vector<int> numbers(vip::kPages);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    const auto built = kit::buildRows<int>(typeName(), kPage, numbers,
+                                           [this](engine::ui::Widget& page, const int& n, size_t) { fillPage(page, n); });
+    for (const auto& page : built) view->addPage(page);
+    if (built.size() < numbers.size()) return;
     view->setCurPageIndex(0);
 }
 

@@ -186,6 +186,7 @@ void zhuanzhuanle::update(json& reply) {
 
 void zhuanzhuanle::update_list() {
     const json& list = jsonGet(*data_, "list");
+    std::vector<int> plated;
     for (int n = 1; n <= wheel::kSlots; ++n) {
         const std::string k = std::to_string(n);
         engine::Node* frame = widget("frame" + k);
@@ -211,19 +212,21 @@ void zhuanzhuanle::update_list() {
             if (g.width > 0 && g.height > 0) glow->setScale(std::min(s.width / g.width, s.height / g.height));
             frame->addChild(glow, 1);
         }
-        if (!slot.is_object()) continue;
-        auto plate = engine::ui::ImageView::create("circle_cover_gray.png", engine::ui::TextureResType::Plist);
-        plate->setName("plate");
-        plate->setScale9Enabled(true);
-        plate->setContentSize({kPlateWidth, kPlateHeight});
-        plate->setPosition({s.width / 2, -kPlateHeight / 2});
-        auto text = engine::ui::Text::create(wheel::caption(slot), STRING.TYPE(), 16);
-        text->setName("caption");
-        text->setPosition({kPlateWidth / 2, kPlateHeight / 2});
-        text->setColor(kind == 8 || kind == 13 ? get_item_color(jsonGet(slot, "quality")) : engine::Color3B{255, 255, 255});
-        plate->addChild(text);
-        frame->addChild(plate, 3);
+        if (slot.is_object()) plated.push_back(n);
     }
+    // Each prize's caption on a plate hanging below its frame.
+    const auto plates = kit::buildRows<int>(typeName(), kPlate, plated, [this, &list](engine::ui::Widget& plate, const int& n, size_t) {
+        const json& slot = jsonGet(list, static_cast<size_t>(n - 1));
+        const long long kind = kindOf(slot);
+        engine::Node* frame = widget("frame" + std::to_string(n));
+        plate.setName("plate");
+        plate.setPosition({frame->getContentSize().width / 2, -plate.getContentSize().height / 2});
+        if (engine::Node* text = engine::ui::findWidget(&plate, "caption")) {
+            kit::setText(text, wheel::caption(slot));
+            text->setColor(kind == 8 || kind == 13 ? get_item_color(jsonGet(slot, "quality")) : engine::Color3B{255, 255, 255});
+        }
+    });
+    for (size_t i = 0; i < plates.size(); ++i) widget("frame" + std::to_string(plated[i]))->addChild(plates[i]);
 }
 
 void zhuanzhuanle::frame_state(int slot) {

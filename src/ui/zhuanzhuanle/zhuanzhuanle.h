@@ -34,7 +34,7 @@ public:
     static constexpr const char* kSheet = "pop/zhuanzhuanle";
     static inline const kit::RowKind kRankRow = {"zhuanzhuanle/rank_entry.json", {"rank", "nickname", "times", "reward"}, "rank_entry_"};
     static constexpr float kStep = 0.1f, kTail = 0.3f, kPrizeScale = 0.85f;
-    static constexpr float kPlateWidth = 80, kPlateHeight = 21;
+    static inline const kit::RowKind kPlate = {"zhuanzhuanle/prize_plate.json", {"caption"}, "plate_"};
     static inline const std::vector<std::string> kWidgets = {
         "bg", "time_label", "start_btn", "cost_lbl", "times", "times_bg", "cat", "cat_text", "rank_list",
         "rank_row", "rank_lbl", "reward_row", "reward_silver", "get_button", "close_btn",
