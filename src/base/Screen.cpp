@@ -87,53 +87,87 @@ bool haveTransport(const Request& r) { return Global::httpMgr && (r.key.empty() 
 // reply and lost session, which the explicit form reports through `onFail`.
 void dispatch(Request r, std::function<void(const json&)> onReply, std::function<void()> onFail,
               std::function<void()> onNoReply = {}) {
+    const bool own = !r.quiet && r.spinner == Spinner::Own;
     if (!r.key.empty()) {
         RequestRecord& rec = Global::netMgr->get(r.key);
         for (const auto& [name, value] : r.fields.items()) rec.set(name, value);
-        Global::httpMgr->send(rec, std::move(onReply), std::move(onFail), r.quiet, std::move(onNoReply));
+        Global::httpMgr->send(rec, std::move(onReply), std::move(onFail), !own, std::move(onNoReply));
         return;
     }
     // A quiet explicit request (a poll) opens no spinner, shows no failure hint and hands a failure
     // to onReply as null.
-    std::weak_ptr<engine::Node> wait = r.quiet ? std::weak_ptr<engine::Node>{} : openWait();
+    std::weak_ptr<engine::Node> wait = own ? openWait() : std::weak_ptr<engine::Node>{};
     Global::httpMgr->httpTask(
         r.base, r.c, r.m, std::move(r.fields),
-        [wait, onReply = std::move(onReply)](const json& reply) {
-            closeWait(wait);
+        [wait, own, onReply = std::move(onReply)](const json& reply) {
+            if (own) closeWait(wait);
             if (onReply) onReply(reply);
         },
         r.quiet, std::move(onFail));
 }
 
+void showRefusal(const json& reply, const Request& r) {
+    if (!r.otherwise && r.refusals.empty()) {
+        showHint(refusalText(reply, r.refusalField), r.refusalZ);
+        return;
+    }
+    const Hint hint = refusalOf(reply, r.refusals, r.otherwise.value_or(Hint{}), true);
+    if (hint.form != HintForm::Silent) showHint(hintText(hint, reply), r.refusalZ);
+}
+
 }  // namespace
 
 bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,
-          std::function<void()> onEnd) {
+          std::function<void()> onEnd, std::function<bool()> closed) {
+    const std::string name = request.key.empty() ? request.c + "/" + request.m : request.key;
     if (!haveTransport(request)) {
-        engine::log("screen: no transport; " + (request.key.empty() ? request.c + "/" + request.m : request.key) +
-                    " not sent");
+        engine::log("screen: no transport; " + name + " not sent");
         return false;
     }
-    // The transport closes the spinner itself when the request fails or the session is lost.
-    auto ended = [owner, onEnd] {
-        if (!owner.expired() && onEnd) onEnd();
+    // Once, however the transport reports it: the quiet explicit form hands a failure to the reply
+    // as null and to onFail too. The transport closes the spinner itself when the request fails or
+    // the session is lost.
+    auto ended = [owner, over = std::make_shared<bool>(false), onEnd, step = std::move(request.onEnd)](Outcome how) {
+        if (owner.expired() || std::exchange(*over, true)) return;
+        if (onEnd) onEnd();
+        if (step) step(how);
     };
-    auto onReply = [owner, field = request.refusalField, table = request.refusals, otherwise = request.otherwise,
-                    z = request.refusalZ, cache = request.cache, ended, onOk = std::move(onOk)](const json& reply) {
+    const bool nullIsFailure = request.quiet && request.key.empty();
+    // What the reply reads: the refusal texts, the check and the cache key.
+    auto form = std::make_shared<Request>();
+    form->refusalField = request.refusalField;
+    form->refusals = request.refusals;
+    form->otherwise = request.otherwise;
+    form->refusalZ = request.refusalZ;
+    form->cache = request.cache;
+    form->check = std::move(request.check);
+    auto onReply = [owner, form, name, nullIsFailure, closed, ended, onOk = std::move(onOk)](const json& reply) {
         auto me = owner.lock();
         if (!me) return;
-        ended();
-        if (jsonNum(reply, "status") != 1) {
-            if (otherwise)
-                showHint(hintText(refusalOf(reply, table, *otherwise, true), reply), z);
-            else
-                showHint(table.empty() ? refusalText(reply, field) : refusalText(reply, table), z);
+        // A reply after its screen began to close is no one's to show.
+        const bool late = closed && closed();
+        if (nullIsFailure && reply.is_null()) {
+            ended(Outcome::Failed);
             return;
         }
-        if (!cache.empty() && Global::dataMgr) Global::dataMgr->put(cache, reply);
-        if (onOk) onOk(reply);
+        if (jsonNum(reply, "status") != 1) {
+            ended(Outcome::Refused);
+            if (!late) showRefusal(reply, *form);
+            return;
+        }
+        if (form->check && !form->check(reply)) {
+            engine::log("screen: " + name + " replied status 1 with what its screen cannot read");
+            ended(Outcome::Unread);
+            if (!late) showHint(STRING.text("undefined_error"), form->refusalZ);
+            return;
+        }
+        ended(Outcome::Taken);
+        if (!form->cache.empty() && Global::dataMgr) Global::dataMgr->put(form->cache, reply);
+        if (!late && onOk) onOk(reply);
     };
-    dispatch(std::move(request), std::move(onReply), ended, ended);
+    dispatch(
+        std::move(request), std::move(onReply), [ended] { ended(Outcome::Failed); },
+        [ended] { ended(Outcome::Unread); });
     return true;
 }
 

@@ -40,6 +40,21 @@ void closeWait(const std::weak_ptr<engine::Node>& scene);
 engine::Node* bindLayout(engine::Node& owner, const std::string& screen, const std::string& layout,
                          const std::vector<std::string>& widgets);
 
+// How a request ended, as its end step is told.
+enum class Outcome {
+    Taken,    // status 1, and the reply passed its check
+    Refused,  // any other status
+    Failed,   // the transport failed (or, in the quiet explicit form, anything but a reply came)
+    Unread,   // an unreadable reply, a lost session, or a status-1 reply its check would not read
+};
+
+// Whose the wait spinner is.
+enum class Spinner {
+    Own,   // opened with the request and closed with its reply
+    Kept,  // already open, and left open for the reply's handler to close (a request that follows another)
+    None,  // none at all, though failures are still shown
+};
+
 // The one request form. The explicit form names an endpoint base with controller and method;
 // the catalogue form names the shared catalogue row `key` and sets `fields` on it (the row keeps
 // them for the next send, as every sender of that row expects).
@@ -58,14 +73,23 @@ struct Request {
     std::optional<Hint> otherwise = {};
     int refusalZ = 20;  // above the forms, below the spinner
     bool quiet = false;  // without the wait spinner (a silent poll); the explicit form without a failure hint too
+    // A status-1 reply that fails it shows the general failure text, is logged once and goes no further.
+    std::function<bool(const json&)> check = {};
+    // Runs first on every outcome while the owner lives, also once its screen began to close.
+    std::function<void(Outcome)> onEnd = {};
+    Spinner spinner = Spinner::Own;  // where `quiet` is not set
+    // Whether the screen's latched buttons wait for this request; a background fetch leaves them free.
+    bool latch = true;
 };
 // Sends under the wait spinner. A reply with status 1 goes to `onOk`, any other status shows the
-// refusal text; both only while `owner` lives. `onEnd` runs first on every outcome (reply,
-// refusal, transport failure, unreadable reply, lost session) while `owner` lives: whatever waits
-// on the reply ends there. False, with nothing opened, when there is no transport.
+// refusal text; both only while `owner` lives and `closed` (when given) is false: a reply that
+// comes after its screen began to close is dropped. `onEnd` and the request's own end step run
+// first on every outcome (reply, refusal, transport failure, unreadable reply, lost session) while
+// `owner` lives: whatever waits on the reply ends there. False, with nothing opened, when there is
+// no transport.
 bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::function<void(const json&)> onOk,
-          std::function<void()> onEnd = {});
-// The same request for a screen that reads every reply itself, whatever its status; `onFail`
+          std::function<void()> onEnd = {}, std::function<bool()> closed = {});
+// The same request for a screen that acts on a status other than 1 itself; `onFail`
 // runs where the transport reports a failure, `onNoReply` on an unreadable reply or a lost session
 // (a screen whose waiting must end there too). Without a transport, onFail runs at once.
 void post(Request request, std::function<void(const json&)> onReply, std::function<void()> onFail = {},
@@ -216,19 +240,25 @@ protected:
     }
 
     // The one request form: spinner, weak guard, status 1 to `onOk`, any other status to the
-    // refusal text; latched buttons stay latched until the reply (or the failure) is in.
-    bool request(Request r, std::function<void(Self&, const json& reply)> onOk) {
+    // refusal text, and nothing of either once the screen began to close; latched buttons stay
+    // latched until the reply (or the failure) is in, unless the request says otherwise.
+    bool request(Request r, std::function<void(Self&, const json& reply)> onOk = {}) {
         std::weak_ptr<Self> w = weak();
-        ++pending_;
+        const bool latch = r.latch;
+        if (latch) ++pending_;
         const bool sent = send(
             w, std::move(r),
             [w, onOk = std::move(onOk)](const json& reply) {
-                if (auto me = w.lock()) onOk(*me, reply);
+                if (auto me = w.lock(); me && onOk) onOk(*me, reply);
+            },
+            [w, latch] {
+                if (auto me = w.lock(); me && latch) --me->pending_;
             },
             [w] {
-                if (auto me = w.lock()) --me->pending_;
+                auto me = w.lock();
+                return !me || me->closing();
             });
-        if (!sent) --pending_;
+        if (!sent && latch) --pending_;
         return sent;
     }
 

@@ -1,6 +1,7 @@
 // The screen kit on a small screen of its own: what each outcome of the one request form, in
-// both its shapes, leaves behind (the handler, the refusal text, the spinner, the latch), and a
-// late reply to a screen that has gone.
+// both its shapes, leaves behind (the handler, the refusal text, the spinner, the latch, the end
+// step's outcome), a reply its check will not read, and a late reply to a screen that has gone
+// or begun to close.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,8 +50,13 @@ public:
 
     const char* refusalField = "meg";
     bool catalogue = false;  // the catalogue form in place of the explicit one
+    bool latch = true;
+    std::function<bool(const json&)> check;
     int taps = 0;
     std::vector<json> accepted;
+    std::vector<kit::Outcome> ends;
+
+    void close() { beginClose(); }
 
 private:
     friend class kit::Screen<Probe>;
@@ -70,6 +76,11 @@ private:
                     r.m = "send";
                 }
                 r.refusalField = me.refusalField;
+                r.check = me.check;
+                r.latch = me.latch;
+                r.onEnd = [w = me.weak()](kit::Outcome how) {
+                    if (auto me = w.lock()) me->ends.push_back(how);
+                };
                 me.request(r, [](Probe& me, const json& reply) { me.accepted.push_back(reply); });
             },
             kit::Sound | kit::Latch);
@@ -122,20 +133,24 @@ TEST_F(ScreenKit, EveryOutcomeEndsTheWaitAndFreesTheLatch) {
         const char* refusalField;
         bool accepted;
         std::vector<std::string> hints;
+        kit::Outcome outcome;
         bool sessionLost = false;
-        // The catalogue form's transport names an unreadable reply by a notice of its own.
+        // The catalogue form's transport names an unreadable reply by a notice of its own, and
+        // tells it (and a lost session) from a failure.
         std::optional<std::vector<std::string>> catalogueHints = std::nullopt;
     };
+    using enum kit::Outcome;
     const Case cases[] = {
-        {"status 1", 200, R"({"status":1,"id":5})", "meg", true, {}},
-        {"refused with its meg", 200, R"({"status":0,"meg":"no silver","message":"other"})", "meg", false, {"no silver"}},
-        {"refused with its message", 200, R"({"status":2,"message":"taken"})", "message", false, {"taken"}},
-        {"refused without a text", 200, R"({"status":0})", "meg", false, {STRING.text("undefined_error")}},
-        {"status as a list", 200, R"({"status":[1]})", "meg", false, {STRING.text("undefined_error")}},
-        {"transport failure", 500, "", "meg", false, {failed}},
-        {"unreadable reply", 200, "<html>", "meg", false, {failed}, false,
+        {"status 1", 200, R"({"status":1,"id":5})", "meg", true, {}, Taken},
+        {"refused with its meg", 200, R"({"status":0,"meg":"no silver","message":"other"})", "meg", false, {"no silver"},
+         Refused},
+        {"refused with its message", 200, R"({"status":2,"message":"taken"})", "message", false, {"taken"}, Refused},
+        {"refused without a text", 200, R"({"status":0})", "meg", false, {STRING.text("undefined_error")}, Refused},
+        {"status as a list", 200, R"({"status":[1]})", "meg", false, {STRING.text("undefined_error")}, Refused},
+        {"transport failure", 500, "", "meg", false, {failed}, Failed},
+        {"unreadable reply", 200, "<html>", "meg", false, {failed}, Failed, false,
          std::vector<std::string>{STRING.text("error_hit", std::string_view("error_6"))}},
-        {"session lost", 200, R"({"status":403})", "meg", false, {}, true},
+        {"session lost", 200, R"({"status":403})", "meg", false, {}, Failed, true},
     };
     for (const bool catalogue : {false, true})
     for (const Case& c : cases) {
@@ -166,6 +181,8 @@ TEST_F(ScreenKit, EveryOutcomeEndsTheWaitAndFreesTheLatch) {
         EXPECT_EQ(probe->accepted.size(), c.accepted ? 1u : 0u);
         EXPECT_EQ(hints(), catalogue && c.catalogueHints ? *c.catalogueHints : c.hints);
         EXPECT_EQ(count<ConfirmDialog>(), c.sessionLost ? 1u : 0u);
+        const kit::Outcome told = catalogue && (c.catalogueHints || c.sessionLost) ? Unread : c.outcome;
+        EXPECT_EQ(probe->ends, std::vector<kit::Outcome>{told}) << "the end step runs once, told how";
 
         if (c.sessionLost) continue;  // the lost-session notice covers the screen
         ASSERT_TRUE(harness->tap("Probe/btn"));
@@ -189,6 +206,73 @@ TEST_F(ScreenKit, AReplyAfterTheScreenHasGoneOnlyClosesItsSpinner) {
     harness->step(1.0f / 60);
     EXPECT_EQ(count<HttpWaitDialog>(), 0u);
     EXPECT_EQ(hints(), std::vector<std::string>{});
+}
+
+TEST_F(ScreenKit, AStatusOneReplyItsCheckWillNotReadIsTheGeneralFailure) {
+    for (const bool catalogue : {false, true}) {
+        SCOPED_TRACE(catalogue ? "catalogue form" : "explicit form");
+        harness->runScene(engine::Scene::create());
+        wire->held.clear();
+        auto probe = show();
+        probe->catalogue = catalogue;
+        probe->check = [](const json& reply) { return jsonGet(reply, "info").is_object(); };
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        wire->answer(0, 200, R"({"status":1,"info":[]})");
+        harness->step(1.0f / 60);
+        EXPECT_TRUE(probe->accepted.empty());
+        EXPECT_EQ(hints(), std::vector<std::string>{STRING.text("undefined_error")});
+        EXPECT_EQ(probe->ends, std::vector<kit::Outcome>{kit::Outcome::Unread});
+        EXPECT_EQ(count<HttpWaitDialog>(), 0u);
+        EXPECT_FALSE(probe->waiting());
+
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        wire->answer(1, 200, R"({"status":1,"info":{"id":5}})");
+        harness->step(1.0f / 60);
+        EXPECT_EQ(probe->accepted.size(), 1u) << "a reply the check reads goes on";
+    }
+}
+
+TEST_F(ScreenKit, AReplyAfterTheScreenBeganToCloseIsDropped) {
+    struct Case {
+        const char* name;
+        const char* body;
+        kit::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"success", R"({"status":1,"id":5})", kit::Outcome::Taken},
+        {"refusal", R"({"status":0,"meg":"no silver"})", kit::Outcome::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness->runScene(engine::Scene::create());
+        wire->held.clear();
+        auto probe = show();
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        probe->close();
+        wire->answer(0, 200, c.body);
+        harness->step(1.0f / 60);
+        EXPECT_TRUE(probe->accepted.empty());
+        EXPECT_EQ(hints(), std::vector<std::string>{});
+        EXPECT_EQ(count<HttpWaitDialog>(), 0u);
+        EXPECT_EQ(probe->ends, std::vector<kit::Outcome>{c.outcome}) << "what waits on it still ends";
+        EXPECT_FALSE(probe->waiting());
+    }
+}
+
+TEST_F(ScreenKit, ARequestThatHoldsNoLatchLeavesTheButtonsFree) {
+    auto probe = show();
+    probe->latch = false;
+    ASSERT_TRUE(harness->tap("Probe/btn"));
+    harness->step(1.0f / 60);
+    EXPECT_FALSE(probe->waiting());
+    removeHttpWaitDialog();  // the spinner takes taps itself
+    harness->step(1.0f / 60);
+    ASSERT_TRUE(harness->tap("Probe/btn"));
+    harness->step(1.0f / 60);
+    EXPECT_EQ(wire->held.size(), 2u);
 }
 
 TEST_F(ScreenKit, NoTransportOpensNoSpinnerAndLeavesTheButtonFree) {

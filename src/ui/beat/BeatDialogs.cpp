@@ -125,7 +125,6 @@ void GiveScoreLayer::claim() {
     if (closing()) return;
     request({.key = "beatenbox_get_pay_chip", .refusalField = "", .refusals = kPayChipRefusals},
             [](GiveScoreLayer& me, const json& reply) {
-                if (me.closing()) return;
                 kit::showHint(STRING.text("congratulation") + jsonStr(reply, "add_chip") + STRING.text("score"), beat::kHintZ);
                 const json& all = jsonGet(reply, "all_chip");
                 if (totals::numeric(all)) {
@@ -204,7 +203,6 @@ void ScoreRankLayer::claim() {
     if (closing()) return;
     request({.key = "beatenbox_get_rank_reward", .refusalField = "", .refusals = kRankRewardRefusals},
             [](ScoreRankLayer& me, const json& reply) {
-                if (me.closing()) return;
                 const json& reward = jsonGet(reply, "reward");
                 toast("rank_toast", {{kit::lineText(STRING.text("congratulation"), 24, "rank_text"), 1.0f},
                                      {kit::lineIcon("rune" + jsonStr(reward, "type") + ".png", "rank_icon"), 1.0f},

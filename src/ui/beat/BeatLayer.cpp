@@ -213,7 +213,6 @@ void BeatLayer::claim(size_t entry) {
     request({.key = "beatenbox_get_box_reward", .fields = {{"id", jsonGet(e, "id")}}, .refusalField = "",
              .refusals = kClaimRefusals},
             [entry](BeatLayer& me, const json& reply) {
-                if (me.closing()) return;
                 kit::fireTotals(reply, {.act = "all_act", .silver = "all_silver", .gold = "all_gold"});
                 auto popup = me.reward_layer(entry);
                 if (auto* stamp = engine::ui::findWidget(popup.get(), "got_stamp")) stamp->setVisible(true);

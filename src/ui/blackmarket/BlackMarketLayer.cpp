@@ -258,7 +258,6 @@ void BlackMarketLayer::lock(int slot) {
     request({.key = "lock_blackmarket", .fields = {{"site", slot}, {"status", status + 1}}, .refusalField = "",
              .refusals = market::kLockRefusals},
             [slot](BlackMarketLayer& me, const json&) {
-                if (me.closing()) return;
                 json& o = me.offer(slot);
                 if (!o.is_object()) return;
                 o["status"] = jsonInt(o, "status") == 0 ? 1 : 0;

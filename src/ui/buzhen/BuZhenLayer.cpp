@@ -562,6 +562,7 @@ void BuZhenLayer::finishMove(int source) {
 }
 
 void BuZhenLayer::sendUpdate(std::function<void(const json&)> onReply, std::function<void()> onFail) {
+    // Its callers read every status: a save that fails keeps the screen open.
     kit::post({.key = "buzhen_update", .fields = {{"mid", shownMid()}, {"list", table_to_string()}}}, std::move(onReply), std::move(onFail));
 }
 
@@ -608,27 +609,25 @@ void BuZhenLayer::switchTo(int place) {
         sendUpdate([](const json& reply) {
             if (statusOk(reply)) fireCombat(reply);
         });
-    std::weak_ptr<BuZhenLayer> w = weak();
-    kit::post({.key = "buzhen_get_info", .fields = {{"mid", mid}}}, [w, mid](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (!statusOk(reply) || !jsonGet(reply, "matrix").is_object()) {
-            kit::showHint(refusalText(reply, {{-1, "get_own_team_fail"}, {-2, "get_team_rule_fail"}, {-3, "get_hero_fail"}}),
-                          kHintZ);
-            return;
-        }
-        me->shownOwn_ = jsonGet(reply, "matrix");
-        me->shownCached_ = false;
-        me->shownKey_ = mid;
-        me->baseline_ = me->table_to_string();
-        me->update_matrix();
-        buzhen::Lineup l = me->lineup();
+    static constexpr kit::Refusal kInfoRefusals[] = {{-1, {"get_own_team_fail"}}, {-2, {"get_team_rule_fail"}}, {-3, {"get_hero_fail"}}};
+    request({.key = "buzhen_get_info",
+             .fields = {{"mid", mid}},
+             .refusals = kInfoRefusals,
+             .refusalZ = kHintZ,
+             .check = [](const json& reply) { return jsonGet(reply, "matrix").is_object(); }},
+            [mid](BuZhenLayer& me, const json& reply) {
+        me.shownOwn_ = jsonGet(reply, "matrix");
+        me.shownCached_ = false;
+        me.shownKey_ = mid;
+        me.baseline_ = me.table_to_string();
+        me.update_matrix();
+        buzhen::Lineup l = me.lineup();
         for (buzhen::Hero& h : l.heroes) h.goout = l.cellOf(h.id) != 0;
-        me->commit(l);
-        me->update_left_hero();
-        me->update_matrix_info();
-        const bool offered = jsonInt(jsonGet(jsonGet(*me->data_, "matrix"), std::to_string(mid)), "open") == 0;
-        if (auto* start = me->widget<engine::ui::Button>("start_btn")) {
+        me.commit(l);
+        me.update_left_hero();
+        me.update_matrix_info();
+        const bool offered = jsonInt(jsonGet(jsonGet(*me.data_, "matrix"), std::to_string(mid)), "open") == 0;
+        if (auto* start = me.widget<engine::ui::Button>("start_btn")) {
             start->setVisible(offered);
             start->setEnabled(offered);
         }
@@ -644,33 +643,30 @@ void BuZhenLayer::useShown() {
     std::weak_ptr<BuZhenLayer> w = weak();
     sendUpdate([w, mid](const json& saved) {
         if (statusOk(saved)) fireCombat(saved);
-        if (w.expired()) return;
-        kit::post({.key = "buzhen_use", .fields = {{"mid", mid}}}, [w, mid](const json& reply) {
-            auto me = w.lock();
-            if (!me) return;
-            if (!statusOk(reply)) {
-                kit::showHint(refusalText(reply, {{2, "parameter_error"}, {3, "no_hero_to_enable"}, {-1, "enable_team_fail"}}),
-                              kHintZ);
-                return;
-            }
-            json& matrix = (*me->data_)["matrix"];
-            if (const long long was = me->find_open()) {
+        auto screen = w.lock();
+        if (!screen) return;
+        static constexpr kit::Refusal kUseRefusals[] = {{2, {"parameter_error"}}, {3, {"no_hero_to_enable"}}, {-1, {"enable_team_fail"}}};
+        screen->request({.key = "buzhen_use", .fields = {{"mid", mid}}, .refusals = kUseRefusals, .refusalZ = kHintZ},
+                    [mid](BuZhenLayer& me, const json& reply) {
+            json& matrix = (*me.data_)["matrix"];
+            if (const long long was = me.find_open()) {
                 matrix[std::to_string(was)]["open"] = 0;
-                me->markInUse(was, false);
+                me.markInUse(was, false);
             }
             fireCombat(reply);
             if (auto it = matrix.find(std::to_string(mid)); it != matrix.end() && it->is_object()) (*it)["open"] = 1;
-            if (auto* start = me->widget<engine::ui::Button>("start_btn")) {
+            if (auto* start = me.widget<engine::ui::Button>("start_btn")) {
                 start->setVisible(false);
                 start->setEnabled(false);
             }
-            me->markInUse(mid, true);
+            me.markInUse(mid, true);
         });
     });
 }
 
 void BuZhenLayer::levelUp() {
     std::weak_ptr<BuZhenLayer> w = weak();
+    // Status 3 shows the levels its reply names.
     kit::post({.key = "buzhen_levelup", .fields = {{"mid", shownMid()}}}, [w](const json& reply) {
         tellGuide();
         auto me = w.lock();

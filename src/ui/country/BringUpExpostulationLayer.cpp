@@ -76,7 +76,6 @@ void BringUpExpostulationLayer::put(size_t at, const json& id) {
     if (closing()) return;
     request({.key = "expostulation_put", .fields = {{"id", id}}, .refusalField = "", .refusals = kPut},
             [at, id](BringUpExpostulationLayer& me, const json& reply) {
-        if (me.closing()) return;
         totals::fire(reply, {totals::kGold});
         // The row put forward is the one asked about, wherever it stands now.
         size_t row = at;
@@ -91,7 +90,6 @@ void BringUpExpostulationLayer::renew() {
     if (closing()) return;
     request({.key = "expostulation_refresh", .refusalField = "", .refusals = kRenew},
             [](BringUpExpostulationLayer& me, const json& reply) {
-        if (me.closing()) return;
         if (!jsonGet(reply, "list").is_array() && !jsonGet(reply, "list").is_object()) {
             kit::showHint(STRING.text("undefined_error"), 20);
             return;

@@ -347,7 +347,6 @@ void CountryBanquetLayer::leave() {
                    .otherwise = banquetRules::kOtherRefusal};
     if (captain) r.fields = {{"id", jsonGet(team, "type")}};
     request(std::move(r), [](CountryBanquetLayer& me, const json& reply) {
-        if (me.closing()) return;
         me.update_banquet();
         takeList(me.data_, reply);
         me.update_list();
@@ -358,7 +357,6 @@ void CountryBanquetLayer::act(int type) {
     request({.key = "banquet_action", .fields = {{"type", type}}, .refusals = banquetRules::refusals(Ask::Action),
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
-        if (me.closing()) return;
         totals::fire(reply, {totals::kGold, totals::kSilver});
         takeList(me.data_, reply);
         me.update_list();

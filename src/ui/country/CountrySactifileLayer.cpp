@@ -73,7 +73,6 @@ void CountrySactifileLayer::worship(int id) {
     if (closing() || done_) return;
     request({.key = "countrysacrifice_action", .fields = {{"id", id}}, .refusalField = "", .refusals = kWorship},
             [](CountrySactifileLayer& me, const json& reply) {
-        if (me.closing()) return;
         me.done_ = true;
         totals::fire(reply, {totals::kGold, totals::kSilver});
         if (jsonHas(reply, "now_times")) {

@@ -142,7 +142,6 @@ void CountryStorageLayer::takeSalary() {
     if (closing()) return;
     request({.key = "country_get_salary", .refusalField = "", .refusals = kSalary},
             [](CountryStorageLayer& me, const json& reply) {
-        if (me.closing()) return;
         json& salary = (*me.data_)["salary"];
         const std::vector<DropHintEntry> drops = {
             {"act.png", "x" + amount(salary, "act"), 1},
@@ -163,7 +162,6 @@ void CountryStorageLayer::donate(int kind) {
     if (closing() || (kind != 1 && kind != 2)) return;
     request({.key = "country_donate", .fields = {{"type", kind}}, .refusalField = "", .refusals = kDonate},
             [kind](CountryStorageLayer& me, const json& reply) {
-        if (me.closing()) return;
         json& d = *me.data_;
         for (const char* part : {"list", "info", "country"})
             if (jsonHas(reply, part)) d[part] = jsonGet(reply, part);

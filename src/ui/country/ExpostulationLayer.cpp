@@ -249,7 +249,6 @@ void ExpostulationLayer::tabReply(int which, const json& reply) {
 void ExpostulationLayer::bringUp() {
     request({.key = "expostulation_list", .cache = "bringexpostulation", .refusalField = "", .refusals = kOffer},
             [](ExpostulationLayer& me, const json&) {
-        if (me.closing()) return;
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         if (!scene) return;
         auto over = BringUpExpostulationLayer::create();
@@ -260,7 +259,6 @@ void ExpostulationLayer::bringUp() {
 void ExpostulationLayer::support(const json& id) {
     request({.key = "expostulation_support", .fields = {{"id", id}}, .refusalField = "", .refusals = kSupport},
             [id](ExpostulationLayer& me, const json& reply) {
-        if (me.closing()) return;
         totals::fire(reply, {totals::kGold});
         json& list = (*me.data_)["list"];
         const long at = rows::indexOfId(list, id);
@@ -274,7 +272,6 @@ void ExpostulationLayer::support(const json& id) {
 void ExpostulationLayer::claim(const json& id) {
     request({.key = "expostulation_get_reward", .fields = {{"id", id}}, .refusalField = ""},
             [id](ExpostulationLayer& me, const json& reply) {
-        if (me.closing()) return;
         totals::fire(reply, {totals::kSilver});
         removeAt((*me.data_)["list"], rows::indexOfId(jsonGet(*me.data_, "list"), id));
         if (me.table_) me.table_->reloadData();
@@ -293,7 +290,6 @@ void ExpostulationLayer::adoptOne(const json& id) {
     if (!adopt_ || type_ != 2) return;
     request({.key = "expostulation_adopt", .fields = {{"id", id}}, .refusalField = "", .refusals = kAdopt},
             [id](ExpostulationLayer& me, const json&) {
-        if (me.closing()) return;
         removeAt((*me.data_)["list"], rows::indexOfId(jsonGet(*me.data_, "list"), id));
         if (me.table_) me.table_->reloadData();
     });

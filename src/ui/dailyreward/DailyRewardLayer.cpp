@@ -145,7 +145,6 @@ void DailyRewardLayer::qiandao() {
         Global::baseMgr->applyFn("activity_popo_remove");
     }
     request({.key = "daily_get_reward", .refusalField = ""}, [](DailyRewardLayer& me, const json& reply) {
-        if (me.closing()) return;
         json next = reply;
         next["day"] = jsonGet(*me.data_, "day");
         *me.data_ = std::move(next);

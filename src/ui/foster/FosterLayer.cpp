@@ -262,6 +262,7 @@ void FosterLayer::save() {
     const size_t place = selected_;
     const json gid = jsonGet(jsonGet(hero(place), "cultivate"), "gid");
     std::weak_ptr<FosterLayer> w = weak();
+    // Every reply, whatever its status, goes to the tutorial, also once the screen has gone.
     kit::post({.base = APP_DATA.T2_URL, .c = "cultivate", .m = "save", .fields = {{"gid", gid}}}, [w, place](const json& reply) {
         // The tutorial hears of every save reply, whatever it says.
         kit::tellGuide();
@@ -285,7 +286,6 @@ void FosterLayer::giveUp() {
     const json gid = jsonGet(jsonGet(hero(place), "cultivate"), "gid");
     request({.base = APP_DATA.T2_URL, .c = "cultivate", .m = "giveup", .fields = {{"gid", gid}}},
             [place](FosterLayer& me, const json&) {
-                if (me.closing()) return;
                 json& h = me.heroRecord(place);
                 if (h.is_object()) h["cultivate"] = json::object();
                 if (place == me.selected_) me.showHeroInfo();

@@ -110,7 +110,6 @@ void FriendLayer::draw() {
 void FriendLayer::turnTo(long long page) {
     // A refused page says only that it failed, whatever the reply's own text.
     request({.key = "friend", .fields = {{"p", page}}, .refusalField = ""}, [page](FriendLayer& me, const json& reply) {
-        if (me.closing()) return;
         me.page_ = page;
         me.data_ = reply;
         me.draw();

@@ -309,7 +309,6 @@ void FriendInfoLayer::fetch(int tab) {
     if (tab != 3) fields["gid"] = jsonGet(hr::entry(jsonGet(data_, "list"), slot), "id");
     request({.key = kTabKeys[tab], .fields = std::move(fields), .refusals = kTabRefusals[tab]},
             [tab, slot](FriendInfoLayer& me, const json& reply) {
-        if (me.closing()) return;
         const char* field = tab == 1 ? "info" : tab == 2 ? "general" : "achievement";
         const json& value = jsonGet(reply, field);
         // A success without its record is read as a refusal: what the card shows stays.

@@ -226,7 +226,6 @@ void GeneralTaskEnterLayer::tapTarget() {
     request({.base = APP_DATA.T2_URL, .c = "generaltask", .m = "get_list", .fields = {{"p", 0}}, .refusals = kListRefusals,
              .otherwise = kit::Hint{"can_not_buy_times_yet"}},
             [](GeneralTaskEnterLayer& me, const json& reply) {
-                if (me.closing()) return;
                 if (engine::Scene* scene = engine::Director::instance().getRunningScene())
                     scene->addChild(GeneralTaskSelectDialog::create(reply, me.shared()), kListZ);
             });

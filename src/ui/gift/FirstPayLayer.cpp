@@ -93,7 +93,6 @@ void FirstPayLayer::openTopUp() {
 void FirstPayLayer::openWheel() {
     if (closing()) return;
     request({.key = "first_recharge_list", .refusalField = "msg"}, [](FirstPayLayer& me, const json& reply) {
-        if (me.closing()) return;
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         if (!scene) return;
         auto wheel = HeroRotateLayer::create(reply);

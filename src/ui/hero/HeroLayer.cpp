@@ -333,22 +333,17 @@ void HeroLayer::showHero(size_t index, size_t row) {
             if (auto now = list->getItem(row - 1)) now->addChild(keep, 2);
         }
     listSelected_ = row;
-    std::weak_ptr<HeroLayer> w = weak();
-    kit::post({.key = "equip_get_info", .fields = {{"gid", jsonGet(h, "id")}}}, [w](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (!statusOk(reply) || !usable(reply)) {
-            kit::showHint(refusalText(reply, {{2, "hero_not_expedition"}, {-1, "hero_not_exist"}, {-2, "parameter_error"}}),
-                          kHintZ);
-            return;
-        }
-        me->markSlot(0);
-        me->equipments() = jsonGet(reply, "equipments");
-        me->update_equipments();
-        me->info_ = jsonGet(reply, "info");
-        me->update_hero();
-        tellGuide();
-    });
+    static constexpr kit::Refusal kRefusals[] = {{2, {"hero_not_expedition"}}, {-1, {"hero_not_exist"}}, {-2, {"parameter_error"}}};
+    request({.key = "equip_get_info", .fields = {{"gid", jsonGet(h, "id")}}, .refusals = kRefusals, .refusalZ = kHintZ,
+             .check = usable},
+            [](HeroLayer& me, const json& reply) {
+                me.markSlot(0);
+                me.equipments() = jsonGet(reply, "equipments");
+                me.update_equipments();
+                me.info_ = jsonGet(reply, "info");
+                me.update_hero();
+                tellGuide();
+            });
 }
 
 void HeroLayer::scrollList(int by) {

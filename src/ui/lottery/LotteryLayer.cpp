@@ -279,7 +279,6 @@ void LotteryLayer::refresh() {
     if (!wheelShown() || closing()) return;
     kit::playClick();
     request({.key = "lottery_refresh", .refusals = kRefreshRefusals}, [](LotteryLayer& me, const json& reply) {
-        if (me.closing()) return;
         if (!lottery::listed(reply)) {
             kit::showHint(STRING.text("undefined_error"), kResultZ);
             return;
@@ -294,7 +293,6 @@ void LotteryLayer::buy() {
     if (!wheelShown() || closing() || buyLocked_) return;
     kit::playClick();
     request({.key = "buy_lottery_times", .refusals = kBuyRefusals}, [](LotteryLayer& me, const json& reply) {
-        if (me.closing()) return;
         kit::fireTotals(reply, {nullptr, nullptr, "gold"});
         for (const char* f : {"buy_times", "buy_times_limit"})
             if (totals::numeric(jsonGet(reply, f))) (*me.data_)[f] = jsonGet(reply, f);
@@ -313,7 +311,6 @@ void LotteryLayer::askGifts() {
     if (!wheelShown() || closing()) return;
     kit::playClick();
     request({.key = "rolegift", .refusals = kGiftRefusals}, [](LotteryLayer& me, const json& reply) {
-        if (me.closing()) return;
         if (!lottery::listed(reply)) {
             kit::showHint(STRING.text("undefined_error"), kResultZ);
             return;
@@ -368,7 +365,6 @@ void LotteryLayer::claim(const json& id) {
     kit::playClick();
     request({.key = "rolegift_get", .fields = {{"id", id}}, .refusals = kClaimRefusals},
             [](LotteryLayer& me, const json& reply) {
-                if (me.closing()) return;
                 if (!lottery::listed(reply)) {
                     kit::showHint(STRING.text("undefined_error"), kResultZ);
                     return;

@@ -178,7 +178,6 @@ void AchieveListDialog::updataHero(size_t position) {
     request({.base = APP_DATA.T2_URL, .c = "general_book", .m = "levelup",
              .fields = {{"id", static_cast<long long>(position)}}, .refusals = kLevelUp},
             [position](AchieveListDialog& me, const json& reply) {
-                if (me.closing()) return;
                 if (!me.rankedUp(position, reply)) kit::showHint(STRING.text("undefined_error"), 20);
             });
 }

@@ -201,7 +201,6 @@ void BelleFeteLayer::trade(Trade kind) {
             break;
     }
     request(std::move(r), [kind](BelleFeteLayer& me, const json& reply) {
-        if (me.closing()) return;
         if (!rules::readable(reply)) {
             kit::showHint(STRING.text("undefined_error"), kHintZ);
             return;

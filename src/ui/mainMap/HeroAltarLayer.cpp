@@ -314,7 +314,6 @@ void HeroAltarLayer::goOut() {
     request({.base = APP_DATA.T2_URL, .c = "muster", .m = "go_battle", .fields = {{"confrim", 0}, {"gid", gid}},
              .refusals = kGoBattle},
             [index](HeroAltarLayer& me, const json&) {
-                if (me.closing()) return;
                 me.markOut(index, true);
                 setTitle(me.widget("goout_btn"), STRING.text("ID_49"));
                 me.heroData_["goout"] = 1;

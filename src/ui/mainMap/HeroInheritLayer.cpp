@@ -305,7 +305,6 @@ void HeroInheritLayer::gainNetData() {
     request({.base = APP_DATA.T2_URL, .c = "general_inherit", .m = "get_inherit_info",
              .fields = {{"gid", jsonGet(listHero(slots_.giver), "id")}}, .refusals = kInfo},
             [](HeroInheritLayer& me, const json& reply) {
-                if (me.closing()) return;
                 const json& rule = jsonGet(reply, "rule");
                 if (!rule.is_object()) {
                     kit::showHint(STRING.text("undefined_error"), 20);
@@ -392,7 +391,6 @@ void HeroInheritLayer::preview() {
                         {"type", mode}},
              .refusals = kPreview},
             [mode](HeroInheritLayer& me, const json& reply) {
-                if (me.closing()) return;
                 for (const char* side : {"before", "after"}) {
                     const json& pair = jsonGet(reply, side);
                     if (!jsonGet(pair, size_t(0)).is_object() || !jsonGet(pair, size_t(1)).is_object()) {
@@ -430,16 +428,11 @@ void HeroInheritLayer::chuancheng(int confirm) {
 }
 
 void HeroInheritLayer::send(Ids ids, int confirm) {
-    std::weak_ptr<HeroInheritLayer> w = weak();
-    kit::post({.base = APP_DATA.T2_URL, .c = "general_inherit", .m = "go_inherit",
-               .fields = {{"gid1", ids.gid1}, {"gid2", ids.gid2}, {"type", ids.type}, {"confirm", confirm}}},
-              [w, ids, confirm](const json& reply) {
-                  auto me = w.lock();
-                  if (!me || me->closing()) return;
-                  if (!kit::statusOk(reply)) {
-                      kit::showHint(kit::hintText(kit::refusalOf(reply, kInherit, kInheritOtherwise, true), reply), 20);
-                      return;
-                  }
+    request({.base = APP_DATA.T2_URL, .c = "general_inherit", .m = "go_inherit",
+             .fields = {{"gid1", ids.gid1}, {"gid2", ids.gid2}, {"type", ids.type}, {"confirm", confirm}},
+             .refusals = kInherit, .otherwise = kInheritOtherwise, .refusalZ = 20},
+              [ids, confirm](HeroInheritLayer& self, const json& reply) {
+                  auto me = self.shared();
                   if (!jsonHas(reply, "max")) {
                       me->inherited(reply);
                       return;

@@ -270,7 +270,6 @@ void MysticalStoreLayer::Buy() {
     request({.base = APP_DATA.T2_URL, .c = "shop", .m = "buy", .fields = {{"id", jsonGet(entry, "id")}},
              .refusals = kBuyRefusals, .refusalZ = kHintZ},
             [entry](MysticalStoreLayer& me, const json& reply) {
-                if (me.closing()) return;
                 // The stock and the cooldown are what the screen shows next: without them as numbers
                 // the reply cannot be shown, and nothing is kept of it.
                 if (!totals::numeric(jsonGet(reply, "maxtimes")) || !totals::numeric(jsonGet(reply, "cd"))) {

@@ -218,7 +218,6 @@ void MainMissionLayer::get_reward(const json& taskId) {
                                                  {-5, "warena_fetch_reward_error"}};
     request({.key = "get_task_reward", .fields = {{"id", taskId}}, .refusals = kRefusals}, [](MainMissionLayer& me,
                                                                                             const json& reply) {
-        if (me.closing()) return;
         totals::fire(reply, {totals::kPower, totals::kSilver, totals::kGold});
         if (Global::uiMgr) Global::uiMgr->openui("hero_info");
         const json& reward = firstReward(reply);

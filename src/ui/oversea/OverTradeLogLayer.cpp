@@ -61,7 +61,6 @@ void OverTradeLogLayer::turn(long long page) {
     if (closing()) return;
     request({.key = "oversea_trade_log", .fields = {{"p", page}}, .refusalField = ""},
             [page](OverTradeLogLayer& me, const json& reply) {
-                if (me.closing()) return;
                 const json& list = jsonGet(reply, "list");
                 if (!list.is_array() && !list.is_object()) {
                     kit::showHint(STRING.text("undefined_error"), 20);

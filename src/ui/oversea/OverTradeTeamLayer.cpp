@@ -183,7 +183,6 @@ void OverTradeTeamLayer::join(int slot, int k) {
              .fields = {{"id", oversea::joinId(ship, k)}, {"page", jsonInt(*data_, "page")}, {"site", k}, {"place", slot}},
              .refusals = joinRefusals()},
             [](OverTradeTeamLayer& me, const json& reply) {
-                if (me.closing()) return;
                 if (jsonToNum(jsonGet(reply, "price")) != 0)
                     me.turn_page(jsonGet(*me.data_, "page"));
                 else

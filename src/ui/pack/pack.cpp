@@ -185,14 +185,14 @@ void pack::confirmSale(size_t index) {
 
 void pack::previewUse(size_t index) {
     const json item = entry(index);
-    std::weak_ptr<pack> w = weak();
-    kit::post({.key = "pack_use", .fields = {{"id", jsonGet(item, "id")}, {"confirm", 0}}}, [w, index, item](const json& reply) {
-        auto me = w.lock();
-        // A refused preview shows nothing.
-        if (!me || !statusOk(reply) || me->closing()) return;
+    // A refused preview shows nothing.
+    request({.key = "pack_use",
+             .fields = {{"id", jsonGet(item, "id")}, {"confirm", 0}},
+             .otherwise = kit::Hint{"", kit::HintForm::Silent}},
+            [index, item](pack& me, const json& reply) {
         const std::string reward = numberText(jsonGet(jsonGet(reply, "info"), "reward"));
         const std::string kind = STRING.text("cross_name", static_cast<int>(jsonInt(item, "type") - 10));
-        auto confirm = ConfirmDialog::create(StringTable::fill(STRING.text("use_confirm"), {reward, kind}), me->dialogs_);
+        auto confirm = ConfirmDialog::create(StringTable::fill(STRING.text("use_confirm"), {reward, kind}), me.dialogs_);
         confirm->setName("use_confirm");
         confirm->setFunc(STRING.text("use"), kUseEvent);
         if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(confirm, kConfirmZ);
@@ -215,20 +215,14 @@ void pack::sale(size_t index) {
 void pack::use(size_t index) {
     const json item = entry(index);
     if (!item.is_object()) return;
-    std::weak_ptr<pack> w = weak();
-    kit::post({.key = "pack_use", .fields = {{"id", jsonGet(item, "id")}, {"confirm", 1}}}, [w, index](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (!statusOk(reply)) {
-            kit::showHint(STRING.text("undefined_error"), kHintZ);
-            return;
-        }
+    request({.key = "pack_use", .fields = {{"id", jsonGet(item, "id")}, {"confirm", 1}}, .otherwise = kit::Hint{}, .refusalZ = kHintZ},
+            [index](pack& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
         kit::showHint(STRING.text("congratulation") + " " + jsonStr(info, "reward") + " " +
                           STRING.text("cross_name", static_cast<int>(jsonInt(info, "type"))),
                       kHintZ);
-        me->bSelect_ = index;
-        me->sale_later(reply);
+        me.bSelect_ = index;
+        me.sale_later(reply);
     });
 }
 

@@ -141,15 +141,12 @@ void TalentLayer::update_right_ui(int n) {
 
 void TalentLayer::choose(int position) {
     select_button(position);
-    std::weak_ptr<TalentLayer> w = weak();
-    kit::post({.key = "talent_info", .fields = {{"type", jsonGet(record(position), "type")}}}, [w, position](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (!statusOk(reply)) {
-            kit::showHint(STRING.text("view_talent_fail"), kHintZ);
-            return;
-        }
-        json& data = *me->data_;
+    request({.key = "talent_info",
+             .fields = {{"type", jsonGet(record(position), "type")}},
+             .otherwise = kit::Hint{"view_talent_fail"},
+             .refusalZ = kHintZ},
+            [position](TalentLayer& me, const json& reply) {
+        json& data = *me.data_;
         for (const char* key : {"mode", "starup", "ismax", "scroll"}) {
             if (jsonHas(reply, key))
                 data[key] = reply[key];
@@ -158,8 +155,8 @@ void TalentLayer::choose(int position) {
         }
         if (json& list = data["list"]; list.is_array() && static_cast<size_t>(position) <= list.size())
             list[static_cast<size_t>(position - 1)] = jsonGet(reply, "info");
-        me->shown_ = position;
-        me->update_right_ui(position);
+        me.shown_ = position;
+        me.update_right_ui(position);
     });
 }
 
@@ -177,6 +174,7 @@ void TalentLayer::starUp() {
     }
     const int n = shown_;
     std::weak_ptr<TalentLayer> w = weak();
+    // The refusal text reads the status with the star-up's own record.
     kit::post({.key = "talent_up", .fields = {{"type", n}, {"protect", protect_}, {"success", success_}}}, [w, n](const json& reply) {
         auto me = w.lock();
         if (!me) return;

@@ -59,24 +59,24 @@ void ZhengShouLayer::impose() {
         {-1, {"zhengshou_out"}}, {-2, {"zhengshou_fail1"}}, {-3, {"do_quick"}}};
     setLevyTouch(false);
     std::weak_ptr<ZhengShouLayer> w = weak();
-    // The button rests 0.3 s after any reply; without one it is free at once.
-    auto freeNow = [w] {
-        if (auto me = w.lock()) me->setLevyTouch(true);
-    };
-    kit::post({.key = "zhengshou_impose"},
-              [w](const json& reply) {
-                  auto me = w.lock();
-                  if (!me) return;
-                  me->scheduleOnce([w](float) {
-                      if (auto m = w.lock()) m->setLevyTouch(true);
-                  }, kRelease, "levy_release");
-                  if (!kit::statusOk(reply)) {
-                      kit::showHint(kit::refusalText(reply, kRefusals), kResultZ);
-                      return;
-                  }
-                  me->imposed(reply);
-              },
-              freeNow, freeNow);
+    // The levy button holds itself: the purchase's latch stays free of it.
+    request({.key = "zhengshou_impose",
+             .refusals = kRefusals,
+             .refusalZ = kResultZ,
+             // The button rests 0.3 s after any reply; without one it is free at once.
+             .onEnd =
+                 [w](kit::Outcome how) {
+                     auto me = w.lock();
+                     if (!me) return;
+                     if (how == kit::Outcome::Taken || how == kit::Outcome::Refused)
+                         me->scheduleOnce([w](float) {
+                             if (auto m = w.lock()) m->setLevyTouch(true);
+                         }, kRelease, "levy_release");
+                     else
+                         me->setLevyTouch(true);
+                 },
+             .latch = false},
+            [](ZhengShouLayer& me, const json& reply) { me.imposed(reply); });
 }
 
 void ZhengShouLayer::counted(const json& reply) {

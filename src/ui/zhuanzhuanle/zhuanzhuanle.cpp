@@ -337,7 +337,6 @@ void zhuanzhuanle::prizeToast(const json& info) {
 void zhuanzhuanle::get_button() {
     if (closing()) return;
     request({.key = "springlottery_get_reward", .refusalField = "msg"}, [](zhuanzhuanle& me, const json& reply) {
-        if (me.closing()) return;
         const json& reward = jsonGet(reply, "reward");
         if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
             auto toast = HintDialog::createWithNode(kit::line("claimed", {{kit::lineText(STRING.text("congratulation"), 24, "claimed_text"), 1.0f},
