@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <sys/wait.h>
@@ -971,10 +972,31 @@ void BM_ListCloseLongOverShort(benchmark::State& state) {
 }
 BENCHMARK(BM_ListCloseLongOverShort)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
-// The altar at 9 and 999 heroes, and at 5000: the longest roster a server may send.
+// Decoding the roster reply alone, the least of an open that the main thread must do whatever
+// the screen does (the median of nine).
+double altarDecodeSeconds(int heroes) {
+    const std::string reply = altarRoster(heroes).dump();
+    std::vector<double> runs;
+    for (int k = 0; k < 9; ++k) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(jsonDecode(reply));
+        runs.push_back(seconds(t0, Clock::now()));
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+// The altar at 9 and 999 heroes, and at 5000: the longest roster a server may send. Beside the
+// ratio, the decoding of each reply, and the ratio of what the open costs past it.
 void BM_AltarOpenLongOverShort(benchmark::State& state) {
     Services s;
-    longOverShort(state, 9, static_cast<int>(state.range(0)), [&](int n) { return altarOpenOrClose(s, n, true); });
+    const int longN = static_cast<int>(state.range(0));
+    longOverShort(state, 9, longN, [&](int n) { return altarOpenOrClose(s, n, true); });
+    const double decodeShort = altarDecodeSeconds(9) * 1000, decodeLong = altarDecodeSeconds(longN) * 1000;
+    state.counters["decode_short_ms"] = decodeShort;
+    state.counters["decode_long_ms"] = decodeLong;
+    const double pastShort = state.counters["short_ms"] - decodeShort, pastLong = state.counters["long_ms"] - decodeLong;
+    state.counters["ratio_past_decode"] = pastShort > 0 ? pastLong / pastShort : 0;
 }
 BENCHMARK(BM_AltarOpenLongOverShort)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 

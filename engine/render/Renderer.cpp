@@ -801,40 +801,68 @@ void Renderer::addMovedChanges(const PixelRect& landed) {
 }
 
 bool Renderer::findShift(Shift& shift) const {
-    // The largest draw of this frame left unmatched, and a kept one unmatched that it may be
-    // moved from: the nearest in the order.
-    const Command* best = nullptr;
-    size_t bestAt = 0;
+    // The move that most of this frame's largest unmatched draws share with their kept twins
+    // (for each, the nearest unmatched kept draw in the order that it may be moved from). One draw
+    // alone misleads where a row has just come into view: it has no twin, or one that is not its own.
+    constexpr size_t kCandidates = 16;
+    std::vector<size_t>& order = shiftScratch_;
+    order.clear();
     for (size_t i : unmatchedNew_) {
         const Command& c = queue_[i];
-        if (c.exact && c.vertexCount == 0 && (!best || area(c.reach) > area(best->reach))) {
-            best = &c;
-            bestAt = i;
-        }
+        if (c.exact && c.vertexCount == 0) order.push_back(i);
     }
-    if (!best) return false;
+    if (order.empty()) return false;
+    const auto larger = [this](size_t a, size_t b) { return area(queue_[a].reach) > area(queue_[b].reach); };
+    if (order.size() > kCandidates) {
+        std::partial_sort(order.begin(), order.begin() + long(kCandidates), order.end(), larger);
+        order.resize(kCandidates);
+    } else {
+        std::sort(order.begin(), order.end(), larger);
+    }
     const PixelRect whole{0, 0, int(view_.device.width), int(view_.device.height)};
-    const Command* from = nullptr;
-    size_t fromAt = 0;
-    for (size_t j : unmatchedKept_) {
-        const Command& k = keptDraws_[j];
-        if (!k.exact || k.texId != best->texId || k.kind != best->kind || k.placed.w != best->placed.w ||
-            k.placed.h != best->placed.h || !std::equal(k.src, k.src + 4, best->src) || k.clipped != best->clipped ||
-            (k.clipped && !same(k.clip, best->clip)))
-            continue;
-        const size_t apart = j > bestAt ? j - bestAt : bestAt - j;
-        const size_t fromApart = fromAt > bestAt ? fromAt - bestAt : bestAt - fromAt;
-        if (!from || apart < fromApart) {
-            from = &k;
-            fromAt = j;
+    struct Vote {
+        Shift shift;
+        long weight = 0;
+        size_t first = 0;  // the largest draw that voted for it, to break ties as before
+    };
+    std::vector<Vote> votes;
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+        const size_t at = order[rank];
+        const Command& c = queue_[at];
+        const Command* from = nullptr;
+        size_t fromAt = 0;
+        for (size_t j : unmatchedKept_) {
+            const Command& k = keptDraws_[j];
+            if (!k.exact || k.texId != c.texId || k.kind != c.kind || k.placed.w != c.placed.w ||
+                k.placed.h != c.placed.h || !std::equal(k.src, k.src + 4, c.src) || k.clipped != c.clipped ||
+                (k.clipped && !same(k.clip, c.clip)))
+                continue;
+            const size_t apart = j > at ? j - at : at - j;
+            const size_t fromApart = fromAt > at ? fromAt - at : at - fromAt;
+            if (!from || apart < fromApart) {
+                from = &k;
+                fromAt = j;
+            }
         }
+        if (!from) continue;
+        Shift s;
+        s.dx = c.placed.x - from->placed.x;
+        s.dy = c.placed.y - from->placed.y;
+        // The layer moves inside the clip it is drawn in (a list), or over the whole target.
+        s.area = c.clipped ? intersection(c.clip, whole) : whole;
+        if ((s.dx == 0 && s.dy == 0) || std::abs(s.dx) >= s.area.w || std::abs(s.dy) >= s.area.h) continue;
+        auto v = std::find_if(votes.begin(), votes.end(), [&](const Vote& o) {
+            return o.shift.dx == s.dx && o.shift.dy == s.dy && same(o.shift.area, s.area);
+        });
+        if (v == votes.end()) v = votes.insert(votes.end(), Vote{s, 0, rank});
+        v->weight += area(c.reach);
     }
-    if (!from) return false;
-    shift.dx = best->placed.x - from->placed.x;
-    shift.dy = best->placed.y - from->placed.y;
-    // The layer moves inside the clip it is drawn in (a list), or over the whole target.
-    shift.area = best->clipped ? intersection(best->clip, whole) : whole;
-    return (shift.dx != 0 || shift.dy != 0) && std::abs(shift.dx) < shift.area.w && std::abs(shift.dy) < shift.area.h;
+    if (votes.empty()) return false;
+    const Vote* best = &votes.front();
+    for (const Vote& v : votes)
+        if (v.weight > best->weight || (v.weight == best->weight && v.first < best->first)) best = &v;
+    shift = best->shift;
+    return true;
 }
 
 bool Renderer::findChanges() {

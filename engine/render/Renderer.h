@@ -177,7 +177,8 @@ private:
     // The ordered matching of this frame's draws with the kept frame's, with the kept pixels
     // moved by `shift` when given; the changed areas it leaves, and their total.
     long matchDraws(const Shift* shift);
-    // A layer moved as a whole: the move of this frame's largest unmatched draw from its kept twin.
+    // A layer moved as a whole: the move most of this frame's largest unmatched draws share with
+    // their kept twins.
     bool findShift(Shift& shift) const;
     // The changes a move of the kept pixels (shift_) adds, around what stays unmoved.
     void addMovedChanges(const PixelRect& landed);
@@ -229,6 +230,7 @@ private:
     std::vector<PixelRect> changes_;
     // Draws left unmatched by the last matching (indices into queue_ and keptDraws_).
     std::vector<size_t> unmatchedNew_, unmatchedKept_;
+    mutable std::vector<size_t> shiftScratch_;
     // Per queued draw, from the last matching: its twin in the kept frame, and whether it stayed.
     std::vector<size_t> twin_;
     std::vector<bool> stayed_;
