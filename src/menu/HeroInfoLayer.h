@@ -26,6 +26,9 @@ public:
     static inline const kit::RowKind kNationText = {"menu/nation_text_entry.json", {"mark"}, "kingdom_row_"};
     // A line of the chat box: its parts are placed by the fill.
     static inline const kit::RowKind kMegBoxLine = {"menu/megbox_line.json", {}, "megbox_line_"};
+    // The chat box's lines, under the box's picture: one line's height apart from the top one down.
+    static inline const kit::RowKind kMegBoxList = {"menu/megbox_list.json", {}, "megbox_list_"};
+    static constexpr float kMegBoxTop = 63, kMegBoxFont = 18;
     static constexpr const char* kLayout = "menu/mainCityMenu.json";
     static const std::vector<std::string> kWidgets;
     // The events the HUD holds while it is on stage.

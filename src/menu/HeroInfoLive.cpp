@@ -381,33 +381,30 @@ void HeroInfoLayer::updataMegBox() {
     // Only the ticker's own lines go: the box's picture stays.
     for (const char* old : {"megbox_list", "megbox_line_1", "megbox_line_2", "megbox_line_3"})
         if (auto n = box->getChildByName(old)) n->removeFromParent();
-    auto rows = engine::ui::Widget::create();
-    rows->setName("megbox_list");
-    rows->setContentSize({303, 80});
-    rows->setAnchorPoint({0, 0});
-    rows->setPosition({0, 0});
-    rows->setTouchEnabled(false);
+    const auto lists = kit::buildRows<int>(typeName(), kMegBoxList, {1}, [](engine::ui::Widget& list, const int&, size_t) {
+        list.setName("megbox_list");
+    });
+    if (lists.empty()) return;
+    const engine::ui::WidgetPtr& rows = lists.front();
     const std::vector<json> records = hud::tickerRecords(gameData.ALL_CHAT_MEG);
     const chat::ChatTexts texts = chat::chatTexts();
-    for (size_t k = 0; k < records.size(); ++k) {
+    kit::buildRows<json>(typeName(), kMegBoxLine, records, [&rows, &texts](engine::ui::Widget& line, const json& record, size_t place) {
         // The row's parts follow one another by their measured widths, so the fill places them.
-        auto line = kit::loadRow(typeName(), kMegBoxLine, k + 1);
-        if (!line) break;
-        line->setPosition({0, 63.f - 25.f * static_cast<float>(k)});
-        const float mid = line->getContentSize().height / 2;
+        line.setPosition({0, kMegBoxTop - line.getContentSize().height * static_cast<float>(place - 1)});
+        const float mid = line.getContentSize().height / 2;
         float x = 0;
         int i = 0;
-        for (const chat::ChatRun& piece : chat::tickerLine(chat::storedChatRecord(records[k]), texts)) {
-            auto text = engine::ui::Text::create(piece.text, STRING.TYPE(), 18);
+        for (const chat::ChatRun& piece : chat::tickerLine(chat::storedChatRecord(record), texts)) {
+            auto text = engine::ui::Text::create(piece.text, STRING.TYPE(), kMegBoxFont);
             text->setName("piece_" + std::to_string(++i));
             text->setAnchorPoint({0, 0.5f});
             text->setPosition({x, mid});
             text->setTextColor(piece.color);
             x += text->getContentSize().width;
-            line->addChild(text);
+            line.addChild(text);
         }
-        rows->addChild(line);
-    }
+        rows->addChild(line.shared_from_this());
+    });
     rows->setVisible(bShow_);
     box->addChild(rows);
 }

@@ -96,14 +96,17 @@ void DailyActivityLayer::buildPages() {
     view->setPosition({568, 384});
     pages_ = view.get();
     addChild(view, kPageZ);
+    std::vector<engine::ui::Widget*> pages;
     for (int p = 1; p <= hub::kPages; ++p) {
         auto page = engine::ui::Layout::create();
         page->setName("page_" + std::to_string(p));
         page->setTouchEnabled(false);
         view->addPage(page);
-        for (const hub::Tile& tile : hub::kTiles)
-            if (tile.page == p) buildTile(*page, tile);
+        pages.push_back(page.get());
     }
+    kit::buildRows<hub::Tile>(typeName(), kTile, hub::kTiles, [this, &pages](engine::ui::Widget& row, const hub::Tile& tile, size_t) {
+        buildTile(*pages[static_cast<size_t>(tile.page - 1)], row, tile);
+    });
     view->addEventListener([w = weak()](engine::ui::PageView*, engine::ui::PageView::EventType) {
         if (auto me = w.lock()) me->lightMark();
     });
@@ -119,11 +122,11 @@ void DailyActivityLayer::buildPages() {
     lightMark();
 }
 
-void DailyActivityLayer::buildTile(engine::ui::Widget& page, const hub::Tile& tile) {
+void DailyActivityLayer::buildTile(engine::ui::Widget& page, engine::ui::Widget& tileRow, const hub::Tile& tile) {
     const int number = hub::tileNumber(tile.page, tile.slot);
-    auto row = kit::loadRow(typeName(), kTile, static_cast<size_t>(number));
-    if (!row) return;
-    if (number == 31) kit::checkRow(typeName(), kTile, *row);
+    // Named by the tile's number, which the router key follows, not by its place in the hub.
+    tileRow.setName(kTile.prefix + std::to_string(number));
+    auto row = std::static_pointer_cast<engine::ui::Widget>(tileRow.shared_from_this());
     row->setAnchorPoint({0, 0});
     row->setPosition({kTileStep * (tile.slot - 1), (kPageHeight - row->getContentSize().height) / 2});
     page.addChild(row);

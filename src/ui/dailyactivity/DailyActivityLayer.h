@@ -71,7 +71,7 @@ private:
     friend class kit::Screen<DailyActivityLayer>;
     void init(std::optional<int> page = std::nullopt);
     void buildPages();
-    void buildTile(engine::ui::Widget& page, const hub::Tile& tile);
+    void buildTile(engine::ui::Widget& page, engine::ui::Widget& row, const hub::Tile& tile);
     void openTile(int number);
     void turnTo(int page);
     void lightMark();

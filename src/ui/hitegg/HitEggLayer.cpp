@@ -31,7 +31,6 @@ namespace {
 
 constexpr const char* kSheets[] = {"pop/egg", "effects/effectsRes"};
 constexpr float kCountdownRise = 50;
-const engine::Color3B kRed{255, 0, 0};
 
 constexpr kit::Refusal kHitRefusals[] = {{-1, "sanctumworld_func_close"}, {-2, "parameter_error"},
                                          {-3, "eggpop_get_info_fail"},    {-4, "no_gold"},
@@ -115,6 +114,29 @@ void HitEggLayer::onExit() {
 }
 
 void HitEggLayer::cd_state() {
+    // The eggs whose countdown shows from now: a backdrop and a text each, above the egg's button.
+    std::vector<int> fresh;
+    for (int k = 1; k <= hitegg::kEggs; ++k) {
+        engine::Node* button = widget("hit_" + std::to_string(k));
+        if (button && button->getParent() && jsonInt(egg(k), "eggcd") != 0 &&
+            !button->getParent()->getChildByName("cd_" + std::to_string(k)))
+            fresh.push_back(k);
+    }
+    const auto place = [this](const char* prefix) {
+        return [this, prefix](engine::ui::Widget& w, const int& k, size_t) {
+            engine::Node* button = widget("hit_" + std::to_string(k));
+            w.setName(prefix + std::to_string(k));
+            w.setPosition({button->getPositionX(), button->getPositionY() + kCountdownRise});
+        };
+    };
+    const auto backdrops = kit::buildRows<int>(typeName(), kCountdownBg, fresh, place("cd_bg_"));
+    const auto texts = kit::buildRows<int>(typeName(), kCountdown, fresh, place("cd_"));
+    for (size_t i = 0; i < backdrops.size() && i < texts.size(); ++i) {
+        engine::Node* parent = widget("hit_" + std::to_string(fresh[i]))->getParent();
+        parent->addChild(backdrops[i]);
+        parent->addChild(texts[i]);
+    }
+
     for (int k = 1; k <= hitegg::kEggs; ++k) {
         const std::string n = std::to_string(k);
         engine::Node* button = widget("hit_" + n);
@@ -124,22 +146,7 @@ void HitEggLayer::cd_state() {
         const long long cd = jsonInt(e, "eggcd");
         if (cd != 0) {
             auto* label = dynamic_cast<engine::ui::Text*>(parent->getChildByName("cd_" + n).get());
-            if (!label) {
-                const engine::Vec2 at{button->getPositionX(), button->getPositionY() + kCountdownRise};
-                auto backdrop = engine::ui::ImageView::create("circle_cover_gray.png", engine::ui::TextureResType::Plist);
-                backdrop->setName("cd_bg_" + n);
-                backdrop->setScale9Enabled(true);
-                backdrop->setContentSize({230, 36});
-                backdrop->setPosition(at);
-                parent->addChild(backdrop, 3);
-                auto text = engine::ui::Text::create("", "", 20);
-                text->setName("cd_" + n);
-                text->setTextColor(kRed);
-                text->setPosition(at);
-                parent->addChild(text, 4);
-                label = text.get();
-            }
-            label->setString(hitegg::countdownText(cd));
+            if (label) label->setString(hitegg::countdownText(cd));
             if (e.is_object()) e["eggcd"] = cd - 1;
         } else {
             parent->removeChildByName("cd_" + n);

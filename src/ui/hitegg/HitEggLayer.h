@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "tool/JsonRead.h"
 
@@ -14,6 +15,9 @@ class HitEggLayer : public kit::Screen<HitEggLayer> {
 public:
     static constexpr const char* kLayout = "hitegg/jindan_1.json";
     static constexpr const char* kCacheKey = "hit_egg";
+    // An egg's countdown while it cools down: a backdrop and the time left over it.
+    static inline const kit::RowKind kCountdownBg = {"hitegg/countdown_bg.json", {}, "cd_bg_"};
+    static inline const kit::RowKind kCountdown = {"hitegg/countdown.json", {}, "cd_"};
     static const std::vector<std::string> kWidgets;
     static constexpr int kBlockerZ = 11;
     static constexpr int kPreviewZ = 20;

@@ -18,16 +18,25 @@ using engine::ui::Text;
 namespace {
 
 constexpr float kCaptionX = 150, kValueX = 270, kFirstRowY = 370, kRowStep = 45;
+// The prize's icon and count sit this far right of the value column; goods run this far apart.
+constexpr float kIconX = 12, kPrizeX = 30, kGoodsGap = 4;
 constexpr engine::Color3B kCaption{255, 230, 180}, kValue{255, 255, 255};
 
+// One piece of `kind`, named and placed on `parent`; null when its layout does not load.
+engine::ui::WidgetPtr placed(engine::Node& parent, const kit::RowKind& kind, const std::string& name, engine::Vec2 at) {
+    const auto built = kit::buildRows<int>("OverTradeShipInfo", kind, {1}, [&name, at](engine::ui::Widget& w, const int&, size_t) {
+        w.setName(name);
+        w.setPosition(at);
+    });
+    if (built.empty()) return nullptr;
+    parent.addChild(built.front());
+    return built.front();
+}
+
 std::shared_ptr<Text> text(engine::Node& parent, const std::string& name, const std::string& s, float x, float y,
-                           float size, engine::Color3B colour = kValue) {
-    auto t = Text::create(s, STRING.TYPE(), size);
-    t->setName(name);
-    t->setAnchorPoint({0, 0.5f});
-    t->setPosition({x, y});
-    kit::setText(t.get(), s, colour);
-    parent.addChild(t, 2);
+                           const kit::RowKind& kind, engine::Color3B colour = kValue) {
+    auto t = std::dynamic_pointer_cast<Text>(placed(parent, kind, name, {x, y}));
+    if (t) kit::setText(t.get(), s, colour);
     return t;
 }
 
@@ -53,10 +62,10 @@ void OverTradeShipInfo::buildUi(const json& ship) {
     const bool two = oversea::twoSeats(ship);
     // A two-seat ship's second owner row pushes the other rows, captions with them, down one.
     const float shift = two ? kRowStep : 0;
-    text(*panel_, "caption_owner", STRING.text("ship_master"), kCaptionX, kFirstRowY, 16, kCaption);
-    text(*panel_, "caption_nation", STRING.text("ship_country"), kCaptionX, kFirstRowY - kRowStep - shift, 16, kCaption);
-    text(*panel_, "caption_goods", STRING.text("ship_goods"), kCaptionX, kFirstRowY - 2 * kRowStep - shift, 16, kCaption);
-    text(*panel_, "caption_prize", STRING.text("ship_rob"), kCaptionX, kFirstRowY - 3 * kRowStep - shift, 16, kCaption);
+    text(*panel_, "caption_owner", STRING.text("ship_master"), kCaptionX, kFirstRowY, OverTradeShipInfo::kCaptionText, kCaption);
+    text(*panel_, "caption_nation", STRING.text("ship_country"), kCaptionX, kFirstRowY - kRowStep - shift, OverTradeShipInfo::kCaptionText, kCaption);
+    text(*panel_, "caption_goods", STRING.text("ship_goods"), kCaptionX, kFirstRowY - 2 * kRowStep - shift, OverTradeShipInfo::kCaptionText, kCaption);
+    text(*panel_, "caption_prize", STRING.text("ship_rob"), kCaptionX, kFirstRowY - 3 * kRowStep - shift, OverTradeShipInfo::kCaptionText, kCaption);
 
     std::vector<int> seats;
     if (two)
@@ -67,8 +76,10 @@ void OverTradeShipInfo::buildUi(const json& ship) {
     for (size_t i = 0; i < seats.size(); ++i) {
         const std::string m = "member" + std::to_string(seats[i]);
         auto link = text(*panel_, "owner_" + std::to_string(i + 1),
-                         "Lv." + jsonStr(ship, m + "_level") + " " + jsonStr(ship, m + "_name"), kValueX, y, 18,
+                         "Lv." + jsonStr(ship, m + "_level") + " " + jsonStr(ship, m + "_name"), kValueX, y, OverTradeShipInfo::kValueText,
                          {120, 220, 255});
+        y -= kRowStep;
+        if (!link) continue;
         link->setTouchEnabled(true);
         const json uid = jsonGet(ship, m);
         link->addClickEventListener([w = weak(), uid](engine::ui::Widget*) {
@@ -77,9 +88,8 @@ void OverTradeShipInfo::buildUi(const json& ship) {
             kit::playClick();
             me->openCard(uid);
         });
-        y -= kRowStep;
     }
-    text(*panel_, "nation", jsonStr(ship, "country_name"), kValueX, y, 18);
+    text(*panel_, "nation", jsonStr(ship, "country_name"), kValueX, y, OverTradeShipInfo::kValueText);
     y -= kRowStep;
 
     // The goods in their quality colours, one after another.
@@ -89,8 +99,7 @@ void OverTradeShipInfo::buildUi(const json& ship) {
     panel_->addChild(goods, 2);
     float x = 0;
     auto piece = [&goods, &x](const std::string& name, const std::string& s, engine::Color3B colour) {
-        auto t = text(*goods, name, s, x, 0, 18, colour);
-        x += t->getContentSize().width + 4;
+        if (auto t = text(*goods, name, s, x, 0, OverTradeShipInfo::kValueText, colour)) x += t->getContentSize().width + kGoodsGap;
     };
     if (two) {
         piece("goods_1", goodsName(jsonGet(ship, "member1_commodity")), get_item_color(jsonGet(ship, "member1_commodity")));
@@ -102,28 +111,19 @@ void OverTradeShipInfo::buildUi(const json& ship) {
     }
     y -= kRowStep;
 
-    auto icon = engine::ui::ImageView::create("silver.png", engine::ui::TextureResType::Plist);
-    icon->setName("prize_icon");
-    icon->setScale(0.5f);
-    icon->setPosition({kValueX + 12, y});
-    panel_->addChild(icon, 2);
-    text(*panel_, "prize", "x" + CommonTool::NumToTenThousand(jsonNum(ship, "get")), kValueX + 30, y, 18);
+    placed(*panel_, OverTradeShipInfo::kPrizeIcon, "prize_icon", {kValueX + kIconX, y});
+    text(*panel_, "prize", "x" + CommonTool::NumToTenThousand(jsonNum(ship, "get")), kValueX + kPrizeX, y, OverTradeShipInfo::kValueText);
 
     const json uid = gameData.HERO_INFO ? jsonGet(*gameData.HERO_INFO, "uid") : json();
     if (oversea::ownShip(ship, uid)) return;
-    auto rob = engine::ui::Button::create("btn_gray_middle_0.png", "btn_gray_middle_1.png", "btn_gray_middle_2.png",
-                                          engine::ui::TextureResType::Plist);
-    rob->setName("rob_btn");
-    rob->setTitleText(STRING.text("rob"));
-    rob->setTitleFontSize(18);
     const engine::Size s = panel_->getContentSize();
-    rob->setPosition({s.width / 2, s.height / 2 - kRobBelow});
+    auto rob = std::dynamic_pointer_cast<engine::ui::Button>(placed(*panel_, OverTradeShipInfo::kRobButton, "rob_btn", {s.width / 2, s.height / 2 - kRobBelow}));
+    if (!rob) return;
     if (jsonToNum(trade_) == 1) {
         rob->setBright(false);
         rob->setTouchEnabled(false);
         rob->setColor({120, 120, 120});
     }
-    panel_->addChild(rob, 3);
     kit::onCell<OverTradeShipInfo>(*rob, "", weak(), [](OverTradeShipInfo& me) { me.rob(); }, kit::Sound | kit::Latch);
 }
 

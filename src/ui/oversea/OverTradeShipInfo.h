@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/PopScreen.h"
 #include "dialog/ConfirmDialog.h"
 #include "tool/JsonRead.h"
@@ -17,6 +18,11 @@ public:
     static constexpr const char* kLayout = "oversea/trade_info.json";
     static constexpr int kRootTag = 571, kPanelTag = 572;
     static constexpr float kRobBelow = 120;
+    // The panel's pieces: each its own layout, for its font, size and picture.
+    static inline const kit::RowKind kCaptionText = {"oversea/ship_caption.json", {}, "caption_"};
+    static inline const kit::RowKind kValueText = {"oversea/ship_value.json", {}, "value_"};
+    static inline const kit::RowKind kPrizeIcon = {"oversea/ship_prize_icon.json", {}, "prize_icon_"};
+    static inline const kit::RowKind kRobButton = {"oversea/ship_rob.json", {}, "rob_btn_"};
     static inline const std::vector<std::string> kWidgets = {"close", "panel"};
     static inline const std::vector<std::string> kBuilt = {"caption_owner", "owner_1", "nation", "goods", "prize",
                                                            "rob_btn"};

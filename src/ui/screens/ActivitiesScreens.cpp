@@ -121,6 +121,19 @@ std::vector<ScreenRow> activities() {
                     .routerKeys = {"fu_34"},
                     .factory = [](SharedJson) -> NodePtr { return HitEggLayer::create(); },
                     .fixture = "world/hit_egg/index.json"}),
+        // Its eggs' countdowns, as the first tick draws them.
+        readsCache({.name = "HitEggLayer cooling down",
+                    .layouts = {HitEggLayer::kLayout, HitEggLayer::kCountdownBg.layout, HitEggLayer::kCountdown.layout},
+                    .widgets = &HitEggLayer::kWidgets,
+                    .built = {"cd_2", "cd_bg_2"},
+                    .windowId = WinID::GoldenEggs,
+                    .cacheKey = HitEggLayer::kCacheKey,
+                    .factory = [](SharedJson) -> NodePtr {
+                        auto screen = HitEggLayer::create();
+                        screen->cd_state();
+                        return screen;
+                    },
+                    .fixture = "world/hit_egg/index.json"}),
         // The eggs' own pop-ups, which no router key opens.
         {.name = "GetTenRewardLayer",
          .layouts = {GetTenRewardLayer::kLayout},

@@ -26,7 +26,7 @@ std::vector<ScreenRow> menu() {
          .fixture = "menu/veteran_record.json"},
         // The chat box with the lines of a poll reply.
         {.name = "MainCityScene with chat lines",
-         .layouts = {HeroInfoLayer::kMegBoxLine.layout},
+         .layouts = {HeroInfoLayer::kMegBoxLine.layout, HeroInfoLayer::kMegBoxList.layout},
          .built = {"megbox_line_1", "piece_1"},
          .factory =
              [](SharedJson given) -> NodePtr {

@@ -114,7 +114,8 @@ std::vector<ScreenRow> nation() {
                     .factory = [](SharedJson) -> NodePtr { return OverTradeTeamLayer::create(handedSea()); },
                     .fixture = "world/oversea/team.json"}),
         {.name = "OverTradeShipInfo",
-         .layouts = {OverTradeShipInfo::kLayout},
+         .layouts = {OverTradeShipInfo::kLayout, OverTradeShipInfo::kCaptionText.layout, OverTradeShipInfo::kValueText.layout,
+                     OverTradeShipInfo::kPrizeIcon.layout, OverTradeShipInfo::kRobButton.layout},
          .widgets = &OverTradeShipInfo::kWidgets,
          .built = OverTradeShipInfo::kBuilt,
          .factory = [](SharedJson reply) -> NodePtr {
