@@ -50,30 +50,28 @@ const std::string kCloseEvent = "banquet_close";
 
 // Each request's refusals; any status not listed shows banquetRules::kOtherRefusal.
 constexpr kit::Refusal kOpenRefusals[] = {
-    {2, {"countrybanquet_not_open"}},       {-1, {"parameter_error"}},         {-2, {"countrybanquet_not_end"}},
-    {-3, {"countrybanquet_is_team"}},       {-4, {"countrybanquet_get_info_error"}}, {-5, {"countrybanquet_lack_gold"}},
+    {2, {"countrybanquet_not_open"}}, {-1, {"parameter_error"}}, {-2, {"countrybanquet_not_end"}},
+    {-3, {"countrybanquet_is_team"}}, {-4, {"countrybanquet_get_info_error"}}, {-5, {"countrybanquet_lack_gold"}},
     {-6, {"countrybanquet_lack_times"}},
 };
 constexpr kit::Refusal kJoinRefusals[] = {
-    {2, {"countrybanquet_not_open"}},         {-1, {"get_user_info_fail"}},
-    {-2, {"countrybanquet_not_end"}},         {-3, {"countrybanquet_get_member_error"}},
-    {-4, {"countrybanquet_get_info_error"}},  {-5, {"countrybanquet_full_member"}},
-    {-6, {"countrybanquet_lack_times_join"}},
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_end"}},
+    {-3, {"countrybanquet_get_member_error"}}, {-4, {"countrybanquet_get_info_error"}},
+    {-5, {"countrybanquet_full_member"}}, {-6, {"countrybanquet_lack_times_join"}},
 };
 constexpr kit::Refusal kLeaveRefusals[] = {
-    {2, {"countrybanquet_not_open"}},          {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_team"}},
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_team"}},
     {-3, {"countrybanquet_get_member_error"}}, {-4, {"countrybanquet_not_caption_start"}},
 };
 constexpr kit::Refusal kActionRefusals[] = {
-    {2, {"countrybanquet_not_open"}},          {-1, {"get_user_info_fail"}},
-    {-2, {"countrybanquet_not_team"}},         {-3, {"countrybanquet_get_member_error"}},
-    {-4, {"countrybanquet_not_caption_start"}}, {-5, {"countrybanquet_get_info_error"}},
-    {-7, {"countrybanquet_team_member_not"}},  {-8, {"get_country_info_fail"}},
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_team"}},
+    {-3, {"countrybanquet_get_member_error"}}, {-4, {"countrybanquet_not_caption_start"}},
+    {-5, {"countrybanquet_get_info_error"}}, {-7, {"countrybanquet_team_member_not"}}, {-8, {"get_country_info_fail"}},
 };
 constexpr kit::Refusal kKickRefusals[] = {
-    {2, {"countrybanquet_not_open"}},       {-1, {"get_user_info_fail"}},
-    {-2, {"countrybanquet_not_team_kickout"}}, {-3, {"countrybanquet_get_info_error"}},
-    {-4, {"countrybanquet_not_caption_kickout"}}, {-5, {"countrybanquet_user_not_team"}},
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_team_kickout"}},
+    {-3, {"countrybanquet_get_info_error"}}, {-4, {"countrybanquet_not_caption_kickout"}},
+    {-5, {"countrybanquet_user_not_team"}},
 };
 
 std::string n(const char* prefix, int i, const char* suffix = "") { return prefix + std::to_string(i) + suffix; }
