@@ -18,6 +18,12 @@ Hint refusalOf(const json& reply, std::span<const Refusal> table, const Hint& ot
     return otherwise;
 }
 
+Hint refusalOf(long long status, std::span<const Refusal> table, const Hint& otherwise) {
+    for (const Refusal& r : table)
+        if (r.status == status) return r.hint;
+    return otherwise;
+}
+
 std::string hintText(const Hint& hint, const json& reply) {
     switch (hint.form) {
         case HintForm::Text: return STRING.text(hint.key);
@@ -29,6 +35,10 @@ std::string hintText(const Hint& hint, const json& reply) {
         }
         case HintForm::StatusSuffix: return STRING.text(hint.key) + jsonToStr(jsonGet(reply, "status"));
         case HintForm::Silent: return {};
+        case HintForm::Filled:
+            if (hint.field && jsonHas(reply, hint.field))
+                return StringTable::fill(STRING.text(hint.key), {jsonStr(reply, hint.field)});
+            return STRING.text(hint.bare);
     }
     return {};
 }

@@ -17,12 +17,15 @@ enum class HintForm {
     ReplyMsg,      // the reply's own msg (undefined_error when it has none that is text)
     StatusSuffix,  // the text of `key` followed by the status as it came
     Silent,        // nothing at all
+    Filled,        // the text of `key` filled with the reply's `field`; the text of `bare` when it has none
 };
 
 struct Hint {
     const char* key = "undefined_error";
     HintForm form = HintForm::Text;
     int item = 0;
+    const char* field = nullptr;
+    const char* bare = "undefined_error";
 };
 
 struct Refusal {
@@ -38,6 +41,8 @@ bool statusOk(const json& reply);
 
 // The hint of the reply's status in the table, else `otherwise`.
 Hint refusalOf(const json& reply, std::span<const Refusal> table, const Hint& otherwise, bool asNumber);
+// The same for a status already read as a whole number.
+Hint refusalOf(long long status, std::span<const Refusal> table, const Hint& otherwise);
 std::string hintText(const Hint& hint, const json& reply);
 
 // The text of the reply's status in the table (its status read as a number), else the general

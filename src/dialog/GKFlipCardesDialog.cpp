@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Global.h"
+#include "base/Refusal.h"
 #include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/CombatInfo.h"
@@ -75,13 +76,14 @@ void showPicture(engine::Node* node, const std::string& name) {
         sprite->setTexture(name);
 }
 
+constexpr kit::Refusal kBoxRefusals[] = {{-4, {"get_vip_error_strs", kit::HintForm::Item, 1}},
+                                         {-5, {"get_vip_error_strs", kit::HintForm::Item, 2}},
+                                         {-6, {"get_vip_error_strs", kit::HintForm::Item, 3}}};
+
+// Any other status reads as the transport's timeout.
 std::string refusalText(long long status) {
-    switch (status) {
-        case -4: return STRING.text("get_vip_error_strs", 1);
-        case -5: return STRING.text("get_vip_error_strs", 2);
-        case -6: return STRING.text("get_vip_error_strs", 3);
-        default: return STRING.text("error_hit", "http_timeOut");
-    }
+    const kit::Hint hint = kit::refusalOf(status, kBoxRefusals, {nullptr});
+    return hint.key ? kit::hintText(hint, json()) : STRING.text("error_hit", "http_timeOut");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dialog/GKInfoDialog.h"
 
 #include "base/Global.h"
+#include "base/Refusal.h"
 #include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/CombatInfo.h"
@@ -81,18 +82,14 @@ json GKInfoDialog::sweepRecord(const json& stage) {
             {"id", jsonGet(info, "missionid")}};
 }
 
-const char* GKInfoDialog::actionRefusalKey(long long status) {
-    switch (status) {
-        case -1: return "no_act";
-        case -2: return "cd_not_clean";
-        case -3: return "no_map_log";
-        case -4: return "not_open_scene";
-        case -5: return "not_open_map";
-        case -6: return "not_find_map_log";
-        case -7: return "no_gold";
-        default: return "undefined_error";
-    }
-}
+namespace {
+constexpr kit::Refusal kActionRefusals[] = {
+    {-1, {"no_act"}},       {-2, {"cd_not_clean"}},     {-3, {"no_map_log"}}, {-4, {"not_open_scene"}},
+    {-5, {"not_open_map"}}, {-6, {"not_find_map_log"}}, {-7, {"no_gold"}},
+};
+}  // namespace
+
+const char* GKInfoDialog::actionRefusalKey(long long status) { return kit::refusalOf(status, kActionRefusals, {}).key; }
 
 void GKInfoDialog::init(const json& info) {
     info_ = info.is_object() ? info : json::object();

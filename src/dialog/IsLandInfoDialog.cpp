@@ -1,6 +1,7 @@
 #include "dialog/IsLandInfoDialog.h"
 
 #include "base/Global.h"
+#include "base/Refusal.h"
 #include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/DailyTask.h"
@@ -24,17 +25,11 @@ using engine::ui::Text;
 
 using kit::runningScene;
 
+constexpr kit::Refusal kPkRefusals[] = {
+    {2, {"hero_closed"}}, {3, {"atk_fail_lv_not_match"}}, {4, {"no_act"}}, {-1, {"please_clear_battle_cd"}}};
 }  // namespace
 
-const char* IsLandInfoDialog::pkRefusalKey(long long status) {
-    switch (status) {
-        case 2: return "hero_closed";
-        case 3: return "atk_fail_lv_not_match";
-        case 4: return "no_act";
-        case -1: return "please_clear_battle_cd";
-        default: return "undefined_error";
-    }
-}
+const char* IsLandInfoDialog::pkRefusalKey(long long status) { return kit::refusalOf(status, kPkRefusals, {}).key; }
 
 void IsLandInfoDialog::init(const json& reply) {
     data_ = reply.is_object() ? reply : json::object();

@@ -60,28 +60,22 @@ size_t listLength(const json& list) {
     return n;
 }
 
+namespace {
+// Each method's refusals; a status not listed shows the general failure text.
+constexpr kit::Refusal kIndexRefusals[] = {{-1, {"mine_lv26_open"}}, {-2, {"page_error"}}, {-3, {"no_act"}}};
+constexpr kit::Refusal kMineRefusals[] = {{-1, {"had_one_mine"}}, {-2, {"can_not_mine_later"}}, {-3, {"no_act"}}};
+constexpr kit::Refusal kOccupyRefusals[] = {
+    {-1, {"had_one_mine"}}, {-2, {"can_not_mine_later"}}, {-3, {"mine_lv_not_fit"}}, {-4, {"no_act"}}};
+constexpr kit::Refusal kGiveUpRefusals[] = {{-1, {"no_mine_to_give_up"}}, {-2, {"mine_can_get"}}};
+}  // namespace
+
 const char* refusalKey(const std::string& method, long long status) {
-    if (method == "index") {
-        switch (status) {
-            case -1: return "mine_lv26_open";
-            case -2: return "page_error";
-            case -3: return "no_act";
-            default: return "undefined_error";
-        }
-    }
-    if (method == "caikuang" || method == "zhanling") {
-        if (status == -1) return "had_one_mine";
-        if (status == -2) return "can_not_mine_later";
-        if (method == "caikuang" && status == -3) return "no_act";
-        if (method == "zhanling" && status == -3) return "mine_lv_not_fit";
-        if (method == "zhanling" && status == -4) return "no_act";
-        return "undefined_error";
-    }
-    if (method == "give_up") {
-        if (status == -1) return "no_mine_to_give_up";
-        if (status == -2) return "mine_can_get";
-    }
-    return "undefined_error";
+    std::span<const kit::Refusal> table;
+    if (method == "index") table = kIndexRefusals;
+    if (method == "caikuang") table = kMineRefusals;
+    if (method == "zhanling") table = kOccupyRefusals;
+    if (method == "give_up") table = kGiveUpRefusals;
+    return kit::refusalOf(status, table, {}).key;
 }
 
 const char* actionCaption(long long status, double timeLeft) {

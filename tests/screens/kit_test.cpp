@@ -286,4 +286,23 @@ TEST_F(ScreenKit, NoTransportOpensNoSpinnerAndLeavesTheButtonFree) {
     EXPECT_EQ(probe->taps, 2);
 }
 
+// A filled hint puts the reply's field into its text, whether it came as a number or as text,
+// and shows its bare text when the reply has no such field.
+TEST_F(ScreenKit, AFilledHintTakesItsFieldFromTheReply) {
+    const kit::Hint vip{"vip_lv_to_caiji", kit::HintForm::Filled, 0, "viplevel", "vip_lv_too_low"};
+    const std::string named = StringTable::fill(STRING.text("vip_lv_to_caiji"), {"6"});
+    ASSERT_NE(named, STRING.text("vip_lv_to_caiji"));
+    struct Case {
+        const char* reply;
+        std::string text;
+    };
+    const Case cases[] = {
+        {R"({"status":-4,"viplevel":6})", named},
+        {R"({"status":"-4","viplevel":"6"})", named},
+        {R"({"status":-4})", STRING.text("vip_lv_too_low")},
+        {R"([-4])", STRING.text("vip_lv_too_low")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kit::hintText(vip, json::parse(c.reply)), c.text) << c.reply;
+}
+
 }  // namespace

@@ -1,8 +1,5 @@
 #include "ui/advanced/AdvancedRules.h"
 
-#include <array>
-#include <utility>
-
 #include "commonData/StringTable.h"
 #include "tool/CommonTool.h"
 
@@ -10,46 +7,57 @@ namespace advancedRules {
 
 namespace {
 
-struct Row {
-    int status;
-    std::array<const char*, 6> keys;  // in the order of Req
-};
+using kit::Refusal;
 
-// "" falls through to the general failure text.
-constexpr Row kTable[] = {
-    {2, {"lv_can_not_open_func", "lv_can_not_open_func", "lv_can_not_open_func", "lv_can_not_open_func",
-         "lv_can_not_open_func", "lv_can_not_open_func"}},
-    {-1, {"parameter_error", "parameter_error", "parameter_error", "get_hero_info_fail", "parameter_error",
-          "parameter_error"}},
-    {-2, {"advancedpop_get_bd_skill_fail", "get_hero_info_fail", "get_hero_info_fail", "advancedpop_get_bd_skill_fail",
-          "get_hero_info_fail", "advancedpop_at_least_30_day"}},
-    {-3, {"advancedpop_get_bd_skill_lvup_fail", "advancedpop_get_bd_skill_fail", "advancedpop_get_bd_skill_fail",
-          "advancedpop_get_bd_skill_lvup_fail", "advancedpop_get_bd_skill_fail", "get_hero_info_fail"}},
-    {-4, {"", "advancedpop_skill_full", "advancedpop_skill_full", "advancedpop_get_advanced_info_fail", "",
-          "advancedpop_get_bd_skill_fail"}},
-    {-5, {"", "advancedpop_get_bd_skill_lvup_fail", "advancedpop_get_bd_skill_lvup_fail",
-          "advancedpop_get_hero_equip_fail", "", "advancedpop_nodata_inherit"}},
-    {-6, {"", "advancedpop_tfcard_buzu", "advancedpop_rule_not_fit", "advancedpop_get_left_item_fail", "",
-          "advancedpop_no_one_inherit"}},
-    {-7, {"", "level_up_fail", "advancedpop_get_left_gem_fail", "", "", ""}},
-    {-8, {"", "advancedpop_cannot_lvup", "advancedpop_gem2_buzu", "", "", ""}},
-    {-9, {"", "", "advancedpop_gem3_buzu", "", "", ""}},
-    {-10, {"", "", "advancedpop_osoul_buzu", "", "", ""}},
-    {-11, {"", "", "advancedpop_shengwang_buzu", "", "", ""}},
+// Each request's refusals; a status not listed shows the general failure text.
+constexpr Refusal kSkillInfo[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"parameter_error"}}, {-2, {"advancedpop_get_bd_skill_fail"}},
+    {-3, {"advancedpop_get_bd_skill_lvup_fail"}},
+};
+constexpr Refusal kLevelUp[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"parameter_error"}}, {-2, {"get_hero_info_fail"}},
+    {-3, {"advancedpop_get_bd_skill_fail"}}, {-4, {"advancedpop_skill_full"}},
+    {-5, {"advancedpop_get_bd_skill_lvup_fail"}}, {-6, {"advancedpop_tfcard_buzu"}}, {-7, {"level_up_fail"}},
+    {-8, {"advancedpop_cannot_lvup"}},
+};
+constexpr Refusal kStartAdvanced[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"parameter_error"}}, {-2, {"get_hero_info_fail"}},
+    {-3, {"advancedpop_get_bd_skill_fail"}}, {-4, {"advancedpop_skill_full"}},
+    {-5, {"advancedpop_get_bd_skill_lvup_fail"}}, {-6, {"advancedpop_rule_not_fit"}},
+    {-7, {"advancedpop_get_left_gem_fail"}}, {-8, {"advancedpop_gem2_buzu"}}, {-9, {"advancedpop_gem3_buzu"}},
+    {-10, {"advancedpop_osoul_buzu"}}, {-11, {"advancedpop_shengwang_buzu"}},
+};
+constexpr Refusal kGeneralInfo[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"get_hero_info_fail"}}, {-2, {"advancedpop_get_bd_skill_fail"}},
+    {-3, {"advancedpop_get_bd_skill_lvup_fail"}}, {-4, {"advancedpop_get_advanced_info_fail"}},
+    {-5, {"advancedpop_get_hero_equip_fail"}}, {-6, {"advancedpop_get_left_item_fail"}},
+};
+constexpr Refusal kInheritInfo[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"parameter_error"}}, {-2, {"get_hero_info_fail"}},
+    {-3, {"advancedpop_get_bd_skill_fail"}},
+};
+constexpr Refusal kInherit[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"parameter_error"}}, {-2, {"advancedpop_at_least_30_day"}},
+    {-3, {"get_hero_info_fail"}}, {-4, {"advancedpop_get_bd_skill_fail"}}, {-5, {"advancedpop_nodata_inherit"}},
+    {-6, {"advancedpop_no_one_inherit"}},
 };
 
 }  // namespace
 
-const char* refusalKey(Req req, const json& status) {
-    if (status.is_number() || status.is_string()) {
-        const double s = jsonToNum(status, 0.5);
-        for (const Row& row : kTable)
-            if (s == double(row.status)) {
-                const char* key = row.keys[static_cast<size_t>(req)];
-                return *key ? key : "undefined_error";
-            }
+std::span<const kit::Refusal> refusals(Req req) {
+    switch (req) {
+        case Req::SkillInfo: return kSkillInfo;
+        case Req::LevelUp: return kLevelUp;
+        case Req::StartAdvanced: return kStartAdvanced;
+        case Req::GeneralInfo: return kGeneralInfo;
+        case Req::InheritInfo: return kInheritInfo;
+        case Req::Inherit: return kInherit;
     }
-    return "undefined_error";
+    return {};
+}
+
+const char* refusalKey(Req req, const json& status) {
+    return kit::refusalOf(json{{"status", status}}, refusals(req), {}, true).key;
 }
 
 Points drop(Points before, int dragged, bool fromPoint, Drop where) {

@@ -2,14 +2,17 @@
 // inheritance drop rule and the countdown text.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "base/Refusal.h"
 #include "tool/JsonRead.h"
 
 namespace advancedRules {
 
 enum class Req { SkillInfo, LevelUp, StartAdvanced, GeneralInfo, InheritInfo, Inherit };
-// The text key a refusing status shows for that request.
+// Each request's table of refusals, and the text key a refusing status shows for it.
+std::span<const kit::Refusal> refusals(Req req);
 const char* refusalKey(Req req, const json& status);
 
 // The two drop points hold list positions, 0 when empty.

@@ -236,47 +236,37 @@ void HeroAdvancedLayer::update_from_and_to() {
     enable(widget("inherit_btn"), both);
 }
 
-void HeroAdvancedLayer::send(const char* key, Req req, const json& fields,
-                             std::function<void(HeroAdvancedLayer&, const json&)> onOk) {
-    std::weak_ptr<HeroAdvancedLayer> w = weak();
-    kit::post({.key = key, .fields = fields}, [w, req, onOk = std::move(onOk)](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (!kit::statusOk(reply)) {
-            kit::showHint(STRING.text(advancedRules::refusalKey(req, jsonGet(reply, "status"))), kHintZ);
-            return;
-        }
-        onOk(*me, reply);
-    });
-}
-
 void HeroAdvancedLayer::getSkillInfo(int t) {
-    send("advanced_get_skill_info", Req::SkillInfo, {{"t", t}, {"gid", jsonGet(jsonGet(*data_, "general"), "id")}},
-         [](HeroAdvancedLayer& me, const json& reply) {
-             (*me.data_)["skill_info"] = jsonGet(reply, "info");
-             me.update_right_ui();
-         });
+    request({.key = "advanced_get_skill_info",
+             .fields = {{"t", t}, {"gid", jsonGet(jsonGet(*data_, "general"), "id")}},
+             .refusals = advancedRules::refusals(Req::SkillInfo)},
+            [](HeroAdvancedLayer& me, const json& reply) {
+                (*me.data_)["skill_info"] = jsonGet(reply, "info");
+                me.update_right_ui();
+            });
 }
 
 void HeroAdvancedLayer::levelUp() {
     if (inheritShown_) return;
-    send("advanced_level_up", Req::LevelUp,
-         {{"gid", jsonGet(jsonGet(*data_, "general"), "id")}, {"t", jsonGet(jsonGet(*data_, "skill_info"), "type")}},
-         [](HeroAdvancedLayer& me, const json& reply) {
-             json& d = *me.data_;
-             if (!d["resource"].is_object()) d["resource"] = json::object();
-             d["resource"]["freeleap"] = jsonGet(reply, "freeleap");
-             d["skill_info"] = jsonGet(reply, "skill");
-             d["level_up"] = jsonGet(reply, "level_up");
-             const json& general = jsonGet(reply, "general");
-             if (jsonHas(general, "id")) d["general"] = general;
-             me.playBurst();
-             const std::string type = jsonStr(d["skill_info"], "type");
-             if (!type.empty() && d["general"].is_object())
-                 d["general"]["skill" + type + "_level"] = jsonGet(d["skill_info"], "level");
-             me.update_hero();
-             me.update_right_ui();
-         });
+    request({.key = "advanced_level_up",
+             .fields = {{"gid", jsonGet(jsonGet(*data_, "general"), "id")},
+                        {"t", jsonGet(jsonGet(*data_, "skill_info"), "type")}},
+             .refusals = advancedRules::refusals(Req::LevelUp)},
+            [](HeroAdvancedLayer& me, const json& reply) {
+                json& d = *me.data_;
+                if (!d["resource"].is_object()) d["resource"] = json::object();
+                d["resource"]["freeleap"] = jsonGet(reply, "freeleap");
+                d["skill_info"] = jsonGet(reply, "skill");
+                d["level_up"] = jsonGet(reply, "level_up");
+                const json& general = jsonGet(reply, "general");
+                if (jsonHas(general, "id")) d["general"] = general;
+                me.playBurst();
+                const std::string type = jsonStr(d["skill_info"], "type");
+                if (!type.empty() && d["general"].is_object())
+                    d["general"]["skill" + type + "_level"] = jsonGet(d["skill_info"], "level");
+                me.update_hero();
+                me.update_right_ui();
+            });
 }
 
 void HeroAdvancedLayer::playBurst() {
@@ -296,21 +286,25 @@ void HeroAdvancedLayer::playBurst() {
 
 void HeroAdvancedLayer::startAdvanced() {
     if (inheritShown_) return;
-    send("advanced_start_advanced", Req::StartAdvanced, {{"gid", jsonGet(jsonGet(*data_, "general"), "id")}},
-         [](HeroAdvancedLayer& me, const json& reply) {
-             for (const char* key : {"general", "level_up", "quality_info", "resource", "skill_info"})
-                 (*me.data_)[key] = jsonGet(reply, key);
-             me.update_bottom_ui();
-             me.update_hero();
-             me.update_right_ui();
-         });
+    request({.key = "advanced_start_advanced",
+             .fields = {{"gid", jsonGet(jsonGet(*data_, "general"), "id")}},
+             .refusals = advancedRules::refusals(Req::StartAdvanced)},
+            [](HeroAdvancedLayer& me, const json& reply) {
+                for (const char* key : {"general", "level_up", "quality_info", "resource", "skill_info"})
+                    (*me.data_)[key] = jsonGet(reply, key);
+                me.update_bottom_ui();
+                me.update_hero();
+                me.update_right_ui();
+            });
 }
 
 void HeroAdvancedLayer::getGeneralInfo(int slot) {
     const json& h = hero(next_ + slot);
     if (!h.is_object() || static_cast<size_t>(next_ + slot) > hr::count(jsonGet(*data_, "list"))) return;
     kit::playClick();
-    send("advanced_get_general_info", Req::GeneralInfo, {{"gid", jsonGet(h, "id")}}, [](HeroAdvancedLayer& me, const json& reply) {
+    request({.key = "advanced_get_general_info", .fields = {{"gid", jsonGet(h, "id")}},
+             .refusals = advancedRules::refusals(Req::GeneralInfo)},
+               [](HeroAdvancedLayer& me, const json& reply) {
         for (const char* key : {"general", "skill_info", "quality_info", "level_up"}) (*me.data_)[key] = jsonGet(reply, key);
         me.update_right_ui();
         me.update_hero();
@@ -334,34 +328,37 @@ void HeroAdvancedLayer::switchPanel() {
 
 void HeroAdvancedLayer::preview() {
     const json& giver = hero(points_.giver);
-    send("advanced_get_advanced_inherit_info", Req::InheritInfo, {{"gid", giver.is_object() ? jsonGet(giver, "id") : json()}},
-         [](HeroAdvancedLayer&, const json& reply) {
-             auto dialog = AdvancedInhertPrview::create(reply);
-             if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(dialog, 11);
-         });
+    request({.key = "advanced_get_advanced_inherit_info",
+             .fields = {{"gid", giver.is_object() ? jsonGet(giver, "id") : json()}},
+             .refusals = advancedRules::refusals(Req::InheritInfo)},
+            [](HeroAdvancedLayer&, const json& reply) {
+                auto dialog = AdvancedInhertPrview::create(reply);
+                if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(dialog, 11);
+            });
 }
 
 void HeroAdvancedLayer::inherit() {
     const json& giver = hero(points_.giver);
     const json& receiver = hero(points_.receiver);
-    send("advanced_inherit", Req::Inherit,
-         {{"gid1", giver.is_object() ? jsonGet(giver, "id") : json()},
-          {"gid2", receiver.is_object() ? jsonGet(receiver, "id") : json()}},
-         [](HeroAdvancedLayer& me, const json& reply) {
-             json next = reply;
-             next["resource"] = jsonGet(*me.data_, "resource");
-             *me.data_ = std::move(next);
-             auto burst = EffectsInfo::heroInheriEffects();
-             if (burst) {
-                 burst->setName("inherit_burst");
-                 burst->setPosition(837, 322);
-                 me.addChild(burst, 10);
-             }
-             me.update_right_ui();
-             me.update_hero();
-             me.update_inhert();
-             me.update_bottom_ui();
-         });
+    request({.key = "advanced_inherit",
+             .fields = {{"gid1", giver.is_object() ? jsonGet(giver, "id") : json()},
+                        {"gid2", receiver.is_object() ? jsonGet(receiver, "id") : json()}},
+             .refusals = advancedRules::refusals(Req::Inherit)},
+            [](HeroAdvancedLayer& me, const json& reply) {
+                json next = reply;
+                next["resource"] = jsonGet(*me.data_, "resource");
+                *me.data_ = std::move(next);
+                auto burst = EffectsInfo::heroInheriEffects();
+                if (burst) {
+                    burst->setName("inherit_burst");
+                    burst->setPosition(837, 322);
+                    me.addChild(burst, 10);
+                }
+                me.update_right_ui();
+                me.update_hero();
+                me.update_inhert();
+                me.update_bottom_ui();
+            });
 }
 
 void HeroAdvancedLayer::showRules() {

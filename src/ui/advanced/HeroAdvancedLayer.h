@@ -64,8 +64,6 @@ private:
     void touchEnded(engine::Touch& touch);
     void startDrag(int position, bool fromPoint, engine::Vec2 at);
 
-    // Sends a catalogue request; status 1 goes to onOk, any other to the request's refusal text.
-    void send(const char* key, Req req, const json& fields, std::function<void(HeroAdvancedLayer&, const json&)> onOk);
     const json& hero(int position) const;
 
     std::shared_ptr<json> data_;

@@ -39,49 +39,6 @@ bool joinOpen(const json& team, bool teamShown, const json& rowCaption) {
     return !teamShown && !heroInfo::sameUid(rowCaption, jsonGet(team, "caption"));
 }
 
-namespace {
-// One table: the text of each status for each request.
-struct Row {
-    long long status;
-    const char* open;
-    const char* join;
-    const char* leave;
-    const char* action;
-    const char* kick;
-};
-constexpr Row kTable[] = {
-    {2, "countrybanquet_not_open", "countrybanquet_not_open", "countrybanquet_not_open", "countrybanquet_not_open",
-     "countrybanquet_not_open"},
-    {-1, "parameter_error", "get_user_info_fail", "get_user_info_fail", "get_user_info_fail", "get_user_info_fail"},
-    {-2, "countrybanquet_not_end", "countrybanquet_not_end", "countrybanquet_not_team", "countrybanquet_not_team",
-     "countrybanquet_not_team_kickout"},
-    {-3, "countrybanquet_is_team", "countrybanquet_get_member_error", "countrybanquet_get_member_error",
-     "countrybanquet_get_member_error", "countrybanquet_get_info_error"},
-    {-4, "countrybanquet_get_info_error", "countrybanquet_get_info_error", "countrybanquet_not_caption_start",
-     "countrybanquet_not_caption_start", "countrybanquet_not_caption_kickout"},
-    {-5, "countrybanquet_lack_gold", "countrybanquet_full_member", "countrybanquet_dismiss_error",
-     "countrybanquet_get_info_error", "countrybanquet_user_not_team"},
-    {-6, "countrybanquet_lack_times", "countrybanquet_lack_times_join", "countrybanquet_dismiss_error",
-     "countrybanquet_dismiss_error", "countrybanquet_dismiss_error"},
-    {-7, "countrybanquet_dismiss_error", "countrybanquet_dismiss_error", "countrybanquet_dismiss_error",
-     "countrybanquet_team_member_not", "countrybanquet_dismiss_error"},
-    {-8, "countrybanquet_dismiss_error", "countrybanquet_dismiss_error", "countrybanquet_dismiss_error",
-     "get_country_info_fail", "countrybanquet_dismiss_error"},
-};
-
-std::vector<kit::Refusal> column(const char* Row::*of) {
-    std::vector<kit::Refusal> out;
-    for (const Row& r : kTable) out.push_back({r.status, {r.*of}});
-    return out;
-}
-}  // namespace
-
-std::span<const kit::Refusal> refusals(Ask ask) {
-    static const std::vector<kit::Refusal> columns[] = {column(&Row::open), column(&Row::join), column(&Row::leave),
-                                                        column(&Row::action), column(&Row::kick)};
-    return columns[static_cast<int>(ask)];
-}
-
 }  // namespace banquetRules
 
 namespace {
@@ -91,7 +48,31 @@ constexpr int kNoticeZ = 20;
 constexpr engine::Color3B kGoldColour{255, 215, 0};
 const std::string kCloseEvent = "banquet_close";
 
-using banquetRules::Ask;
+// Each request's refusals; any status not listed shows banquetRules::kOtherRefusal.
+constexpr kit::Refusal kOpenRefusals[] = {
+    {2, {"countrybanquet_not_open"}}, {-1, {"parameter_error"}}, {-2, {"countrybanquet_not_end"}},
+    {-3, {"countrybanquet_is_team"}}, {-4, {"countrybanquet_get_info_error"}}, {-5, {"countrybanquet_lack_gold"}},
+    {-6, {"countrybanquet_lack_times"}},
+};
+constexpr kit::Refusal kJoinRefusals[] = {
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_end"}},
+    {-3, {"countrybanquet_get_member_error"}}, {-4, {"countrybanquet_get_info_error"}},
+    {-5, {"countrybanquet_full_member"}}, {-6, {"countrybanquet_lack_times_join"}},
+};
+constexpr kit::Refusal kLeaveRefusals[] = {
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_team"}},
+    {-3, {"countrybanquet_get_member_error"}}, {-4, {"countrybanquet_not_caption_start"}},
+};
+constexpr kit::Refusal kActionRefusals[] = {
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_team"}},
+    {-3, {"countrybanquet_get_member_error"}}, {-4, {"countrybanquet_not_caption_start"}},
+    {-5, {"countrybanquet_get_info_error"}}, {-7, {"countrybanquet_team_member_not"}}, {-8, {"get_country_info_fail"}},
+};
+constexpr kit::Refusal kKickRefusals[] = {
+    {2, {"countrybanquet_not_open"}}, {-1, {"get_user_info_fail"}}, {-2, {"countrybanquet_not_team_kickout"}},
+    {-3, {"countrybanquet_get_info_error"}}, {-4, {"countrybanquet_not_caption_kickout"}},
+    {-5, {"countrybanquet_user_not_team"}},
+};
 
 std::string n(const char* prefix, int i, const char* suffix = "") { return prefix + std::to_string(i) + suffix; }
 
@@ -279,7 +260,7 @@ void CountryBanquetLayer::update_list() {
 }
 
 void CountryBanquetLayer::openFeast(int kind) {
-    request({.key = "banquet_open", .fields = {{"id", kind}}, .refusals = banquetRules::refusals(Ask::Open),
+    request({.key = "banquet_open", .fields = {{"id", kind}}, .refusals = kOpenRefusals,
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
         if (me.closing() || teamMissing(reply)) return;
@@ -316,7 +297,7 @@ void CountryBanquetLayer::joined(const json& reply) {
         return;
     }
     if (!reply.is_object() || !kit::statusIs(reply, 4, true)) {
-        kit::showHint(kit::hintText(kit::refusalOf(reply, banquetRules::refusals(Ask::Join), banquetRules::kOtherRefusal,
+        kit::showHint(kit::hintText(kit::refusalOf(reply, kJoinRefusals, banquetRules::kOtherRefusal,
                                                    true),
                                     reply),
                       kNoticeZ);
@@ -343,7 +324,7 @@ void CountryBanquetLayer::leave() {
     const json& team = jsonGet(data_, "team");
     const bool captain = banquetRules::isCaptain(team, jsonGet(heroInfo::record(), "uid"));
     kit::Request r{.key = captain ? "banquet_dismiss_team" : "banquet_goout",
-                   .refusals = banquetRules::refusals(Ask::Leave),
+                   .refusals = kLeaveRefusals,
                    .otherwise = banquetRules::kOtherRefusal};
     if (captain) r.fields = {{"id", jsonGet(team, "type")}};
     request(std::move(r), [](CountryBanquetLayer& me, const json& reply) {
@@ -354,7 +335,7 @@ void CountryBanquetLayer::leave() {
 }
 
 void CountryBanquetLayer::act(int type) {
-    request({.key = "banquet_action", .fields = {{"type", type}}, .refusals = banquetRules::refusals(Ask::Action),
+    request({.key = "banquet_action", .fields = {{"type", type}}, .refusals = kActionRefusals,
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
         totals::fire(reply, {totals::kGold, totals::kSilver});
@@ -375,7 +356,7 @@ void CountryBanquetLayer::act(int type) {
 }
 
 void CountryBanquetLayer::kick(const json& uid) {
-    request({.key = "banquet_kickout", .fields = {{"uid", uid}}, .refusals = banquetRules::refusals(Ask::Kick),
+    request({.key = "banquet_kickout", .fields = {{"uid", uid}}, .refusals = kKickRefusals,
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
         if (me.closing() || teamMissing(reply)) return;

@@ -18,9 +18,7 @@ bool isCaptain(const json& team, const json& ownUid);
 bool kindColour(const json& type, engine::Color3B& colour);
 // Whether a row's join button takes taps.
 bool joinOpen(const json& team, bool teamShown, const json& rowCaption);
-// The requests of the screen, for their refusal texts.
-enum class Ask { Open, Join, Leave, Action, Kick };
-std::span<const kit::Refusal> refusals(Ask ask);
+// The refusal text of a status a request's table does not list.
 inline constexpr kit::Hint kOtherRefusal{"countrybanquet_dismiss_error"};
 }  // namespace banquetRules
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Global.h"
+#include "base/Refusal.h"
 #include "base/SceneKit.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
@@ -41,16 +42,11 @@ const std::vector<std::string> kWidgetList = {"bg",       "page_view", "close_bt
 using kit::kHintZ;
 constexpr float kCloseAgain = 0.3f;
 
-std::string hintOf(long long status) {
-    switch (status) {
-        case -1:
-        case -3: return "redpacket_null";
-        case -2: return "no_start";
-        case -4: return "all_redpacket";
-        case -5: return "parameter_error";
-        default: return "";
-    }
-}
+// Any other status shows nothing.
+constexpr kit::Refusal kOpenRefusals[] = {{-1, {"redpacket_null"}}, {-3, {"redpacket_null"}}, {-2, {"no_start"}},
+                                          {-4, {"all_redpacket"}},  {-5, {"parameter_error"}}};
+
+std::string hintOf(long long status) { return kit::refusalOf(status, kOpenRefusals, {""}).key; }
 
 }  // namespace
 

@@ -36,6 +36,8 @@ using engine::ui::Text;
 
 namespace {
 
+bool hasInfo(const json& reply) { return jsonGet(reply, "info").is_object(); }
+
 std::vector<std::string> widgetList() {
     std::vector<std::string> w = {"close",    "in_circle", "out_circle", "shuoming_btn", "shenghunxinglu_btn", "hero_bg",
                                   "hero_pic", "hero_name", "hero_lv",    "hero_pro",     "hero_turn_bg",       "hero_turn",
@@ -230,18 +232,17 @@ void SoulLayer::pickHero(int place, int row) {
             if (auto now = list->getItem(static_cast<size_t>(row - 1))) now->addChild(keep, 2);
         }
     select_ = row;
-    send("soul_get_general_info", {{"sid", jsonHas(soul_, "id") ? jsonGet(soul_, "id") : json()}, {"gid", jsonGet(h, "id")}},
-         [](SoulLayer& me, const json& reply) {
-             if (!kit::statusOk(reply) || !jsonGet(reply, "general").is_object()) {
-                 kit::showHint(sr::refusalText(reply, sr::kSoulInfo), kHintZ);
-                 return;
-             }
-             me.hero_ = jsonGet(reply, "general");
-             me.soul_ = jsonGet(reply, "soul");
-             me.siteMemory_ = 0;
-             me.markBag(0);
-             me.update_hero();
-         });
+    request({.key = "soul_get_general_info",
+             .fields = {{"sid", jsonHas(soul_, "id") ? jsonGet(soul_, "id") : json()}, {"gid", jsonGet(h, "id")}},
+             .refusals = sr::kSoulInfo,
+             .check = [](const json& reply) { return jsonGet(reply, "general").is_object(); }},
+            [](SoulLayer& me, const json& reply) {
+                me.hero_ = jsonGet(reply, "general");
+                me.soul_ = jsonGet(reply, "soul");
+                me.siteMemory_ = 0;
+                me.markBag(0);
+                me.update_hero();
+            });
 }
 
 void SoulLayer::markBag(int pageSlot) {
@@ -307,14 +308,11 @@ void SoulLayer::turnPage(int by) {
 }
 
 void SoulLayer::reloadPage(const json& page) {
-    send("soul_get_pack_info", {{"page", page}}, [](SoulLayer& me, const json& reply) {
-        if (!kit::statusOk(reply) || !jsonGet(reply, "info").is_object()) {
-            kit::showHint(sr::refusalText(reply, sr::kPackInfo), kHintZ);
-            return;
-        }
-        (*me.data_)["pack"] = jsonGet(reply, "info");
-        me.update_soul_pack();
-    });
+    request({.key = "soul_get_pack_info", .fields = {{"page", page}}, .refusals = sr::kPackInfo, .check = hasInfo},
+            [](SoulLayer& me, const json& reply) {
+                (*me.data_)["pack"] = jsonGet(reply, "info");
+                me.update_soul_pack();
+            });
 }
 
 void SoulLayer::openTower() {
@@ -333,34 +331,29 @@ void SoulLayer::openRules() {
     scene->addChild(SoulShuoMingLayer::create(owner), 10);
 }
 
-void SoulLayer::send(const char* key, const json& fields, std::function<void(SoulLayer&, const json&)> onReply,
-                     std::function<void(SoulLayer&)> onFail) {
-    std::weak_ptr<SoulLayer> w = weak();
-    kit::post({.key = key, .fields = fields},
-        [w, onReply = std::move(onReply)](const json& reply) {
-            if (auto me = w.lock()) onReply(*me, reply);
-        },
-        [w, onFail = std::move(onFail)] {
-            if (auto me = w.lock(); me && onFail) onFail(*me);
-        });
+kit::Request SoulLayer::drag(const char* key, json fields, std::span<const kit::Refusal> refusals,
+                          engine::Node* picture, engine::Vec2 home) {
+    // A refused or failed move puts the picture back where it was taken.
+    return {.key = key, .fields = std::move(fields), .refusals = refusals,
+            .onEnd = [w = weak(), picture, home](kit::Outcome how) {
+                if (auto me = w.lock(); me && (how == kit::Outcome::Refused || how == kit::Outcome::Failed))
+                    me->slideHome(picture, home);
+            }};
 }
 
 void SoulLayer::askSoul(const json& soul, int bagSlot) {
-    send("get_soul_info", {{"sid", jsonGet(soul, "id")}}, [bagSlot](SoulLayer& me, const json& reply) {
-        if (!kit::statusOk(reply) || !jsonGet(reply, "info").is_object()) {
-            kit::showHint(sr::refusalText(reply, sr::kSoulInfo), kHintZ);
-            return;
-        }
-        me.soul_ = jsonGet(reply, "info");
-        if (bagSlot > 0) {
-            me.siteMemory_ = 0;
-            me.update_soul_info();
-            me.markBag(bagSlot);
-        } else {
-            me.markBag(0);
-            me.update_soul_info();
-        }
-    });
+    request({.key = "get_soul_info", .fields = {{"sid", jsonGet(soul, "id")}}, .refusals = sr::kSoulInfo, .check = hasInfo},
+            [bagSlot](SoulLayer& me, const json& reply) {
+                me.soul_ = jsonGet(reply, "info");
+                if (bagSlot > 0) {
+                    me.siteMemory_ = 0;
+                    me.update_soul_info();
+                    me.markBag(bagSlot);
+                } else {
+                    me.markBag(0);
+                    me.update_soul_info();
+                }
+            });
 }
 
 bool SoulLayer::touchBegan(engine::Touch& touch) {
@@ -479,22 +472,17 @@ void SoulLayer::dropBagSoul(int pageSlot, int drop, engine::Vec2 centre) {
         return;
     }
     const json soul = bagEntry(pageSlot);
-    send(
-        "soul_equip", {{"site", drop}, {"gid", jsonGet(hero_, "id")}, {"sid", jsonGet(soul, "id")}},
+    request(
+        drag("soul_equip", {{"site", drop}, {"gid", jsonGet(hero_, "id")}, {"sid", jsonGet(soul, "id")}}, sr::kEquipFromBag,
+             picture, home),
         [picture, home, centre, drop, soul](SoulLayer& me, const json& reply) {
-            if (!kit::statusOk(reply)) {
-                kit::showHint(sr::refusalText(reply, sr::kEquipFromBag), kHintZ);
-                me.slideHome(picture, home);
-                return;
-            }
             kit::fireCombat(reply);
             me.site(drop)["info"] = soul;
             // The shown soul now sits on that site.
             if (me.sameSoul(soul, me.soul_)) me.siteMemory_ = drop;
             if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
             me.slideAndReturn(picture, centre, home, me.redrawAfterDrop());
-        },
-        [picture, home](SoulLayer& me) { me.slideHome(picture, home); });
+        });
 }
 
 void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::Vec2 end) {
@@ -502,14 +490,10 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
     const engine::Vec2 home = dragHome_;
     const json soul = siteInfo(source);
     if (drop != 0) {
-        send(
-            "soul_equip", {{"site", drop}, {"gid", jsonGet(hero_, "id")}, {"sid", jsonGet(soul, "id")}},
+        request(
+            drag("soul_equip", {{"site", drop}, {"gid", jsonGet(hero_, "id")}, {"sid", jsonGet(soul, "id")}},
+                 sr::kEquipFromSite, picture, home),
             [picture, home, centre, drop, source](SoulLayer& me, const json& reply) {
-                if (!kit::statusOk(reply)) {
-                    kit::showHint(sr::refusalText(reply, sr::kEquipFromSite), kHintZ);
-                    me.slideHome(picture, home);
-                    return;
-                }
                 kit::fireCombat(reply);
                 const bool swap = me.siteHasSoul(drop);
                 if (swap)
@@ -524,22 +508,17 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
                 else if (swap && me.sameSoul(there, me.soul_)) me.siteMemory_ = source;
                 if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
                 me.slideAndReturn(picture, centre, home, me.redrawAfterDrop());
-            },
-            [picture, home](SoulLayer& me) { me.slideHome(picture, home); });
+            });
         return;
     }
     if (end.x <= kBagLeft) {
         slideHome(picture, home);
         return;
     }
-    send(
-        "soul_unequip", {{"gid", jsonGet(hero_, "id")}, {"site", source}, {"sid", jsonGet(soul, "id")}},
+    request(
+        drag("soul_unequip", {{"gid", jsonGet(hero_, "id")}, {"site", source}, {"sid", jsonGet(soul, "id")}}, sr::kUnequip,
+             picture, home),
         [picture, home, source](SoulLayer& me, const json& reply) {
-            if (!kit::statusOk(reply)) {
-                kit::showHint(sr::refusalText(reply, sr::kUnequip), kHintZ);
-                me.slideHome(picture, home);
-                return;
-            }
             kit::fireCombat(reply);
             const int landing = sr::landingSlot(jsonInt(reply, "souluse"));
             engine::Node* slot = me.widget("pic_" + std::to_string(landing));
@@ -549,8 +528,7 @@ void SoulLayer::dropSiteSoul(int source, int drop, engine::Vec2 centre, engine::
             me.site(source)["info"] = json::object();
             if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
             me.slideAndReturn(picture, to, home, me.redrawAfterDrop());
-        },
-        [picture, home](SoulLayer& me) { me.slideHome(picture, home); });
+        });
 }
 
 void SoulLayer::onEnter() {

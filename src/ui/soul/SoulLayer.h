@@ -74,8 +74,9 @@ private:
     void unlock(long long slot);
     void reloadPage(const json& page);
 
-    void send(const char* key, const json& fields, std::function<void(SoulLayer&, const json&)> onReply,
-              std::function<void(SoulLayer&)> onFail = {});
+    // A drag's request: a refusal or a failure slides the dragged picture home.
+    kit::Request drag(const char* key, json fields, std::span<const kit::Refusal> refusals, engine::Node* picture,
+                      engine::Vec2 home);
     json& site(int k);
     const json& siteInfo(int k) const;
     bool siteHasSoul(int k) const;

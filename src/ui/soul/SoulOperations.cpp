@@ -60,86 +60,74 @@ void SoulLayer::bindOperations() {
 
 void SoulLayer::levelUp() {
     if (!jsonHas(soul_, "id")) return;
-    send("soul_lvup", {{"sid", jsonGet(soul_, "id")}}, [](SoulLayer& me, const json& reply) {
-        const json& info = jsonGet(reply, "info");
-        if (!kit::statusOk(reply) || !info.is_object()) {
-            kit::showHint(sr::refusalText(reply, sr::kLvup), kHintZ);
-            return;
-        }
-        kit::fireCombat(reply);
-        me.packRecord()["base_soul"] = jsonGet(info, "base_soul");
-        // Only the shown soul's record changes; its copies on a site or in the bag stay.
-        const json& next = jsonGet(info, "next");
-        const json& now = jsonGet(info, "now");
-        me.soul_["levelup"] = jsonGet(next, "levelup");
-        me.soul_["ismax"] = jsonGet(next, "ismax");
-        me.soul_["level"] = jsonGet(now, "level");
-        me.soul_["power"] = jsonGet(now, "addition");
-        me.update_soul_info();
-    });
+    request({.key = "soul_lvup",
+             .fields = {{"sid", jsonGet(soul_, "id")}},
+             .refusals = sr::kLvup,
+             .check = [](const json& reply) { return jsonGet(reply, "info").is_object(); }},
+            [](SoulLayer& me, const json& reply) {
+                const json& info = jsonGet(reply, "info");
+                kit::fireCombat(reply);
+                me.packRecord()["base_soul"] = jsonGet(info, "base_soul");
+                // Only the shown soul's record changes; its copies on a site or in the bag stay.
+                const json& next = jsonGet(info, "next");
+                const json& now = jsonGet(info, "now");
+                me.soul_["levelup"] = jsonGet(next, "levelup");
+                me.soul_["ismax"] = jsonGet(next, "ismax");
+                me.soul_["level"] = jsonGet(now, "level");
+                me.soul_["power"] = jsonGet(now, "addition");
+                me.update_soul_info();
+            });
 }
 
 void SoulLayer::convertPreview() {
     if (!jsonHas(soul_, "id")) return;
     const json sid = jsonGet(soul_, "id");
     // A commit leaves confirm on the shared row; the preview goes without it.
-    send("soul_convert", {{"sid", sid}, {"confirm", nullptr}}, [sid](SoulLayer& me, const json& reply) {
-        if (!kit::statusOk(reply)) {
-            kit::showHint(STRING.text("undefined_error"), kHintZ);
-            return;
-        }
-        kit::fireCombat(reply);
-        std::shared_ptr<DialogOwner> owner(me.shared(), static_cast<DialogOwner*>(&me));
-        auto dialog = ConfirmDialog::create(StringTable::fill(STRING.text("switch_soul"), {jsonStr(reply, "num")}), owner);
-        if (Global::baseMgr)
-            Global::baseMgr->registerFn("switch_soul", me.shared(), [sid](SoulLayer& me) { me.convertCommit(sid); });
-        dialog->setFunc(STRING.text("confirm"), "switch_soul");
-        addToScene(dialog, kConfirmZ);
-    });
+    request({.key = "soul_convert", .fields = {{"sid", sid}, {"confirm", nullptr}}, .otherwise = kit::Hint{}},
+            [sid](SoulLayer& me, const json& reply) {
+                kit::fireCombat(reply);
+                std::shared_ptr<DialogOwner> owner(me.shared(), static_cast<DialogOwner*>(&me));
+                auto dialog = ConfirmDialog::create(StringTable::fill(STRING.text("switch_soul"), {jsonStr(reply, "num")}), owner);
+                if (Global::baseMgr)
+                    Global::baseMgr->registerFn("switch_soul", me.shared(), [sid](SoulLayer& me) { me.convertCommit(sid); });
+                dialog->setFunc(STRING.text("confirm"), "switch_soul");
+                addToScene(dialog, kConfirmZ);
+            });
 }
 
 void SoulLayer::convertCommit(const json& sid) {
-    send("soul_convert", {{"sid", sid}, {"confirm", 1}}, [](SoulLayer& me, const json& reply) {
-        if (!kit::statusOk(reply)) {
-            kit::showHint(sr::refusalText(reply, sr::kConvertCommit), kHintZ);
-            return;
-        }
-        kit::fireCombat(reply);
-        if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
-        me.update_soul_pack();
-        me.packRecord()["base_soul"] = jsonGet(reply, "base_soul");
-        me.soul_ = json::object();
-        me.update_soul_info();
-        if (me.siteMemory_ != 0) {
-            me.site(me.siteMemory_)["info"] = json::object();
-            me.siteMemory_ = 0;
-            me.update_hero_soul();
-        }
-    });
+    request({.key = "soul_convert", .fields = {{"sid", sid}, {"confirm", 1}}, .refusals = sr::kConvertCommit},
+            [](SoulLayer& me, const json& reply) {
+                kit::fireCombat(reply);
+                if (jsonGet(reply, "pack").is_object()) (*me.data_)["pack"] = jsonGet(reply, "pack");
+                me.update_soul_pack();
+                me.packRecord()["base_soul"] = jsonGet(reply, "base_soul");
+                me.soul_ = json::object();
+                me.update_soul_info();
+                if (me.siteMemory_ != 0) {
+                    me.site(me.siteMemory_)["info"] = json::object();
+                    me.siteMemory_ = 0;
+                    me.update_hero_soul();
+                }
+            });
 }
 
 void SoulLayer::askUnlock(long long slot) {
-    send("soul_unlock_price", {{"pos", slot}}, [slot](SoulLayer& me, const json& reply) {
-        if (!kit::statusOk(reply)) {
-            kit::showHint(STRING.text("undefined_error"), kHintZ);
-            return;
-        }
-        std::shared_ptr<DialogOwner> owner(me.shared(), static_cast<DialogOwner*>(&me));
-        auto dialog = ConfirmDialog::create(priceLine(jsonGet(reply, "price"), jsonGet(reply, "number")), owner);
-        if (Global::baseMgr)
-            Global::baseMgr->registerFn("soul_lock_bag", me.shared(), [slot](SoulLayer& me) { me.unlock(slot); });
-        dialog->setFunc(STRING.text("confirm"), "soul_lock_bag");
-        addToScene(dialog, kConfirmZ);
-    });
+    request({.key = "soul_unlock_price", .fields = {{"pos", slot}}, .otherwise = kit::Hint{}},
+            [slot](SoulLayer& me, const json& reply) {
+                std::shared_ptr<DialogOwner> owner(me.shared(), static_cast<DialogOwner*>(&me));
+                auto dialog = ConfirmDialog::create(priceLine(jsonGet(reply, "price"), jsonGet(reply, "number")), owner);
+                if (Global::baseMgr)
+                    Global::baseMgr->registerFn("soul_lock_bag", me.shared(), [slot](SoulLayer& me) { me.unlock(slot); });
+                dialog->setFunc(STRING.text("confirm"), "soul_lock_bag");
+                addToScene(dialog, kConfirmZ);
+            });
 }
 
 void SoulLayer::unlock(long long slot) {
-    send("soul_unlock", {{"pos", slot}}, [](SoulLayer& me, const json& reply) {
-        if (!kit::statusOk(reply)) {
-            kit::showHint(sr::refusalText(reply, sr::kUnlock), kHintZ);
-            return;
-        }
-        if (Global::baseMgr) Global::baseMgr->applyFn("updataGold", jsonGet(reply, "gold"));
-        me.reloadPage(jsonGet(reply, "pages"));
-    });
+    request({.key = "soul_unlock", .fields = {{"pos", slot}}, .refusals = sr::kUnlock},
+            [](SoulLayer& me, const json& reply) {
+                if (Global::baseMgr) Global::baseMgr->applyFn("updataGold", jsonGet(reply, "gold"));
+                me.reloadPage(jsonGet(reply, "pages"));
+            });
 }

@@ -151,22 +151,30 @@ void WorkShopLayer::scrollBy(int step) {
 
 // --- requests ---
 
-void WorkShopLayer::ask(const char* key, json fields, rules::Ask kind, std::function<void(WorkShopLayer&, const json&)> onOk) {
-    std::weak_ptr<WorkShopLayer> w = weak();
-    kit::post({.key = key, .fields = std::move(fields)}, [w, kind, onOk = std::move(onOk)](const json& reply) {
-        auto me = w.lock();
-        if (!me || me->closing()) return;
-        if (jsonNum(reply, "status") != 1) {
-            kit::showHint(rules::refusalText(reply, kind), kHintZ);
-            return;
-        }
-        onOk(*me, reply);
-    });
-}
+namespace {
+
+// Each request's refusals; a status not listed shows the general failure text.
+constexpr kit::Hint kVip{"vip_lv_to_caiji", kit::HintForm::Filled, 0, "viplevel", "vip_lv_too_low"};
+constexpr kit::Refusal kCollectRefusals[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"caiji_site_not_exist"}}, {-2, {"caiji_site_close"}},
+    {-3, {"current_0_for_get"}},   {-4, {"get_fail"}},
+};
+constexpr kit::Refusal kUnlockRefusals[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"get_caiji_site_info_fail"}}, {-2, {"caiji_site_all_open"}},
+    {-3, {"caiji_site_open"}},     {-4, kVip},                         {-5, {"blackmarket_refresh_nogold"}},
+    {-6, {"open_fail"}},           {-7, {"deduct_gold_fail"}},
+};
+constexpr kit::Refusal kLevelUpRefusals[] = {
+    {2, {"lv_can_not_open_func"}}, {-1, {"caiji_site_not_exist"}}, {-2, {"caiji_site_close"}},
+    {-3, kVip},                    {-4, {"blackmarket_refresh_nogold"}}, {-5, {"level_up_fail"}},
+    {-6, {"lv_is_full"}},
+};
+
+}  // namespace
 
 void WorkShopLayer::get_reward(int site) {
     if (Dialog || closing() || site > rules::openSites(list())) return;
-    ask("workshop_get_reward", {{"s", jsonGet(siteRecord(site), "site")}}, rules::Ask::Collect,
+    request({.key = "workshop_get_reward", .fields = {{"s", jsonGet(siteRecord(site), "site")}}, .refusals = kCollectRefusals},
         [site](WorkShopLayer& me, const json& reply) {
             if (!totals::numeric(jsonGet(reply, "all_jade"))) {
                 kit::showHint(STRING.text("undefined_error"), kHintZ);
@@ -191,7 +199,7 @@ void WorkShopLayer::get_reward(int site) {
 void WorkShopLayer::askUnlock(int site) {
     if (Dialog || closing() || site != rules::openSites(list()) + 1) return;
     // The query names no site: the row still holds the one of the last unlock sent.
-    ask("open_workshop_site", {{"t", nullptr}}, rules::Ask::Unlock, [site](WorkShopLayer& me, const json& reply) {
+    request({.key = "open_workshop_site", .fields = {{"t", nullptr}}, .refusals = kUnlockRefusals}, [site](WorkShopLayer& me, const json& reply) {
         auto content = line("unlock_price", {{lineText(STRING.text("confrim_buy"), 24, "unlock_ask"), 1.0f},
                                             {lineIcon("diamond.png", "unlock_diamond"), 0.85f},
                                             {lineText(num(jsonGet(reply, "price")), 24, "unlock_price_num"), 1.0f},
@@ -205,7 +213,7 @@ void WorkShopLayer::askUnlock(int site) {
 
 void WorkShopLayer::lock(int site) {
     if (closing()) return;
-    ask("open_workshop_site", {{"t", 1}, {"s", site}}, rules::Ask::Unlock, [site](WorkShopLayer& me, const json& reply) {
+    request({.key = "open_workshop_site", .fields = {{"t", 1}, {"s", site}}, .refusals = kUnlockRefusals}, [site](WorkShopLayer& me, const json& reply) {
         if (!totals::numeric(jsonGet(reply, "volume")) || !totals::numeric(jsonGet(reply, "add"))) {
             kit::showHint(STRING.text("undefined_error"), kHintZ);
             return;
@@ -225,14 +233,14 @@ void WorkShopLayer::lock(int site) {
 void WorkShopLayer::askLevelUp(int site) {
     if (Dialog || closing() || site > rules::openSites(list())) return;
     if (Global::baseMgr) Global::baseMgr->registerFn(kLevelEvent, shared(), [site](WorkShopLayer& me) { me.levelup(site); });
-    ask("workshop_levelup", {{"t", nullptr}, {"s", site}}, rules::Ask::LevelUp, [](WorkShopLayer&, const json& reply) {
+    request({.key = "workshop_levelup", .fields = {{"t", nullptr}, {"s", site}}, .refusals = kLevelUpRefusals}, [](WorkShopLayer&, const json& reply) {
         addToScene(WorkShopUpLayer::create(reply), kPreviewZ);
     });
 }
 
 void WorkShopLayer::levelup(int site) {
     if (closing()) return;
-    ask("workshop_levelup", {{"t", 1}, {"s", site}}, rules::Ask::LevelUp, [site](WorkShopLayer& me, const json& reply) {
+    request({.key = "workshop_levelup", .fields = {{"t", 1}, {"s", site}}, .refusals = kLevelUpRefusals}, [site](WorkShopLayer& me, const json& reply) {
         static constexpr const char* kCopied[] = {"volume", "yield", "level", "full_level", "add"};
         for (const char* field : kCopied)
             if (!totals::numeric(jsonGet(reply, field))) {

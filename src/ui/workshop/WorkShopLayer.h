@@ -52,9 +52,6 @@ private:
     void askLevelUp(int site);
     void scrollBy(int step);
     void close();
-    // Sends a catalogue request and reads its reply itself: status 1 to `onOk`, every other
-    // reply to the request's refusal text.
-    void ask(const char* key, json fields, workshopRules::Ask kind, std::function<void(WorkShopLayer&, const json&)> onOk);
 
     std::shared_ptr<json> data_;
     int position_ = 0;

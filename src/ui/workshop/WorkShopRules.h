@@ -20,9 +20,4 @@ double barWidth(const json& site);
 enum class SiteState { Open, Full, Unlockable, Closed };
 SiteState stateOf(int site, int open, const json& record);
 
-// The four requests, each with its own table of refusals.
-enum class Ask { Index, Collect, Unlock, LevelUp };
-// The text a refused reply shows (any status but 1; a reply without one is "any other").
-std::string refusalText(const json& reply, Ask ask);
-
 }  // namespace workshopRules
