@@ -22,8 +22,6 @@
 #include "base/Screen.h"
 #include "ui/hero/HeroTabBar.h"
 
-using kit::kHintZ;
-
 namespace hr = heroRecords;
 using engine::ui::ImageView;
 using kit::setFrame;

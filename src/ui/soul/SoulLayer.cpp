@@ -24,8 +24,6 @@
 #include "ui/soul/SoulRules.h"
 #include "ui/soul/SoulShuoMingLayer.h"
 
-using kit::kHintZ;
-
 namespace hr = heroRecords;
 namespace sr = soulRules;
 using engine::ui::ImageView;

@@ -14,8 +14,6 @@
 #include "ui/soul/SoulLayer.h"
 #include "ui/soul/SoulRules.h"
 
-using kit::kHintZ;
-
 namespace sr = soulRules;
 
 namespace {
