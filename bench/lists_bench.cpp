@@ -926,6 +926,11 @@ std::function<std::shared_ptr<engine::Node>()> screenOf(const std::string& list,
             Global::dataMgr->put("cross_server_store", std::make_shared<json>(r));
             return CrossServerStoreLayer::create();
         };
+    if (list == "bag")
+        return [r = json{{"status", 1}, {"list", equipments(n)}}] {
+            Global::dataMgr->put(pack::kCacheKey, std::make_shared<json>(r));
+            return pack::create();
+        };
     return {};
 }
 
@@ -954,7 +959,7 @@ struct Lengths {
     int shortN, longN;
 };
 constexpr Lengths kLists[] = {{"foster", 20, 500}, {"manual", 9, 300},   {"achievements", 10, 100}, {"tavern", 9, 100},
-                              {"dungeon", 10, 200}, {"members", 7, 200}, {"store", 8, 200}};
+                              {"dungeon", 10, 200}, {"members", 7, 200}, {"store", 8, 200},   {"bag", 16, 400}};
 
 void BM_ListOpenLongOverShort(benchmark::State& state) {
     Services s;
@@ -962,7 +967,7 @@ void BM_ListOpenLongOverShort(benchmark::State& state) {
     state.SetLabel(l.list);
     longOverShort(state, l.shortN, l.longN, [&](int n) { return openOrClose(screenOf(l.list, n), true); });
 }
-BENCHMARK(BM_ListOpenLongOverShort)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOpenLongOverShort)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 void BM_ListCloseLongOverShort(benchmark::State& state) {
     Services s;
@@ -970,7 +975,7 @@ void BM_ListCloseLongOverShort(benchmark::State& state) {
     state.SetLabel(l.list);
     longOverShort(state, l.shortN, l.longN, [&](int n) { return openOrClose(screenOf(l.list, n), false); });
 }
-BENCHMARK(BM_ListCloseLongOverShort)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListCloseLongOverShort)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // Decoding the roster reply alone, the least of an open that the main thread must do whatever
 // the screen does (the median of nine).

@@ -34,7 +34,6 @@ void PageView::insertPage(const WidgetPtr& page, size_t index) {
     pages_.insert(pages_.begin() + long(index), page);
     lazy_.insert(lazy_.begin() + long(index), Lazy{});
     getInnerContainer()->addChildBefore(page, madeAfter(index));
-    namesStale_ = true;
     layoutPages();
 }
 
@@ -44,12 +43,11 @@ Node* PageView::madeAfter(size_t index) const {
     return nullptr;
 }
 
-void PageView::addLazyPage(std::vector<std::string> names, Maker make) {
+void PageView::addLazyPage(Maker make) {
     if (!make) return;
     pages_.push_back(nullptr);
-    lazy_.push_back(Lazy{std::move(make), std::move(names), false});
+    lazy_.push_back(Lazy{std::move(make), false});
     ++lazyCount_;
-    namesStale_ = true;
     // Nothing made moves: only the container grows, so adding many pages stays linear.
     Size view = getContentSize();
     setInnerContainerSize(Size(view.width * float(pages_.size()), view.height));
@@ -87,7 +85,6 @@ Widget* PageView::make(size_t index, bool keep) {
     pages_[index] = page;
     lazy_[index].kept = keep;
     getInnerContainer()->addChildBefore(page, madeAfter(index));
-    namesStale_ = true;
     placePage(index);
     return page.get();
 }
@@ -108,8 +105,7 @@ void PageView::fillView() {
             WidgetPtr gone = std::move(pages_[i]);
             pages_[i] = nullptr;
             gone->removeFromParent();
-            namesStale_ = true;
-        }
+                }
     }
     if (isDragging()) viewMoved_ = true;
 }
@@ -137,21 +133,10 @@ std::string PageView::describe() const { return ScrollView::describe() + " pages
 
 Node* PageView::childOnDemand(const std::string& name) {
     if (lazyCount_ == 0) return nullptr;
-    std::optional<size_t> at;
-    if (finder_) {
-        at = finder_(name);
-        // A page made already was searched before this was asked.
-        if (at && (*at >= pages_.size() || pages_[*at] || !lazy_[*at].make)) at.reset();
-    } else {
-        if (namesStale_) {
-            unmadeByName_.clear();
-            for (size_t i = 0; i < pages_.size(); ++i)
-                if (!pages_[i] && lazy_[i].make)
-                    for (const std::string& n : lazy_[i].names) unmadeByName_.try_emplace(n, i);
-            namesStale_ = false;
-        }
-        if (auto it = unmadeByName_.find(name); it != unmadeByName_.end()) at = it->second;
-    }
+    if (!finder_) return nullptr;
+    std::optional<size_t> at = finder_(name);
+    // A page made already was searched before this was asked.
+    if (at && (*at >= pages_.size() || pages_[*at] || !lazy_[*at].make)) at.reset();
     if (!at) return nullptr;
     Widget* page = make(*at, true);
     if (!page) return nullptr;
@@ -173,7 +158,6 @@ void PageView::removePageAtIndex(size_t index) {
     pages_.erase(pages_.begin() + long(index));
     if (lazy_[index].make) --lazyCount_;
     lazy_.erase(lazy_.begin() + long(index));
-    namesStale_ = true;
     if (page) page->removeFromParent();
     layoutPages();
     setCurPageIndex(cur_);
@@ -184,7 +168,6 @@ void PageView::removeAllPages() {
     pages_.clear();
     lazy_.clear();
     lazyCount_ = 0;
-    namesStale_ = true;
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         if (*it) (*it)->removeFromParent();
     layoutPages();

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -30,12 +29,10 @@ public:
 
     void addPage(const WidgetPtr& page);
     // A page made when it is needed: when it comes within a page of the view, or is asked for by
-    // its place (getPage) or by one of `names` (the page's own name first, then the names of
-    // what it will hold, found by findWidget before it is made). Pages made for the view alone
-    // are let go again when the view is far from them.
-    void addLazyPage(std::vector<std::string> names, Maker make);
-    // For many lazy pages: which page (from 0) holds `name`, by rule, in place of each page's
-    // names; nullopt for a name no page holds.
+    // its place (getPage) or by a name the finder places on it (found by findWidget before it is
+    // made). Pages made for the view alone are let go again when the view is far from them.
+    void addLazyPage(Maker make);
+    // Which lazy page (from 0) holds `name`, by rule; nullopt for a name no page holds.
     using Finder = std::function<std::optional<size_t>(const std::string& name)>;
     void setPageFinder(Finder find) { finder_ = std::move(find); }
     void insertPage(const WidgetPtr& page, size_t index);
@@ -75,7 +72,6 @@ protected:
 private:
     struct Lazy {
         Maker make;  // empty for a page added made
-        std::vector<std::string> names;
         bool kept = false;
     };
     Widget* make(size_t index, bool keep);
@@ -84,9 +80,7 @@ private:
     void placePage(size_t index);
     void fillView();
     std::vector<Lazy> lazy_;  // beside pages_, one for each
-    std::unordered_map<std::string, size_t> unmadeByName_;
     Finder finder_;
-    bool namesStale_ = true;
     size_t lazyCount_ = 0;
     bool viewMoved_ = true;
     void layoutPages();

@@ -62,7 +62,7 @@ bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowK
         return first + page - 1;
     });
     for (size_t p = 1; p <= count; ++p)
-        view.addLazyPage({}, [layout, &kind, p, screen, checked, shared]() -> engine::ui::WidgetPtr {
+        view.addLazyPage([layout, &kind, p, screen, checked, shared]() -> engine::ui::WidgetPtr {
             engine::ui::WidgetPtr page = makeRow(*layout, kind, p);
             if (!page) return nullptr;
             if (!std::exchange(*checked, true)) checkRow(screen, kind, *page);

@@ -4,6 +4,7 @@
 
 #include "commonData/StringTable.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/PageView.h"
 #include "ui/pack/BagItem.h"
 #include "ui/pack/pack.h"
 
@@ -66,7 +67,7 @@ TEST_F(Bag, PagesCellsAndDotsFollowTheList) {
         for (size_t i = 1; i <= c.pages; ++i) shown += this->shown("pack/dot_" + std::to_string(i));
         EXPECT_EQ(shown, c.dotsShown);
         EXPECT_EQ(bag->bSelect(), 1u);
-        // Every cell of every page is built at opening; entry i sits in cell i.
+        // A cell of any page is reached, made or not; entry i sits in cell i.
         const size_t last = (static_cast<size_t>(c.items) - 1) / 16 + 1;
         const int lastPlace = (c.items - 1) % 16 + 1;
         ASSERT_NE(cellAt(static_cast<int>(last), lastPlace), nullptr);
@@ -323,6 +324,30 @@ TEST_F(Bag, ASwipeTurnsThePageAndTapsPickFromIt) {
     EXPECT_EQ(text("pack/name_lbl"), "剑17");
     tapAt(place(2));  // an empty place
     EXPECT_EQ(bag->bSelect(), 17u);
+}
+
+// Pages are made as they are needed: one only looked at is let go far from the view and drawn
+// again from the list, while the page of a cell the bag changed (the selection) stays as it is.
+TEST_F(Bag, PagesFarFromTheViewAreLetGoButAChangedCellKeepsItsPage) {
+    pack* bag = open(bagOf(200));
+    ASSERT_NE(bag, nullptr);
+    auto* view = dynamic_cast<engine::ui::PageView*>(node("pack/page_view"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->madePage(12), nullptr);  // the last page, not made at opening
+    ASSERT_NE(view->madePage(1), nullptr);   // the next one, made beside the view
+    view->setCurPageIndex(9);
+    harness->run(0.2f);
+    EXPECT_EQ(view->madePage(1), nullptr);
+    ASSERT_NE(view->madePage(0), nullptr);
+    EXPECT_NE(node("pack/page_1/cell_1/selected"), nullptr);
+    view->setCurPageIndex(1);
+    harness->run(0.2f);
+    ASSERT_NE(cellAt(2, 1), nullptr);
+    EXPECT_EQ(jsonInt(cellAt(2, 1)->getData(), "id"), 17);
+    EXPECT_EQ(node("pack/page_2/cell_1/selected"), nullptr);
+    tapAt(place(1));
+    EXPECT_EQ(bag->bSelect(), 17u);
+    EXPECT_EQ(text("pack/name_lbl"), "剑17");
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ std::vector<std::string> cellNames() {
     return names;
 }
 
-std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, const std::string& screen, const kit::RowKind& page,
-                                            size_t pages, const std::function<const json&(size_t index)>& record) {
-    std::vector<std::shared_ptr<BagItem>> cells;
-    std::vector<size_t> numbers;
-    for (size_t p = 1; p <= pages; ++p) numbers.push_back(p);
-    const auto built = kit::buildRows<size_t>(screen, page, numbers, [&](engine::ui::Widget& sheet, const size_t& p, size_t) {
-        sheet.setContentSize(view.getContentSize());
+void Grid::build(engine::ui::PageView& view, const std::string& screen, const kit::RowKind& page, size_t pages,
+                 std::function<const json&(size_t index)> record) {
+    view_ = std::static_pointer_cast<engine::ui::PageView>(view.self());
+    cells_->assign(pages * kPerPage, {});
+    const engine::Size size = view.getContentSize();
+    auto draw = [cells = cells_, size, record = std::move(record)](engine::ui::Widget& sheet, size_t p) {
+        sheet.setContentSize(size);
         sheet.setTouchEnabled(false);
         // A cell takes its place's spot in the page; the place itself holds nothing to draw.
         size_t k = 0;
@@ -33,14 +33,23 @@ std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, const st
                 spot->removeFromParent();
             }
             cell->setName(name);
-            const json& item = record((p - 1) * kPerPage + k);
+            const size_t index = (p - 1) * kPerPage + k;
+            const json& item = record(index);
             if (item.is_object()) cell->setData(item);
             sheet.addChild(cell);
-            cells.push_back(cell);
+            (*cells)[index - 1] = cell;
         }
-    });
-    for (const auto& sheet : built) view.addPage(sheet);
-    return cells;
+    };
+    // A bare cell name is the first page's, as a search of the whole grid finds it.
+    kit::fillPages(view, screen, page, pages, std::move(draw),
+                   [](const std::string& name) -> size_t { return kit::numberAfter(name, "cell_") != 0 ? 1 : 0; });
+}
+
+BagItem* Grid::cell(size_t index) const {
+    auto view = view_.lock();
+    if (!view || index < 1 || index > cells_->size()) return nullptr;
+    view->getPage((index - 1) / kPerPage);
+    return (*cells_)[index - 1].lock().get();
 }
 
 void followPages(engine::ui::PageView& view, std::function<void(int page)> turned) {

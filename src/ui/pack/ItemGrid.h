@@ -1,5 +1,5 @@
-// The paged grid of item cells that the bag and the strengthening screen share: every cell of
-// every page built at once, and the row of page dots that follows the page shown.
+// The paged grid of item cells that the bag and the strengthening screen share: a page's cells
+// are made when the page is needed, and the row of page dots follows the page shown.
 #pragma once
 
 #include <functional>
@@ -25,9 +25,20 @@ inline constexpr size_t kMaxDots = 12;
 // layout places.
 std::vector<std::string> cellNames();
 // Pages "page_1".. from the page layout of `page`, each cell drawn where the layout places its
-// cell; the cell of list index i is element i - 1 of the result. `record(i)` is null past the list.
-std::vector<std::shared_ptr<BagItem>> build(engine::ui::PageView& view, const std::string& screen, const kit::RowKind& page,
-                                            size_t pages, const std::function<const json&(size_t index)>& record);
+// cell, from `record(i)` (null past the list) as the page is made. A page that was only looked at
+// may be let go and drawn again from the records; one whose cell was asked for stays.
+class Grid {
+public:
+    void build(engine::ui::PageView& view, const std::string& screen, const kit::RowKind& page, size_t pages,
+               std::function<const json&(size_t index)> record);
+    // The cell of list index i (from 1), its page made and kept; null past the pages.
+    BagItem* cell(size_t index) const;
+
+private:
+    std::weak_ptr<engine::ui::PageView> view_;
+    // Filled as pages are made; a page let go leaves its cells expired.
+    std::shared_ptr<std::vector<std::weak_ptr<BagItem>>> cells_ = std::make_shared<std::vector<std::weak_ptr<BagItem>>>();
+};
 // Calls back with the page shown (from 1) on every turn.
 void followPages(engine::ui::PageView& view, std::function<void(int page)> turned);
 // Dots "dot_1".. on `root`; only the first twelve are shown.

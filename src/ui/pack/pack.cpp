@@ -65,7 +65,7 @@ const json& pack::entry(size_t index) const {
     return e.is_object() ? e : jsonNull();
 }
 
-BagItem* pack::cell(size_t index) const { return index >= 1 && index <= cells_.size() ? cells_[index - 1].get() : nullptr; }
+BagItem* pack::cell(size_t index) const { return cells_.cell(index); }
 
 void pack::init() {
     auto blocker = KillMessageDialog::create();
@@ -92,7 +92,7 @@ void pack::buildPages() {
     const size_t n = list().size();
     pages_ = (n + kPerPage - 1) / kPerPage;
     if (view && root) {
-        cells_ = itemGrid::build(*view, typeName(), kPage, pages_, [this](size_t i) -> const json& { return entry(i); });
+        cells_.build(*view, typeName(), kPage, pages_, [this](size_t i) -> const json& { return entry(i); });
         itemGrid::followPages(*view, [w = weak()](int page) {
             if (auto me = w.lock()) {
                 me->page_ = page;

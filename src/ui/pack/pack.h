@@ -64,7 +64,7 @@ private:
     const json& entry(size_t index) const;
 
     std::shared_ptr<json> data_;  // the cached "bag" reply, changed in place
-    std::vector<std::shared_ptr<BagItem>> cells_;
+    itemGrid::Grid cells_;
     std::shared_ptr<DialogOwner> dialogs_ = std::make_shared<DialogOwner>();
     size_t bSelect_ = 0;
     size_t pages_ = 0;

@@ -47,7 +47,7 @@ const json& qianghua::item(size_t index) const {
     return e.is_object() ? e : jsonNull();
 }
 
-BagItem* qianghua::cell(size_t index) const { return index >= 1 && index <= cells_.size() ? cells_[index - 1].get() : nullptr; }
+BagItem* qianghua::cell(size_t index) const { return cells_.cell(index); }
 
 bool qianghua::pickable(size_t index) const { return cell(index) && item(index).is_object(); }
 
@@ -90,7 +90,7 @@ void qianghua::buildGrid() {
     // An empty list still shows one page of empty cells.
     pages_ = std::max<size_t>(1, (count_ + kPerPage - 1) / kPerPage);
     if (view && root) {
-        cells_ = itemGrid::build(*view, typeName(), kPage, pages_, [this](size_t i) -> const json& { return item(i); });
+        cells_.build(*view, typeName(), kPage, pages_, [this](size_t i) -> const json& { return item(i); });
         itemGrid::followPages(*view, [w = weak()](int page) {
             if (auto me = w.lock()) {
                 me->page_ = page;

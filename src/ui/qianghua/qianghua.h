@@ -70,7 +70,7 @@ private:
 
     std::shared_ptr<json> data_;  // the cached "qianghua" reply
     json record_;                 // the record on the panel
-    std::vector<std::shared_ptr<BagItem>> cells_;
+    itemGrid::Grid cells_;
     size_t count_ = 0;
     size_t pages_ = 1;
     size_t select_ = 1;

@@ -27,64 +27,58 @@ using engine::NodePtr;
 
 namespace {
 
-ScreenRow hallRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
-    return readsCache({.name = name,
-                       .layouts = {TrainingHallLayer::kLayout, TrainingHallLayer::kPlaceRow.layout},
-                       .widgets = &TrainingHallLayer::kWidgets,
-                       .built = {"place_list", "place_row_1"},
-                       .windowId = WinID::TrainingHall,
-                       .cacheKey = TrainingHallLayer::kCacheKey,
-                       .routerKeys = std::move(keys),
-                       .factory = [](SharedJson) -> NodePtr { return TrainingHallLayer::create(); },
-                       .fixture = fixture});
+// The classes shown in several forms: each form's row names itself, its router keys and its
+// fixture, and the class's part of the row is filled in here.
+ScreenRow hallRow(ScreenRow form) {
+    form.layouts = {TrainingHallLayer::kLayout, TrainingHallLayer::kPlaceRow.layout};
+    form.widgets = &TrainingHallLayer::kWidgets;
+    form.built = {"place_list", "place_row_1"};
+    form.windowId = WinID::TrainingHall;
+    form.cacheKey = TrainingHallLayer::kCacheKey;
+    form.factory = [](SharedJson) -> NodePtr { return TrainingHallLayer::create(); };
+    return readsCache(std::move(form));
 }
 
-ScreenRow altarRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
-    return {.name = name,
-            .layouts = {HeroAltarLayer::kLayout, HeroAltarLayer::kPage.layout, HeroAltarLayer::kCell.layout},
-            .widgets = &HeroAltarLayer::kWidgets,
-            .built = {"altar_page_1", "hero_cell_1", "dot_1", "dot_marker"},
-            .windowId = WinID::HeroAltar,
-            .routerKeys = std::move(keys),
-            .factory = [](SharedJson reply) -> NodePtr { return HeroAltarLayer::create(std::shared_ptr<const json>(reply)); },
-            .fixture = fixture};
+ScreenRow altarRow(ScreenRow form) {
+    form.layouts = {HeroAltarLayer::kLayout, HeroAltarLayer::kPage.layout, HeroAltarLayer::kCell.layout};
+    form.widgets = &HeroAltarLayer::kWidgets;
+    form.built = {"altar_page_1", "hero_cell_1", "dot_1", "dot_marker"};
+    form.windowId = WinID::HeroAltar;
+    form.factory = [](SharedJson reply) -> NodePtr { return HeroAltarLayer::create(std::shared_ptr<const json>(reply)); };
+    return form;
 }
 
-ScreenRow fosterRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
-    return {.name = name,
-            .layouts = {FosterLayer::kLayout, FosterLayer::kHeroCell.layout},
-            .widgets = &FosterLayer::kWidgets,
-            .built = {"foster_hero_1"},
-            .windowId = WinID::ToCultivate,
-            .routerKeys = std::move(keys),
-            .factory = [](SharedJson reply) -> NodePtr { return FosterLayer::create(reply); },
-            .fixture = fixture};
+ScreenRow fosterRow(ScreenRow form) {
+    form.layouts = {FosterLayer::kLayout, FosterLayer::kHeroCell.layout};
+    form.widgets = &FosterLayer::kWidgets;
+    form.built = {"foster_hero_1"};
+    form.windowId = WinID::ToCultivate;
+    form.factory = [](SharedJson reply) -> NodePtr { return FosterLayer::create(reply); };
+    return form;
 }
 
-ScreenRow inheritRow(std::string_view name, std::vector<std::string_view> keys, std::string_view fixture) {
-    return {.name = name,
-            .layouts = {HeroInheritLayer::kLayout, HeroInheritLayer::kListHero.layout},
-            .widgets = &HeroInheritLayer::kWidgets,
-            .built = {"list_hero_1"},
-            .routerKeys = std::move(keys),
-            .factory = [](SharedJson reply) -> NodePtr { return HeroInheritLayer::create(reply ? *reply : json()); },
-            .fixture = fixture};
+ScreenRow inheritRow(ScreenRow form) {
+    form.layouts = {HeroInheritLayer::kLayout, HeroInheritLayer::kListHero.layout};
+    form.widgets = &HeroInheritLayer::kWidgets;
+    form.built = {"list_hero_1"};
+    form.factory = [](SharedJson reply) -> NodePtr { return HeroInheritLayer::create(reply ? *reply : json()); };
+    return form;
 }
 
 }  // namespace
 
 std::vector<ScreenRow> city() {
     return {
-        fosterRow("FosterLayer", {"fu_9"}, "world/cultivate/index.json"),
+        fosterRow({.name = "FosterLayer", .routerKeys = {"fu_9"}, .fixture = "world/cultivate/index.json"}),
         // The selected hero holds a pending roll: both panels.
-        fosterRow("FosterLayer pending", {}, "foster/pending_first.json"),
-        altarRow("HeroAltarLayer", {"fu_47"}, "world/muster/index.json"),
+        fosterRow({.name = "FosterLayer pending", .fixture = "foster/pending_first.json"}),
+        altarRow({.name = "HeroAltarLayer", .routerKeys = {"fu_47"}, .fixture = "world/muster/index.json"}),
         // Ten heroes on two pages and a dismissal cooling down.
-        altarRow("HeroAltarLayer two pages", {}, "altar/roster_ten.json"),
-        hallRow("TrainingHallLayer", {"fu_48"}, "world/practice/index.json"),
+        altarRow({.name = "HeroAltarLayer two pages", .fixture = "altar/roster_ten.json"}),
+        hallRow({.name = "TrainingHallLayer", .routerKeys = {"fu_48"}, .fixture = "world/practice/index.json"}),
         // Its two other panels: a resting hero's durations and a hero at its rebirth point.
-        hallRow("TrainingHallLayer resting", {}, "training/hall_resting.json"),
-        hallRow("TrainingHallLayer at rebirth", {}, "training/hall_rebirth.json"),
+        hallRow({.name = "TrainingHallLayer resting", .fixture = "training/hall_resting.json"}),
+        hallRow({.name = "TrainingHallLayer at rebirth", .fixture = "training/hall_rebirth.json"}),
         {.name = "MysticalStoreLayer",
          .layouts = {MysticalStoreLayer::kLayout, MysticalStoreLayer::kCell.layout},
          .widgets = &MysticalStoreLayer::kWidgets,
@@ -111,9 +105,9 @@ std::vector<ScreenRow> city() {
              return screen;
          },
          .fixture = "world/tavern/trade_batch.json"},
-        inheritRow("HeroInheritLayer", {"fu_50"}, "world/general_inherit/index.json"),
+        inheritRow({.name = "HeroInheritLayer", .routerKeys = {"fu_50"}, .fixture = "world/general_inherit/index.json"}),
         // Without the fourth mode, its row hidden.
-        inheritRow("HeroInheritLayer three modes", {}, "inherit/three_modes.json"),
+        inheritRow({.name = "HeroInheritLayer three modes", .fixture = "inherit/three_modes.json"}),
         {.name = "HeroInheritPlayerMethod",
          .layouts = {HeroInheritPlayerMethod::kLayout},
          .widgets = &HeroInheritPlayerMethod::kWidgets,
