@@ -158,7 +158,7 @@ void CircleDialog::next() {
     asking_ = true;
     std::weak_ptr<CircleDialog> w = std::static_pointer_cast<CircleDialog>(self());
     // The position moves only with the reply: a request that never arrives is asked again for
-    // the same notice on the next press.
+    // the same notice on the next press. Every status moves it: a refusal's notice shows empty.
     kit::post({.base = APP_DATA.T2_URL, .c = "message", .m = "index", .fields = {{"id", uids_[target - 1]}}},
               [w, target](const json& reply) {
                   auto me = w.lock();

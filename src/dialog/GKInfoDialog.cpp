@@ -60,6 +60,7 @@ bool stageRequest(const std::weak_ptr<engine::Node>& owner, const std::string& c
     auto ended = [owner, onEnd] {
         if (!owner.expired() && onEnd) onEnd();
     };
+    // Its callers read every status themselves (the stage's reports open whatever came back).
     kit::post({.base = APP_DATA.T2_URL, .c = c, .m = m, .fields = std::move(fields)},
               [owner, ended, onReply = std::move(onReply)](const json& reply) {
                   if (owner.expired()) return;
@@ -230,22 +231,14 @@ json GKInfoDialog::stageFields() const {
 
 void GKInfoDialog::attack() {
     if (busy_) return;
-    std::weak_ptr<GKInfoDialog> w = weak();
-    busy_ = stageRequest(
-        w, "map", "action", stageFields(),
-        [w](const json& reply) {
-            if (auto me = w.lock()) me->onAttack(reply);
-        },
-        [w] {
-            if (auto me = w.lock()) me->busy_ = false;
-        });
+    busy_ = request({.base = APP_DATA.T2_URL, .c = "map", .m = "action", .fields = stageFields(), .refusals = kActionRefusals,
+                     .onEnd = [w = weak()](kit::Outcome) {
+                         if (auto me = w.lock()) me->busy_ = false;
+                     }},
+                    [](GKInfoDialog& me, const json& reply) { me.onAttack(reply); });
 }
 
 void GKInfoDialog::onAttack(const json& reply) {
-    if (jsonNum(reply, "status") != 1 || !reply.is_object()) {
-        kit::showHint(STRING.text(actionRefusalKey(jsonInt(reply, "status"))), kHintZ);
-        return;
-    }
     const json& info = jsonGet(info_, "info");
     json report = reply;
     report["s"] = jsonGet(info, "missionstage");

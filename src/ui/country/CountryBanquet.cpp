@@ -131,17 +131,16 @@ void CountryBanquetLayer::setTimes(const json& times) { setText(widget("times"),
 
 void CountryBanquetLayer::poll() {
     if (closing()) return;
-    kit::post({.key = "banquet", .quiet = true}, [w = weak()](const json& reply) {
-        auto me = w.lock();
-        // Only a readable state replaces the screen's; a refusal or a late reply leaves it be.
-        if (!me || me->closing() || !kit::statusOk(reply)) return;
-        me->data_ = reply;
-        me->update_list();
-        if (banquetRules::hasTeam(jsonGet(me->data_, "team")))
-            me->update_team();
+    // Only a readable state replaces the screen's; a refusal leaves it be and shows nothing.
+    request({.key = "banquet", .otherwise = kit::Hint{.form = kit::HintForm::Silent}, .quiet = true, .latch = false},
+            [](CountryBanquetLayer& me, const json& reply) {
+        me.data_ = reply;
+        me.update_list();
+        if (banquetRules::hasTeam(jsonGet(me.data_, "team")))
+            me.update_team();
         else
-            me->update_banquet();
-    }, [] {});
+            me.update_banquet();
+    });
 }
 
 void CountryBanquetLayer::update_banquet() {
@@ -263,7 +262,7 @@ void CountryBanquetLayer::openFeast(int kind) {
     request({.key = "banquet_open", .fields = {{"id", kind}}, .refusals = kOpenRefusals,
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
-        if (me.closing() || teamMissing(reply)) return;
+        if (teamMissing(reply)) return;
         me.data_["team"] = jsonGet(reply, "team");
         takeList(me.data_, reply);
         me.update_team();
@@ -359,7 +358,7 @@ void CountryBanquetLayer::kick(const json& uid) {
     request({.key = "banquet_kickout", .fields = {{"uid", uid}}, .refusals = kKickRefusals,
              .otherwise = banquetRules::kOtherRefusal},
             [](CountryBanquetLayer& me, const json& reply) {
-        if (me.closing() || teamMissing(reply)) return;
+        if (teamMissing(reply)) return;
         me.data_["team"] = jsonGet(reply, "team");
         me.update_team();
     });

@@ -423,18 +423,17 @@ void CountryLayer::withdraw() {
     const json& row = jsonGet(applies_, size_t(select_member_ - 1));
     if (!row.is_object()) return;
     const json id = jsonGet(row, "id");
-    kit::post({.key = "country_del_apply", .fields = {{"id", id}}},
-              [w = weak(), id](const json& reply) {
-        auto me = w.lock();
-        if (!me || me->closing() || !kit::statusOk(reply)) return;
+    // A refused withdrawal shows nothing.
+    request({.key = "country_del_apply", .fields = {{"id", id}}, .otherwise = kit::Hint{.form = kit::HintForm::Silent}},
+            [id](CountryLayer& me, const json&) {
         // The row withdrawn is the one asked about, wherever it stands now.
         json kept = json::array();
-        for (const json& r : me->applies_)
+        for (const json& r : me.applies_)
             if (!(jsonGet(r, "id") == id || jsonToStr(jsonGet(r, "id")) == jsonToStr(id))) kept.push_back(r);
-        me->applies_ = kept;
-        me->select_member_ = 1;
-        me->drawApplies();
-        if (!me->applies_.empty()) me->showInfoOf(jsonGet(me->applies_[0], "id"));
+        me.applies_ = kept;
+        me.select_member_ = 1;
+        me.drawApplies();
+        if (!me.applies_.empty()) me.showInfoOf(jsonGet(me.applies_[0], "id"));
     });
 }
 

@@ -310,6 +310,7 @@ void CountryLayer::audit(const json& uid, int type) {
         me.drawJoinRows();
     };
     std::weak_ptr<CountryLayer> w = weak();
+    // Status -2 (the applicant joined elsewhere or withdrew) drops the row too.
     kit::post({.key = "country_audit", .fields = {{"uid", uid}, {"type", type}}},
               [w, drop](const json& reply) {
         auto me = w.lock();
@@ -327,15 +328,10 @@ void CountryLayer::audit(const json& uid, int type) {
 
 void CountryLayer::ignoreAll() {
     // Its refusals other than those of the table read as a failed list, not as a general failure.
-    kit::post({.key = "country_ignore_all"}, [w = weak()](const json& reply) {
-        auto me = w.lock();
-        if (!me || me->closing()) return;
-        if (!kit::statusOk(reply)) {
-            kit::showHint(kit::hintText(kit::refusalOf(reply, kIgnoreAll, {"get_country_list_fail"}, true), reply), kHintZ);
-            return;
-        }
-        me->joinRows_ = json::array();
-        me->drawJoinRows();
+    request({.key = "country_ignore_all", .refusals = kIgnoreAll, .otherwise = kit::Hint{"get_country_list_fail"}},
+            [](CountryLayer& me, const json&) {
+        me.joinRows_ = json::array();
+        me.drawJoinRows();
     });
 }
 

@@ -213,6 +213,7 @@ void ExpostulationLayer::tab(int which) {
     }
     setLooks(which);
     tabOut_ = true;
+    // A tab's list comes with status 1 and also with -2 (the running tab) or 2 (the adoptable tab).
     kit::post({.key = which == 1 ? "expostulation" : "expostulation_authstr"}, [w = weak(), which](const json& reply) {
         auto me = w.lock();
         if (!me) return;

@@ -171,6 +171,7 @@ void HeroAchieveLayer::showTotals(const json& addition) {
 
 void HeroAchieveLayer::openAchievements() {
     std::weak_ptr<HeroAchieveLayer> w = weak();
+    // Status -1 shows the activity closed; a list of sets opens whatever status came with it.
     kit::post({.base = APP_DATA.T2_URL, .c = "general_book", .m = "get_achievement_list"}, [w](const json& reply) {
         auto me = w.lock();
         if (!me || me->closing()) return;

@@ -224,22 +224,21 @@ void HeroAltarLayer::touchEnded(engine::Touch& touch) {
 
 void HeroAltarLayer::select(size_t index) {
     if (index == click_id_) return;
-    std::weak_ptr<HeroAltarLayer> w = weak();
-    kit::post({.base = APP_DATA.T2_URL, .c = "muster", .m = "get_general_info", .fields = {{"gid", jsonGet(entry(index), "id")}}},
-              [w, index](const json& reply) {
-                  auto me = w.lock();
-                  if (!me || me->closing()) return;
-                  const json& info = jsonGet(reply, "info");
-                  if (!kit::statusOk(reply) || !info.is_object()) {
-                      hint(STRING.text("can_not_get_hero_data"));
-                      return;
-                  }
-                  me->showHeroInfo(info);
-                  if (engine::Node* old = me->cell(me->click_id_)) show(engine::ui::findWidget(old, "selected"), false);
-                  if (engine::Node* now = me->cell(index)) show(engine::ui::findWidget(now, "selected"), true);
-                  me->click_id_ = index;
-                  kit::tellGuide();
-              });
+    // A look-up: taps stay free while it is out. A success without details takes the refusals' text.
+    request({.base = APP_DATA.T2_URL, .c = "muster", .m = "get_general_info", .fields = {{"gid", jsonGet(entry(index), "id")}},
+             .otherwise = kit::Hint{"can_not_get_hero_data"}, .latch = false},
+            [index](HeroAltarLayer& me, const json& reply) {
+                const json& info = jsonGet(reply, "info");
+                if (!info.is_object()) {
+                    hint(STRING.text("can_not_get_hero_data"));
+                    return;
+                }
+                me.showHeroInfo(info);
+                if (engine::Node* old = me.cell(me.click_id_)) show(engine::ui::findWidget(old, "selected"), false);
+                if (engine::Node* now = me.cell(index)) show(engine::ui::findWidget(now, "selected"), true);
+                me.click_id_ = index;
+                kit::tellGuide();
+            });
 }
 
 // --- the detail panel ---
@@ -324,6 +323,7 @@ void HeroAltarLayer::goOut() {
 void HeroAltarLayer::recall(const json& gid, int confrim) {
     std::weak_ptr<HeroAltarLayer> w = weak();
     const size_t index = click_id_;
+    // Status 2 asks to confirm the recall first.
     kit::post({.base = APP_DATA.T2_URL, .c = "muster", .m = "go_rest", .fields = {{"confrim", confrim}, {"gid", gid}}},
               [w, gid, confrim, index](const json& reply) {
                   auto me = w.lock();
@@ -357,9 +357,7 @@ void HeroAltarLayer::recall(const json& gid, int confrim) {
 void HeroAltarLayer::askSale() {
     request({.base = APP_DATA.T2_URL, .c = "muster", .m = "sale_general",
              .fields = {{"confirm", 0}, {"gid", jsonGet(heroData_, "id")}}, .refusals = kSale},
-            [](HeroAltarLayer& me, const json& reply) {
-                if (!me.closing()) me.showQuote(reply);
-            });
+            [](HeroAltarLayer& me, const json& reply) { me.showQuote(reply); });
 }
 
 void HeroAltarLayer::showQuote(const json& reply) {
@@ -400,7 +398,7 @@ void HeroAltarLayer::sold(const json& reply) {
         hint(STRING.text("undefined_error"));
         return;
     }
-    if (closing() || !beginClose()) return;
+    if (!beginClose()) return;
     // The old screen leaves first, so the tutorial window is popped and then pushed again.
     auto keep = shared();
     engine::Node* parent = getParent();

@@ -135,24 +135,24 @@ void MysticalStoreLayer::select(size_t index) {
     moveSelection(index);
     // Every other status has one text; a refusal or a failure puts the selection back on the
     // cell whose details are shown, so that the purchase buys what the details describe.
-    std::weak_ptr<MysticalStoreLayer> w = weak();
-    auto back = [w] {
-        if (auto me = w.lock(); me && !me->closing()) me->moveSelection(static_cast<size_t>(me->shownIndex_));
-    };
-    kit::post({.base = APP_DATA.T2_URL, .c = "shop", .m = "get_info", .fields = {{"id", jsonGet(*entry, "id")}}},
-              [w, index, back](const json& reply) {
-                  auto me = w.lock();
-                  if (!me || me->closing()) return;
-                  const json& details = jsonGet(reply, "info");
-                  if (jsonNum(reply, "status") != 1 || !details.is_object()) {
-                      kit::showHint(STRING.text("can_not_get_data"), kHintZ);
-                      back();
-                      return;
-                  }
-                  me->shownIndex_ = static_cast<int>(index);
-                  me->updataItem(details);
-              },
-              back);
+    // A look-up: the buy button stays free while it is out.
+    auto back = [](MysticalStoreLayer& me) { me.moveSelection(static_cast<size_t>(me.shownIndex_)); };
+    request({.base = APP_DATA.T2_URL, .c = "shop", .m = "get_info", .fields = {{"id", jsonGet(*entry, "id")}},
+             .otherwise = kit::Hint{"can_not_get_data"}, .refusalZ = kHintZ,
+             .onEnd = [w = weak(), back](kit::Outcome how) {
+                 if (auto me = w.lock(); me && !me->closing() && how != kit::Outcome::Taken) back(*me);
+             },
+             .latch = false},
+            [index, back](MysticalStoreLayer& me, const json& reply) {
+                const json& details = jsonGet(reply, "info");
+                if (!details.is_object()) {
+                    kit::showHint(STRING.text("can_not_get_data"), kHintZ);
+                    back(me);
+                    return;
+                }
+                me.shownIndex_ = static_cast<int>(index);
+                me.updataItem(details);
+            });
 }
 
 // --- details ---

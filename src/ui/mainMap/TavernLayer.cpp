@@ -195,7 +195,7 @@ void TavernLayer::switchTab(int tab) {
              .fields = {{"page", 1}, {"perpage", 9}, {"tab", tab}}, .refusals = kListRefusals},
             [tab](TavernLayer& me, const json& reply) {
                 // A reply to an earlier tab, should one come late, draws nothing over this one.
-                if (me.closing() || me.markID_ != tab) return;
+                if (me.markID_ != tab) return;
                 if (tab == 2) kit::tellGuide();
                 me.initList(jsonGet(reply, "list"));
             });
@@ -270,7 +270,7 @@ void TavernLayer::heroRecruit() {
     request({.base = APP_DATA.T2_URL, .c = "tavern", .m = "buy", .fields = {{"generalid", jsonGet(hero, "generalid")}},
              .refusals = kBuyRefusals},
             [hero, cell](TavernLayer& me, const json& reply) {
-                if (me.closing() || !me.paid(reply)) return;
+                if (!me.paid(reply)) return;
                 if (cell >= 1 && cell <= me.list_.size()) {
                     json& entry = me.list_[cell - 1];
                     entry["isown"] = 1;
@@ -293,7 +293,7 @@ void TavernLayer::buyBundle() {
     request({.base = APP_DATA.T2_URL, .c = "tavern", .m = "buy", .fields = {{"generalid", jsonGet(entry, "generalid")}},
              .refusals = kBuyRefusals},
             [entry, cell](TavernLayer& me, const json& reply) {
-                if (me.closing() || !me.paid(reply)) return;
+                if (!me.paid(reply)) return;
                 if (me.listTab_ == 3 && me.clickId_ == static_cast<int>(cell)) me.showCardInfo(me.list_[cell - 1]);
                 const std::string times = "X" + num(jsonGet(entry, "times"));
                 addToScene(HintDialog::createWithNode(line("bundle_bought",

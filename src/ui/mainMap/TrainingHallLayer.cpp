@@ -55,15 +55,7 @@ void fireTrainHero(long long seconds) {
     if (Global::baseMgr) Global::baseMgr->applyFn("updataTrainHero", json(seconds));
 }
 
-// A reply with status 1 whose `field` is a record; anything else is a refusal.
-bool okWith(const json& reply, const char* field) { return kit::statusOk(reply) && jsonGet(reply, field).is_object(); }
-
-void ask(std::weak_ptr<TrainingHallLayer> w, const char* key, json fields,
-         std::function<void(TrainingHallLayer&, const json&)> onReply) {
-    kit::post({.key = key, .fields = std::move(fields)}, [w, onReply = std::move(onReply)](const json& reply) {
-        if (auto me = w.lock(); me && !me->closing()) onReply(*me, reply);
-    });
-}
+bool hasInfo(const json& reply) { return jsonGet(reply, "info").is_object(); }
 
 constexpr auto& hint = kit::toast;
 
@@ -395,13 +387,15 @@ void TrainingHallLayer::start_train() {
         return;
     }
     const json fields = {{"type", check_select_}, {"pid", jsonGet(tr::placeAt(*data_, free), "id")}, {"gid", jsonGet(hero(), "id")}};
-    ask(weak(), "practice_start", fields, [](TrainingHallLayer& me, const json& reply) {
+    // The place the hero takes is one the hall has.
+    auto placed = [data = data_](const json& reply) {
+        const long long at = jsonInt(jsonGet(reply, "info"), "squence");
+        return hasInfo(reply) && at >= 1 && at <= static_cast<long long>(tr::placeCount(*data));
+    };
+    request({.key = "practice_start", .fields = fields, .refusals = tr::kStart, .check = placed},
+            [](TrainingHallLayer& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
         const long long at = jsonInt(info, "squence");
-        if (!okWith(reply, "info") || at < 1 || at > static_cast<long long>(tr::placeCount(*me.data_))) {
-            hint(kit::refusalText(reply, tr::kStart));
-            return;
-        }
         tr::fireTotal("updataSilver", jsonGet(info, "silver"));
         tr::fireTotal("updataGold", jsonGet(info, "gold"));
         show(me.widget(nth("flag_", static_cast<size_t>(me.bSelect_))), true);
@@ -424,11 +418,8 @@ void TrainingHallLayer::start_train() {
 
 void TrainingHallLayer::stop_practice() {
     const json former = jsonGet(hero(), "pid");
-    ask(weak(), "practice_stop", {{"pid", former}}, [former](TrainingHallLayer& me, const json& reply) {
-        if (!kit::statusOk(reply)) {
-            hint(kit::refusalText(reply, tr::kStop));
-            return;
-        }
+    request({.key = "practice_stop", .fields = {{"pid", former}}, .refusals = tr::kStop},
+            [former](TrainingHallLayer& me, const json&) {
         hint(STRING.text("stop_success"));
         show(me.widget(nth("flag_", static_cast<size_t>(me.bSelect_))), false);
         json& h = me.hero();
@@ -478,12 +469,10 @@ void TrainingHallLayer::confirm(const std::string& lastOfFirstLine, const json& 
 }
 
 void TrainingHallLayer::lv_up_place(const json& pid, size_t row) {
-    ask(weak(), "get_levelup_price", {{"pid", pid}}, [pid, row](TrainingHallLayer& me, const json& reply) {
+    auto priced = [](const json& reply) { return hasInfo(reply) && totals::numeric(jsonGet(jsonGet(reply, "info"), "gold")); };
+    request({.key = "get_levelup_price", .fields = {{"pid", pid}}, .refusals = tr::kLevelUpPrice, .check = priced},
+            [pid, row](TrainingHallLayer& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
-        if (!okWith(reply, "info") || !totals::numeric(jsonGet(info, "gold"))) {
-            hint(kit::refusalText(reply, tr::kLevelUpPrice));
-            return;
-        }
         me.confirm(STRING.text("lv_up_place"), jsonGet(info, "gold"),
                    StringTable::fill(STRING.text("lv_up_place_tip"), {jsonToStr(jsonGet(info, "result"))}), "practice_lv_up");
         if (Global::netMgr) Global::netMgr->get("practice_lv_up").set("pid", pid);
@@ -493,12 +482,10 @@ void TrainingHallLayer::lv_up_place(const json& pid, size_t row) {
 }
 
 void TrainingHallLayer::sendLevelUp(size_t row) {
-    ask(weak(), "practice_lv_up", json::object(), [row](TrainingHallLayer& me, const json& reply) {
+    auto known = [data = data_, row](const json& reply) { return hasInfo(reply) && row <= tr::placeCount(*data); };
+    request({.key = "practice_lv_up", .refusals = tr::kLevelUp, .check = known},
+            [row](TrainingHallLayer& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
-        if (!okWith(reply, "info") || row > tr::placeCount(*me.data_)) {
-            hint(kit::refusalText(reply, tr::kLevelUp));
-            return;
-        }
         tr::fireTotal("updataGold", jsonGet(info, "gold"));
         hint(STRING.text("practice_lv_up_success"));
         me.placeEntry(row)["level"] = jsonGet(info, "level");
@@ -507,25 +494,20 @@ void TrainingHallLayer::sendLevelUp(size_t row) {
 }
 
 void TrainingHallLayer::unclock_place(size_t row) {
-    ask(weak(), "get_unlock_price", {{"squence", row}}, [](TrainingHallLayer& me, const json& reply) {
-        if (!kit::statusOk(reply) || !totals::numeric(jsonGet(reply, "gold"))) {
-            // Refused as a level-up's price is: the confirmation is built only from a success.
-            hint(kit::refusalText(reply, tr::kLevelUpPrice));
-            return;
-        }
+    // Refused as a level-up's price is: the confirmation is built only from a success.
+    request({.key = "get_unlock_price", .fields = {{"squence", row}}, .refusals = tr::kLevelUpPrice,
+             .check = [](const json& reply) { return totals::numeric(jsonGet(reply, "gold")); }},
+            [](TrainingHallLayer& me, const json& reply) {
         me.confirm(STRING.text("unclock_place"), jsonGet(reply, "gold"), STRING.text("unclock_tip"), "unclock_place");
         if (Global::baseMgr) Global::baseMgr->registerFn("unclock_place", me.shared(), [](TrainingHallLayer& m) { m.sendUnlock(); });
     });
 }
 
 void TrainingHallLayer::sendUnlock() {
-    ask(weak(), "practice_unlock", json::object(), [](TrainingHallLayer& me, const json& reply) {
+    auto room = [data = data_](const json& reply) { return hasInfo(reply) && tr::placeCount(*data) + 1 <= tr::kRows; };
+    request({.key = "practice_unlock", .refusals = tr::kUnlock, .check = room}, [](TrainingHallLayer& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
         const size_t at = tr::placeCount(*me.data_) + 1;
-        if (!okWith(reply, "info") || at > tr::kRows) {
-            hint(kit::refusalText(reply, tr::kUnlock));
-            return;
-        }
         tr::fireTotal("updataGold", jsonGet(info, "gold"));
         hint(STRING.text("unclock_success"));
         me.placeEntry(at) = info;

@@ -42,6 +42,7 @@ void enableLeap(engine::Node* button, bool on) {
 void TrainingHallLayer::go_leap() {
     const json gid = jsonGet(hero(), "id");
     std::weak_ptr<TrainingHallLayer> w = weak();
+    // Status 3 (the level at its ceiling) tells the tutorial too.
     kit::post({.key = "practice_go_leap", .fields = {{"gid", gid}}}, [w](const json& reply) {
         auto me = w.lock();
         if (!me || me->closing()) return;
@@ -189,30 +190,25 @@ void TrainingHallLayer::play_train_hero() {
 
 void TrainingHallLayer::turn() {
     const json gid = jsonGet(hero(), "id");
-    std::weak_ptr<TrainingHallLayer> w = weak();
-    kit::post({.key = "practice_turn", .fields = {{"gid", gid}}}, [w](const json& reply) {
-        auto me = w.lock();
-        if (!me || me->closing()) return;
+    request({.key = "practice_turn", .fields = {{"gid", gid}}, .refusals = tr::kTurn,
+             .check = [](const json& reply) { return jsonGet(reply, "info").is_object(); }},
+            [](TrainingHallLayer& me, const json& reply) {
         const json& info = jsonGet(reply, "info");
-        if (!kit::statusOk(reply) || !info.is_object()) {
-            hint(kit::refusalText(reply, tr::kTurn));
-            return;
-        }
         hint(STRING.text("turn_success"));
         tr::fireTotal("zlupdataCombatNumber", jsonGet(reply, "combat"));
-        json& h = me->hero();
+        json& h = me.hero();
         h["isturn"] = 0;
         for (const char* k : {"turn", "level", "exp", "levelupexp"}) h[k] = jsonGet(info, k);
-        setText(me->widget("train_lv"), "Lv." + jsonStr(info, "level"));
+        setText(me.widget("train_lv"), "Lv." + jsonStr(info, "level"));
         if (jsonInt(h, "ispractice") == 1) {
-            me->showPanel("train_panel");
-            me->rule_ = false;
-            me->update_train(info);
+            me.showPanel("train_panel");
+            me.rule_ = false;
+            me.update_train(info);
         } else {
-            me->showPanel("rule_panel");
-            me->rule_ = true;
-            me->update_rule();
-            setText(me->widget("rule_lv"), "Lv." + jsonStr(info, "level"));
+            me.showPanel("rule_panel");
+            me.rule_ = true;
+            me.update_rule();
+            setText(me.widget("rule_lv"), "Lv." + jsonStr(info, "level"));
         }
     });
 }
@@ -220,16 +216,7 @@ void TrainingHallLayer::turn() {
 // --- quick training ---
 
 void TrainingHallLayer::quick_train() {
-    std::weak_ptr<TrainingHallLayer> w = weak();
-    kit::post({.key = "mop_index"}, [w](const json& reply) {
-        auto me = w.lock();
-        if (!me || me->closing()) return;
-        if (!kit::statusOk(reply)) {
-            hint(kit::refusalText(reply, "msg"));
-            return;
-        }
-        me->openQuickTrain();
-    });
+    request({.key = "mop_index", .refusalField = "msg"}, [](TrainingHallLayer& me, const json&) { me.openQuickTrain(); });
 }
 
 void TrainingHallLayer::openQuickTrain() {
@@ -243,6 +230,7 @@ void TrainingHallLayer::openQuickTrain() {
 void TrainingHallLayer::onTrainMop(const json& count) {
     const long long n = jsonToInt(count);
     std::weak_ptr<TrainingHallLayer> w = weak();
+    // Statuses 3 and 4 name the count sent in their text.
     kit::post({.key = "quick_train", .fields = {{"gid", jsonGet(hero(), "id")}, {"times", n}}}, [w, n](const json& reply) {
         auto me = w.lock();
         if (!me || me->closing()) return;

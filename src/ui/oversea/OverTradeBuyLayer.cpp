@@ -54,11 +54,15 @@ void OverTradeBuyLayer::update_ui(std::weak_ptr<OverSeaLayer> parent) {
         if (!open)
             kit::setText(engine::ui::findWidget(button, "text"),
                          "VIP" + jsonStr(g, "need_vip") + STRING.text("open"));
-        onClick("btn_" + n, [i](OverTradeBuyLayer& me) { me.ask(i); }, kit::Sound | kit::Latch);
+        onClick("btn_" + n, [i](OverTradeBuyLayer& me) { me.buy(i); }, kit::Sound | kit::Latch);
     }
 }
 
-void OverTradeBuyLayer::ask(int place) {
+void OverTradeBuyLayer::buy(int place) {
+    static constexpr kit::Refusal kRefusals[] = {
+        {2, {"no_country_no_func"}},  {3, {"lv_not_enough"}},     {-1, {"get_user_info_fail"}},
+        {-2, {"you_had_buy_goods"}},  {-3, {"get_goods_info_fail"}}, {-4, {"vip_lv_too_low"}},
+        {-5, {"silver_not_enough"}},  {-6, {"no_gold"}},          {-7, {"no_enough_trade_times"}}};
     if (closing() || Dialog) return;
     const auto goods = jsonList(*data_, "list");
     if (place < 1 || static_cast<size_t>(place) > goods.size()) return;
@@ -67,27 +71,18 @@ void OverTradeBuyLayer::ask(int place) {
     dialog->setName("oversea_buy_confirm");
     // The purchase is of the place this question named, whatever was asked before it.
     if (Global::baseMgr)
-        Global::baseMgr->registerFn(kBuyEvent, shared(), [place](OverTradeBuyLayer& me) { me.buy(place); });
+        Global::baseMgr->registerFn(kBuyEvent, shared(), [place](OverTradeBuyLayer& me) {
+            if (me.closing()) return;
+            me.request({.key = "ovesea_buy_item", .fields = {{"id", place}}, .refusals = kRefusals},
+                       [](OverTradeBuyLayer& m, const json& reply) {
+                kit::fireTotals(reply, {.silver = "all_silver", .gold = "all_gold"});
+                kit::showHint(STRING.text("oversea_buy_success"), 20);
+                if (auto sea = m.super_.lock()) sea->update_button(1);
+                m.beginClose();
+                auto keep = m.shared();
+                m.removeFromParent();
+            });
+        });
     dialog->setFunc(STRING.text("buy"), kBuyEvent);
     if (auto* scene = engine::Director::instance().getRunningScene()) scene->addChild(dialog, 20);
-}
-
-void OverTradeBuyLayer::buy(int place) {
-    static constexpr kit::Refusal kRefusals[] = {
-        {2, {"no_country_no_func"}},  {3, {"lv_not_enough"}},     {-1, {"get_user_info_fail"}},
-        {-2, {"you_had_buy_goods"}},  {-3, {"get_goods_info_fail"}}, {-4, {"vip_lv_too_low"}},
-        {-5, {"silver_not_enough"}},  {-6, {"no_gold"}},          {-7, {"no_enough_trade_times"}}};
-    if (closing()) return;
-    request({.key = "ovesea_buy_item", .fields = {{"id", place}}, .refusals = kRefusals},
-            [](OverTradeBuyLayer& me, const json& reply) { me.bought(reply); });
-}
-
-void OverTradeBuyLayer::bought(const json& reply) {
-    if (closing()) return;
-    kit::fireTotals(reply, {.silver = "all_silver", .gold = "all_gold"});
-    kit::showHint(STRING.text("oversea_buy_success"), 20);
-    if (auto sea = super_.lock()) sea->update_button(1);
-    beginClose();
-    auto keep = shared();
-    removeFromParent();
 }

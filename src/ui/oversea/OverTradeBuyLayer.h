@@ -26,9 +26,8 @@ public:
 private:
     friend class kit::Screen<OverTradeBuyLayer>;
     void init(std::weak_ptr<OverSeaLayer> parent);
-    void ask(int place);
+    // Asks to confirm first; the confirmed purchase is of the place asked about.
     void buy(int place);
-    void bought(const json& reply);
 
     std::shared_ptr<json> data_;
     std::weak_ptr<OverSeaLayer> super_;

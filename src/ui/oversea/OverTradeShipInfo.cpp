@@ -144,7 +144,6 @@ void OverTradeShipInfo::rob() {
 }
 
 void OverTradeShipInfo::robbed(const json& reply) {
-    if (closing()) return;
     if (auto sea = super_.lock()) {
         sea->refresh();
         json& info = sea->data()["info"];

@@ -93,14 +93,13 @@ void OverTradeTeamLayer::onExit() {
 
 void OverTradeTeamLayer::turn_page(const json& p) {
     if (closing()) return;
-    std::weak_ptr<OverTradeTeamLayer> w = weak();
-    // Quiet: a refused or unreadable page changes nothing and shows nothing.
-    kit::post({.key = "oversea_team", .fields = {{"p", jsonToInt(p)}}, .quiet = true}, [w](const json& reply) {
-        auto me = w.lock();
-        if (!me || me->closing() || jsonToNum(jsonGet(reply, "status")) != 1) return;
-        *me->data_ = reply;
-        me->update_site();
-    });
+    // Quiet, and no latch (the poll asks too): a refused page changes nothing and shows nothing.
+    request({.key = "oversea_team", .fields = {{"p", jsonToInt(p)}}, .otherwise = kit::Hint{.form = kit::HintForm::Silent},
+             .quiet = true, .latch = false},
+            [](OverTradeTeamLayer& me, const json& reply) {
+                *me.data_ = reply;
+                me.update_site();
+            });
 }
 
 void OverTradeTeamLayer::update_site() {
@@ -195,7 +194,7 @@ void OverTradeTeamLayer::leave() {
         {2, {"no_country_no_func"}}, {3, {"lv_not_enough"}},    {-1, {"get_user_info_fail"}}, {-2, {"no_country_no_func"}},
         {-3, {"get_team_info_fail"}}, {-4, {"trade_had_began"}}, {-5, {"quit_fail"}}};
     request({.key = "oversea_goout_team", .refusals = kRefusals}, [](OverTradeTeamLayer& me, const json&) {
-        if (!me.closing()) me.turn_page(jsonGet(*me.data_, "page"));
+        me.turn_page(jsonGet(*me.data_, "page"));
     });
 }
 
@@ -217,7 +216,6 @@ void OverTradeTeamLayer::sailAlone() {
 }
 
 void OverTradeTeamLayer::sail(const json& reply, bool alone) {
-    if (closing()) return;
     kit::showHint(STRING.text("trade_start"), 20);
     if (alone) kit::fireTotals(reply, {.gold = "all_gold"});
     if (auto sea = super_.lock()) {

@@ -83,28 +83,29 @@ void TwistDoubleLayer::update_ui() {
     kit::setFrame(widget("panel"), twistegg::background(kind));
 }
 
-template <class Done>
-void TwistDoubleLayer::send(const char* key, Done done) {
-    if (closing() || busy_) return;
+void TwistDoubleLayer::harvest() {
+    if (closing() || busy_ || waiting()) return;
+    // A refused harvest leaves the screen, under its text.
+    request({.key = "jadegacha_harverst", .refusalField = "msg",
+             .onEnd = [w = weak()](kit::Outcome how) {
+                 if (auto me = w.lock(); me && how == kit::Outcome::Refused) me->leave();
+             }},
+            [](TwistDoubleLayer& me, const json& reply) { me.harvested(reply); });
+}
+
+void TwistDoubleLayer::doubleUp() {
+    if (closing() || busy_ || waiting()) return;
     busy_ = true;
     std::weak_ptr<TwistDoubleLayer> w = weak();
+    // A refusal's text decides whether the screen stays: short of diamonds it does.
     draws::sendForEveryReply(
-        key, json::object(),
-        [w, done](const json& reply) {
-            auto me = w.lock();
-            if (me && !me->closing()) done(*me, reply);
+        "jadegacha_double", json::object(),
+        [w](const json& reply) {
+            if (auto me = w.lock(); me && !me->closing()) me->doubled(reply);
         },
         [w] {
             if (auto me = w.lock()) me->busy_ = false;
         });
-}
-
-void TwistDoubleLayer::harvest() {
-    send("jadegacha_harverst", [](TwistDoubleLayer& me, const json& reply) { me.harvested(reply); });
-}
-
-void TwistDoubleLayer::doubleUp() {
-    send("jadegacha_double", [](TwistDoubleLayer& me, const json& reply) { me.doubled(reply); });
 }
 
 void TwistDoubleLayer::writeStock(const json& reply) {
@@ -115,11 +116,6 @@ void TwistDoubleLayer::writeStock(const json& reply) {
 }
 
 void TwistDoubleLayer::harvested(const json& reply) {
-    if (jsonInt(reply, "status") != 1) {
-        leave();
-        kit::showHint(kit::refusalText(reply, "msg"), kHintZ);
-        return;
-    }
     const json& added = jsonGet(reply, "add_jade");
     auto toast = HintDialog::createWithNode(kit::line("harvest", {{kit::lineText(STRING.text("congratulation"), 24, "harvest_text"), 1.0f},
                                                                    {kit::lineIcon(twistegg::runePicture(jsonGet(added, "type")), "harvest_icon"), 0.8f},

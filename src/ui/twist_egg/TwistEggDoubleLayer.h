@@ -40,8 +40,6 @@ private:
     void leave();
     // The stock of the chain's kind in the machine takes the reply's, and the machine redraws.
     void writeStock(const json& reply);
-    template <class Done>
-    void send(const char* key, Done done);
 
     std::weak_ptr<TwistEggLayer> machine_;
     std::shared_ptr<json> data_;
