@@ -261,13 +261,12 @@ void FinishLayer::share() {
     }
     if (!Global::httpMgr) return;
     battleTrace("share", share_.controller);
-    auto wait = kit::openWait();
-    // The transport closes the spinner and shows its own hint on a failure: the button stays.
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, share_.controller, "send_to_chat", finishShareFields(share_.fields),
-                              [w, wait](const json& reply) {
-                                  kit::closeWait(wait);
-                                  if (auto me = w.lock()) me->shareAnswered(reply);
-                              });
+    // Any other status takes the share button away too, without a hint. The transport closes the
+    // spinner and shows its own hint on a failure: the button stays.
+    kit::post({.base = APP_DATA.T2_URL, .c = share_.controller, .m = "send_to_chat", .fields = finishShareFields(share_.fields)},
+              [w](const json& reply) {
+                  if (auto me = w.lock()) me->shareAnswered(reply);
+              });
 }
 
 void FinishLayer::shareAnswered(const json& reply) {

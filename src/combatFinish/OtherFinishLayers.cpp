@@ -102,23 +102,20 @@ void IsLandFinishLayer::init() {
     addControls(finishWon(), {"island", kIdShare});
 }
 void IsLandFinishLayer::leave() {
+    static constexpr kit::Refusal kRefusals[] = {{-1, {"lv_36"}}};
     if (!Global::httpMgr) return;
-    std::weak_ptr<FinishLayer> w = weakFinish();
     battleTrace("island-index");
-    auto wait = kit::openWait();
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, "island", "index", json::object(), [w, wait](const json& reply) {
-        kit::closeWait(wait);
-        if (w.expired()) return;
-        const long long status = jsonInt(reply, "status");
-        if (status == 1) {
-            gameData.GK_DATA = std::make_shared<json>(reply);
-            finishPopToRoot(true);
-        } else if (status == -1) {
-            kit::showHint(STRING.text("lv_36"), kHintZ);
-        } else {
-            kit::showHint(STRING.text("enter_treasure_fail") + std::to_string(status), kHintZ);
-        }
-    });
+    kit::send(weakFinish(),
+              {.base = APP_DATA.T2_URL,
+               .c = "island",
+               .m = "index",
+               .refusals = kRefusals,
+               .otherwise = kit::Hint{"enter_treasure_fail", kit::HintForm::StatusSuffix},
+               .refusalZ = kHintZ},
+              [](const json& reply) {
+                  gameData.GK_DATA = std::make_shared<json>(reply);
+                  finishPopToRoot(true);
+              });
 }
 
 void GeneralTaskFinishLayer::init() {

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "base/Refusal.h"
+#include "base/Screen.h"
 #include "engine/base/Log.h"
 #include "net/HttpManager.h"
 #include "net/HttpMessage.h"
@@ -16,7 +17,8 @@ void ActivityDataManager::getDailyActivitiesData(Answer answer) {
         engine::log("ActivityDataManager: no transport for activity");
         return;
     }
-    Global::httpMgr->send(Global::netMgr->get("activity"), [this, alive = std::weak_ptr<bool>(alive_), answer](const json& reply) {
+    // Every status goes to the asker: the router shows its own refusal.
+    kit::post({.key = "activity"}, [this, alive = std::weak_ptr<bool>(alive_), answer](const json& reply) {
         if (alive.expired()) return;
         // The same success the router opens the hub on.
         if (kit::statusIs(reply, 1, false)) activityDataBuffer[Daily_Activities] = reply;

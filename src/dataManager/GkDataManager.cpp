@@ -1,6 +1,7 @@
 #include "dataManager/GkDataManager.h"
 
 #include "base/Global.h"
+#include "base/Screen.h"
 #include "commonData/AppData.h"
 #include "commonData/GameData.h"
 #include "dialog/HttpWaitDialog.h"
@@ -16,11 +17,13 @@ bool ask(const std::string& m, json fields, std::function<void(const json&)> don
         engine::log("GkDataManager: no transport for map/" + m);
         return false;
     }
+    // Every status goes to the asker: the maps and the router show their own refusals.
     createHttpWaitDialog();
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, "map", m, std::move(fields), [done = std::move(done)](const json& reply) {
-        removeHttpWaitDialog();
-        done(reply);
-    });
+    kit::post({.base = APP_DATA.T2_URL, .c = "map", .m = m, .fields = std::move(fields), .spinner = kit::Spinner::Kept},
+              [done = std::move(done)](const json& reply) {
+                  removeHttpWaitDialog();
+                  done(reply);
+              });
     return true;
 }
 

@@ -91,6 +91,7 @@ constexpr kit::Refusal kActionRefusals[] = {
 }  // namespace
 
 const char* GKInfoDialog::actionRefusalKey(long long status) { return kit::refusalOf(status, kActionRefusals, {}).key; }
+std::span<const kit::Refusal> GKInfoDialog::actionRefusals() { return kActionRefusals; }
 
 void GKInfoDialog::init(const json& info) {
     info_ = info.is_object() ? info : json::object();

@@ -39,6 +39,7 @@ public:
     static json sweepRecord(const json& stage);
     // The hint key of a refused stage battle or sweep (map/action, map_action).
     static const char* actionRefusalKey(long long status);
+    static std::span<const kit::Refusal> actionRefusals();
 
     void onEnter() override;
     void onExit() override;

@@ -121,26 +121,19 @@ void GkMopLayer::pressSweep() {
 }
 
 void GkMopLayer::mop() {
-    if (!Global::httpMgr || !Global::netMgr) return;
     const int row = check_;
-    RequestRecord& request = Global::netMgr->get("map_action");
-    request.set("l", jsonGet(record_, "l"));
-    request.set("s", jsonGet(record_, "s"));
-    request.set("id", jsonGet(record_, "id"));
-    request.set("times", count(row));
-    request.set("a", gameData.IS_ELITE_GK ? 2 : 1);
-    std::weak_ptr<GkMopLayer> w = weak();
     // The reply settles the row that was sent, whatever is selected by then.
-    Global::httpMgr->send(request, [w, row](const json& reply) {
-        if (auto me = w.lock()) me->onMop(reply, row);
-    });
+    request({.key = "map_action",
+             .fields = {{"l", jsonGet(record_, "l")},
+                        {"s", jsonGet(record_, "s")},
+                        {"id", jsonGet(record_, "id")},
+                        {"times", count(row)},
+                        {"a", gameData.IS_ELITE_GK ? 2 : 1}},
+             .refusals = GKInfoDialog::actionRefusals()},
+            [row](GkMopLayer& me, const json& reply) { me.onMop(reply, row); });
 }
 
 void GkMopLayer::onMop(const json& reply, int row) {
-    if (jsonNum(reply, "status") != 1) {
-        kit::showHint(STRING.text(GKInfoDialog::actionRefusalKey(jsonInt(reply, "status"))), kHintZ);
-        return;
-    }
     const json& info = jsonGet(reply, "info");
     const double swept = count(row);
     const double paid = price(row);

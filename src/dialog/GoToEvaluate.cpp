@@ -83,12 +83,11 @@ void GoToEvaluate::init() {
 void GoToEvaluate::go() {
     if (!Global::httpMgr) return;
     waiting_ = true;
-    std::weak_ptr<engine::Node> wait = kit::openWait();
     std::weak_ptr<engine::Node> w = self();
-    Global::httpMgr->httpTask(
-        APP_DATA.T2_URL, "clickreward", "index", json::object(),
-        [w, wait](const json& reply) {
-            kit::closeWait(wait);
+    // Every status is read: the store opens and the prompt goes whatever the reply says.
+    kit::post(
+        {.base = APP_DATA.T2_URL, .c = "clickreward", .m = "index"},
+        [w](const json& reply) {
             auto me = std::static_pointer_cast<GoToEvaluate>(w.lock());
             if (!me) return;
             me->waiting_ = false;
@@ -110,7 +109,6 @@ void GoToEvaluate::go() {
             });
             scene->addChild(box, 10);
         },
-        false,
         [w] {
             // The transport has shown its failure toast and closed the spinner; the prompt stays.
             if (auto me = std::static_pointer_cast<GoToEvaluate>(w.lock())) me->waiting_ = false;

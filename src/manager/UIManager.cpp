@@ -82,6 +82,9 @@ bool opens(const KeyRow& row, const json& reply) {
     return false;
 }
 
+// The router's own requests read the whole reply on kit::post, as its key rows do: a status is
+// compared as it came (a text "1" is no success) and a refusal goes on the scene that asked,
+// not on the one running.
 void refuse(const KeyRow& row, const json& reply, const Target& target) {
     const Hint hint = kit::refusalOf(reply, row.refusals, row.otherwise, row.statusAsNumber);
     if (hint.form == HintForm::Silent) return;
@@ -367,6 +370,7 @@ void UIManager::openGkMap(long long region, long long scene, bool noticeOk, bool
 void UIManager::openDungeon(const std::weak_ptr<engine::Node>& asker, const json& arg, const json& team, bool invited) {
     std::weak_ptr<bool> alive = alive_;
     const Target target{asker};
+    // Every reply tells the tutorial, a refusal too; status 1 with the hall shut is refused here.
     kit::post({.key = "dungeon"}, [this, alive, target, arg, team, invited](const json& reply) {
         if (alive.expired()) return;
         notify();
@@ -473,6 +477,7 @@ void UIManager::addSpecialOpeners() {
         const json fields = {{"country", jsonGet(team, "country")},
                              {"eliteid", jsonGet(team, "eliteid")},
                              {"leader", jsonGet(team, "leader")}};
+        // Any other status is the key row's refusal, on the scene that asked (see refuse).
         kit::post({.key = "dungeon_join", .fields = fields}, [this, alive, asker, team](const json& reply) {
             if (alive.expired()) return;
             if (!statusIs(reply, 1, false)) {
@@ -486,6 +491,7 @@ void UIManager::addSpecialOpeners() {
     add("fu_40", [this](const RouterArg&) {
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
+        // Status 2 opens the boss fight itself, 1 its result.
         kit::post({.key = "worldboss"}, [this, alive, asker](const json& reply) {
             if (alive.expired()) return;
             const char* screen = statusIs(reply, 1, false) ? "BossFinishLayer"
@@ -502,7 +508,7 @@ void UIManager::addSpecialOpeners() {
     add("redpacket", [this](const RouterArg&) {
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
-        // Every status is read here: 0 refreshes the record, and the others show nothing.
+        // Every status is read here: 0 hints and refreshes the record, and the others show nothing.
         kit::post({.key = "redpacket"}, [this, alive, asker = Target(asker)](const json& reply) {
             if (alive.expired() || asker.gone()) return;
             if (statusIs(reply, 1, false)) {
@@ -518,6 +524,7 @@ void UIManager::addSpecialOpeners() {
     add("sendEmailByName", [this](const RouterArg& arg) {
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
+        // Any other status is the key row's refusal, on the scene that asked (see refuse).
         kit::post({.base = APP_DATA.T2_URL, .c = "message", .m = "get_message",
                    .fields = {{"f", 1}, {"p", 1}, {"per", 100}, {"t", 1}}},
                   [this, alive, asker, arg](const json& reply) {
@@ -538,6 +545,7 @@ void UIManager::addSpecialOpeners() {
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
         const json uid = firstOf(arg.data);
+        // Any other status is the key row's refusal, on the scene that asked (see refuse).
         kit::post({.base = APP_DATA.T2_URL, .c = "challenge", .m = "action",
                    .fields = {{"guidestatus", 1}, {"mybattle_type", "challenge_action"}, {"uid", uid}}},
                   [this, alive, asker, uid](const json& reply) {
@@ -556,6 +564,7 @@ void UIManager::addSpecialOpeners() {
     add("look_combat", [this](const RouterArg& arg) {
         NodeRef asker = askingScene();
         std::weak_ptr<bool> alive = alive_;
+        // A status other than 1 (a text "1" too, see refuse) shows nothing at all.
         kit::post({.base = APP_DATA.T2_URL, .c = "message", .m = "report_detail",
                    .fields = {{"guidestatus", 1}, {"mybattle_type", "message_report_detail"}, {"id", firstOf(arg.data)}}},
                   [this, alive, asker](const json& reply) {
@@ -567,6 +576,9 @@ void UIManager::addSpecialOpeners() {
     });
 }
 
+// The two polls keep the transport's silent form, which kit::send has no match for: its quiet
+// form would put zlrand in the address, note the poll as the last request, and on a failure tell
+// the tutorial and take down a spinner the poll never opened.
 void UIManager::hero_info() {
     if (gameData.HERO_INFO_REQUEST || !Global::httpMgr) return;
     gameData.HERO_INFO_REQUEST = true;

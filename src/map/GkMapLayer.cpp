@@ -407,9 +407,10 @@ void GkMapLayer::newMapNotice(long long mapID) {
         return;
     }
     if (!Global::httpMgr) return;
-    // Straight from the server: the cache is neither read nor filled here.
+    // Straight from the server: the cache is neither read nor filled here. Every status is read:
+    // the world map takes any reply that is an object, as it does from the cache.
     createHttpWaitDialog();
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, "map", "index", json::object(), [w](const json& reply) {
+    kit::post({.base = APP_DATA.T2_URL, .c = "map", .m = "index", .spinner = kit::Spinner::Kept}, [w](const json& reply) {
         removeHttpWaitDialog();
         auto me = w.lock();
         if (!me) return;
@@ -509,34 +510,35 @@ void GkMapLayer::stageClick(const Marker& m) {
     const json& entry = found ? *found : jsonNull();
     json fields{{"id", jsonGet(entry, "missionid")}, {"l", jsonGet(entry, "missionlevel")}, {"s", jsonGet(entry, "missionstage")}};
     if (gameData.IS_ELITE_GK) fields["a"] = 2;
-    std::weak_ptr<GkMapLayer> w = weak();
     const int star = m.star;
-    createHttpWaitDialog();
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, "map", "mission", std::move(fields), [w, star](const json& reply) {
-        removeHttpWaitDialog();
-        if (w.expired()) return;
-        if (Global::guide) Global::guide->stateMonitoring();
-        if (jsonInt(reply, "status") != 1 || !reply.is_object()) {
-            campaign::hint("have_not_open_checkpoint");
-            return;
-        }
-        auto info = std::make_shared<json>(reply);
-        (*info)["star"] = star;
-        auto openInfo = [w, info] {
-            if (w.expired() || !Global::uiMgr) return;
-            auto* running = engine::Director::instance().getRunningScene();
-            auto dialog = Global::uiMgr->buildScreen("", "GKInfoDialog", *info);
-            if (running && dialog && !dialog->getParent()) running->addChild(dialog, 10);
-        };
-        const json& lines = jsonGet(reply, "dialogue");
-        if (jsonListSize(lines) == 0) {
-            openInfo();
-            return;
-        }
-        auto plot = PlotDialogueLayer::create(lines);
-        plot->setBackFn(openInfo);
-        if (auto* running = engine::Director::instance().getRunningScene()) running->addChild(plot, 1000);
-    });
+    // The tutorial looks again at every reply, a refusal too.
+    request({.base = APP_DATA.T2_URL,
+             .c = "map",
+             .m = "mission",
+             .fields = std::move(fields),
+             .otherwise = kit::Hint{"have_not_open_checkpoint"},
+             .onEnd = [](kit::Outcome how) {
+                 if (how != kit::Outcome::Failed && Global::guide) Global::guide->stateMonitoring();
+             }},
+            [star](GkMapLayer& me, const json& reply) {
+                std::weak_ptr<GkMapLayer> w = me.weak();
+                auto info = std::make_shared<json>(reply);
+                (*info)["star"] = star;
+                auto openInfo = [w, info] {
+                    if (w.expired() || !Global::uiMgr) return;
+                    auto* running = engine::Director::instance().getRunningScene();
+                    auto dialog = Global::uiMgr->buildScreen("", "GKInfoDialog", *info);
+                    if (running && dialog && !dialog->getParent()) running->addChild(dialog, 10);
+                };
+                const json& lines = jsonGet(reply, "dialogue");
+                if (jsonListSize(lines) == 0) {
+                    openInfo();
+                    return;
+                }
+                auto plot = PlotDialogueLayer::create(lines);
+                plot->setBackFn(openInfo);
+                if (auto* running = engine::Director::instance().getRunningScene()) running->addChild(plot, 1000);
+            });
 }
 
 void GkMapLayer::boxClick(const Box& b) {

@@ -128,21 +128,18 @@ void IsLandMapLayer::updataLayer(const json& reply) {
 }
 
 void IsLandMapLayer::beClick(const json& entry) {
-    if (!Global::httpMgr || !Global::netMgr) return;
-    RequestRecord& rec = Global::netMgr->get(kMissionKey);
+    static constexpr kit::Refusal kRefusals[] = {{4, {"re_enter_jyd"}}};
     // The record is shared: the id of an earlier tap must not ride along.
-    rec.set("id", jsonGet(entry, "id"));
-    std::weak_ptr<engine::Node> w = self();
-    Global::httpMgr->send(rec, [w](const json& reply) {
-        if (w.expired()) return;
-        const double status = jsonNum(reply, "status");
-        if (status == 1 && reply.is_object()) {
-            if (engine::Scene* scene = engine::Director::instance().getRunningScene())
-                scene->addChild(IsLandInfoDialog::create(reply), kDialogZ);
-            return;
-        }
-        kit::showHint(STRING.text(status == 4 ? "re_enter_jyd" : "can_not_get_hero_error"), kHintZ);
-    });
+    kit::send(self(),
+              {.key = kMissionKey,
+               .fields = {{"id", jsonGet(entry, "id")}},
+               .refusals = kRefusals,
+               .otherwise = kit::Hint{"can_not_get_hero_error"},
+               .refusalZ = kHintZ},
+              [](const json& reply) {
+                  if (engine::Scene* scene = engine::Director::instance().getRunningScene())
+                      scene->addChild(IsLandInfoDialog::create(reply), kDialogZ);
+              });
 }
 
 void IsLandMapLayer::onEnter() {

@@ -291,66 +291,69 @@ std::shared_ptr<engine::Sprite> MineMapLayer::combatSprite(const json& m) {
 
 void MineMapLayer::loadPage(long long p, long long pageAfter, bool overlay) {
     std::weak_ptr<MineMapLayer> w = std::static_pointer_cast<MineMapLayer>(self());
-    auto onReply = [w, pageAfter](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (jsonNum(reply, "status") != 1 || !reply.is_object()) {
-            kit::showHint(STRING.text(mine::refusalKey("index", jsonInt(reply, "status"))), kHintZ);
-            return;
-        }
-        me->data_ = reply;
-        me->page_ = pageAfter;
-        me->showMine();
-    };
-    if (overlay) {
-        stageRequest(w, "mine", "index", {{"p", p}}, onReply);
-        return;
-    }
-    // Sent from inside another reply's handler: no spinner of its own.
-    if (Global::httpMgr) Global::httpMgr->httpTask(APP_DATA.T2_URL, "mine", "index", {{"p", p}}, onReply);
+    // Without overlay it is sent from inside another reply's handler: no spinner of its own.
+    kit::send(w,
+              {.base = APP_DATA.T2_URL,
+               .c = "mine",
+               .m = "index",
+               .fields = {{"p", p}},
+               .refusals = mine::kIndexRefusals,
+               .refusalZ = kHintZ,
+               .spinner = overlay ? kit::Spinner::Own : kit::Spinner::None},
+              [w, pageAfter](const json& reply) {
+                  auto me = w.lock();
+                  if (!me) return;
+                  me->data_ = reply;
+                  me->page_ = pageAfter;
+                  me->showMine();
+              });
 }
 
 void MineMapLayer::reload() { loadPage(page_, page_, false); }
 
 void MineMapLayer::kaicai(const json& m) {
     std::weak_ptr<MineMapLayer> w = std::static_pointer_cast<MineMapLayer>(self());
-    stageRequest(w, "mine", "caikuang", {{"p", jsonGet(m, "page")}, {"id", jsonGet(m, "id")}, {"t", jsonGet(m, "type")}},
-                 [w](const json& reply) {
-                     auto me = w.lock();
-                     if (!me) return;
-                     if (jsonNum(reply, "status") != 1 || !reply.is_object()) {
-                         kit::showHint(STRING.text(mine::refusalKey("caikuang", jsonInt(reply, "status"))), kHintZ);
-                         return;
-                     }
-                     dailyTask::count(3);
-                     me->reload();
-                 });
+    kit::send(w,
+              {.base = APP_DATA.T2_URL,
+               .c = "mine",
+               .m = "caikuang",
+               .fields = {{"p", jsonGet(m, "page")}, {"id", jsonGet(m, "id")}, {"t", jsonGet(m, "type")}},
+               .refusals = mine::kMineRefusals,
+               .refusalZ = kHintZ},
+              [w](const json&) {
+                  auto me = w.lock();
+                  if (!me) return;
+                  dailyTask::count(3);
+                  me->reload();
+              });
 }
 
 void MineMapLayer::qinagGong(const json& m) {
     std::weak_ptr<MineMapLayer> w = std::static_pointer_cast<MineMapLayer>(self());
     const json uid = jsonGet(m, "uid");
-    stageRequest(w, "mine", "zhanling",
-                 {{"mybattle_type", "mine_zhanling"}, {"p", jsonGet(m, "page")}, {"id", jsonGet(m, "id")},
-                  {"t", jsonGet(m, "type")}},
-                 [w, uid](const json& reply) {
-                     auto me = w.lock();
-                     if (!me) return;
-                     if (jsonNum(reply, "status") != 1 || !reply.is_object()) {
-                         kit::showHint(STRING.text(mine::refusalKey("zhanling", jsonInt(reply, "status"))), kHintZ);
-                         return;
-                     }
-                     json report = reply;
-                     report["touid"] = uid;
-                     dailyTask::count(3);
-                     gameData.COMBAT_INFO = std::make_shared<json>(report);
-                     gameData.COMBAT_UPDATA_LAYER = me;
-                     if (Global::uiMgr) Global::uiMgr->playBattle(report);
-                 });
+    kit::send(w,
+              {.base = APP_DATA.T2_URL,
+               .c = "mine",
+               .m = "zhanling",
+               .fields = {{"mybattle_type", "mine_zhanling"}, {"p", jsonGet(m, "page")}, {"id", jsonGet(m, "id")},
+                          {"t", jsonGet(m, "type")}},
+               .refusals = mine::kOccupyRefusals,
+               .refusalZ = kHintZ},
+              [w, uid](const json& reply) {
+                  auto me = w.lock();
+                  if (!me) return;
+                  json report = reply;
+                  report["touid"] = uid;
+                  dailyTask::count(3);
+                  gameData.COMBAT_INFO = std::make_shared<json>(report);
+                  gameData.COMBAT_UPDATA_LAYER = me;
+                  if (Global::uiMgr) Global::uiMgr->playBattle(report);
+              });
 }
 
 void MineMapLayer::fangqi() {
     std::weak_ptr<MineMapLayer> w = std::static_pointer_cast<MineMapLayer>(self());
+    // Status 2 is a give-up too, with its silver.
     stageRequest(w, "mine", "give_up", json::object(), [w](const json& reply) {
         auto me = w.lock();
         if (!me) return;
@@ -369,24 +372,23 @@ void MineMapLayer::fangqi() {
 
 void MineMapLayer::updataLayer(const json&) {
     std::weak_ptr<MineMapLayer> w = std::static_pointer_cast<MineMapLayer>(self());
-    stageRequest(w, "mine", "index", {{"p", page_}}, [w](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (jsonNum(reply, "status") != 1 || !reply.is_object()) {
-            kit::showHint(STRING.text(mine::refusalKey("index", jsonInt(reply, "status"))), kHintZ);
-            return;
-        }
-        me->removeAllChildren();
-        me->init(reply);
-        const json& report = gameData.COMBAT_INFO ? *gameData.COMBAT_INFO : jsonNull();
-        if (jsonNum(jsonGet(report, "info"), "win") > 0) {
-            auto badge = dialogkit::picture("minepop_result_win.png");
-            badge->setName("win_badge");
-            badge->setPosition(568, 384);
-            me->addChild(badge, kWinZ);
-            badge->runAction(engine::Sequence::create({engine::ScaleTo::create(0.7f, 0.5f), engine::RemoveSelf::create()}));
-        }
-    });
+    kit::send(w,
+              {.base = APP_DATA.T2_URL, .c = "mine", .m = "index", .fields = {{"p", page_}}, .refusals = mine::kIndexRefusals,
+               .refusalZ = kHintZ},
+              [w](const json& reply) {
+                  auto me = w.lock();
+                  if (!me) return;
+                  me->removeAllChildren();
+                  me->init(reply);
+                  const json& report = gameData.COMBAT_INFO ? *gameData.COMBAT_INFO : jsonNull();
+                  if (jsonNum(jsonGet(report, "info"), "win") > 0) {
+                      auto badge = dialogkit::picture("minepop_result_win.png");
+                      badge->setName("win_badge");
+                      badge->setPosition(568, 384);
+                      me->addChild(badge, kWinZ);
+                      badge->runAction(engine::Sequence::create({engine::ScaleTo::create(0.7f, 0.5f), engine::RemoveSelf::create()}));
+                  }
+              });
 }
 
 void MineMapLayer::beClick(int tag) {

@@ -73,14 +73,11 @@ void NationMapLayer::init(long long level) {
 }
 
 void NationMapLayer::ask(bool quiet) {
-    if (!Global::httpMgr || !Global::netMgr) return;
     std::weak_ptr<NationMapLayer> w = weak();
-    Global::httpMgr->send(
-        Global::netMgr->get("get_expostulation_by_user"),
-        [w](const json& reply) {
-            if (auto me = w.lock()) me->answer(reply);
-        },
-        [] {}, quiet);
+    // Every status is read: -1 is the kick-out hint, and 2, -2 and -3 mark the plan too.
+    kit::post({.key = "get_expostulation_by_user", .quiet = quiet}, [w](const json& reply) {
+        if (auto me = w.lock()) me->answer(reply);
+    });
 }
 
 void NationMapLayer::answer(const json& reply) {

@@ -82,13 +82,12 @@ void MainCityScene::startUpCalls() {
 }
 
 void MainCityScene::requestTrends() {
-    if (!Global::httpMgr || !Global::netMgr) return;
-    std::weak_ptr<MainCityScene> w = weak();
-    Global::httpMgr->send(Global::netMgr->get("new_trends"), [w](const json& reply) {
-        auto me = w.lock();
-        if (!me || jsonNum(reply, "status") != 1 || !mainSceneParts().trends) return;
-        if (auto news = mainSceneParts().trends(reply)) me->addChild(news, kTrendsZ);
-    });
+    // No news is no refusal: nothing is shown. The scene's buttons do not wait for it.
+    request({.key = "new_trends", .otherwise = kit::Hint{.form = kit::HintForm::Silent}, .latch = false},
+            [](MainCityScene& me, const json& reply) {
+                if (!mainSceneParts().trends) return;
+                if (auto news = mainSceneParts().trends(reply)) me.addChild(news, kTrendsZ);
+            });
 }
 
 void MainCityScene::onEnter() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/Global.h"
+#include "base/Screen.h"
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
 #include "dataManager/ActivityDataManager.h"
@@ -177,15 +178,18 @@ void MainLoginLayer::enterGame() {
     LoginKind kind = loginKind(*table_data, *server);
     std::weak_ptr<engine::Node> wait = kit::openWait();
     std::weak_ptr<MainLoginLayer> weak = shared();
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, "login", kind.method, std::move(kind.fields),
-                              [weak, wait](const json& reply) {
-                                  auto me = weak.lock();
-                                  if (!me) {
-                                      kit::closeWait(wait);
-                                      return;
-                                  }
-                                  me->onLoginReply(reply, wait);
-                              });
+    // Every status is read: any but 100 opens the session when the reply has a token. One spinner
+    // stands over the login and the player record that follows it.
+    kit::post({.base = APP_DATA.T2_URL, .c = "login", .m = kind.method, .fields = std::move(kind.fields),
+               .spinner = kit::Spinner::Kept},
+              [weak, wait](const json& reply) {
+                  auto me = weak.lock();
+                  if (!me) {
+                      kit::closeWait(wait);
+                      return;
+                  }
+                  me->onLoginReply(reply, wait);
+              });
 }
 
 void MainLoginLayer::onLoginReply(const json& reply, const std::weak_ptr<engine::Node>& wait) {
@@ -200,11 +204,13 @@ void MainLoginLayer::onLoginReply(const json& reply, const std::weak_ptr<engine:
     // After a change of account the timer was stopped; the new session's polls need it.
     if (Global::timerMgr && !Global::timerMgr->isRunning()) Global::timerMgr->start();
     std::weak_ptr<MainLoginLayer> weak = shared();
-    Global::httpMgr->httpTask(APP_DATA.T2_URL, "member", "index", json{{"uid", gameData.TOKEN_UID}},
-                              [weak, wait](const json& record) {
-                                  kit::closeWait(wait);
-                                  if (auto me = weak.lock()) me->onPlayerRecord(record);
-                              });
+    // A record that names no role opens role creation whatever its status.
+    kit::post({.base = APP_DATA.T2_URL, .c = "member", .m = "index", .fields = {{"uid", gameData.TOKEN_UID}},
+               .spinner = kit::Spinner::Kept},
+              [weak, wait](const json& record) {
+                  kit::closeWait(wait);
+                  if (auto me = weak.lock()) me->onPlayerRecord(record);
+              });
 }
 
 void MainLoginLayer::onPlayerRecord(const json& reply) {

@@ -49,8 +49,10 @@ void sendCheck(std::shared_ptr<const Check> check, unsigned gen, size_t attempt)
     }
     std::weak_ptr<engine::Node> wait;
     if (check->spinner) wait = kit::openWait();
-    Global::httpMgr->httpTask(
-        APP_DATA.UC_URL, check->c, check->m, check->fields,
+    // Every reply is read: any status but 1 clears the server data. A failure comes as null (the
+    // quiet form) and is retried.
+    kit::post(
+        {.base = APP_DATA.UC_URL, .c = check->c, .m = check->m, .fields = check->fields, .quiet = true},
         [check, gen, attempt, wait](const json& reply) {
             if (!reply.is_null()) {
                 if (check->spinner) kit::closeWait(wait);
@@ -71,8 +73,7 @@ void sendCheck(std::shared_ptr<const Check> check, unsigned gen, size_t attempt)
             engine::Director::instance().scheduler().schedule(
                 [check, gen, attempt](float) { sendCheck(check, gen, attempt + 1); }, nullptr, 0, 0,
                 kRetryDelays[attempt], kRetryKey);
-        },
-        true);
+        });
 }
 
 void poll() {

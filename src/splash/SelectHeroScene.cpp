@@ -102,51 +102,43 @@ void SelectHeroScene::onCreate() {
     sentSex_ = male_ ? 1 : 2;
     sentName_ = name_ ? name_->getText() : std::string();
     creating_ = true;
-    std::weak_ptr<engine::Node> wait = kit::openWait();
-    std::weak_ptr<SelectHeroScene> weak = shared();
-    Global::httpMgr->httpTask(
-        APP_DATA.T2_URL, "member", "select_role", json{{"sex", sentSex_}, {"name", sentName_}},
-        [weak, wait](const json& reply) {
-            kit::closeWait(wait);
-            auto me = weak.lock();
-            if (!me) return;
-            if (jsonNum(reply, "status") != 1) {
-                me->endWait();
-                kit::showHint(STRING.text("role_name_exists"), kRefusalZ);
-                return;
-            }
-            me->created_ = true;
-            me->askForRecord();
-        },
-        false,
-        [weak] {
-            if (auto me = weak.lock()) me->endWait();
-        });
+    request({.base = APP_DATA.T2_URL,
+             .c = "member",
+             .m = "select_role",
+             .fields = {{"sex", sentSex_}, {"name", sentName_}},
+             .otherwise = kit::Hint{"role_name_exists"},
+             .refusalZ = kRefusalZ,
+             .onEnd = [w = weak()](kit::Outcome) {
+                 if (auto me = w.lock()) me->endWait();
+             }},
+            [](SelectHeroScene& me, const json&) {
+                me.created_ = true;
+                me.askForRecord();
+            });
 }
 
+// No spinner of its own: it follows the creation's reply, whose spinner is gone by then.
 void SelectHeroScene::askForRecord() {
     creating_ = true;
-    std::weak_ptr<SelectHeroScene> weak = shared();
-    Global::httpMgr->httpTask(
-        APP_DATA.T2_URL, "member", "index", json{{"sex", sentSex_}, {"name", sentName_}},
-        [weak](const json& reply) {
-            if (auto me = weak.lock()) me->onPlayerRecord(reply);
-        },
-        false,
-        [weak] {
-            if (auto me = weak.lock()) me->endWait();
-        });
+    request({.base = APP_DATA.T2_URL,
+             .c = "member",
+             .m = "index",
+             .fields = {{"sex", sentSex_}, {"name", sentName_}},
+             .otherwise = kit::Hint{},
+             .refusalZ = kRefusalZ,
+             .check = [](const json& reply) {
+                 const json& nickname = jsonGet(reply, "nickname");
+                 return nickname.is_string() && !nickname.get_ref<const std::string&>().empty();
+             },
+             .onEnd = [w = weak()](kit::Outcome) {
+                 if (auto me = w.lock()) me->endWait();
+             },
+             .spinner = kit::Spinner::None},
+            [](SelectHeroScene& me, const json& reply) { me.onPlayerRecord(reply); });
 }
 
 void SelectHeroScene::onPlayerRecord(const json& reply) {
-    endWait();
-    const json& nickname = jsonGet(reply, "nickname");
-    if (jsonNum(reply, "status") != 1 || !nickname.is_string() || nickname.get_ref<const std::string&>().empty()) {
-        engine::log("SelectHeroScene: the new role's record has no nickname; nothing is kept");
-        kit::showHint(STRING.text("undefined_error"), kRefusalZ);
-        return;
-    }
-    gameData.NAME = nickname.get<std::string>();
+    gameData.NAME = jsonStr(reply, "nickname");
     gameData.HERO_INFO = std::make_shared<json>(reply);
     if (Global::localData) Global::localData->saveCreateHero();
     if (Global::guide) Global::guide->initGuideManager();

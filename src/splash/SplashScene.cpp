@@ -7,6 +7,7 @@
 #include "base/Global.h"
 #include "base/Modules.h"
 #include "base/PATH.h"
+#include "base/Screen.h"
 #include "commonData/AppData.h"
 #include "commonData/PushInfo.h"
 #include "commonData/StringTable.h"
@@ -107,11 +108,12 @@ void SplashScene::checkVersion() {
     fields["debug"] = APP_DATA.UPDATA_DEBUG;
     checking_ = true;
     std::weak_ptr<SplashScene> weak = std::static_pointer_cast<SplashScene>(self());
-    Global::httpMgr->httpTask(APP_DATA.CHECK_UP_URL, "android", "check_update", std::move(fields),
-                              [weak](const json& reply) {
-                                  if (auto scene = weak.lock()) scene->onCheckReply(reply);
-                              },
-                              /*quiet=*/true);
+    // Every status is read: 1 and 3 offer a download, any other starts the game, and a failure
+    // (null, the quiet form) offers a retry.
+    kit::post({.base = APP_DATA.CHECK_UP_URL, .c = "android", .m = "check_update", .fields = std::move(fields), .quiet = true},
+              [weak](const json& reply) {
+                  if (auto scene = weak.lock()) scene->onCheckReply(reply);
+              });
 }
 
 void SplashScene::firstRun() {

@@ -9,8 +9,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideManager.h"
-#include "net/HttpManager.h"
-#include "net/HttpMessage.h"
 
 namespace {
 const engine::Color4B kBlack{0, 0, 0, 255};
@@ -31,10 +29,7 @@ void TrendsLayer::init(const json& reply) {
                                             sheet ? engine::ui::TextureResType::Plist : engine::ui::TextureResType::Local);
     close->setName("close_btn");
     close->setPosition(centre.x + ps.width / 2, centre.y + ps.height / 2);
-    std::weak_ptr<TrendsLayer> w = shared();
-    close->addClickEventListener([w](engine::ui::Widget*) {
-        if (auto me = w.lock()) me->onClose();
-    });
+    kit::onCell<TrendsLayer>(*close, "", weak(), [](TrendsLayer& me) { me.onClose(); }, kit::Quiet);
     addChild(close, 2);
 
     // The tap area is the tick's, and stays live while the tick itself is hidden.
@@ -49,9 +44,7 @@ void TrendsLayer::init(const json& reply) {
     tickBtn->setTouchEnabled(true);
     tick_->setPosition(tick_->getContentSize().width / 2, tick_->getContentSize().height / 2);
     tickBtn->addChild(tick_);
-    tickBtn->addClickEventListener([w](engine::ui::Widget*) {
-        if (auto me = w.lock()) me->onTick();
-    });
+    kit::onCell<TrendsLayer>(*tickBtn, "", weak(), [](TrendsLayer& me) { me.onTick(); }, kit::Quiet);
     panel->addChild(tickBtn, 1);
 
     auto caption = dialogkit::label(STRING.text("not_tip_trends"), 20);
@@ -85,11 +78,10 @@ void TrendsLayer::onTick() {
 }
 
 void TrendsLayer::onClose() {
-    if (closed_) return;
-    closed_ = true;
+    if (!beginClose()) return;
     kit::playClick();
-    // The reply is not read: the pop-up is gone by then.
-    if (noMore_ && Global::httpMgr && Global::netMgr) Global::httpMgr->send(Global::netMgr->get("update_trends_status"), {});
+    // Sent as the pop-up leaves: its reply is no one's.
+    if (noMore_) request({.key = "update_trends_status"});
     auto keep = shared();
     removeFromParent();
 }

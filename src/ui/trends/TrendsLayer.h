@@ -33,5 +33,4 @@ private:
 
     std::shared_ptr<engine::Sprite> tick_;
     bool noMore_ = false;
-    bool closed_ = false;
 };
