@@ -18,9 +18,6 @@ public:
     static constexpr const char* kCacheKey = "friend_info";
     static inline const kit::RowKind kAchievement = {"friend/achievement_row.json", {"plate", "name", "look_btn"},
                                                      "achievement_"};
-    // What an opened achievement row shows below it: up to three bonuses.
-    static inline const kit::RowKind kDetails = {"friend/achievement_details.json", {"bonus_1", "bonus_2", "bonus_3"},
-                                                 "details_"};
     static constexpr const char* kSheet = "pop/ziliao.plist";
     static constexpr const char* kSheetTexture = "pop/ziliao.png";
     static constexpr size_t kSlots = 8;

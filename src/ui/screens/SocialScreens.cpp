@@ -95,7 +95,7 @@ std::vector<ScreenRow> social() {
         mailFolder(mail::gm(), "world/gmmail/get_message.json"),
         mailFolder(mail::king(), "world/message/get_message/f=1,t=4.json"),
         readsCache({.name = "FriendInfoLayer",
-                    .layouts = {FriendInfoLayer::kLayout, FriendInfoLayer::kAchievement.layout, FriendInfoLayer::kDetails.layout},
+                    .layouts = {FriendInfoLayer::kLayout, FriendInfoLayer::kAchievement.layout},
                     .widgets = &FriendInfoLayer::kWidgets,
                     .cacheKey = FriendInfoLayer::kCacheKey,
                     .routerKeys = {"friend_info"},
