@@ -90,7 +90,7 @@ void FriendInfoLayer::init(json uid, std::weak_ptr<engine::Node> parent) {
     // The achievement row is checked with the card's own layout, as bind checks that: a patched
     // row that lacks a widget shows in the log when the card opens, not only once a player
     // happens to open the third tab.
-    if (auto row = kit::loadRow(typeName(), kAchievement, 0)) kit::checkRow(typeName(), kAchievement, *row);
+    kit::buildRows<int>(typeName(), kAchievement, {1}, [](engine::ui::Widget&, const int&, size_t) {});
     data_ = *kit::cachedRecord(kCacheKey);
     heroes_ = std::min(hr::count(jsonGet(data_, "list")), kSlots);
 

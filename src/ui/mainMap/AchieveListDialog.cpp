@@ -109,22 +109,31 @@ void AchieveListDialog::initHeroPlan(engine::Node& panel, const json& set, size_
         if (const json* s = me.set(position)) addToScene(AchieveLookDialog::create(*s), 10);
     });
 
+    // A member keeps its slot's number as its name, whichever slots before it are empty.
+    struct Member {
+        engine::Node* spot;
+        const json* record;
+        int slot;
+    };
+    std::vector<Member> members;
     for (int k = 1; k <= 5; ++k) {
         engine::Node* spot = part(panel, "member_" + std::to_string(k));
         if (!spot) continue;
         spot->removeAllChildren();
         const json& member = jsonGet(set, slotKey("gid", k));
-        if (!member.is_object()) continue;
-        auto cell = kit::loadRow(typeName(), kMember, static_cast<size_t>(k));
-        if (!cell) continue;
-        setFrame(engine::ui::findWidget(cell.get(), "head"), heroRecords::headPicture(member));
-        setText(engine::ui::findWidget(cell.get(), "name"), jsonStr(member, "name"));
-        const bool owned = jsonInt(member, "isown") == 1;
-        show(engine::ui::findWidget(cell.get(), "own"), owned);
-        cell->setScale(kMemberScale);
-        if (!owned) cell->setColor(kGreyTint);  // cascades to the portrait and the name
-        spot->addChild(cell);
+        if (member.is_object()) members.push_back({spot, &member, k});
     }
+    kit::buildRows<Member>(typeName(), kMember, members, [](engine::ui::Widget& cell, const Member& m, size_t) {
+        const json& member = *m.record;
+        cell.setName(kMember.prefix + std::to_string(m.slot));
+        setFrame(engine::ui::findWidget(&cell, "head"), heroRecords::headPicture(member));
+        setText(engine::ui::findWidget(&cell, "name"), jsonStr(member, "name"));
+        const bool owned = jsonInt(member, "isown") == 1;
+        show(engine::ui::findWidget(&cell, "own"), owned);
+        cell.setScale(kMemberScale);
+        if (!owned) cell.setColor(kGreyTint);  // cascades to the portrait and the name
+        m.spot->addChild(cell.shared_from_this());
+    });
 
     setText(part(panel, "rank_cap"), attrs::hallText("hit", 5), attrs::kBlack);
     if (complete)

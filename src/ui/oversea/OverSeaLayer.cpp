@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kShipLayerZ = 5;
 constexpr float kBob = 10, kBobTime = 2;
-constexpr float kSecondSeatX = 25, kSecondSeatY = 15, kLabelGap = 10;
 constexpr engine::Color3B kOwnColour{255, 220, 0}, kOtherColour{255, 255, 255};
 
 using kit::addToScene;
@@ -168,53 +167,53 @@ void OverSeaLayer::get_result() {
 void OverSeaLayer::update_ship() {
     if (!ships_) return;
     ships_->removeAllChildren();
+    // A ship keeps its place in the page's list as its name, drawn or not.
+    struct Ship {
+        const json* record;
+        size_t index;
+        engine::Vec2 at;
+    };
+    std::vector<Ship> ships;
     size_t index = 0;
-    for (const json& ship : jsonList(jsonGet(*data_, "team"), "list")) buildShip(ship, ++index);
+    for (const json& ship : jsonList(jsonGet(*data_, "team"), "list")) {
+        ++index;
+        if (const std::optional<engine::Vec2> at = oversea::seaPoint(jsonInt(ship, "site")))
+            ships.push_back({&ship, index, *at});
+        else
+            engine::log("overseas trade: ship " + jsonStr(ship, "id") + " has no sea point for site " +
+                        jsonStr(ship, "site") + "; not drawn");
+    }
+    kit::buildRows<Ship>(typeName(), kShip, ships, [this](engine::ui::Widget& row, const Ship& s, size_t) {
+        row.setName(kShip.prefix + std::to_string(s.index));
+        row.setPosition(s.at);
+        ships_->addChild(row.shared_from_this());
+        buildShip(row, *s.record);
+    });
 }
 
-void OverSeaLayer::buildShip(const json& ship, size_t index) {
-    const std::optional<engine::Vec2> at = oversea::seaPoint(jsonInt(ship, "site"));
-    if (!at) {
-        engine::log("overseas trade: ship " + jsonStr(ship, "id") + " has no sea point for site " +
-                        jsonStr(ship, "site") + "; not drawn");
-        return;
-    }
-    auto node = engine::Node::create();
-    node->setName("ship_" + std::to_string(index));
-    node->setPosition(*at);
-    ships_->addChild(node);
-
-    auto seatButton = [this, &ship, &node](const char* name, const json& goods, engine::Vec2 p, int z) {
-        auto b = engine::ui::Button::create(oversea::shipPicture(goods), "", "", engine::ui::TextureResType::Plist);
-        b->setName(name);
-        b->setPosition(p);
-        b->setPressedActionEnabled(false);
-        const json record = ship;
-        b->addClickEventListener([w = weak(), record](engine::ui::Widget*) {
-            if (auto me = w.lock()) {
-                kit::playClick();
-                me->openShip(record);
-            }
-        });
-        node->addChild(b, z);
+void OverSeaLayer::buildShip(engine::ui::Widget& row, const json& ship) {
+    auto seat = [this, &row, &ship](const char* name, const json& goods) {
+        auto* b = engine::ui::findWidgetAs<engine::ui::Button>(&row, name);
+        if (!b) return b;
+        b->loadTextureNormal(oversea::shipPicture(goods), engine::ui::TextureResType::Plist);
+        kit::onCell<OverSeaLayer>(*b, "", weak(), [record = ship](OverSeaLayer& me) { me.openShip(record); });
         return b;
     };
-    std::shared_ptr<engine::ui::Button> first;
+    engine::ui::Button* first = nullptr;
     if (oversea::twoSeats(ship)) {
-        first = seatButton("seat_1", jsonGet(ship, "member1_commodity"), {0, 0}, 2);
-        seatButton("seat_2", jsonGet(ship, "member2_commodity"), {kSecondSeatX, kSecondSeatY}, 1);
+        first = seat("seat_1", jsonGet(ship, "member1_commodity"));
+        seat("seat_2", jsonGet(ship, "member2_commodity"));
     } else {
-        const int seat = oversea::drawnSeat(ship);
-        first = seatButton("seat_1", jsonGet(ship, seat == 1 ? "member1_commodity" : "member2_commodity"), {0, 0}, 2);
+        const int drawn = oversea::drawnSeat(ship);
+        first = seat("seat_1", jsonGet(ship, drawn == 1 ? "member1_commodity" : "member2_commodity"));
+        row.removeChildByName("seat_2");
     }
-    auto label = engine::ui::Text::create(oversea::shipLabel(ship), STRING.TYPE(), 20);
-    label->setName("ship_name");
-    label->setAnchorPoint({0.5f, 1});
-    label->setPosition({0, -first->getContentSize().height / 2 - kLabelGap});
-    kit::setText(label.get(), label->getString(),
-                 oversea::sameId(jsonGet(ship, "id"), myTeamId_) ? kOwnColour : kOtherColour);
-    node->addChild(label, 3);
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    if (auto* label = engine::ui::findWidgetAs<engine::ui::Text>(&row, "ship_name")) {
+        // The name hangs below the first seat, whatever its picture's height.
+        if (first) label->setPositionY(label->getPositionY() - first->getContentSize().height / 2);
+        setText(label, oversea::shipLabel(ship), oversea::sameId(jsonGet(ship, "id"), myTeamId_) ? kOwnColour : kOtherColour);
+    }
+    row.runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::MoveBy::create(kBobTime, {0, -kBob}), engine::MoveBy::create(kBobTime, {0, kBob})})));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/PopScreen.h"
 #include "tool/JsonRead.h"
 
@@ -15,6 +16,7 @@ public:
     static constexpr const char* kLayout = "oversea/haiwaimaoyi_1.json";
     static constexpr const char* kCacheKey = "overseastrade";
     static constexpr const char* kSheet = "pop/haiwaimaoyi";
+    static inline const kit::RowKind kShip = {"oversea/ship.json", {"seat_1", "seat_2", "ship_name"}, "ship_"};
     static constexpr const char* kGetEvent = "trade_get";
     static constexpr float kRefreshEvery = 12;
     static constexpr int kPopupZ = 10, kConfirmZ = 20;
@@ -42,7 +44,7 @@ public:
 private:
     friend class kit::Screen<OverSeaLayer>;
     void init();
-    void buildShip(const json& ship, size_t index);
+    void buildShip(engine::ui::Widget& row, const json& ship);
     void tick();
     void refreshed(const json& reply);
     void openLog();

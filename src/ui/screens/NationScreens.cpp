@@ -91,7 +91,7 @@ std::vector<ScreenRow> nation() {
          .fixture = "world/country/member_list.json"},
         // Overseas trade: the hub, and the pop-ups it opens over itself (each given the hub).
         readsCache({.name = "OverSeaLayer",
-                    .layouts = {OverSeaLayer::kLayout},
+                    .layouts = {OverSeaLayer::kLayout, OverSeaLayer::kShip.layout},
                     .widgets = &OverSeaLayer::kWidgets,
                     .built = {"ship_1", "ship_8"},
                     .windowId = WinID::OverseasTrade,
