@@ -85,6 +85,8 @@ private:
     // A dropped picture is out until its reply; a refusal or a failure slides it home.
     void awaitDrop(engine::Node* dragged);
     void dropRefused(engine::Node* dragged, engine::Vec2 home);
+    // An equip or unequip request's end: the drop is over, and one that did not take slides home.
+    std::function<void(kit::Outcome)> dropEnd(engine::Node* dragged, engine::Vec2 home);
     void reportTutorial();
     void replaceFrom(const json& reply);
 
