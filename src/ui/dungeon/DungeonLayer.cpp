@@ -402,8 +402,8 @@ void DungeonLayer::closeTapped() {
 void DungeonLayer::leaveOnClose() {
     if (gone()) return;
     std::weak_ptr<DungeonLayer> w = weak();
-    // Out of the team whatever the answer: every status closes the screen, -1, -2 and -4 after
-    // their texts; a request that never arrived keeps it.
+    // Out of the team whatever the answer: every status closes the screen, a refusal other than
+    // -3 after its text; a request that never arrived keeps it.
     kit::post({.key = "dungeon_out_team", .fields = {{"leader", find_leader()}, {"eliteid", select_id}, {"kickid", ownUid()}}},
               [w](const json& reply) {
                   auto me = w.lock();

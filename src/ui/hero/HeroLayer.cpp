@@ -404,14 +404,22 @@ void HeroLayer::dropRefused(engine::Node* dragged, engine::Vec2 home) {
 }
 
 std::function<void(kit::Outcome)> HeroLayer::dropEnd(engine::Node* dragged, engine::Vec2 home) {
+    // An unreadable reply ends nothing: the picture stays out until the next touch.
     return [w = weak(), dragged, home](kit::Outcome how) {
         auto me = w.lock();
-        if (!me) return;
+        if (!me || how == kit::Outcome::Unread) return;
         if (how == kit::Outcome::Taken)
             me->awaiting_ = nullptr;
         else
             me->dropRefused(dragged, home);
     };
+}
+
+bool HeroLayer::unusable(const json& reply, engine::Node* dragged, engine::Vec2 home) {
+    if (usable(reply)) return false;
+    kit::showHint(STRING.text("undefined_error"), kHintZ);
+    dropRefused(dragged, home);
+    return true;
 }
 
 void HeroLayer::slideHome(engine::Node* picture, engine::Vec2 home) {
@@ -433,9 +441,9 @@ void HeroLayer::equip(engine::Node* dragged) {
     request({.key = "equip",
              .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}},
              .refusals = kEquipRefusals,
-             .check = usable,
              .onEnd = dropEnd(dragged, dragHome)},
         [picture, home, dragHome, fromButton, slot, dragged](HeroLayer& me, const json& reply) {
+            if (me.unusable(reply, dragged, dragHome)) return;
             fireCombat(reply);
             if (fromButton) tellGuide();
             const engine::Vec2 back = dragged ? dragHome : home;
@@ -468,9 +476,9 @@ void HeroLayer::unequip(engine::Node* dragged) {
     request({.key = "unequip",
              .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}, {"position", slot}},
              .refusals = kUnequipRefusals,
-             .check = usable,
              .onEnd = dropEnd(dragged, dragHome)},
         [dragged, dragHome](HeroLayer& me, const json& reply) {
+            if (me.unusable(reply, dragged, dragHome)) return;
             fireCombat(reply);
             if (dragged) {
                 dragged->stopAllActions();

@@ -327,7 +327,8 @@ void MailFolderLayer::reload(const char* refused, bool toast) {
 }
 
 void MailFolderLayer::reloadKing() {
-    // Status -1 shows error_5, any other but 1 error_6. The spinner takes every touch meanwhile.
+    // Status -1 shows error_5, any other but 1 error_6. It latches nothing: the spinner takes
+    // every touch while it is out.
     kit::post(mail::request(*member_, "get_message", mail::folderFields(*member_)), [w = weak()](const json& reply) {
         auto me = w.lock();
         if (!me) return;
