@@ -34,7 +34,8 @@ void my_invitation::confirm() {
     const std::string code = box ? box->getText() : "";
     asking_ = true;
     std::weak_ptr<my_invitation> w = weak();
-    // Every status is read here: the refused ones each have their own text, the rest none.
+    // Every status is read here: each refusal of the table shows its text and empties the code
+    // box, the rest show nothing.
     kit::post({.key = "my_invitation", .fields = {{"code", code}}},
               [w](const json& reply) {
                   if (auto me = w.lock()) {

@@ -94,7 +94,6 @@ void BeatSelectLayer::hit(int hammer) {
 }
 
 void BeatSelectLayer::hitDone(int hammer, const json& reply) {
-    if (closing()) return;
     auto h = host_.lock();
     if (!h || !h->live()) return;
     h->beat_animation(hammer);

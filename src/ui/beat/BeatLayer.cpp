@@ -287,7 +287,7 @@ void BeatLayer::openGiveScore() {
     request({.key = "beatenbox_get_pay_chip_info", .refusalField = "", .refusals = kPayInfoRefusals},
             [](BeatLayer& me, const json& reply) {
                 engine::Scene* scene = runningScene();
-                if (me.closing() || !scene) return;
+                if (!scene) return;
                 auto dialog = GiveScoreLayer::create(reply, std::static_pointer_cast<BeatHost>(me.shared()));
                 dialog->setTag(beat::kGiveTag);
                 scene->addChild(dialog, beat::kDialogZ);
@@ -299,7 +299,7 @@ void BeatLayer::openRank() {
     request({.key = "beatenbox_get_rank_list", .refusalField = "", .refusals = kRankRefusals},
             [](BeatLayer& me, const json& reply) {
                 engine::Scene* scene = runningScene();
-                if (me.closing() || !scene) return;
+                if (!scene) return;
                 json ranking = reply;
                 ranking["cd"] = me.cd_time;
                 auto dialog = ScoreRankLayer::create(ranking);

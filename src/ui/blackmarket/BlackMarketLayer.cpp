@@ -294,7 +294,6 @@ void BlackMarketLayer::buy(int slot, const json& id) {
 }
 
 void BlackMarketLayer::bought(int slot, const json& reply) {
-    if (closing()) return;
     // The lock stays with the slot, whatever the new offer says.
     const bool locked = jsonInt(offer(slot), "status") != 0;
     const json& next = jsonGet(jsonGet(reply, "list"), std::to_string(slot));
@@ -377,7 +376,6 @@ void BlackMarketLayer::refresh() {
 }
 
 void BlackMarketLayer::refreshed(const json& reply) {
-    if (closing()) return;
     kit::fireTotals(reply, {.gold = "all_gold"});
     for (int slot = 1; slot <= market::kSlots; ++slot) {
         const json& next = jsonGet(jsonGet(reply, "list"), std::to_string(slot));

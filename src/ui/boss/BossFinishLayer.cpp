@@ -81,7 +81,8 @@ void BossFinishLayer::closeScreen() {
 void BossFinishLayer::claim() {
     if (closing()) return;
     std::weak_ptr<BossFinishLayer> w = weak();
-    // The transport's spinner takes every touch while the claim is out.
+    // The transport's spinner takes every touch while the claim is out. Every status closes the
+    // screen, one other than 1 after the general failure text.
     kit::post(
         {.key = "worldboss_reward"},
         [w](const json& reply) {

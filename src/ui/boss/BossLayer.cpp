@@ -155,7 +155,8 @@ void BossLayer::fight() {
     if (closing() || !getParent()) return;
     std::weak_ptr<BossLayer> w = weak();
     // The flag as it stands now: a fight confirmed after the cooldown ran out is a free one. The
-    // transport's spinner takes every touch while the fight is out.
+    // transport's spinner takes every touch while the fight is out. Status 2 shows the cooldown
+    // its reply names.
     kit::post(
         {.key = "worldboss_battle", .fields = {{"now", clock_.now}}},
         [w](const json& reply) {

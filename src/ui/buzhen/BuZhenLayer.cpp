@@ -562,7 +562,8 @@ void BuZhenLayer::finishMove(int source) {
 }
 
 void BuZhenLayer::sendUpdate(std::function<void(const json&)> onReply, std::function<void()> onFail) {
-    // Its callers read every status: a save that fails keeps the screen open.
+    // Its callers act on every status: a save on close leaves whatever the server answers, and
+    // only a failed one keeps the screen open.
     kit::post({.key = "buzhen_update", .fields = {{"mid", shownMid()}, {"list", table_to_string()}}}, std::move(onReply), std::move(onFail));
 }
 

@@ -103,13 +103,13 @@ void AllServerRewardLayer::drawReward(const json& reward) {
 
 void AllServerRewardLayer::claim() {
     std::weak_ptr<AllServerRewardLayer> w = weak();
-    // A transport failure keeps the pop-up for another try.
+    // Any status other than 1 ends the pop-up without a word; a transport failure keeps it for
+    // another try.
     kit::post(
         {.key = "worldarena_get_server_reward"},
         [w](const json& reply) {
             auto me = w.lock();
             if (!me) return;
-            // Any refusal, or a reply that is no record, ends the pop-up without a word.
             if (!kit::statusOk(reply)) {
                 if (me->beginClose()) me->removeFromParent();
                 return;

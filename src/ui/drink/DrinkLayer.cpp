@@ -101,7 +101,6 @@ void DrinkLayer::go_drink(int type) {
 }
 
 void DrinkLayer::drunk(const json& reply) {
-    if (closing()) return;
     kit::showHint(STRING.text("complete_success"), kHintZ);
     kit::fireTotals(jsonGet(reply, "reward"), {.act = "act", .gold = "gold"});
     const json& entry = jsonGet(reply, "log");

@@ -402,7 +402,8 @@ void DungeonLayer::closeTapped() {
 void DungeonLayer::leaveOnClose() {
     if (gone()) return;
     std::weak_ptr<DungeonLayer> w = weak();
-    // Out of the team whatever the answer; a request that never arrived keeps the screen.
+    // Out of the team whatever the answer: every status closes the screen, a refusal other than
+    // -3 after its text; a request that never arrived keeps it.
     kit::post({.key = "dungeon_out_team", .fields = {{"leader", find_leader()}, {"eliteid", select_id}, {"kickid", ownUid()}}},
               [w](const json& reply) {
                   auto me = w.lock();
@@ -475,15 +476,14 @@ void DungeonLayer::upadate_myteam_info() {
 }
 
 void DungeonLayer::invite() {
-    std::weak_ptr<DungeonLayer> w = weak();
-    kit::post({.key = "dungeon_sendinvite", .fields = {{"fid", select_id}, {"teamid", captain_}, {"country", country_team_}}},
-              [w](const json& reply) {
-                  auto me = w.lock();
-                  if (!me || me->gone()) return;
-                  if (!kit::statusIs(reply, 1, true)) return hint("invite_fail");
-                  showEnabled(me->widget("invite_btn"), false);
-                  hint("had_sent_to_chat");
-              });
+    request({.key = "dungeon_sendinvite",
+             .fields = {{"fid", select_id}, {"teamid", captain_}, {"country", country_team_}},
+             .otherwise = kit::Hint{"invite_fail"}},
+            [](DungeonLayer& me, const json&) {
+                if (!me.getParent()) return;
+                showEnabled(me.widget("invite_btn"), false);
+                hint("had_sent_to_chat");
+            });
 }
 
 void DungeonLayer::start() {
@@ -494,7 +494,7 @@ void DungeonLayer::start() {
                         {"members", dr::members(myteam())}},
              .refusals = kStartRefusals},
             [](DungeonLayer& me, const json& reply) {
-                if (!me.gone()) me.startTeamBattle(reply);
+                if (me.getParent()) me.startTeamBattle(reply);
             });
 }
 
@@ -517,6 +517,7 @@ void DungeonLayer::outTeamRefused(const json& reply) {
 
 void DungeonLayer::leave() {
     std::weak_ptr<DungeonLayer> w = weak();
+    // Status -4 shows nothing here; -3 takes the panel back to the stage's teams.
     kit::post({.key = "dungeon_out_team", .fields = {{"leader", find_leader()}, {"eliteid", select_id}, {"kickid", ownUid()}}},
               [w](const json& reply) {
                   auto me = w.lock();
@@ -534,6 +535,7 @@ void DungeonLayer::kick(int k) {
     const json& s = dr::seat(myteam(), k);
     if (!isLeader() || !dr::taken(s) || heroInfo::sameUid(jsonGet(s, "uid"), captain_)) return;
     std::weak_ptr<DungeonLayer> w = weak();
+    // Status -4, the team gone, closes the screen; -3 takes the panel back to the stage's teams.
     kit::post({.key = "dungeon_out_team", .fields = {{"leader", find_leader()}, {"eliteid", select_id}, {"kickid", jsonGet(s, "uid")}}},
               [w](const json& reply) {
                   auto me = w.lock();
@@ -559,7 +561,7 @@ void DungeonLayer::reorder(const dr::Swap& s) {
     for (int k = 1; k <= 3; ++k) fields["site" + std::to_string(k)] = dr::siteField(myteam(), k);
     // A refused update keeps the swap without a redraw until a poll brings the server's seats.
     request({.key = "dungeon_update_site", .fields = fields, .refusalField = ""}, [](DungeonLayer& me, const json&) {
-        if (!me.gone()) me.upadate_myteam_info();
+        if (me.getParent()) me.upadate_myteam_info();
     });
 }
 
@@ -573,17 +575,19 @@ void DungeonLayer::refresh() {
         rec.clear("leader");
     else
         rec.set("leader", captain_);
-    std::weak_ptr<DungeonLayer> w = weak();
-    kit::post({.key = "dungeon_get_teams", .fields = {{"eliteid", select_id}}, .quiet = true},
-              [w](const json& reply) {
-                  auto me = w.lock();
-                  if (!me || me->gone()) return;
-                  me->bRefesh_ = true;
-                  me->onPoll(reply);
-              },
-              [w] {
-                  if (auto me = w.lock()) me->bRefesh_ = false;
-              });
+    // A refused poll shows nothing and the polls go on; one that failed or came unreadable ends them.
+    request({.key = "dungeon_get_teams",
+             .fields = {{"eliteid", select_id}},
+             .otherwise = kit::Hint{"", kit::HintForm::Silent},
+             .quiet = true,
+             .onEnd = [w = weak()](kit::Outcome how) {
+                 auto me = w.lock();
+                 if (me && !me->gone()) me->bRefesh_ = how == kit::Outcome::Taken || how == kit::Outcome::Refused;
+             },
+             .latch = false},
+            [](DungeonLayer& me, const json& reply) {
+                if (me.getParent()) me.onPoll(reply);
+            });
 }
 
 void DungeonLayer::onPoll(const json& reply) {

@@ -232,9 +232,7 @@ void FosterLayer::roll() {
     const int mode = mode_;
     request({.base = APP_DATA.T2_URL, .c = "cultivate", .m = "roll", .fields = {{"gid", jsonGet(h, "id")}, {"mode", mode}},
              .refusals = kRoll},
-            [mode](FosterLayer& me, const json& reply) {
-                if (!me.closing()) me.rolled(mode, reply);
-            });
+            [mode](FosterLayer& me, const json& reply) { me.rolled(mode, reply); });
 }
 
 void FosterLayer::rolled(int mode, const json& reply) {
@@ -262,7 +260,7 @@ void FosterLayer::save() {
     const size_t place = selected_;
     const json gid = jsonGet(jsonGet(hero(place), "cultivate"), "gid");
     std::weak_ptr<FosterLayer> w = weak();
-    // Every reply, whatever its status, goes to the tutorial, also once the screen has gone.
+    // Every status goes to the tutorial, also once the screen has gone; any but 1 shows save_fail.
     kit::post({.base = APP_DATA.T2_URL, .c = "cultivate", .m = "save", .fields = {{"gid", gid}}}, [w, place](const json& reply) {
         // The tutorial hears of every save reply, whatever it says.
         kit::tellGuide();

@@ -135,7 +135,6 @@ void FriendLayer::removeFriend(const json& fuid) {
     request({.key = "del_friend", .fields = {{"p", page}, {"f", fuid}}, .refusals = kDelete},
             [](FriendLayer& me, const json& reply) {
         kit::showHint(STRING.text("del_success"), kHintZ);
-        if (me.closing()) return;
         me.data_ = reply;
         me.draw();
     });

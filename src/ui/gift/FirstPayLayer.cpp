@@ -74,7 +74,6 @@ void FirstPayLayer::get_reward(int row) {
 }
 
 void FirstPayLayer::claimed(int row, const json& reply) {
-    if (closing()) return;
     if (Global::uiMgr) Global::uiMgr->openui("hero_info");
     *data_ = reply;
     kit::fireTotals(*data_, {.act = "all_act", .silver = "all_silver", .gold = "all_gold"});

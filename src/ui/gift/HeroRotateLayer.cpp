@@ -86,15 +86,17 @@ void HeroRotateLayer::start() {
     if (closing() || spinning_) return;
     spinning_ = true;
     std::weak_ptr<HeroRotateLayer> w = weak();
-    const bool sent = kit::send(
-        w, {.key = "first_recharge_action", .refusalField = "msg"},
-        [w](const json& reply) {
-            auto me = w.lock();
-            if (!me || me->closing()) return;
+    const bool sent = request(
+        {.key = "first_recharge_action",
+         .refusalField = "msg",
+         .onEnd = [w](kit::Outcome) {
+             if (auto me = w.lock()) me->spinning_ = false;
+         }},
+        [w](HeroRotateLayer& me, const json& reply) {
             if (Global::uiMgr) Global::uiMgr->openui("hero_info");
-            me->spinning_ = true;
+            me.spinning_ = true;
             const json prize = jsonGet(reply, "getvalue");
-            me->animation(reply, [w, prize] {
+            me.animation(reply, [w, prize] {
                 auto me = w.lock();
                 if (!me || me->closing()) return;
                 engine::Scene* scene = engine::Director::instance().getRunningScene();
@@ -102,9 +104,6 @@ void HeroRotateLayer::start() {
                 auto gained = GainHeroDialog::create({{"image", jsonGet(prize, "image")}, {"name", jsonGet(prize, "name")}});
                 scene->addChild(gained, kGainZ);
             });
-        },
-        [w] {
-            if (auto me = w.lock()) me->spinning_ = false;
         });
     if (!sent) spinning_ = false;
 }

@@ -75,7 +75,6 @@ void LevelGiftLayer::get_reward(long long giftid) {
 }
 
 void LevelGiftLayer::claimed(long long giftid, const json& reply) {
-    if (closing()) return;
     // The claimed row is the one whose level gave the id, wherever it stands.
     const long at = gift::rowOfGiftId(jsonGet(*data_, "list"), giftid);
     if (at >= 0) {

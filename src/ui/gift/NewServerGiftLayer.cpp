@@ -117,7 +117,6 @@ void NewServerGiftLayer::get_reward(int day) {
 }
 
 void NewServerGiftLayer::claimed(int day, const json& reply) {
-    if (closing()) return;
     *data_ = reply;
     kit::fireTotals(*data_, {.act = "all_act", .silver = "all_silver", .gold = "all_gold"});
     gift::redrawAfterClaim(table_, day < 29);

@@ -29,8 +29,6 @@ using kit::fireCombat;
 using kit::setFrame;
 using kit::setText;
 using kit::show;
-using kit::refusalText;
-using kit::statusOk;
 using kit::tellGuide;
 using engine::ui::ImageView;
 using engine::ui::Text;
@@ -405,6 +403,25 @@ void HeroLayer::dropRefused(engine::Node* dragged, engine::Vec2 home) {
     if (dragged) slideHome(dragged, home);
 }
 
+std::function<void(kit::Outcome)> HeroLayer::dropEnd(engine::Node* dragged, engine::Vec2 home) {
+    // An unreadable reply ends nothing: the picture stays out until the next touch.
+    return [w = weak(), dragged, home](kit::Outcome how) {
+        auto me = w.lock();
+        if (!me || how == kit::Outcome::Unread) return;
+        if (how == kit::Outcome::Taken)
+            me->awaiting_ = nullptr;
+        else
+            me->dropRefused(dragged, home);
+    };
+}
+
+bool HeroLayer::unusable(const json& reply, engine::Node* dragged, engine::Vec2 home) {
+    if (usable(reply)) return false;
+    kit::showHint(STRING.text("undefined_error"), kHintZ);
+    dropRefused(dragged, home);
+    return true;
+}
+
 void HeroLayer::slideHome(engine::Node* picture, engine::Vec2 home) {
     if (!picture) return;
     picture->stopAllActions();
@@ -420,22 +437,17 @@ void HeroLayer::equip(engine::Node* dragged) {
     const bool fromButton = dragged == nullptr;
     const int slot = hr::slotOfType(jsonInt(item, "type"));
     awaitDrop(dragged);
-    std::weak_ptr<HeroLayer> w = weak();
-    kit::post({.key = "equip", .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}}},
-        [w, picture, home, dragHome, fromButton, slot, dragged](const json& reply) {
-            auto me = w.lock();
-            if (!me) return;
-            me->awaiting_ = nullptr;
-            if (!statusOk(reply) || !usable(reply)) {
-                kit::showHint(refusalText(reply, {{-1, "hero_info_not_exist"}, {-2, "lv_can_not_equip"}, {-3, "equip_fail"}}),
-                              kHintZ);
-                me->dropRefused(dragged, dragHome);
-                return;
-            }
+    static constexpr kit::Refusal kEquipRefusals[] = {{-1, {"hero_info_not_exist"}}, {-2, {"lv_can_not_equip"}}, {-3, {"equip_fail"}}};
+    request({.key = "equip",
+             .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}},
+             .refusals = kEquipRefusals,
+             .onEnd = dropEnd(dragged, dragHome)},
+        [picture, home, dragHome, fromButton, slot, dragged](HeroLayer& me, const json& reply) {
+            if (me.unusable(reply, dragged, dragHome)) return;
             fireCombat(reply);
             if (fromButton) tellGuide();
             const engine::Vec2 back = dragged ? dragHome : home;
-            auto done = [w, picture, back, reply] {
+            auto done = [w = me.weak(), picture, back, reply] {
                 auto me = w.lock();
                 if (!me) return;
                 if (picture) picture->setPosition(back);
@@ -450,10 +462,7 @@ void HeroLayer::equip(engine::Node* dragged) {
             }
             picture->stopAllActions();
             picture->runAction(engine::Sequence::create(
-                {engine::MoveTo::create(kSlide, me->slotTargets_[static_cast<size_t>(slot - 1)]), engine::CallFunc::create(done)}));
-        },
-        [w, dragged, dragHome] {
-            if (auto me = w.lock()) me->dropRefused(dragged, dragHome);
+                {engine::MoveTo::create(kSlide, me.slotTargets_[static_cast<size_t>(slot - 1)]), engine::CallFunc::create(done)}));
         });
 }
 
@@ -463,31 +472,23 @@ void HeroLayer::unequip(engine::Node* dragged) {
     if (!item.is_object()) return;
     const engine::Vec2 dragHome = pickedHome_;
     awaitDrop(dragged);
-    std::weak_ptr<HeroLayer> w = weak();
-    kit::post({.key = "unequip", .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}, {"position", slot}}},
-        [w, dragged, dragHome](const json& reply) {
-            auto me = w.lock();
-            if (!me) return;
-            me->awaiting_ = nullptr;
-            if (!statusOk(reply) || !usable(reply)) {
-                kit::showHint(refusalText(reply, {{2, "you_have_no_this_equip"}, {-1, "remove_fail"}, {-2, "remove_fail"}}),
-                              kHintZ);
-                me->dropRefused(dragged, dragHome);
-                return;
-            }
+    static constexpr kit::Refusal kUnequipRefusals[] = {{2, {"you_have_no_this_equip"}}, {-1, {"remove_fail"}}, {-2, {"remove_fail"}}};
+    request({.key = "unequip",
+             .fields = {{"gid", jsonGet(info_, "id")}, {"eid", jsonGet(item, "id")}, {"position", slot}},
+             .refusals = kUnequipRefusals,
+             .onEnd = dropEnd(dragged, dragHome)},
+        [dragged, dragHome](HeroLayer& me, const json& reply) {
+            if (me.unusable(reply, dragged, dragHome)) return;
             fireCombat(reply);
             if (dragged) {
                 dragged->stopAllActions();
                 dragged->setPosition(dragHome);
             }
-            me->markSlot(0);
-            me->equipments() = jsonGet(reply, "equipments");
-            me->update_equipments();
-            me->info_ = jsonGet(reply, "info");
-            me->update_hero();
-        },
-        [w, dragged, dragHome] {
-            if (auto me = w.lock()) me->dropRefused(dragged, dragHome);
+            me.markSlot(0);
+            me.equipments() = jsonGet(reply, "equipments");
+            me.update_equipments();
+            me.info_ = jsonGet(reply, "info");
+            me.update_hero();
         });
 }
 

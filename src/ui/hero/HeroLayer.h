@@ -85,6 +85,12 @@ private:
     // A dropped picture is out until its reply; a refusal or a failure slides it home.
     void awaitDrop(engine::Node* dragged);
     void dropRefused(engine::Node* dragged, engine::Vec2 home);
+    // An equip or unequip request's end: the drop is over, and one that did not take slides home.
+    std::function<void(kit::Outcome)> dropEnd(engine::Node* dragged, engine::Vec2 home);
+    // A status-1 equip or unequip reply without its records: the general failure text, and the
+    // picture slides home. Not the request's check, which would end the drop as an unreadable
+    // reply does: at the next touch.
+    bool unusable(const json& reply, engine::Node* dragged, engine::Vec2 home);
     void reportTutorial();
     void replaceFrom(const json& reply);
 

@@ -191,7 +191,6 @@ void HitEggLayer::hit(int k) {
 }
 
 void HitEggLayer::hitDone(int k, const json& reply) {
-    if (closing()) return;
     const json& reward = jsonGet(reply, "reward");
     if (!jsonGet(reward, "1").is_object()) {
         kit::showHint(STRING.text("undefined_error"), kHintZ);

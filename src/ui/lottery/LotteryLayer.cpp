@@ -187,26 +187,23 @@ void LotteryLayer::start() {
     latched_ = true;
     setLive(widget("start_btn"), false);
     std::weak_ptr<LotteryLayer> w = weak();
-    auto ok = std::make_shared<bool>(false);
-    const bool sent = kit::send(
-        w, {.key = "start_lottery", .refusals = kStartRefusals},
-        [w, ok](const json& reply) {
-            auto me = w.lock();
-            if (!me || me->closing()) return;
-            *ok = true;
-            me->latched_ = true;
-            setLive(me->widget("start_btn"), false);
+    const bool sent = request(
+        {.key = "start_lottery",
+         .refusals = kStartRefusals,
+         // Any outcome frees the start; a success takes it again at once, until the landing.
+         .onEnd = [w](kit::Outcome) {
+             if (auto me = w.lock()) {
+                 me->latched_ = false;
+                 me->update_day();
+             }
+         }},
+        [w](LotteryLayer& me, const json& reply) {
+            me.latched_ = true;
+            setLive(me.widget("start_btn"), false);
             const json& info = jsonGet(reply, "info");
-            me->animation(me->now_site, me->find_site(jsonGet(info, "id")), reply, [w, reply] {
+            me.animation(me.now_site, me.find_site(jsonGet(info, "id")), reply, [w, reply] {
                 if (auto me = w.lock()) me->land(reply);
             });
-        },
-        // Any outcome frees the start; a success takes it again at once, until the landing.
-        [w] {
-            if (auto me = w.lock()) {
-                me->latched_ = false;
-                me->update_day();
-            }
         });
     if (!sent) {
         latched_ = false;

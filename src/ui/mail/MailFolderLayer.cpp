@@ -153,7 +153,7 @@ void MailFolderLayer::select(size_t i) {
 }
 
 void MailFolderLayer::tapRow(size_t i) {
-    if (asking_ || i < 1 || i > rows_.size()) return;
+    if (waiting() || i < 1 || i > rows_.size()) return;
     if (i == clickId_) {
         if (member_->retapClicks) kit::playClick();
         return;
@@ -165,7 +165,12 @@ void MailFolderLayer::tapRow(size_t i) {
         showMeg(&row.detail);
         return;
     }
-    ask("index", mail::detailFields(*member_, *row.record), [i](MailFolderLayer& me, const json& reply) {
+    // A refused detail empties the reading panel, without a hint.
+    kit::Request r = asking("index", mail::detailFields(*member_, *row.record), nullptr);
+    r.onEnd = [w = weak(), i](kit::Outcome how) {
+        if (auto me = w.lock(); me && how == kit::Outcome::Refused && me->clickId_ == i) me->showMeg(nullptr);
+    };
+    request(std::move(r), [i](MailFolderLayer& me, const json& reply) {
         if (i > me.rows_.size()) return;
         const json& detail = jsonGet(reply, "list");
         // A detail that did not come is asked for again on the next tap.
@@ -266,39 +271,27 @@ void MailFolderLayer::reset() {
 void MailFolderLayer::hint(const std::string& key) { addChild(HintDialog::create(STRING.text("error_hit", key)), kHintZ); }
 
 void MailFolderLayer::sendLetter() {
-    if (asking_) return;
+    if (waiting()) return;
     const std::string name = fieldText(widget("name_box"));
     const std::string text = fieldText(widget("text_box"));
     if (const std::string refused = mail::sendCheck(*member_, name, text); !refused.empty()) {
         hint(refused);
         return;
     }
-    ask("send_message", mail::sendFields(*member_, name, text), [](MailFolderLayer& me, const json& reply) {
-        // Only a success counts as sent: the panel stays open with what was typed.
-        if (mail::status(reply) != 1) {
-            me.hint("error_5");
-            return;
-        }
+    // Only a success counts as sent: the panel stays open with what was typed.
+    request(asking("send_message", mail::sendFields(*member_, name, text), "error_5"), [](MailFolderLayer& me, const json&) {
         switch (me.member_->afterSend) {
             case mail::AfterSend::CloseCompose: me.closeCompose(); return;
-            case mail::AfterSend::Rebuild: me.reload([](MailFolderLayer& l, const json&) { l.hint("error_6"); }); return;
-            case mail::AfterSend::RebuildKing:
-                me.reload([](MailFolderLayer& l, const json& r) { l.hint(mail::status(r) == -1 ? "error_5" : "error_6"); });
-                return;
+            case mail::AfterSend::Rebuild: me.reload("error_6"); return;
+            case mail::AfterSend::RebuildKing: me.reloadKing(); return;
         }
     });
 }
 
 void MailFolderLayer::deleteLetter() {
-    if (asking_ || clickId_ < 1 || clickId_ > rows_.size()) return;
-    ask("del_message", mail::deleteFields(*member_, jsonGet(*rows_[clickId_ - 1].record, "id")),
-        [](MailFolderLayer& me, const json& reply) {
-            if (mail::status(reply) != 1) {
-                me.hint("error_6");
-                return;
-            }
-            me.reload([](MailFolderLayer& l, const json&) { l.hint("error_6"); }, true);
-        });
+    if (waiting() || clickId_ < 1 || clickId_ > rows_.size()) return;
+    request(asking("del_message", mail::deleteFields(*member_, jsonGet(*rows_[clickId_ - 1].record, "id")), "error_6"),
+            [](MailFolderLayer& me, const json&) { me.reload("error_6", true); });
 }
 
 void MailFolderLayer::askDeleteAll() {
@@ -318,44 +311,43 @@ void MailFolderLayer::askDeleteAll() {
 }
 
 void MailFolderLayer::deleteAll() {
-    if (asking_) return;
-    ask("del_message", mail::deleteAllFields(*member_), [](MailFolderLayer& me, const json& reply) {
-        if (mail::status(reply) != 1) {
-            me.hint("error_6");
-            return;
-        }
+    if (waiting()) return;
+    request(asking("del_message", mail::deleteAllFields(*member_), "error_6"), [](MailFolderLayer& me, const json&) {
         kit::showHint(STRING.text("remove_mail_str", 1), kToastZ);
-        me.reload([](MailFolderLayer& l, const json&) { l.hint("error_6"); });
+        me.reload("error_6");
     });
 }
 
-void MailFolderLayer::reload(std::function<void(MailFolderLayer&, const json&)> refused, bool toast) {
-    ask("get_message", mail::folderFields(*member_),
-        [refused = std::move(refused), toast](MailFolderLayer& me, const json& reply) {
-            if (mail::status(reply) != 1) {
-                refused(me, reply);
-                return;
-            }
-            if (toast) kit::showHint(STRING.text("remove_mail_str", 1), kToastZ);
-            *me.data_ = reply;
-            me.build(nullptr);
-        });
+void MailFolderLayer::reload(const char* refused, bool toast) {
+    request(asking("get_message", mail::folderFields(*member_), refused), [toast](MailFolderLayer& me, const json& reply) {
+        if (toast) kit::showHint(STRING.text("remove_mail_str", 1), kToastZ);
+        *me.data_ = reply;
+        me.build(nullptr);
+    });
 }
 
-void MailFolderLayer::ask(const char* method, json fields, std::function<void(MailFolderLayer&, const json&)> onReply) {
-    ++asking_;
-    std::weak_ptr<MailFolderLayer> w = weak();
-    kit::post(
-        mail::request(*member_, method, std::move(fields)),
-        [w, onReply = std::move(onReply)](const json& reply) {
-            auto me = w.lock();
-            if (!me) return;
-            --me->asking_;
-            // A layer the mailbox has let go of (another tab, closed) takes no reply.
-            if (!me->getParent()) return;
-            onReply(*me, reply);
-        },
-        [w] {
-            if (auto me = w.lock()) --me->asking_;
-        });
+void MailFolderLayer::reloadKing() {
+    // Status -1 shows error_5, any other but 1 error_6. It latches nothing: the spinner takes
+    // every touch while it is out.
+    kit::post(mail::request(*member_, "get_message", mail::folderFields(*member_)), [w = weak()](const json& reply) {
+        auto me = w.lock();
+        if (!me) return;
+        if (const long long status = mail::status(reply); status != 1) {
+            me->hint(status == -1 ? "error_5" : "error_6");
+            return;
+        }
+        *me->data_ = reply;
+        me->build(nullptr);
+    });
+}
+
+kit::Request MailFolderLayer::asking(const char* method, json fields, const char* refused) {
+    kit::Request r = mail::request(*member_, method, std::move(fields));
+    // The kit shows nothing of a refusal: the layer shows its own hint, over its panels.
+    r.otherwise = kit::Hint{"", kit::HintForm::Silent};
+    if (refused)
+        r.onEnd = [w = weak(), refused](kit::Outcome how) {
+            if (auto me = w.lock(); me && how == kit::Outcome::Refused) me->hint(refused);
+        };
+    return r;
 }

@@ -66,10 +66,12 @@ private:
     void askDeleteAll();
     void hint(const std::string& key);
     // Reloads the folder; a reply with status 1 rebuilds the layer (after the removal toast
-    // when asked), others go to `refused` and the layer stays as it was.
-    void reload(std::function<void(MailFolderLayer&, const json&)> refused, bool toast = false);
-    // Sends under the spinner; the handler sees every reply while the layer lives and is shown.
-    void ask(const char* method, json fields, std::function<void(MailFolderLayer&, const json&)> onReply);
+    // when asked), any other shows the hint `refused` and the layer stays as it was.
+    void reload(const char* refused, bool toast = false);
+    // The same after a letter to the king.
+    void reloadKing();
+    // A request of the folder's server whose refusal shows the layer's own hint `refused`, if any.
+    kit::Request asking(const char* method, json fields, const char* refused);
 
     const mail::Member* member_ = nullptr;
     SharedJson data_;
@@ -77,5 +79,4 @@ private:
     size_t clickId_ = 0;
     bool king_ = false;
     bool composeFront_ = false;
-    int asking_ = 0;
 };

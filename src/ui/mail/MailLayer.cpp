@@ -82,6 +82,7 @@ void MailLayer::tapTab(int tab) {
     kit::playClick();
     asking_ = true;
     std::weak_ptr<MailLayer> w = weak();
+    // Every status opens the tab: its layer shows what the reply holds.
     kit::post(
         mail::folderRequest(tab),
         [w, tab](const json& reply) {

@@ -226,13 +226,16 @@ void ChitChatLayer::tapRun(const chat::ChatRun& run) {
 
 void ChitChatLayer::replay(const chat::ChatRun& run) {
     if (!run.link || !run.link->controller) return;
-    kit::post({.base = APP_DATA.T2_URL, .c = run.link->controller, .m = run.link->method, .fields = {{"id", run.id}}},
-              [w = weak()](const json& reply) {
-                  // Only a playable report plays, and only while the window that asked is up.
-                  auto me = w.lock();
-                  if (!me || !me->isRunning() || !kit::statusIs(reply, 1, false) || !Global::uiMgr) return;
-                  Global::uiMgr->playBattle(reply);
-              });
+    // A refused replay shows nothing.
+    request({.base = APP_DATA.T2_URL,
+             .c = run.link->controller,
+             .m = run.link->method,
+             .fields = {{"id", run.id}},
+             .otherwise = kit::Hint{"", kit::HintForm::Silent}},
+            [](ChitChatLayer& me, const json& reply) {
+                // Only while the window that asked is up.
+                if (me.isRunning() && Global::uiMgr) Global::uiMgr->playBattle(reply);
+            });
 }
 
 // --- send, clear, close ---

@@ -55,6 +55,7 @@ void InputNameDialog::confirm() {
     }
     if (asking_) return;
     asking_ = true;
+    // Status 2, no such player, has its own text; any other the time-out text.
     kit::post({.base = APP_DATA.T2_URL, .c = "chat", .m = "getuid", .fields = {{"name", name}}},
               [w = weak(), name](const json& reply) {
                   auto me = w.lock();

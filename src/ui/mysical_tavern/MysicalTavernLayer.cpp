@@ -157,7 +157,6 @@ void MysicalTavernLayer::buy(size_t index, int column) {
 }
 
 void MysicalTavernLayer::bought(int column, const json& reply) {
-    if (closing()) return;
     if (!rules::readableBuy(reply)) {
         kit::showHint(kit::refusalText(reply, "msg"), kHintZ);
         return;

@@ -25,7 +25,6 @@ using kit::kHintZ;
 
 namespace hr = heroRecords;
 using kit::setText;
-using kit::statusOk;
 using kit::tellGuide;
 
 namespace {
@@ -171,6 +170,7 @@ void qianghua::strength(int further) {
     // leaves them usable instead of dimmed for good.
     setButtons(true);
     std::weak_ptr<qianghua> w = weak();
+    // Status -6, a strengthening that failed, counts as a try and goes on with the run.
     kit::post({.key = "strengthen_item", .fields = {{"ratetype", ratetype_}, {"id", jsonGet(it, "id")}}},
         [w, further](const json& reply) {
             auto me = w.lock();
@@ -264,20 +264,15 @@ void qianghua::pick(size_t index) {
     if (BagItem* old = cell(select_)) old->setSelected(false);
     select_ = index;
     if (BagItem* c = cell(index)) c->setSelected(true);
-    std::weak_ptr<qianghua> w = weak();
-    kit::post({.key = "strengthen_info", .fields = {{"id", jsonGet(item(index), "id")}}}, [w, index](const json& reply) {
-        auto me = w.lock();
-        if (!me) return;
-        if (!statusOk(reply)) {
-            kit::showHint(kit::refusalText(reply, {{-1, "equip_not_exist"}}), kHintZ);
-            return;
-        }
-        me->update_right(reply);
-        const json& info = jsonGet(reply, "info");
-        if (jsonInt(info, "level") != 0)
-            if (BagItem* c = me->cell(index)) c->update_lv(jsonStr(info, "level"));
-        tellGuide();
-    });
+    static constexpr kit::Refusal kInfoRefusals[] = {{-1, {"equip_not_exist"}}};
+    request({.key = "strengthen_info", .fields = {{"id", jsonGet(item(index), "id")}}, .refusals = kInfoRefusals},
+            [index](qianghua& me, const json& reply) {
+                me.update_right(reply);
+                const json& info = jsonGet(reply, "info");
+                if (jsonInt(info, "level") != 0)
+                    if (BagItem* c = me.cell(index)) c->update_lv(jsonStr(info, "level"));
+                tellGuide();
+            });
 }
 
 bool qianghua::touchBegan(engine::Touch& touch) {

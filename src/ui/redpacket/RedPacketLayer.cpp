@@ -169,6 +169,7 @@ void RedPacketLayer::open(size_t packet) {
     showClosed(packet, false);
     asking_ = true;
     std::weak_ptr<RedPacketLayer> w = weak();
+    // Status -1 and -3 close the screen; -2 shows the packet closed again a moment later.
     kit::post({.key = "redpacket_action", .fields = {{"rid", jsonGet(jsonGet(packets_, packet - 1), "id")}}},
               [w, packet](const json& reply) {
                   if (auto me = w.lock()) {

@@ -174,7 +174,7 @@ void TalentLayer::starUp() {
     }
     const int n = shown_;
     std::weak_ptr<TalentLayer> w = weak();
-    // The refusal text reads the status with the star-up's own record.
+    // Status 4 names the scroll of the star-up record's colour.
     kit::post({.key = "talent_up", .fields = {{"type", n}, {"protect", protect_}, {"success", success_}}}, [w, n](const json& reply) {
         auto me = w.lock();
         if (!me) return;

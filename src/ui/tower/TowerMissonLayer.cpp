@@ -278,7 +278,7 @@ void tower_mission::pastBattles() {
     const json& f = floorAt(select_);
     if (!f.is_object()) return;
     std::weak_ptr<tower_mission> w = weak();
-    // Any reply opens the list; a refusal's shows no row.
+    // Every status opens the list; one other than 1 opens it without rows.
     kit::post({.base = APP_DATA.T2_URL, .c = "tower", .m = "get_report_list", .fields = {{"id", jsonGet(f, "id")}, {"name", jsonGet(f, "name")}}},
               [w](const json& reply) {
                   if (!w.lock()) return;

@@ -221,14 +221,13 @@ void TreasureMapLayer::update_myteam() {
 
 void TreasureMapLayer::poll() {
     if (closing()) return;
-    std::weak_ptr<TreasureMapLayer> w = weak();
-    kit::post({.base = APP_DATA.T2_URL, .c = "treasuremap", .m = "index", .quiet = true}, [w](const json& reply) {
-        if (auto me = w.lock()) me->polled(reply);
-    });
+    // A refused or failed poll shows nothing and leaves the buttons free.
+    request({.base = APP_DATA.T2_URL, .c = "treasuremap", .m = "index", .otherwise = kit::Hint{"", kit::HintForm::Silent},
+             .quiet = true, .latch = false},
+            [](TreasureMapLayer& me, const json& reply) { me.polled(reply); });
 }
 
 void TreasureMapLayer::polled(const json& reply) {
-    if (closing() || !kit::statusOk(reply)) return;
     *data_ = reply;
     const bool inTeam = jsonInt(*data_, "team_status") == 1;
     if (!inTeam) setPanels(false);

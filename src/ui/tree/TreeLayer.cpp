@@ -187,7 +187,6 @@ void TreeLayer::water(int kind) {
 }
 
 void TreeLayer::watered(const json& reply) {
-    if (closing()) return;
     kit::fireTotals(reply, {.silver = "all_silver", .gold = "all_gold"});
     std::vector<std::pair<engine::NodePtr, float>> pieces;
     auto text = kit::lineText(STRING.text("water_success") + jsonStr(reply, "add_exp"), 24, "water_text");

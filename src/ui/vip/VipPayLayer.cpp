@@ -108,22 +108,17 @@ void VipPayLayer::pay(int button) {
 }
 
 void VipPayLayer::prepay(const vippay::PaySession& session, const vippay::Prepay& order) {
-    std::weak_ptr<VipPayLayer> w = weak();
-    kit::post(
-        {.base = APP_DATA.T2_URL, .c = order.controller, .m = "prepay", .fields = order.body},
-        [w, session](const json& reply) {
-            auto me = w.lock();
-            if (!me) return;
-            if (!vippay::isOrder(reply)) {
-                me->unlatch();
-                kit::showHint(kit::refusalText(reply, "msg"), 20);
-                return;
-            }
-            me->topUp(vippay::prepayTexts(session, jsonGet(reply, "info")));
-        },
-        [w] {
-            if (auto me = w.lock()) me->unlatch();
-        });
+    // Only an order starts the payment; anything else lets the next tap start over.
+    request({.base = APP_DATA.T2_URL,
+             .c = order.controller,
+             .m = "prepay",
+             .fields = order.body,
+             .refusalField = "msg",
+             .check = vippay::isOrder,
+             .onEnd = [w = weak()](kit::Outcome how) {
+                 if (auto me = w.lock(); me && how != kit::Outcome::Taken) me->unlatch();
+             }},
+            [session](VipPayLayer& me, const json& reply) { me.topUp(vippay::prepayTexts(session, jsonGet(reply, "info"))); });
 }
 
 void VipPayLayer::topUp(const vippay::TopUpTexts& t) {

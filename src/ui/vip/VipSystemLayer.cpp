@@ -289,6 +289,7 @@ void VipSystemLayer::showPage(int n) {
 
 void VipSystemLayer::claim(int n) {
     std::weak_ptr<VipSystemLayer> w = weak();
+    // Status -4 also turns to the next page.
     kit::post({.key = "get_gift", .fields = {{"l", n}}}, [w, n](const json& reply) {
         auto me = w.lock();
         if (!me || me->closing()) return;

@@ -149,7 +149,6 @@ void JingSuLayer::claim(size_t place) {
 }
 
 void JingSuLayer::claimed(size_t place, const json& reply) {
-    if (closing()) return;
     setButton(engine::ui::findWidget(cell(place), "claim_btn"), {false, "already_complete"});
     if (gameData.HERO_INFO && gameData.HERO_INFO->is_object() && jsonHas(reply, "popo"))
         (*gameData.HERO_INFO)["race_popo"] = jsonGet(reply, "popo");

@@ -20,7 +20,6 @@
 #include "tool/CommonTool.h"
 #include "tool/SceneHelpers.h"
 #include "tool/Totals.h"
-#include "ui/twist_egg/EveryReply.h"
 
 using kit::kHintZ;
 
@@ -251,20 +250,16 @@ void zhuanzhuanle::spin() {
     };
     // The method stays "action" on the shared row until the router sets "index" again.
     // Every outcome gives the button back first; a spin takes it again until its toast.
-    draws::sendForEveryReply(
-        "springlottery", {{"m", "action"}},
-        [w](const json& reply) {
-            auto me = w.lock();
-            if (!me || me->closing()) return;
-            if (jsonInt(reply, "status") != 1) {
-                kit::showHint(kit::refusalText(reply, "msg"), kHintZ);
-                return;
-            }
-            me->spinning_ = true;
-            me->spinButton(false);
-            me->spun(std::make_shared<json>(reply));
-        },
-        giveBack);
+    const bool sent = request({.key = "springlottery",
+                               .fields = {{"m", "action"}},
+                               .refusalField = "msg",
+                               .onEnd = [giveBack](kit::Outcome) { giveBack(); }},
+                              [](zhuanzhuanle& me, const json& reply) {
+                                  me.spinning_ = true;
+                                  me.spinButton(false);
+                                  me.spun(std::make_shared<json>(reply));
+                              });
+    if (!sent) giveBack();
 }
 
 void zhuanzhuanle::spun(std::shared_ptr<json> reply) {
