@@ -928,7 +928,7 @@ std::function<std::shared_ptr<engine::Node>()> screenOf(const std::string& list,
         };
     if (list == "bag")
         return [r = json{{"status", 1}, {"list", equipments(n)}}] {
-            Global::dataMgr->put(pack::kCacheKey, std::make_shared<json>(r));
+            Global::dataMgr->put(pack::kFiles.cacheKey, std::make_shared<json>(r));
             return pack::create();
         };
     return {};

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Files.h"
 #include "base/Refusal.h"
 #include "engine/base/Types.h"
 #include "engine/input/Touch.h"

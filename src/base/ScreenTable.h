@@ -24,7 +24,7 @@ struct ScreenRow {
     const std::vector<std::string>* widgets = nullptr;
     std::vector<std::string> built = {};  // nodes it makes in code, shown as its widgets are
     int windowId = 0;            // the tutorial window it pushes while shown; 0: none
-    // The reply-cache entry it reads back, the constant its class reads it by (kCacheKey), so
+    // The reply-cache entry it reads back, the constant its class reads it by (kFiles.cacheKey), so
     // that the two cannot differ; empty: none.
     const char* cacheKey = "";
     std::vector<std::string_view> routerKeys = {};  // the router keys that open it

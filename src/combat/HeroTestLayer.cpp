@@ -5,13 +5,13 @@
 #include "engine/ui/ImageView.h"
 
 void loadDevViewSheet() {
-    const std::string base = APP_DATA.COMBAT_PATH + HeroTestLayer::kSheet;
+    const std::string base = APP_DATA.COMBAT_PATH + HeroTestLayer::kFiles.sheet;
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(base + ".plist", base + ".png");
 }
 
 void HeroTestLayer::init() {
     loadDevViewSheet();
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* bg = widget<engine::ui::ImageView>("login_bg"))
         bg->loadTexture("login_bg.jpg", engine::ui::TextureResType::Plist);
     onClick("prev_btn", [](HeroTestLayer& me) { me.step(-1); }, kit::Quiet);

@@ -13,10 +13,9 @@
 
 class HeroTestLayer : public kit::Screen<HeroTestLayer> {
 public:
-    static constexpr const char* kLayout = "devview/hero_test.json";
+    static constexpr kit::Files kFiles{.layout = "devview/hero_test.json", .sheet = "splash/splashImgs"};
     static inline const std::vector<std::string> kWidgets = {"login_bg",   "prev_btn",   "next_btn",
                                                               "colour_btn", "attack_btn", "skill_btn", "hit_btn"};
-    static constexpr const char* kSheet = "splash/splashImgs";
     static constexpr int kColours = 6;
     static constexpr std::array<int, 38> kModels = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                                     14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27,

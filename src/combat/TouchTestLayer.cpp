@@ -10,7 +10,7 @@
 
 void TouchTestLayer::init() {
     loadDevViewSheet();
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* bg = widget<engine::ui::ImageView>("login_bg"))
         bg->loadTexture("login_bg.jpg", engine::ui::TextureResType::Plist);
     walkers_.push_back(figure(22, 2, {200, 500}, engine::DragonNode::Stand, "walker_1"));

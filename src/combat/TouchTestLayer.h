@@ -12,7 +12,7 @@
 
 class TouchTestLayer : public kit::Screen<TouchTestLayer> {
 public:
-    static constexpr const char* kLayout = "devview/touch_test.json";
+    static constexpr kit::Files kFiles{.layout = "devview/touch_test.json"};
     static inline const std::vector<std::string> kWidgets = {"login_bg"};
     static constexpr float kSpeed = 800;  // points per second, of the first figure
     static constexpr int kPriority = -1;

@@ -66,7 +66,7 @@ const char* BasicFinishLayer::shinePicture(long long win) {
 
 void BasicFinishLayer::init() {
     setName(typeName());
-    root_ = kit::bindLayout(*this, typeName(), kLayout, kWidgets);
+    root_ = kit::bindLayout(*this, typeName(), kFiles.layout, kWidgets);
     if (!root_) return;
     if (auto* veil = dynamic_cast<engine::ui::Layout*>(root_)) {
         const engine::Color4B c = APP_DATA.COMBAT_CCC_4;

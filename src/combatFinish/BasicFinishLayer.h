@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
@@ -14,7 +15,7 @@
 
 class BasicFinishLayer : public engine::Layer {
 public:
-    static constexpr const char* kLayout = "combatFinish/basic_finish.json";
+    static constexpr kit::Files kFiles{.layout = "combatFinish/basic_finish.json"};
     static inline const std::vector<std::string> kWidgets = {"shine", "star_slot_1", "star_slot_2", "star_slot_3",
                                                               "finish_panel"};
     static constexpr float kStarStep = 0.3f;

@@ -26,7 +26,7 @@ std::string GCombatFinishLayer::rewardUid() {
 
 void GCombatFinishLayer::init() {
     buildShell();
-    rows_ = kit::bindLayout(*this, typeName(), kLayout, kWidgets);
+    rows_ = kit::bindLayout(*this, typeName(), kFiles.layout, kWidgets);
     auto text = [this](const char* name) {
         return rows_ ? engine::ui::findWidgetAs<engine::ui::Text>(rows_, name) : nullptr;
     };

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "combatFinish/BasicFinishLayer.h"
 
 class GCombatFinishLayer : public FinishLayer {
 public:
-    static constexpr const char* kLayout = "combatFinish/gcombat_rows.json";
+    static constexpr kit::Files kFiles{.layout = "combatFinish/gcombat_rows.json"};
     static inline const std::vector<std::string> kWidgets = {
         "silver_text", "silver_bar", "silver_icon", "silver_amount", "leap_text",
         "leap_bar",    "leap_icon",  "leap_amount", "lost_text"};

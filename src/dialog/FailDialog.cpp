@@ -44,8 +44,8 @@ void FailDialog::init(const json& record) {
     auto veil = engine::LayerColor::create(engine::Color4B(1, 1, 1, 136), screen.width, screen.height);
     veil->setName("fail_veil");
     addChild(veil, 0);
-    kit::loadSheet(kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::loadSheet(kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     reorderChild(root, 1);
     CommonTool::FadeIn(root);
@@ -77,7 +77,7 @@ void FailDialog::onEnter() {
 void FailDialog::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
-    kit::unloadSheet(kSheet, "pop/failUI.png");
+    kit::unloadSheet(kFiles.sheet, "pop/failUI.png");
     Screen::onExit();
 }
 

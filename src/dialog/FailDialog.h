@@ -13,8 +13,7 @@
 
 class FailDialog : public kit::Screen<FailDialog> {
 public:
-    static constexpr const char* kLayout = "stage/failUI.json";
-    static constexpr const char* kSheet = "pop/failUI.plist";
+    static constexpr kit::Files kFiles{.layout = "stage/failUI.json", .sheet = "pop/failUI.plist"};
     static inline const std::vector<std::string> kWidgets = {"Button_2", "Button_3"};
     static constexpr int kLinkHintZ = 60;
     static constexpr int kRetryHintZ = 500;

@@ -27,8 +27,8 @@ void ForceGiftDialog::init(SharedJson info) {
         scene->addChild(blocker, 5, KillMessageDialog::kTag);
         blocker_ = blocker;
     }
-    kit::loadSheet(kSheet);
-    if (!bind(kLayout, kWidgets)) return;
+    kit::loadSheet(kFiles.sheet);
+    if (!bind(kFiles.layout, kWidgets)) return;
 
     const json& item = jsonGet(*info_, "item");
     const json& quality = jsonGet(item, "quality");
@@ -115,6 +115,6 @@ void ForceGiftDialog::onEnter() {
 
 void ForceGiftDialog::onExit() {
     if (Global::guide) Global::guide->popWin(WinID::FroceGift);
-    kit::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
+    kit::unloadSheet(kFiles.sheet, "pop/StarBoxAndGkCardePls.png");
     Screen::onExit();
 }

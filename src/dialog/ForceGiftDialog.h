@@ -13,10 +13,10 @@
 
 class ForceGiftDialog : public kit::Screen<ForceGiftDialog> {
 public:
-    static constexpr const char* kLayout = "stage/force_gift.json";
+    // sheet: under the image root
+    static constexpr kit::Files kFiles{.layout = "stage/force_gift.json", .sheet = "pop/StarBoxAndGkCardePls.plist"};
     static inline const std::vector<std::string> kWidgets = {"gift_bg",   "title",     "close_btn", "item_shadow",
                                                              "item_frame", "item_icon", "item_name", "get_btn"};
-    static constexpr const char* kSheet = "pop/StarBoxAndGkCardePls.plist";  // under the image root
     const char* typeName() const override { return "ForceGiftDialog"; }
 
     void onEnter() override;

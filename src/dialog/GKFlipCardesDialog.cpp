@@ -91,7 +91,7 @@ std::string refusalText(long long status) {
 void GKFlipCardesDialog::init(SharedJson box, const engine::NodePtr& chest) {
     box_ = box ? std::move(box) : std::make_shared<json>(json::object());
     chest_ = chest;
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
 
     if (engine::Scene* scene = runningScene()) {
         auto blocker = KillMessageDialog::create(false, kVeil);
@@ -100,7 +100,7 @@ void GKFlipCardesDialog::init(SharedJson box, const engine::NodePtr& chest) {
         blocker_ = blocker;
     }
 
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* prompt = widget<engine::ui::Text>("prompt")) prompt->setString(STRING.text("gk_gift_carde", 2));
     if (auto* label = widget<engine::ui::Text>("shuffle_label")) label->setString(STRING.text("gk_gift_carde", 3));
     onClick("back_btn", [](GKFlipCardesDialog& me) { me.close(); });
@@ -193,7 +193,7 @@ void GKFlipCardesDialog::onEnter() {
 void GKFlipCardesDialog::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     Screen::onExit();
 }
 

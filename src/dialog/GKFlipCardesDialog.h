@@ -27,11 +27,10 @@ std::string picture(long long code);
 
 class GKFlipCardesDialog : public kit::Screen<GKFlipCardesDialog> {
 public:
-    static constexpr const char* kLayout = "stage/gk_flip_cards.json";
+    static constexpr kit::Files kFiles{.layout = "stage/gk_flip_cards.json", .sheet = "pop/StarBoxAndGkCardePls.plist",
+                                       .texture = "pop/StarBoxAndGkCardePls.png"};
     static inline const std::vector<std::string> kWidgets = {"back_btn", "title", "prompt_bg", "prompt",
                                                              "shuffle_btn", "shuffle_label"};
-    static constexpr const char* kSheet = "pop/StarBoxAndGkCardePls.plist";
-    static constexpr const char* kSheetTexture = "pop/StarBoxAndGkCardePls.png";
     static constexpr int kBlockerZ = 5, kHintZ = 50, kVipZ = 100;
     static constexpr uint8_t kVeil = 204;
     static constexpr float kCardY = 380;

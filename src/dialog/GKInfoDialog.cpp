@@ -100,7 +100,7 @@ void GKInfoDialog::init(const json& info) {
     if (*gameData.IS_SHOW_CAPTION) addStream();
     initCaption();
 
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     // The panel above the stream, so that comment lines pass behind it.
     reorderChild(root, kPanelZ);

@@ -16,7 +16,7 @@ class Button;
 
 class GKInfoDialog : public kit::Screen<GKInfoDialog> {
 public:
-    static constexpr const char* kLayout = "stage/tuitu_1.json";
+    static constexpr kit::Files kFiles{.layout = "stage/tuitu_1.json"};
     static inline const std::vector<std::string> kWidgets = {
         "Button_2_0",    "Button_2",      "Button_13",     "Button_21",     "Label_23",
         "Label_8_0_1_3", "Label_8_0_1_4", "Label_8_0_1_5", "Label_8_0_1",   "Label_8_0_1_2",

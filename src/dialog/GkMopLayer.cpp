@@ -50,8 +50,8 @@ void GkMopLayer::init(const json& record, std::shared_ptr<DialogOwner> opener) {
     }
     addChild(KillMessageDialog::create(), 0);
     CommonTool::KillFadeIn(this);
-    kit::loadSheet(kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::loadSheet(kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     for (int row = 1; row <= kRows; ++row) {
@@ -200,6 +200,6 @@ void GkMopLayer::onExit() {
     if (listener_) engine::Director::instance().eventDispatcher().removeListener(listener_);
     listener_.reset();
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kConfirmEvent, this);
-    kit::unloadSheet(kSheet, "pop/quicktrain.png");
+    kit::unloadSheet(kFiles.sheet, "pop/quicktrain.png");
     Screen::onExit();
 }

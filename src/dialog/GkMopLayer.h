@@ -14,8 +14,7 @@
 
 class GkMopLayer : public kit::Screen<GkMopLayer> {
 public:
-    static constexpr const char* kLayout = "stage/quicktrain_1.json";
-    static constexpr const char* kSheet = "pop/quicktrain.plist";
+    static constexpr kit::Files kFiles{.layout = "stage/quicktrain_1.json", .sheet = "pop/quicktrain.plist"};
     static constexpr const char* kConfirmEvent = "gk_mop";
     static constexpr int kRows = 4;
     static constexpr int kTooManyZ = 50;

@@ -76,7 +76,7 @@ void GkStarGiftDialog::init(SharedJson star) {
     setName(typeName());
     star_ = star ? std::move(star) : std::make_shared<json>(json::object());
     blocker_ = kit::putBlocker();
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     const engine::Vec2 c = dialogkit::screenCentre();
 
     auto panel = named(dialogkit::picture("sb_backGround.png"), "panel");
@@ -290,6 +290,6 @@ void GkStarGiftDialog::onEnter() {
 }
 
 void GkStarGiftDialog::onExit() {
-    kit::unloadSheet(kSheet, "pop/StarBoxAndGkCardePls.png");
+    kit::unloadSheet(kFiles.sheet, "pop/StarBoxAndGkCardePls.png");
     Screen::onExit();
 }

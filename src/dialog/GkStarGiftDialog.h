@@ -19,7 +19,7 @@ class ImageView;
 
 class GkStarGiftDialog : public kit::Screen<GkStarGiftDialog> {
 public:
-    static constexpr const char* kSheet = "pop/StarBoxAndGkCardePls.plist";  // under the image root
+    static constexpr kit::Files kFiles{.sheet = "pop/StarBoxAndGkCardePls.plist"};  // under the image root
     static constexpr int kTiers = 3;
     static constexpr int kEffectZ = 100;
     static constexpr int kRefusalZ = 50;

@@ -74,7 +74,7 @@ std::shared_ptr<engine::Node> HornDialog::initHornMeg(const json& record) {
 float HornDialog::lineWidth(const engine::Node& line) { return line.getContentSize().width; }
 
 void HornDialog::init() {
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (root) root->setCascadeOpacityEnabled(true);
     auto& queue = gameData.HORN_MEGS.megs;
     if (!queue.empty()) {

@@ -12,7 +12,7 @@
 
 class HornDialog : public kit::Screen<HornDialog> {
 public:
-    static constexpr const char* kLayout = "message/horn.json";
+    static constexpr kit::Files kFiles{.layout = "message/horn.json"};
     static inline const std::vector<std::string> kWidgets = {"horn_bg", "horn_window"};
     static inline const std::vector<std::string> kBuilt = {"horn_line"};
     static constexpr float kWindowWidth = 490, kWindowHeight = 35;

@@ -35,7 +35,7 @@ void IsLandInfoDialog::init(const json& reply) {
     data_ = reply.is_object() ? reply : json::object();
     addChild(KillMessageDialog::create(), 0, CommonTool::kKillVeilTag);
     CommonTool::KillFadeIn(this);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     updateUi();
     CommonTool::FadeIn(root);

@@ -11,7 +11,7 @@
 
 class IsLandInfoDialog : public kit::Screen<IsLandInfoDialog> {
 public:
-    static constexpr const char* kLayout = "island/dragontuitu_1.json";
+    static constexpr kit::Files kFiles{.layout = "island/dragontuitu_1.json"};
     static inline const std::vector<std::string> kWidgets = {"lv",   "silver", "diamond",    "tili",  "icon", "name_bg",
                                                              "name", "head",   "strage_btn", "atk_btn", "close"};
     static constexpr int kReportsZ = 20;

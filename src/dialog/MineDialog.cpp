@@ -26,7 +26,7 @@ void MineDialog::init(const std::shared_ptr<MineMapLayer>& field, const json& mi
     mineNode = mine.is_object() ? mine : json::object();
     time_ = jsonNum(mineNode, "time");
     addChild(KillMessageDialog::create(), 0);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     fill();
     CommonTool::FadeIn(root);

@@ -13,7 +13,7 @@ class MineMapLayer;
 
 class MineDialog : public kit::Screen<MineDialog> {
 public:
-    static constexpr const char* kLayout = "mine/kuangquduihuakuang_1.json";
+    static constexpr kit::Files kFiles{.layout = "mine/kuangquduihuakuang_1.json"};
     static inline const std::vector<std::string> kWidgets = {"Button_18", "Image_1",  "Label_9_0", "Label_9_1",
                                                              "Label_9_2", "Label_9_3", "Label_9",  "Label_6_0",
                                                              "Button_3",  "Label_4"};

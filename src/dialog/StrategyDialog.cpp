@@ -39,8 +39,8 @@ void StrategyDialog::init(const json& reply) {
     kind_ = jsonStr(reply, "mybattle_type");
     addChild(KillMessageDialog::create(), 0);
     CommonTool::KillFadeIn(this);
-    kit::loadSheet(kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::loadSheet(kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     reorderChild(root, 5);
     CommonTool::FadeIn(root);
@@ -112,10 +112,10 @@ void StrategyDialog::close() {
 void StrategyDialog::onEnter() {
     Screen::onEnter();
     // Back from a replay: the sheet was let go when the battle covered the scene.
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
 }
 
 void StrategyDialog::onExit() {
-    kit::unloadSheet(kSheet, "pop/gonglue.png");
+    kit::unloadSheet(kFiles.sheet, "pop/gonglue.png");
     Screen::onExit();
 }

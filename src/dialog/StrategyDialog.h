@@ -11,8 +11,7 @@
 
 class StrategyDialog : public kit::Screen<StrategyDialog> {
 public:
-    static constexpr const char* kLayout = "stage/gonglve_1.json";
-    static constexpr const char* kSheet = "pop/gonglue.plist";
+    static constexpr kit::Files kFiles{.layout = "stage/gonglve_1.json", .sheet = "pop/gonglue.plist"};
     static constexpr int kSlots = 7;
     static inline const std::vector<std::string> kSlotNames = {"Image_3",   "Image_3_0", "Image_3_1", "Image_3_2",
                                                                "Image_3_3", "Image_3_4", "Image_3_5"};

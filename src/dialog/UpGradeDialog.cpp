@@ -46,7 +46,7 @@ void UpGradeDialog::init(const json& record) {
     badge->setName("upgrade_badge");
     badge->setPosition(c);
     addChild(badge, 10);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kFiles.sheet);
 
     auto panel = dialogkit::picture("sb_backGround.png");
     panel->setName("panel");
@@ -117,7 +117,7 @@ void UpGradeDialog::onEnter() {
 
 void UpGradeDialog::onExit() {
     kit::finishADialog();
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(kSheet);
+    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(kFiles.sheet);
     engine::TextureCache::instance().removeTexture("res/image/pop/StarBoxAndGkCardePls.png");
     Layer::onExit();
 }

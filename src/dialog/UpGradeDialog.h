@@ -12,7 +12,7 @@ class UpGradeDialog : public engine::Layer {
 public:
     static std::shared_ptr<UpGradeDialog> create(const json& record);
     const char* typeName() const override { return "UpGradeDialog"; }
-    static constexpr const char* kSheet = "res/image/pop/StarBoxAndGkCardePls.plist";
+    static constexpr kit::Files kFiles{.sheet = "res/image/pop/StarBoxAndGkCardePls.plist"};
 
     void onEnter() override;
     void onExit() override;

@@ -40,7 +40,7 @@ GuideStepLayerPtr GoToGuideDialog::create(const json& data) {
 void GoToGuideDialog::init() {
     blocker_ = kit::putBlocker();
     pressed_ = false;
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kFiles.sheet);
     const engine::Vec2 c{1136 / 2.f, 768 / 2.f};
 
     auto panel = named(dialogkit::picture("sb_backGround.png"), "panel");
@@ -140,7 +140,7 @@ void GoToGuideDialog::onExit() {
     const engine::Node* parent = getParent();
     if (parent && parent->isRunning()) kit::removeBlocker(blocker_);
     unschedule(kAnswerWatch);
-    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(kSheet);
-    engine::TextureCache::instance().removeTexture(kSheetTexture);
+    engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(kFiles.sheet);
+    engine::TextureCache::instance().removeTexture(kFiles.texture);
     GuideStepLayer::onExit();
 }

@@ -5,12 +5,13 @@
 
 #include <memory>
 
+#include "base/Files.h"
 #include "guide/GuideManager.h"
 
 class GoToGuideDialog : public GuideStepLayer {
 public:
-    static constexpr const char* kSheet = "res/image/pop/StarBoxAndGkCardePls.plist";
-    static constexpr const char* kSheetTexture = "res/image/pop/StarBoxAndGkCardePls.png";
+    static constexpr kit::Files kFiles{.sheet = "res/image/pop/StarBoxAndGkCardePls.plist",
+                                       .texture = "res/image/pop/StarBoxAndGkCardePls.png"};
 
     // `data` is the step's argument for the opener (null when it has none); the rest of the
     // step is the one in gameData.GUIDE_INFO.

@@ -63,7 +63,7 @@ std::shared_ptr<PlotDialogueLayer> PlotDialogueLayer::create(const json& lines) 
 }
 
 void PlotDialogueLayer::init() {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
     if (!APP_DATA.IS_H5 && gameData.HERO_INFO) {
         const long long gender = jsonToInt(jsonGet(*gameData.HERO_INFO, "gender"), gameData.SEX);
         gameData.SEX = static_cast<int>(gender);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "tool/JsonRead.h"
@@ -29,7 +30,7 @@ public:
     static constexpr float kBarTime = 0.15f;
     static constexpr float kPortraitX = 200;
     static constexpr float kPortraitTime = 0.3f;
-    static constexpr const char* kSheet = "guide/guideImgsPls.plist";
+    static constexpr kit::Files kFiles{.sheet = "guide/guideImgsPls.plist"};
 
     static std::shared_ptr<PlotDialogueLayer> create(std::vector<Line> lines);
     // Lines in the server's form: a list (or "1", "2", ... object) of {image, content}; an

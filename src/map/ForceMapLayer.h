@@ -26,7 +26,7 @@ std::vector<Icon> icons(const json& region);
 
 class ForceMapLayer : public kit::Screen<ForceMapLayer>, private campaign::TouchTarget {
 public:
-    static constexpr const char* kLayout = campaign::kButtonsLayout;
+    static constexpr kit::Files kFiles{.layout = campaign::kButtonsLayout};
     static inline const std::vector<std::string>& kWidgets = campaign::kButtonWidgets;
     const char* typeName() const override { return "ForceMapLayer"; }
 

@@ -247,7 +247,7 @@ void GkMapLayer::dreawLineByTwoCp(engine::Vec2 a, engine::Vec2 b) {
 }
 
 void GkMapLayer::initButton() {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     root()->setLocalZOrder(2);
     buttons_ = {root(), widget("prev_btn"), widget("next_btn"), widget("back_btn"), widget("grey_btn"),
                 widget("prev_lbl"), widget("next_lbl")};

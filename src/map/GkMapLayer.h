@@ -57,7 +57,7 @@ std::string localDay(std::time_t at);
 
 class GkMapLayer : public kit::Screen<GkMapLayer>, public RefreshableScreen, private campaign::TouchTarget {
 public:
-    static constexpr const char* kLayout = campaign::kButtonsLayout;
+    static constexpr kit::Files kFiles{.layout = campaign::kButtonsLayout};
     static inline const std::vector<std::string>& kWidgets = campaign::kButtonWidgets;
     const char* typeName() const override { return "GkMapLayer"; }
 

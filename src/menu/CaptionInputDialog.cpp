@@ -31,7 +31,7 @@ std::shared_ptr<CaptionInputDialog> CaptionInputDialog::create() {
 void CaptionInputDialog::init() {
     setName("CaptionInputDialog");
     addChild(KillMessageDialog::create(), 0);
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
 
     auto panel = dialogkit::picture("exchange_bg.png");
     panel->setName("exchange_bg");
@@ -94,6 +94,6 @@ void CaptionInputDialog::init() {
 }
 
 void CaptionInputDialog::onExit() {
-    kit::unloadSheet(kSheet, "pop/setting.png");
+    kit::unloadSheet(kFiles.sheet, "pop/setting.png");
     Layer::onExit();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "engine/scene/Scene.h"
 
 namespace engine::ui {
@@ -15,7 +16,7 @@ class EditBox;
 class CaptionInputDialog : public engine::Layer {
 public:
     static constexpr int kMaxChars = 65;
-    static constexpr const char* kSheet = "pop/setting.plist";
+    static constexpr kit::Files kFiles{.sheet = "pop/setting.plist"};
     static inline const std::vector<std::string> kBuilt = {"veil",      "exchange_bg", "title",      "input_box",
                                                            "close_btn", "reset_btn",   "confirm_btn"};
 

@@ -126,7 +126,7 @@ void HeroInfoLayer::registerPolls() {
 }
 
 void HeroInfoLayer::initUI() {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     is_x_ = true;
     gameData.IS_XBUT = true;
     const json& hero = record();

@@ -29,7 +29,7 @@ public:
     // The chat box's lines, under the box's picture: one line's height apart from the top one down.
     static inline const kit::RowKind kMegBoxList = {"menu/megbox_list.json", {}, "megbox_list_"};
     static constexpr float kMegBoxTop = 63, kMegBoxFont = 18;
-    static constexpr const char* kLayout = "menu/mainCityMenu.json";
+    static constexpr kit::Files kFiles{.layout = "menu/mainCityMenu.json"};
     static const std::vector<std::string> kWidgets;
     // The events the HUD holds while it is on stage.
     static const std::vector<std::string> kEnterEvents;

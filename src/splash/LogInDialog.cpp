@@ -11,7 +11,7 @@
 using engine::ui::EditBox;
 
 void LogInDialog::init() {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     account_ = widget<EditBox>("account");
     password_ = widget<EditBox>("password");
     if (account_) {

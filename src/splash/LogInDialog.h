@@ -10,7 +10,7 @@
 
 class LogInDialog : public kit::Screen<LogInDialog> {
 public:
-    static constexpr const char* kLayout = "login/login_form.json";
+    static constexpr kit::Files kFiles{.layout = "login/login_form.json"};
     static inline const std::vector<std::string> kWidgets = {
         "input_box", "account_lbl", "account", "password_lbl", "password", "register_btn", "guest_btn", "login_btn"};
 

@@ -60,8 +60,8 @@ void accountSignedIn(engine::Node* form, const std::string& account, const std::
 }  // namespace signin
 
 void LogInScene::init(SharedJson reply) {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    if (bind(kLayout, kWidgets)) {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
+    if (bind(kFiles.layout, kWidgets)) {
         if (auto* version = widget<engine::ui::Text>("version")) version->setString(APP_DATA.SHOW_VERSION);
     }
     auto effect = engine::ParticleSystem::create(APP_DATA.COMBAT_PATH + "effects/1.plist");

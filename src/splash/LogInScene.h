@@ -13,8 +13,7 @@
 
 class LogInScene : public kit::Screen<LogInScene, engine::Scene> {
 public:
-    static constexpr const char* kSheet = "splash/splashImgs.plist";
-    static constexpr const char* kLayout = "login/login_scene.json";
+    static constexpr kit::Files kFiles{.layout = "login/login_scene.json", .sheet = "splash/splashImgs.plist"};
     static inline const std::vector<std::string> kWidgets = {"login_bg", "login_logo", "version"};
     static constexpr int kFormZ = 10;
 

@@ -43,9 +43,9 @@ json* MainLoginLayer::select_server_name() { return ServerRecord::chosen(*table_
 
 void MainLoginLayer::init(SharedJson reply) {
     table_data = reply ? std::move(reply) : std::make_shared<json>(json::object());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + LogInScene::kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + LogInScene::kFiles.sheet);
     gameData.TOKEN_UID = signin::replyUid(*table_data);
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
 
     if (const json* server = select_server_name()) {
         ServerRecord::StateLabel state = ServerRecord::stateLabel(*server);

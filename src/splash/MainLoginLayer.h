@@ -16,7 +16,7 @@ class MainLoginLayer : public kit::Screen<MainLoginLayer>, public DialogOwner {
 public:
     static constexpr int kListZ = 20;
     static constexpr int kRefusedDialogZ = 20;
-    static constexpr const char* kLayout = "login/main_login.json";
+    static constexpr kit::Files kFiles{.layout = "login/main_login.json"};
     static inline const std::vector<std::string> kWidgets = {"login_bg",   "server_btn", "area_lbl",  "name_lbl",
                                                              "state_lbl",  "select_lbl", "enter_btn", "enter_lbl"};
 

@@ -8,7 +8,7 @@
 using engine::ui::EditBox;
 
 void RegisterDialog::init() {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     account_ = widget<EditBox>("account");
     password_ = widget<EditBox>("password");
     mobile_ = widget<EditBox>("mobile");

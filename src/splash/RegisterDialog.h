@@ -11,7 +11,7 @@ class RegisterDialog : public kit::Screen<RegisterDialog> {
 public:
     // The account box's font on every platform but iOS.
     static constexpr const char* kAccountFont = "fonts/Paint Boy.ttf";
-    static constexpr const char* kLayout = "login/register_form.json";
+    static constexpr kit::Files kFiles{.layout = "login/register_form.json"};
     static inline const std::vector<std::string> kWidgets = {
         "input_box", "close_btn", "account_lbl", "account", "password_lbl", "password", "mobile_lbl", "mobile",
         "register_btn"};

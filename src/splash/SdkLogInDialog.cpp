@@ -3,6 +3,6 @@
 #include "splash/SdkSignIn.h"
 
 void SdkLogInDialog::init() {
-    bind(kLayout, kWidgets);
+    bind(kFiles.layout, kWidgets);
     sdksignin::startSignIn();
 }

@@ -9,7 +9,7 @@
 
 class SdkLogInDialog : public kit::Screen<SdkLogInDialog> {
 public:
-    static constexpr const char* kLayout = "login/sdk_login_form.json";
+    static constexpr kit::Files kFiles{.layout = "login/sdk_login_form.json"};
     static inline const std::vector<std::string> kWidgets = {"logining"};
 
     const char* typeName() const override { return "SdkLogInDialog"; }

@@ -39,7 +39,7 @@ void SelcetServerDialog::init(SharedJson reply) {
     table_data = reply ? std::move(reply) : std::make_shared<json>(json::object());
     addChild(KillMessageDialog::create(), -1);
     gameData.TOKEN_UID = signin::replyUid(*table_data);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
 
     if (const json* current = last_login_name()) {

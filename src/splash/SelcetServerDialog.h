@@ -14,7 +14,7 @@
 class SelcetServerDialog : public kit::Screen<SelcetServerDialog> {
 public:
     static constexpr int kPanelZ = 20;
-    static constexpr const char* kLayout = "login/select_server.json";
+    static constexpr kit::Files kFiles{.layout = "login/select_server.json"};
     // Each page entry and server button is one of these layouts.
     static constexpr const char* kPageEntry = "login/page_entry.json";
     static constexpr const char* kServerButton = "login/server_button.json";

@@ -32,7 +32,7 @@ engine::FiniteTimeActionPtr blink() {
 }  // namespace
 
 void SelectHeroScene::init() {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     name_ = widget<engine::ui::EditBox>("EditName");
     if (name_) name_->setFontName(STRING.TYPE());
     newName();

@@ -12,7 +12,7 @@
 
 class SelectHeroScene : public kit::Screen<SelectHeroScene, engine::Scene> {
 public:
-    static constexpr const char* kLayout = "role/select_hero.json";
+    static constexpr kit::Files kFiles{.layout = "role/select_hero.json"};
     static inline const std::vector<std::string> kWidgets = {
         "male_bg",   "female_bg",  "role_left_top", "hero_light", "hero_bottom", "male_hero",
         "male_eyes", "female_hero", "female_eyes",  "male_btn",   "male_light",  "female_btn",

@@ -16,7 +16,7 @@ void StoryScene::at(float seconds, const std::string& key, std::function<void(St
 }
 
 void StoryScene::init() {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     for (int i = 1; i <= 4; ++i)
         if (auto* t = widget<engine::ui::Text>("story_" + std::to_string(i)))
             t->setString(STRING.text("story_dialog_strs", i));

@@ -10,7 +10,7 @@
 
 class StoryScene : public kit::Screen<StoryScene, engine::Scene> {
 public:
-    static constexpr const char* kLayout = "role/story.json";
+    static constexpr kit::Files kFiles{.layout = "role/story.json"};
     static inline const std::vector<std::string> kWidgets = {"story_1", "story_2", "story_3", "story_4"};
 
     // Seconds from the build.

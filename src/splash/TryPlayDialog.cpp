@@ -9,7 +9,7 @@
 #include "splash/SdkData.h"
 
 void TryPlayDialog::init() {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* b = widget<engine::ui::Button>("try_btn")) {
         b->setTitleText(STRING.text("ID_17"));
         b->setTitleFontSize(30);

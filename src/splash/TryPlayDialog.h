@@ -8,7 +8,7 @@
 
 class TryPlayDialog : public kit::Screen<TryPlayDialog> {
 public:
-    static constexpr const char* kLayout = "login/try_play.json";
+    static constexpr kit::Files kFiles{.layout = "login/try_play.json"};
     static inline const std::vector<std::string> kWidgets = {"tishi_bg", "close_btn", "tip_text", "try_btn"};
 
     const char* typeName() const override { return "TryPlayDialog"; }

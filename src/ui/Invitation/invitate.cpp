@@ -49,9 +49,9 @@ const std::vector<std::string> invitate::kWidgets = kWidgetList;
 void invitate::init() {
     kit::openWithSheet(*this, kSheets[0]);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheets[1]);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     setText(widget("code_lbl"), jsonStr(*data_, "code"));
     setText(widget("count_lbl"), jsonStr(*data_, "number") + "/" + std::to_string(kGoal));
     // Status 2: this player has entered a code already.

@@ -12,8 +12,7 @@
 
 class invitate : public kit::Screen<invitate> {
 public:
-    static constexpr const char* kLayout = "invitation/invitation.json";
-    static constexpr const char* kCacheKey = "invitation";
+    static constexpr kit::Files kFiles{.layout = "invitation/invitation.json", .cacheKey = "invitation"};
     static inline const kit::RowKind kMilestone = {
         "invitation/milestone_row.json",
         {"bg", "box", "title", "progress", "reward_icon", "reward_number", "claim_btn"},

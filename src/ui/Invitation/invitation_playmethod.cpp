@@ -4,6 +4,6 @@
 
 void invitation_playmethod::init() {
     addChild(KillMessageDialog::create(), -1);
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     onClick("close", [](invitation_playmethod& me) { me.removeFromParent(); });
 }

@@ -8,7 +8,7 @@
 
 class invitation_playmethod : public kit::Screen<invitation_playmethod> {
 public:
-    static constexpr const char* kLayout = "invitation/invitation_playmethod.json";
+    static constexpr kit::Files kFiles{.layout = "invitation/invitation_playmethod.json"};
     static inline const std::vector<std::string> kWidgets = {"rules_picture", "close"};
     const char* typeName() const override { return "invitation_playmethod"; }
 

@@ -23,7 +23,7 @@ constexpr kit::Refusal kRefused[] = {{2, {"inviteitem_code_drop"}},
 
 void my_invitation::init() {
     addChild(KillMessageDialog::create(), -1);
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     onClick("close", [](my_invitation& me) { me.removeFromParent(); });
     onClick("confirm_btn", [](my_invitation& me) { me.confirm(); });
 }

@@ -9,7 +9,7 @@
 
 class my_invitation : public kit::Screen<my_invitation> {
 public:
-    static constexpr const char* kLayout = "invitation/my_invitation.json";
+    static constexpr kit::Files kFiles{.layout = "invitation/my_invitation.json"};
     static inline const std::vector<std::string> kWidgets = {"code_box", "confirm_btn", "close"};
     const char* typeName() const override { return "my_invitation"; }
 

@@ -22,7 +22,7 @@ void AdvancedInhertPrview::init(const json& reply) {
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     const json& gains = jsonGet(reply, "advanced");
     for (int k = 1; k <= 8; ++k)

@@ -9,7 +9,7 @@
 
 class AdvancedInhertPrview : public kit::Screen<AdvancedInhertPrview> {
 public:
-    static constexpr const char* kLayout = "advanced/jinjieyulan.json";
+    static constexpr kit::Files kFiles{.layout = "advanced/jinjieyulan.json"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "AdvancedInhertPrview"; }
 

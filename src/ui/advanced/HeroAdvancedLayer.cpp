@@ -64,12 +64,12 @@ void HeroAdvancedLayer::init() {
     blocker->setTag(KillMessageDialog::kTag);
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = kit::cachedRecord(kCacheKey);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     builtLength_ = hr::count(jsonGet(*data_, "list"));
     remaining_ = std::max(0LL, jsonInt(*data_, "cd"));
 
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     show(widget("jinjie_right_bg"), true);
     show(widget("chuancheng_bg"), false);
@@ -449,6 +449,6 @@ void HeroAdvancedLayer::onEnter() {
 void HeroAdvancedLayer::onExit() {
     unschedule("inherit_cd");
     kit::stopListening(listener_);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<HeroAdvancedLayer>::onExit();
 }

@@ -13,10 +13,8 @@
 
 class HeroAdvancedLayer : public kit::Screen<HeroAdvancedLayer> {
 public:
-    static constexpr const char* kLayout = "advanced/jinjie.json";
-    static constexpr const char* kCacheKey = "advanced";
-    static constexpr const char* kSheet = "pop/jinjie.plist";
-    static constexpr const char* kSheetTexture = "pop/jinjie.png";
+    static constexpr kit::Files kFiles{.layout = "advanced/jinjie.json", .cacheKey = "advanced",
+                                       .sheet = "pop/jinjie.plist", .texture = "pop/jinjie.png"};
     static constexpr int kSlots = 3;
     static constexpr float kSlotReach = 55;
     static constexpr float kPointReach = 45;

@@ -92,9 +92,9 @@ json& ArenaLayer::log() {
 
 void ArenaLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 
@@ -127,7 +127,7 @@ void ArenaLayer::init() {
 
 void ArenaLayer::onEnter() {
     engine::Layer::onEnter();
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     listener_ = kit::enterStage(WinID::HeroLadderList, weak(), &ArenaLayer::touchBegan, &ArenaLayer::touchMoved,
                                 &ArenaLayer::touchEnded);
 }
@@ -136,7 +136,7 @@ void ArenaLayer::onExit() {
     unschedule("arena_cd");
     counting_ = false;
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kBuyEvent, this);
-    kit::leaveStage(WinID::HeroLadderList, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HeroLadderList, listener_, kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

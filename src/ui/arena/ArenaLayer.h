@@ -29,10 +29,8 @@ std::string runePicture(const json& kind);
 
 class ArenaLayer : public kit::Screen<ArenaLayer>, public DialogOwner, public RefreshableScreen {
 public:
-    static constexpr const char* kLayout = "arena/yingxiongbang_1.json";
-    static constexpr const char* kCacheKey = "arena";
-    static constexpr const char* kSheet = "pop/yingxiongbang.plist";
-    static constexpr const char* kSheetTexture = "pop/yingxiongbang.png";
+    static constexpr kit::Files kFiles{.layout = "arena/yingxiongbang_1.json", .cacheKey = "arena",
+                                       .sheet = "pop/yingxiongbang.plist", .texture = "pop/yingxiongbang.png"};
     static constexpr const char* kBuyEvent = "buy_pk_num";
     static constexpr int kConfirmZ = 20;
     static constexpr float kNameReach = 95;  // a top name's box reaches this far up

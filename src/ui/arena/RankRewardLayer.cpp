@@ -23,13 +23,13 @@ const std::vector<std::string> RankRewarLayer::kWidgets = widgetList();
 void RankRewarLayer::init(std::weak_ptr<engine::Node> owner) {
     owner_ = std::move(owner);
     setOwnerDialog(owner_, true);
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     onClick("close_btn", [](RankRewarLayer& me) { me.closeTable(); });
 
-    const auto rows = jsonList(jsonGet(*kit::cachedRecord(kCacheKey), "list"));
+    const auto rows = jsonList(jsonGet(*kit::cachedRecord(kFiles.cacheKey), "list"));
     for (size_t i = 1; i <= rows.size() && i <= kSlots; ++i) {
         const json& r = rows[i - 1].get();
         const std::string n = std::to_string(i);
@@ -41,7 +41,7 @@ void RankRewarLayer::init(std::weak_ptr<engine::Node> owner) {
 
 void RankRewarLayer::closeTable() {
     if (!beginClose()) return;
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     CommonTool::FadeOut(this, [this] {
         setOwnerDialog(owner_, false);
         removeFromParent();

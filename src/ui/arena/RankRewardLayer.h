@@ -10,10 +10,8 @@
 
 class RankRewarLayer : public kit::Screen<RankRewarLayer> {
 public:
-    static constexpr const char* kLayout = "arena/paimingjiangli_1.json";
-    static constexpr const char* kCacheKey = "rank_reward";
-    static constexpr const char* kSheet = "pop/paimingjiangli.plist";
-    static constexpr const char* kSheetTexture = "pop/paimingjiangli.png";
+    static constexpr kit::Files kFiles{.layout = "arena/paimingjiangli_1.json", .cacheKey = "rank_reward",
+                                       .sheet = "pop/paimingjiangli.plist", .texture = "pop/paimingjiangli.png"};
     static constexpr int kSlots = 10;  // the layout's row slots, one per row the server sends
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "RankRewarLayer"; }

@@ -62,7 +62,7 @@ void BeatSelectLayer::init(std::weak_ptr<BeatHost> host) {
     grey->setName("grey_panel");
     grey->setTouchEnabled(false);
     addChild(grey, 0);
-    engine::Node* root = kit::popRootOf(bind(kLayout, kWidgets));
+    engine::Node* root = kit::popRootOf(bind(kFiles.layout, kWidgets));
     if (!root) return;
     // The grey panel lies under the hammers' strip.
     if (auto* bg = widget("bg")) {
@@ -108,7 +108,7 @@ void BeatSelectLayer::hitDone(int hammer, const json& reply) {
 
 void GiveScoreLayer::init(const json& reply, std::weak_ptr<BeatHost> host) {
     host_ = std::move(host);
-    if (!openPop({kLayout, &kWidgets, ""})) return;
+    if (!openPop({kFiles.layout, &kWidgets, ""})) return;
     onClick("close", [](GiveScoreLayer& me) {
         if (me.beginClose()) me.removeFromParent();
     });
@@ -147,7 +147,7 @@ const json* ScoreRankLayer::ownRow(const json& list, const json& uid) {
 void ScoreRankLayer::init(const json& reply) {
     data_ = reply.is_object() ? reply : json::object();
     cd_ = jsonInt(data_, "cd");
-    if (!openPop({kLayout, &kWidgets, ""})) return;
+    if (!openPop({kFiles.layout, &kWidgets, ""})) return;
     onClick("close", [](ScoreRankLayer& me) {
         if (me.beginClose()) me.removeFromParent();
     });

@@ -57,10 +57,10 @@ void closeOnTap(engine::ui::Button& button, const std::shared_ptr<engine::Node>&
 }  // namespace
 
 void BeatLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     if (!data_->is_object()) *data_ = json::object();
     cd_time = jsonInt(*data_, "cd");
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet})) return;
     onClick("close", [](BeatLayer& me) { me.closePop(); });
     onClick("Button_5", [](BeatLayer& me) { me.showInfo(); });
     onClick("rank_btn", [](BeatLayer& me) { me.openGiveScore(); }, kit::Sound | kit::Latch);

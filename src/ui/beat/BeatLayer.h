@@ -24,9 +24,7 @@ public:
 
 class BeatLayer : public kit::PopScreen<BeatLayer>, public BeatHost {
 public:
-    static constexpr const char* kLayout = "beat/jingxichuida.json";
-    static constexpr const char* kCacheKey = "beaten";
-    static constexpr const char* kSheet = "pop/beat";
+    static constexpr kit::Files kFiles{.layout = "beat/jingxichuida.json", .cacheKey = "beaten", .sheet = "pop/beat"};
     static inline const kit::RowKind kRow = {
         "beat/beat_row.json", {"bar_empty", "bar_fill", "badge", "badge_num", "box_btn", "claim_btn"}, "beat_row_"};
     static inline const std::vector<std::string> kRewardWidgets = {

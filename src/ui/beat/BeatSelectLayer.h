@@ -11,7 +11,7 @@
 
 class BeatSelectLayer : public kit::Screen<BeatSelectLayer> {
 public:
-    static constexpr const char* kLayout = "beat/xuanzechuizi.json";
+    static constexpr kit::Files kFiles{.layout = "beat/xuanzechuizi.json"};
     static inline const std::vector<std::string> kWidgets = {"bg", "btn1", "btn2", "close"};
     const char* typeName() const override { return "BeatSelectLayer"; }
 

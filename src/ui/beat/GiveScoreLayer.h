@@ -10,7 +10,7 @@
 
 class GiveScoreLayer : public kit::PopScreen<GiveScoreLayer> {
 public:
-    static constexpr const char* kLayout = "beat/chongzhisongjifen.json";
+    static constexpr kit::Files kFiles{.layout = "beat/chongzhisongjifen.json"};
     static inline const std::vector<std::string> kWidgets = {"bg", "already_pay", "get_score", "get_btn", "close"};
     const char* typeName() const override { return "GiveScoreLayer"; }
 

@@ -11,7 +11,7 @@
 
 class ScoreRankLayer : public kit::PopScreen<ScoreRankLayer> {
 public:
-    static constexpr const char* kLayout = "beat/yongshipaihangbang.json";
+    static constexpr kit::Files kFiles{.layout = "beat/yongshipaihangbang.json"};
     static inline const kit::RowKind kRow = {
         "beat/rank_row.json", {"place_badge", "place_num", "rank_name", "rank_chip", "rune_icon", "rune_num"}, "rank_row_"};
     static inline const std::vector<std::string> kWidgets = {"bg", "get_btn", "Label_99", "pic", "num", "rank_list", "close"};

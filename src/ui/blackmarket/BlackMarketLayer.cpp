@@ -144,10 +144,10 @@ bool hitsMark(const engine::Node& mark, engine::Vec2 world) {
 }  // namespace market
 
 void BlackMarketLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     if (!data_->is_object()) *data_ = json::object();
     cd_ = jsonInt(jsonGet(*data_, "info"), "cd");
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet})) return;
     onClick("close", [](BlackMarketLayer& me) { me.closePop(); });
     for (int slot = 1; slot <= market::kSlots; ++slot)
         onClick("buy_" + std::to_string(slot), [slot](BlackMarketLayer& me) { me.askBuy(slot); }, kit::Sound | kit::Latch);

@@ -47,9 +47,8 @@ bool hitsMark(const engine::Node& mark, engine::Vec2 world);
 
 class BlackMarketLayer : public kit::PopScreen<BlackMarketLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "blackmarket/heishi_1.json";
-    static constexpr const char* kCacheKey = "blackmarket";
-    static constexpr const char* kSheet = "pop/heishi";
+    static constexpr kit::Files kFiles{.layout = "blackmarket/heishi_1.json", .cacheKey = "blackmarket",
+                                       .sheet = "pop/heishi"};
     static inline const std::vector<std::string> kWidgets = {
         "cd_lbl",   "silver_lbl", "gold_lbl",     "rune1_lbl",    "rune2_lbl",     "rune3_lbl",  "refresh_btn",
         "close",    "item_1",     "item_2",       "item_3",       "pic_1",         "pic_2",      "pic_3",

@@ -35,8 +35,8 @@ const std::vector<std::string> BossFinishLayer::kWidgets = widgetList();
 
 void BossFinishLayer::init(const json& reply) {
     data_ = reply.is_object() ? reply : json::object();
-    kit::openWithSheet(*this, BossLayer::kSheet);
-    if (!bind(kLayout, kWidgets)) return;
+    kit::openWithSheet(*this, BossLayer::kFiles.sheet);
+    if (!bind(kFiles.layout, kWidgets)) return;
     onClick("close_btn", [](BossFinishLayer& me) { me.closeScreen(); });
     if (engine::Node* close = widget("close_btn"))
         close->setPosition(Global::scrAdapter ? Global::scrAdapter->fitPoint(1065, 715) : engine::Vec2{1065, 715});
@@ -74,7 +74,7 @@ void BossFinishLayer::updateUI() {
 
 void BossFinishLayer::closeScreen() {
     if (!beginClose()) return;
-    kit::unloadSheet(BossLayer::kSheet, BossLayer::kSheetTexture);
+    kit::unloadSheet(BossLayer::kFiles.sheet, BossLayer::kFiles.texture);
     removeFromParent();
 }
 

@@ -11,7 +11,7 @@
 
 class BossFinishLayer : public kit::Screen<BossFinishLayer> {
 public:
-    static constexpr const char* kLayout = "boss/bossjieguo_1.json";
+    static constexpr kit::Files kFiles{.layout = "boss/bossjieguo_1.json"};
     static constexpr int kToastZ = 20;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "BossFinishLayer"; }

@@ -43,8 +43,8 @@ const std::vector<std::string> BossLayer::kWidgets = widgetList();
 void BossLayer::init(const json& reply) {
     Dialog = false;
     data_ = reply.is_object() ? reply : json::object();
-    kit::openWithSheet(*this, kSheet);
-    if (!bind(kLayout, kWidgets)) return;
+    kit::openWithSheet(*this, kFiles.sheet);
+    if (!bind(kFiles.layout, kWidgets)) return;
     onClick("close_btn", [](BossLayer& me) {
         if (me.beginClose()) me.removeFromParent();
     });
@@ -66,7 +66,7 @@ void BossLayer::init(const json& reply) {
 
 void BossLayer::onExit() {
     stopTimer();
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

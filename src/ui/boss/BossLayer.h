@@ -15,9 +15,8 @@
 
 class BossLayer : public kit::Screen<BossLayer>, public DialogOwner, public RefreshableScreen {
 public:
-    static constexpr const char* kLayout = "boss/boss_1.json";
-    static constexpr const char* kSheet = "pop/boss.plist";
-    static constexpr const char* kSheetTexture = "pop/boss.png";
+    static constexpr kit::Files kFiles{.layout = "boss/boss_1.json", .sheet = "pop/boss.plist",
+                                       .texture = "pop/boss.png"};
     static constexpr const char* kFightEvent = "start_fight";
     static constexpr const char* kTimer = "boss_tick";
     static const std::vector<std::string> kWidgets;

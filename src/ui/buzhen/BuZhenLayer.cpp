@@ -71,12 +71,12 @@ engine::Node* child(engine::Node* parent, const char* name) {
 const std::vector<std::string> BuZhenLayer::kWidgets = widgetList();
 
 void BuZhenLayer::init() {
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     onClick("close", [](BuZhenLayer& me) { me.close(); });
 
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     if (!(*data_)["matrix"].is_object()) (*data_)["matrix"] = json::object();
 
     // With none in use the first present is shown, and may be put to use.
@@ -704,12 +704,12 @@ void BuZhenLayer::levelUp() {
 
 void BuZhenLayer::onEnter() {
     kit::Screen<BuZhenLayer>::onEnter();
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
     listener_ = kit::enterStage(WinID::HeroLineup, weak(), &BuZhenLayer::touchBegan, &BuZhenLayer::touchMoved,
                                         &BuZhenLayer::touchEnded);
 }
 
 void BuZhenLayer::onExit() {
-    kit::leaveStage(WinID::HeroLineup, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HeroLineup, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<BuZhenLayer>::onExit();
 }

@@ -19,10 +19,8 @@ class Button;
 
 class BuZhenLayer : public kit::Screen<BuZhenLayer> {
 public:
-    static constexpr const char* kLayout = "buzhen/buzhen_1.json";
-    static constexpr const char* kCacheKey = "buzhen";
-    static constexpr const char* kSheet = "pop/buzhen.plist";
-    static constexpr const char* kSheetTexture = "pop/buzhen.png";
+    static constexpr kit::Files kFiles{.layout = "buzhen/buzhen_1.json", .cacheKey = "buzhen",
+                                       .sheet = "pop/buzhen.plist", .texture = "pop/buzhen.png"};
     static inline const kit::RowKind kMatrixRow = {"buzhen/matrix_row.json", {"left", "right"}, "matrix_row_"};
     static constexpr int kFrames = 8;
     static constexpr float kDragSlack = 10;

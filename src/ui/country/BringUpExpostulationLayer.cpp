@@ -33,13 +33,13 @@ constexpr kit::Refusal kRenew[] = {{-2, {"no_gold"}}, {-3, {"refresh_fail"}}};
 }  // namespace
 
 void BringUpExpostulationLayer::init() {
-    data_ = *kit::cachedRecord(kCacheKey);
+    data_ = *kit::cachedRecord(kFiles.cacheKey);
     if (!data_.is_object()) data_ = json::object();
     json offer = json::array();
     for (const json& e : jsonList(data_, "list")) offer.push_back(e);
     data_["list"] = offer;
     // The sheet is the remonstrance screen's, below this one.
-    if (!openPop({kLayout, &kWidgets, "", 0, false})) return;
+    if (!openPop({kFiles.layout, &kWidgets, "", 0, false})) return;
     onClick("close", [](BringUpExpostulationLayer& me) { me.closePop(); });
     onClick("refresh_btn", [](BringUpExpostulationLayer& me) { me.renew(); }, kit::Sound | kit::Latch);
     update_list();

@@ -20,8 +20,7 @@ json offerAfterPut(const json& list, size_t at, const json& replied);
 
 class BringUpExpostulationLayer : public kit::PopScreen<BringUpExpostulationLayer> {
 public:
-    static constexpr const char* kLayout = "country/tichujianyan_1.json";
-    static constexpr const char* kCacheKey = "bringexpostulation";
+    static constexpr kit::Files kFiles{.layout = "country/tichujianyan_1.json", .cacheKey = "bringexpostulation"};
     static inline const std::vector<std::string> kWidgets = {"close", "refresh_btn"};
     const char* typeName() const override { return "BringUpExpostulationLayer"; }
 

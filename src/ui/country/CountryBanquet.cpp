@@ -93,9 +93,9 @@ bool teamMissing(const json& reply) {
 }  // namespace
 
 void CountryBanquetLayer::init() {
-    data_ = *kit::cachedRecord(kCacheKey);
+    data_ = *kit::cachedRecord(kFiles.cacheKey);
     if (!data_.is_object()) data_ = json::object();
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kSheet})) return;
     if (auto* close = widget("close")) close->setLocalZOrder(9);
     onClick("close", [](CountryBanquetLayer& me) { me.closePop(); });
     for (int k = 1; k <= 3; ++k)

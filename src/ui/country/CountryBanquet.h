@@ -24,8 +24,7 @@ inline constexpr kit::Hint kOtherRefusal{"countrybanquet_dismiss_error"};
 
 class CountryBanquetLayer : public kit::PopScreen<CountryBanquetLayer> {
 public:
-    static constexpr const char* kLayout = "country/guoyan_1.json";
-    static constexpr const char* kCacheKey = "banquet";
+    static constexpr kit::Files kFiles{.layout = "country/guoyan_1.json", .cacheKey = "banquet"};
     static constexpr float kPollSeconds = 5;
     static inline const kit::RowKind kFeastRow = {"country/banquet_feast_row.json",
                                                   {"row_bg", "nickname", "kind", "number", "join_btn"}, "feast_row_"};

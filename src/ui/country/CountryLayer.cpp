@@ -105,11 +105,11 @@ const std::vector<std::string> CountryLayer::kWidgets = kWidgetList;
 
 void CountryLayer::init() {
     blocker_ = kit::openPopBase(*this, "pop/yizhengting");
-    engine::Node* layout = bind(kLayout, kWidgets);
+    engine::Node* layout = bind(kFiles.layout, kWidgets);
     if (!layout) return;
     engine::Node* root = kit::popRootOf(layout);
     if (auto* close = widget("close")) close->setLocalZOrder(10);
-    data_ = *kit::cachedRecord(kCacheKey);
+    data_ = *kit::cachedRecord(kFiles.cacheKey);
     Dialog = false;
     for (const char* panel : kPanels) show(widget(panel), false);
     onClick("close", [root](CountryLayer& me) {
@@ -454,6 +454,6 @@ void CountryLayer::onExit() {
         Global::baseMgr->unRegisterFn("betray", this);
         Global::baseMgr->unRegisterFn("kickout", this);
     }
-    kit::leaveStage(WinID::CountriesDialog, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::CountriesDialog, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<CountryLayer>::onExit();
 }

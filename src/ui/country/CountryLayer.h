@@ -17,8 +17,8 @@
 class CountryLayer : public kit::Screen<CountryLayer>, public DialogOwner, public RefreshableScreen {
 public:
     ~CountryLayer() override;
-    static constexpr const char* kLayout = "country/yizhengting_1.json";
-    static constexpr const char* kCacheKey = "country_data";
+    static constexpr kit::Files kFiles{.layout = "country/yizhengting_1.json", .cacheKey = "country_data",
+                                       .sheet = "pop/yizhengting.plist", .texture = "pop/yizhengting.png"};
     static constexpr const char* kAppliesLayout = "country/own_applies.json";
     static inline const kit::RowKind kApplyRow = {"country/apply_row.json",
                                                   {"select_bg", "select", "rank", "name", "level", "member", "king"},
@@ -29,8 +29,6 @@ public:
         "member_row_"};
     static inline const kit::RowKind kJoinRow = {"country/join_row.json", {"bg", "nickname", "level", "agree", "ignore"},
                                                  "join_row_"};
-    static constexpr const char* kSheet = "pop/yizhengting.plist";
-    static constexpr const char* kSheetTexture = "pop/yizhengting.png";
     static constexpr int kSlots = 5;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "CountryLayer"; }

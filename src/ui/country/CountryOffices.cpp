@@ -146,7 +146,7 @@ void CountryLayer::usurpFight() {
 }
 
 void CountryLayer::updataLayer(const json&) {
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     takeMembers(data_, combatFinish_);
     update_country_member();
     const bool won = jsonNum(jsonGet(combatFinish_, "info"), "win") > 0;

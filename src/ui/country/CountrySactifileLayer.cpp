@@ -39,8 +39,8 @@ constexpr auto& n = kit::nth<int>;
 }  // namespace
 
 void CountrySactifileLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, kSheet})) return;
     onClick("close", [](CountrySactifileLayer& me) { me.closePop(); });
     setText(widget("last"), jsonStr(*data_, "now_times"));
     update_ui();

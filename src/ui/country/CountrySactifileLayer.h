@@ -17,8 +17,7 @@ bool vipReaches(const json& offering, double vip);
 
 class CountrySactifileLayer : public kit::PopScreen<CountrySactifileLayer> {
 public:
-    static constexpr const char* kLayout = "country/guojiajisi_1.json";
-    static constexpr const char* kCacheKey = "sactifile";
+    static constexpr kit::Files kFiles{.layout = "country/guojiajisi_1.json", .cacheKey = "sactifile"};
     static constexpr int kLogLines = 4;
     static inline const std::vector<std::string> kWidgets = {
         "close", "bg", "last", "contribute1", "contribute2", "contribute3", "btn1", "btn2", "btn3",

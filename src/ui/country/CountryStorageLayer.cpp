@@ -65,9 +65,9 @@ std::string silverText(const json& v) { return CommonTool::NumToTenThousand(json
 }  // namespace
 
 void CountryStorageLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     Dialog = false;
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kSheet})) return;
     kit::loadSheet(kWorshipSheet);
     onClick("close", [](CountryStorageLayer& me) { me.closePop(); });
     onClick("get_btn", [](CountryStorageLayer& me) { me.takeSalary(); }, kit::Sound | kit::Latch);

@@ -25,8 +25,7 @@ json donationAfter(const json& before, const json& replied, int kind);
 
 class CountryStorageLayer : public kit::PopScreen<CountryStorageLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "country/guoku_1.json";
-    static constexpr const char* kCacheKey = "storage";
+    static constexpr kit::Files kFiles{.layout = "country/guoku_1.json", .cacheKey = "storage"};
     static inline const kit::RowKind kRankRow = {"country/storage_rank_row.json",
                                                  {"row_bg", "rank", "nickname", "contribute"}, "rank_row_"};
     static inline const std::vector<std::string> kWidgets = {

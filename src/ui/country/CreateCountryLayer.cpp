@@ -32,7 +32,7 @@ void CreateCountryLayer::init(const std::shared_ptr<CountryLayer>& hall, const j
     super_ = hall;
     price_ = price;
     blocker_ = kit::openPopBase(*this, "");
-    engine::Node* layout = bind(kLayout, kWidgets);
+    engine::Node* layout = bind(kFiles.layout, kWidgets);
     if (!layout) return;
     engine::Node* root = kit::popRootOf(layout);
     setHallDialog(true);

@@ -12,7 +12,7 @@ class CountryLayer;
 
 class CreateCountryLayer : public kit::Screen<CreateCountryLayer> {
 public:
-    static constexpr const char* kLayout = "country/chuangjianguojia_1.json";
+    static constexpr kit::Files kFiles{.layout = "country/chuangjianguojia_1.json"};
     static const std::vector<std::string> kWidgets;
     // The price probe and the founding refuse alike.
     static const kit::Refusal kRefusals[9];

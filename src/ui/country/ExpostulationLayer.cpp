@@ -120,10 +120,10 @@ void removeAt(json& list, long at) {
 }  // namespace
 
 void ExpostulationLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     if (!data_->is_object()) *data_ = json::object();
     (*data_)["list"] = listOf(*data_);
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kSheet})) return;
     onClick("close", [](ExpostulationLayer& me) { me.closePop(); });
     for (int i = 1; i <= 3; ++i)
         onClick("list" + std::to_string(i) + "_btn", [i](ExpostulationLayer& me) { me.tab(i); }, kit::Sound | kit::Latch);

@@ -46,8 +46,7 @@ Act actOf(const json& entry);
 
 class ExpostulationLayer : public kit::PopScreen<ExpostulationLayer> {
 public:
-    static constexpr const char* kLayout = "country/jianyan_1.json";
-    static constexpr const char* kCacheKey = "expostulation";
+    static constexpr kit::Files kFiles{.layout = "country/jianyan_1.json", .cacheKey = "expostulation"};
     static inline const std::vector<std::string> kWidgets = {"close", "list1_btn", "list2_btn", "list3_btn"};
     const char* typeName() const override { return "ExpostulationLayer"; }
 

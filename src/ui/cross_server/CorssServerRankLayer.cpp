@@ -135,10 +135,10 @@ void asRows(json& rank) {
 
 void CrossServerRankLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     asRows((*data_)["rank"]);
-    kit::openWithSheet(*this, CrossServerLayer::kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, CrossServerLayer::kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     page_ = jsonInt(jsonGet(*data_, "rank"), "page", 1);

@@ -15,8 +15,7 @@
 
 class CrossServerRankLayer : public kit::Screen<CrossServerRankLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "cross_server/kfpaihang_1.json";
-    static constexpr const char* kCacheKey = "cross_server_main";
+    static constexpr kit::Files kFiles{.layout = "cross_server/kfpaihang_1.json", .cacheKey = "cross_server_main"};
     static constexpr const char* kBuyEvent = "buy_cross_pk_num";
     static constexpr const char* kBetEvent = "cross_bet";
     static constexpr int kRows = 5;

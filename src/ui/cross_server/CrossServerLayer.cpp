@@ -58,9 +58,9 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> CrossServerLayer::kWidgets = widgetList();
 
 void CrossServerLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 

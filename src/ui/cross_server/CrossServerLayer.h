@@ -14,10 +14,9 @@
 
 class CrossServerLayer : public kit::Screen<CrossServerLayer> {
 public:
-    static constexpr const char* kLayout = "cross_server/kf_1.json";
-    static constexpr const char* kCacheKey = "cross_server";
-    // Kept loaded when the screen closes: the page and the store draw from it too.
-    static constexpr const char* kSheet = "pop/kuafu.plist";
+    // sheet: kept loaded when the screen closes: the page and the store draw from it too.
+    static constexpr kit::Files kFiles{.layout = "cross_server/kf_1.json", .cacheKey = "cross_server",
+                                       .sheet = "pop/kuafu.plist"};
     static constexpr const char* kRules = "cross_rules";
     static constexpr int kTop = 3;
     static const std::vector<std::string> kWidgets;

@@ -52,9 +52,9 @@ void drawKind(engine::Node* node, const json& type) {
 const std::vector<std::string> CrossServerStoreLayer::kWidgets = widgetList();
 
 void CrossServerStoreLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, CrossServerLayer::kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, CrossServerLayer::kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     onClick("close_btn", [](CrossServerStoreLayer& me) { me.closeScreen(); });

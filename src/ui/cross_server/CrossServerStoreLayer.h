@@ -12,8 +12,7 @@
 
 class CrossServerStoreLayer : public kit::Screen<CrossServerStoreLayer> {
 public:
-    static constexpr const char* kLayout = "cross_server/kfsc_1.json";
-    static constexpr const char* kCacheKey = "cross_server_store";
+    static constexpr kit::Files kFiles{.layout = "cross_server/kfsc_1.json", .cacheKey = "cross_server_store"};
     static inline const kit::RowKind kCell = {"cross_server/kfsc_cell.json", {"kind_img"}, "item_"};
     static constexpr int kLogRows = 4;
     static const std::vector<std::string> kWidgets;

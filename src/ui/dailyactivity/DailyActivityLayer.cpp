@@ -67,9 +67,9 @@ constexpr float kBubbleBob = 5, kBubbleTime = 0.25f;
 int DailyActivityLayer::page() const { return pages_ ? static_cast<int>(pages_->getCurPageIndex()) + 1 : 0; }
 
 void DailyActivityLayer::init(std::optional<int> page) {
-    kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord(kCacheKey);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     buildPages();
 
@@ -215,6 +215,6 @@ void DailyActivityLayer::onEnter() {
 
 void DailyActivityLayer::onExit() {
     if (Global::baseMgr) Global::baseMgr->unRegisterFn("remove_menu_pop", this);
-    kit::leaveStage(WinID::DailyActivities, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::DailyActivities, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<DailyActivityLayer>::onExit();
 }

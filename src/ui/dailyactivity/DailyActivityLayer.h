@@ -47,14 +47,12 @@ std::string windowText(const json& record, const char* start, const char* end);
 
 class DailyActivityLayer : public kit::Screen<DailyActivityLayer> {
 public:
-    static constexpr const char* kLayout = "dailyactivity/dailyactivity_1.json";
-    static constexpr const char* kCacheKey = "activity";
+    static constexpr kit::Files kFiles{.layout = "dailyactivity/dailyactivity_1.json", .cacheKey = "activity",
+                                       .sheet = "pop/dailyactivity.plist", .texture = "pop/dailyactivity.png"};
     static inline const kit::RowKind kTile = {
         "dailyactivity/activity_tile.json",
         {"tile_pic", "tile_title", "tile_desc", "tile_time_1", "tile_time_2", "tile_cover", "tile_lock"},
         "tile_"};
-    static constexpr const char* kSheet = "pop/dailyactivity.plist";
-    static constexpr const char* kSheetTexture = "pop/dailyactivity.png";
     static constexpr float kPageWidth = 848, kPageHeight = 405;
     static constexpr float kTileStep = 210;
     static constexpr float kMarksY = 150, kMarkStep = 30;

@@ -102,9 +102,9 @@ const std::vector<std::string> DailyMissionLayer::kWidgets = widgetList();
 
 void DailyMissionLayer::init() {
     Dialog = false;
-    kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord(kCacheKey);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     onClick("Button_34", [](DailyMissionLayer& me) { me.close(); });
     showCount();
@@ -307,6 +307,6 @@ void DailyMissionLayer::onEnter() {
 
 void DailyMissionLayer::onExit() {
     if (Global::baseMgr) Global::baseMgr->unRegisterFn("refresh_task", this);
-    kit::leaveStage(WinID::DailyTasks, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::DailyTasks, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<DailyMissionLayer>::onExit();
 }

@@ -47,10 +47,8 @@ bool extraReward(const json& task, Extra& out);
 
 class DailyMissionLayer : public kit::Screen<DailyMissionLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "dailymission/dailytask.json";
-    static constexpr const char* kCacheKey = "dailytask";
-    static constexpr const char* kSheet = "pop/dailytask.plist";
-    static constexpr const char* kSheetTexture = "pop/dailytask.png";
+    static constexpr kit::Files kFiles{.layout = "dailymission/dailytask.json", .cacheKey = "dailytask",
+                                       .sheet = "pop/dailytask.plist", .texture = "pop/dailytask.png"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "DailyMissionLayer"; }
 

@@ -62,9 +62,9 @@ std::string signLabel(const json& row) {
 }  // namespace
 
 void DailyRewardLayer::init() {
-    kit::openWithSheet(*this, kSheet);
-    data_ = kit::cachedRecord(kCacheKey);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     // Written once: a sign-in's reply carries no day of its own.
     setText(widget("day_lbl"), jsonStr(*data_, "day") + STRING.text("day_char"));
@@ -195,6 +195,6 @@ void DailyRewardLayer::close() {
 }
 
 void DailyRewardLayer::onExit() {
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<DailyRewardLayer>::onExit();
 }

@@ -32,15 +32,13 @@ float afterSign(float offset, size_t rows);
 
 class DailyRewardLayer : public kit::Screen<DailyRewardLayer> {
 public:
-    static constexpr const char* kLayout = "dailyreward/meiriqiandao_1.json";
-    static constexpr const char* kCacheKey = "dailyreward";
+    static constexpr kit::Files kFiles{.layout = "dailyreward/meiriqiandao_1.json", .cacheKey = "dailyreward",
+                                       .sheet = "pop/libao.plist", .texture = "pop/libao.png"};
     static inline const kit::RowKind kRow = {
         "dailyreward/day_row.json",
         {"row_bg", "day_num", "box_1", "box_2", "box_3", "box_4", "reward_1", "reward_2", "reward_3", "reward_4",
          "amount_1", "amount_2", "amount_3", "amount_4", "plus_1", "plus_2", "plus_3", "sign_btn"},
         "day_row_"};
-    static constexpr const char* kSheet = "pop/libao.plist";
-    static constexpr const char* kSheetTexture = "pop/libao.png";
     static inline const std::vector<std::string> kWidgets = {"day_lbl", "list_panel", "btn_close"};
     const char* typeName() const override { return "DailyRewardLayer"; }
 

@@ -56,8 +56,8 @@ void putFirst(json& data, const json& entry) {
 }  // namespace drink
 
 void DrinkLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, kSheet, WinID::JoyWine})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet, WinID::JoyWine})) return;
     onClick("close_btn", [](DrinkLayer& me) { me.closePop(); });
     // A refusal built the screen too: it has no open slot then.
     kit::show(widget("Image_14"), drink::slotOpen(*data_, 1));

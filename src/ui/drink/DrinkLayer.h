@@ -25,9 +25,7 @@ void putFirst(json& data, const json& entry);
 
 class DrinkLayer : public kit::PopScreen<DrinkLayer> {
 public:
-    static constexpr const char* kLayout = "drink/doujiu_1.json";
-    static constexpr const char* kCacheKey = "drink";
-    static constexpr const char* kSheet = "pop/doujiu";
+    static constexpr kit::Files kFiles{.layout = "drink/doujiu_1.json", .cacheKey = "drink", .sheet = "pop/doujiu"};
     static constexpr int kLines = 3;
     static constexpr float kGap = 5;
     static inline const std::vector<std::string> kWidgets = {

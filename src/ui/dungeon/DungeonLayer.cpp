@@ -93,10 +93,10 @@ bool DungeonLayer::gone() const { return closing() || !getParent(); }
 
 void DungeonLayer::init() {
     Dialog = false;
-    data = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
+    data = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
     kit::loadSheet(kTeamSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     onClick("close_btn", [](DungeonLayer& me) { me.closeTapped(); });
@@ -154,7 +154,7 @@ void DungeonLayer::init() {
 
 void DungeonLayer::onEnter() {
     engine::Layer::onEnter();
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     kit::loadSheet(kTeamSheet);
     listener_ = kit::enterStage(WinID::MoreHeroComabt, weak(), &DungeonLayer::touchBegan, &DungeonLayer::touchMoved,
                                 &DungeonLayer::touchEnded);
@@ -166,7 +166,7 @@ void DungeonLayer::onEnter() {
 
 void DungeonLayer::onExit() {
     unschedule(kPollTimer);
-    kit::leaveStage(WinID::MoreHeroComabt, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::MoreHeroComabt, listener_, kFiles.sheet, kFiles.texture);
     kit::unloadSheet(kTeamSheet, kTeamSheetTexture);
     engine::Layer::onExit();
 }
@@ -618,7 +618,7 @@ void DungeonLayer::onPoll(const json& reply) {
 }
 
 void DungeonLayer::updataLayer(const json&) {
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     kit::loadSheet(kTeamSheet);
     // The tries left are the battle's; without the player's entry the text stays as it was.
     const json* report = gameData.COMBAT_INFO.get();

@@ -21,10 +21,8 @@ class DungeonLayer : public kit::Screen<DungeonLayer>,
                      public RefreshableScreen,
                      public DungeonScreen {
 public:
-    static constexpr const char* kLayout = "dungeon/duorenfuben_1.json";
-    static constexpr const char* kCacheKey = "dungeon";
-    static constexpr const char* kSheet = "pop/duorenfuben.plist";
-    static constexpr const char* kSheetTexture = "pop/duorenfuben.png";
+    static constexpr kit::Files kFiles{.layout = "dungeon/duorenfuben_1.json", .cacheKey = "dungeon",
+                                       .sheet = "pop/duorenfuben.plist", .texture = "pop/duorenfuben.png"};
     static constexpr const char* kTeamSheet = "elite/groupCombatPls.plist";
     static constexpr const char* kTeamSheetTexture = "elite/groupCombatPls.png";
     static constexpr const char* kBuyEvent = "dungeon_buy";

@@ -55,9 +55,9 @@ void showClaimed(engine::ui::Button* button) {
 }  // namespace
 
 void RebateLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     cd_ = jsonInt(*data_, "cd");
-    if (!openPop({kLayout, &kWidgets, kSheet, WinID::LevySilver})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet, WinID::LevySilver})) return;
     onClick("close", [](RebateLayer& me) { me.closePop(); });
     onClick("pay_btn", [](RebateLayer& me) {
         me.closePop();

@@ -29,9 +29,7 @@ struct DownPager {
 
 class RebateLayer : public kit::PopScreen<RebateLayer> {
 public:
-    static constexpr const char* kLayout = "fanli/fanli.json";
-    static constexpr const char* kCacheKey = "fanli";
-    static constexpr const char* kSheet = "pop/fanli";
+    static constexpr kit::Files kFiles{.layout = "fanli/fanli.json", .cacheKey = "fanli", .sheet = "pop/fanli"};
     static inline const kit::RowKind kRow = {"fanli/fanli_row.json", {"need_num", "give_icon", "give_num", "claim_btn"},
                                              "fanli_row_"};
     static inline const std::vector<std::string> kWidgets = {"cd_lbl", "gold_lbl", "list", "down_btn", "pay_btn", "close"};

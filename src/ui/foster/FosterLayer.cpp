@@ -60,8 +60,8 @@ json& FosterLayer::heroRecord(size_t place) { return heroRecords::entry((*data_)
 
 void FosterLayer::init(SharedJson reply) {
     data_ = reply && reply->is_object() ? reply : std::make_shared<json>(json::object());
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     setText(widget("title"), STRING.text("ID_80"));
     const json& rule = jsonGet(*data_, "rule");
@@ -141,7 +141,7 @@ void FosterLayer::onEnter() {
 }
 
 void FosterLayer::onExit() {
-    kit::leaveStage(WinID::ToCultivate, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::ToCultivate, listener_, kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

@@ -14,11 +14,10 @@
 
 class FosterLayer : public kit::Screen<FosterLayer> {
 public:
-    static constexpr const char* kLayout = "foster/peiyang_1.json";
+    static constexpr kit::Files kFiles{.layout = "foster/peiyang_1.json", .sheet = "pop/peiyang.plist",
+                                       .texture = "pop/peiyang.png"};
     static inline const kit::RowKind kHeroCell = {"foster/foster_hero.json", {"head", "plate", "name", "selected"},
                                                   "foster_hero_"};
-    static constexpr const char* kSheet = "pop/peiyang.plist";
-    static constexpr const char* kSheetTexture = "pop/peiyang.png";
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "FosterLayer"; }
 

@@ -60,10 +60,10 @@ constexpr auto& n = kit::nth<int>;
 const std::vector<std::string> FriendLayer::kWidgets = kWidgetList;
 
 void FriendLayer::init() {
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
-    data_ = *kit::cachedRecord(kCacheKey);
+    data_ = *kit::cachedRecord(kFiles.cacheKey);
     std::vector<int> places(kRows);
     std::iota(places.begin(), places.end(), 1);
     kit::buildRows<int>(typeName(), kRow, places, [this](engine::ui::Widget& row, const int& i, size_t) {
@@ -166,13 +166,13 @@ void FriendLayer::close() {
 
 void FriendLayer::onEnter() {
     kit::Screen<FriendLayer>::onEnter();
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
     listener_ = kit::listenAhead(weak(), &FriendLayer::touchBegan, &FriendLayer::touchMoved, &FriendLayer::touchEnded);
 }
 
 void FriendLayer::onExit() {
     kit::stopListening(listener_);
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kDeleteEvent, this);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<FriendLayer>::onExit();
 }

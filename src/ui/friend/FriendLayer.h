@@ -13,12 +13,10 @@
 
 class FriendLayer : public kit::Screen<FriendLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "friend/haoyou_1.json";
-    static constexpr const char* kCacheKey = "friend";
+    static constexpr kit::Files kFiles{.layout = "friend/haoyou_1.json", .cacheKey = "friend",
+                                       .sheet = "pop/haiwaimaoyi.plist", .texture = "pop/haiwaimaoyi.png"};
     static inline const kit::RowKind kRow = {"friend/friend_row.json",
                                              {"bg", "no", "state", "name", "level", "country", "job", "del"}, "row_"};
-    static constexpr const char* kSheet = "pop/haiwaimaoyi.plist";
-    static constexpr const char* kSheetTexture = "pop/haiwaimaoyi.png";
     static constexpr int kRows = 4;
     static constexpr float kDeleteStrip = 60;  // the right end of a row, where its delete button sits
     static const std::vector<std::string> kWidgets;

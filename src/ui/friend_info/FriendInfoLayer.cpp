@@ -84,14 +84,14 @@ void FriendInfoLayer::init(json uid, std::weak_ptr<engine::Node> parent) {
             parent_ = owner;
         }
     }
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     // The achievement row is checked with the card's own layout, as bind checks that: a patched
     // row that lacks a widget shows in the log when the card opens, not only once a player
     // happens to open the third tab.
     kit::buildRows<int>(typeName(), kAchievement, {1}, [](engine::ui::Widget&, const int&, size_t) {});
-    data_ = *kit::cachedRecord(kCacheKey);
+    data_ = *kit::cachedRecord(kFiles.cacheKey);
     heroes_ = std::min(hr::count(jsonGet(data_, "list")), kSlots);
 
     drawHeader();
@@ -367,7 +367,7 @@ void FriendInfoLayer::clearParent() {
 
 void FriendInfoLayer::onEnter() {
     kit::Screen<FriendInfoLayer>::onEnter();
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
     listener_ = kit::listenAhead(weak(), &FriendInfoLayer::touchBegan, &FriendInfoLayer::touchMoved,
                                  &FriendInfoLayer::touchEnded);
 }
@@ -376,6 +376,6 @@ void FriendInfoLayer::onExit() {
     // However the card goes, the screen under it takes its taps again.
     clearParent();
     kit::stopListening(listener_);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<FriendInfoLayer>::onExit();
 }

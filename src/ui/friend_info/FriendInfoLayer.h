@@ -14,12 +14,10 @@
 
 class FriendInfoLayer : public kit::Screen<FriendInfoLayer> {
 public:
-    static constexpr const char* kLayout = "friend/ziliao_1.json";
-    static constexpr const char* kCacheKey = "friend_info";
+    static constexpr kit::Files kFiles{.layout = "friend/ziliao_1.json", .cacheKey = "friend_info",
+                                       .sheet = "pop/ziliao.plist", .texture = "pop/ziliao.png"};
     static inline const kit::RowKind kAchievement = {"friend/achievement_row.json", {"plate", "name", "look_btn"},
                                                      "achievement_"};
-    static constexpr const char* kSheet = "pop/ziliao.plist";
-    static constexpr const char* kSheetTexture = "pop/ziliao.png";
     static constexpr size_t kSlots = 8;
     static constexpr float kRowGrowth = 100;
     static const std::vector<std::string> kWidgets;

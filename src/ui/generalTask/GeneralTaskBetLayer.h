@@ -8,7 +8,7 @@
 
 class GeneralTaskBetLayer : public kit::PopScreen<GeneralTaskBetLayer> {
 public:
-    static constexpr const char* kLayout = "generalTask/yazhushuoming_1.json";
+    static constexpr kit::Files kFiles{.layout = "generalTask/yazhushuoming_1.json"};
     static inline const std::vector<std::string> kWidgets = {"close"};
     const char* typeName() const override { return "GeneralTaskBetLayer"; }
 

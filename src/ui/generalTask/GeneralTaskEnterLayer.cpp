@@ -56,8 +56,8 @@ void GeneralTaskEnterLayer::init(const json& reply) {
     }
     data_ = reply.is_object() ? reply : json::object();
     addChild(KillMessageDialog::create(), 0);
-    kit::loadSheet(kSheet);
-    if (!bind(kLayout, kWidgets)) return;
+    kit::loadSheet(kFiles.sheet);
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* close = widget("close"); close && Global::scrAdapter) close->setPosition(Global::scrAdapter->fitPoint(1065, 715));
     kit::setText(widget("tims_ch"), jsonStr(data_, "number"));
     kit::setText(widget("gold_str"), jsonStr(heroRecord(), "gold"));
@@ -254,7 +254,7 @@ void GeneralTaskEnterLayer::onEnter() {
         Global::baseMgr->registerFn(kGoldEvent, shared(), &GeneralTaskEnterLayer::updataGold);
         Global::baseMgr->registerFn(kSoulEvent, shared(), &GeneralTaskEnterLayer::updataSoul);
     }
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     listener_ = engine::TouchListener::create();
     std::weak_ptr<GeneralTaskEnterLayer> w = weak();
     listener_->onTouchBegan = [w](engine::Touch& t, engine::TouchEvent&) {
@@ -274,6 +274,6 @@ void GeneralTaskEnterLayer::onEnter() {
 }
 
 void GeneralTaskEnterLayer::onExit() {
-    kit::leaveStage(WinID::HolyMountainTry, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HolyMountainTry, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<GeneralTaskEnterLayer>::onExit();
 }

@@ -26,9 +26,8 @@ bool isTargetTap(engine::Vec2 begin, engine::Vec2 end);
 
 class GeneralTaskEnterLayer : public kit::Screen<GeneralTaskEnterLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "generalTask/shengshan_1.json";
-    static constexpr const char* kSheet = "pop/shengshan.plist";
-    static constexpr const char* kSheetTexture = "pop/shengshan.png";
+    static constexpr kit::Files kFiles{.layout = "generalTask/shengshan_1.json", .sheet = "pop/shengshan.plist",
+                                       .texture = "pop/shengshan.png"};
     static constexpr const char* kGoldEvent = "general_updataGold";
     static constexpr const char* kSoulEvent = "general_updataSoul";
     static inline const std::vector<std::string> kWidgets = {"close",   "buy_btn", "tims_ch", "gold_str", "soul_str",

@@ -76,8 +76,8 @@ const std::vector<std::string> GeneralTaskSelectDialog::kWidgets = widgetList();
 void GeneralTaskSelectDialog::init(const json& reply, const std::shared_ptr<GeneralTaskEnterLayer>& entry) {
     super_ = entry;
     data_ = reply.is_object() ? reply : json::object();
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     page_ = jsonInt(data_, "page", 1);
     if (entry) kit::setText(widget("tims_ch"), jsonStr(entry->data(), "number"));
@@ -308,7 +308,7 @@ void GeneralTaskSelectDialog::close() {
 void GeneralTaskSelectDialog::onEnter() {
     kit::Screen<GeneralTaskSelectDialog>::onEnter();
     if (auto entry = super_.lock()) entry->Dialog = true;
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     listener_ = kit::listenAhead(weak(), &GeneralTaskSelectDialog::touchBegan, &GeneralTaskSelectDialog::touchMoved,
                                  &GeneralTaskSelectDialog::touchEnded);
 }

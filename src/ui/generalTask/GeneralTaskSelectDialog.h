@@ -33,8 +33,7 @@ int markAt(engine::Vec2 p, const std::array<bool, kMarks>& enabled);
 
 class GeneralTaskSelectDialog : public kit::Screen<GeneralTaskSelectDialog>, public DialogOwner, public RefreshableScreen {
 public:
-    static constexpr const char* kLayout = "generalTask/shengshanliebiao_1.json";
-    static constexpr const char* kSheet = "pop/shengshan.plist";
+    static constexpr kit::Files kFiles{.layout = "generalTask/shengshanliebiao_1.json", .sheet = "pop/shengshan.plist"};
     static constexpr int kWagerZ = 100;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "GeneralTaskSelectDialog"; }

@@ -38,8 +38,8 @@ std::vector<DropHintEntry> FirstPayLayer::dropList(const json& row) {
 }
 
 void FirstPayLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet})) return;
     for (const std::string& sheet : kSheets) kit::loadSheet(sheet + ".plist");
     onClick("close", [](FirstPayLayer& me) { me.closePop(); });
     onClick("pay_btn", [](FirstPayLayer& me) { me.openTopUp(); });

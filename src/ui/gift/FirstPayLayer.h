@@ -11,9 +11,8 @@
 
 class FirstPayLayer : public kit::PopScreen<FirstPayLayer> {
 public:
-    static constexpr const char* kLayout = "gift/shouchonglibao_1.json";
-    static constexpr const char* kCacheKey = "first_recharge";
-    static constexpr const char* kSheet = "pop/libao";
+    static constexpr kit::Files kFiles{.layout = "gift/shouchonglibao_1.json", .cacheKey = "first_recharge",
+                                       .sheet = "pop/libao"};
     static inline const std::vector<std::string> kSheets = {"pop/shouchong", "pop/firstpay_plane"};
     static inline const std::vector<std::string> kWidgets = {"list_panel", "pay_btn", "wheel_btn", "close"};
     const char* typeName() const override { return "FirstPayLayer"; }

@@ -28,7 +28,7 @@ void HeroRotateLayer::init(const json& reply) {
     data_ = reply;
     start_pos = 1;
     dialog = false;
-    if (!openPop({kLayout, &kWidgets, ""})) return;
+    if (!openPop({kFiles.layout, &kWidgets, ""})) return;
     onClick("close", [](HeroRotateLayer& me) { me.close(); });
     onClick("start_btn", [](HeroRotateLayer& me) { me.start(); });
     updateUI();

@@ -13,7 +13,7 @@
 
 class HeroRotateLayer : public kit::PopScreen<HeroRotateLayer>, public HeroWheel {
 public:
-    static constexpr const char* kLayout = "gift/yingxiongzhuanpan_1.json";
+    static constexpr kit::Files kFiles{.layout = "gift/yingxiongzhuanpan_1.json"};
     static const std::vector<std::string> kWidgets;
     static constexpr int kSpinTag = 901;
     static constexpr int kGainZ = 21;

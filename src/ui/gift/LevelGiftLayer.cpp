@@ -34,8 +34,8 @@ std::vector<DropHintEntry> LevelGiftLayer::dropList(const json& row) {
 }
 
 void LevelGiftLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, kSheet, WinID::LevelGift})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet, WinID::LevelGift})) return;
     onClick("close", [](LevelGiftLayer& me) { me.close(); });
     update_ui();
 }

@@ -11,9 +11,8 @@
 
 class LevelGiftLayer : public kit::PopScreen<LevelGiftLayer> {
 public:
-    static constexpr const char* kLayout = "gift/dengjidalibao_1.json";
-    static constexpr const char* kCacheKey = "levelgift";
-    static constexpr const char* kSheet = "pop/libao";
+    static constexpr kit::Files kFiles{.layout = "gift/dengjidalibao_1.json", .cacheKey = "levelgift",
+                                       .sheet = "pop/libao"};
     static inline const std::vector<std::string> kWidgets = {"list_panel", "close"};
     const char* typeName() const override { return "LevelGiftLayer"; }
 

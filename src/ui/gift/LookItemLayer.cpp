@@ -8,7 +8,7 @@
 
 void LookItemLayer::init(const json& item) {
     item_ = item;
-    if (!openPop({kLayout, &kWidgets, "", 0, true})) return;
+    if (!openPop({kFiles.layout, &kWidgets, "", 0, true})) return;
     onClick("close", [](LookItemLayer& me) { me.closePop(); });
     update_ui(item_);
 }

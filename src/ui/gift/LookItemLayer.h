@@ -10,7 +10,7 @@
 
 class LookItemLayer : public kit::PopScreen<LookItemLayer> {
 public:
-    static constexpr const char* kLayout = "gift/chakanwupin_1.json";
+    static constexpr kit::Files kFiles{.layout = "gift/chakanwupin_1.json"};
     static inline const std::vector<std::string> kWidgets = {"item_box", "item_pic", "item_name", "item_level",
                                                              "item_attr",  "item_job", "close"};
     const char* typeName() const override { return "LookItemLayer"; }

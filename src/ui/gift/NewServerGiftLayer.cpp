@@ -47,9 +47,9 @@ std::vector<DropHintEntry> NewServerGiftLayer::dropList(const json& row, long lo
 }
 
 void NewServerGiftLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     cd_time = jsonInt(*data_, "cd");
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet})) return;
     onClick("close", [](NewServerGiftLayer& me) { me.closePop(); });
     update_ui();
     initHeroes();

@@ -11,9 +11,7 @@
 
 class NewServerGiftLayer : public kit::PopScreen<NewServerGiftLayer> {
 public:
-    static constexpr const char* kLayout = "gift/xinfu_1.json";
-    static constexpr const char* kCacheKey = "newgift";
-    static constexpr const char* kSheet = "pop/libao";
+    static constexpr kit::Files kFiles{.layout = "gift/xinfu_1.json", .cacheKey = "newgift", .sheet = "pop/libao"};
     static constexpr int kDays = 30;
     static constexpr int kGainZ = 20;
     static inline const std::vector<std::string> kWidgets = {"cd_lbl", "hero_1", "hero_2", "hero_3", "list_panel", "close"};

@@ -27,7 +27,7 @@ void toScene(const engine::NodePtr& node, int z) {
 }  // namespace
 
 void RegisterGiftLayer::init() {
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet})) return;
     // The two pairs only fill the hints: the account server judges the formats.
     placeBox("account", StringTable::fill(STRING.text("account_input_tip"), {"4", "16"}), false);
     placeBox("password", StringTable::fill(STRING.text("account_input_tip"), {"6", "16"}), true);

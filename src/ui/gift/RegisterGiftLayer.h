@@ -13,8 +13,7 @@ class EditBox;
 
 class RegisterGiftLayer : public kit::PopScreen<RegisterGiftLayer> {
 public:
-    static constexpr const char* kLayout = "gift/zhucedalibao_1.json";
-    static constexpr const char* kSheet = "pop/zhucelibao";
+    static constexpr kit::Files kFiles{.layout = "gift/zhucedalibao_1.json", .sheet = "pop/zhucelibao"};
     static inline const std::vector<std::string> kWidgets = {"account", "password", "phone", "register_btn", "close"};
     // The edit boxes stand where the layout's markers are, named after them.
     static inline const std::vector<std::string> kBuilt = {"account_box", "password_box", "phone_box"};

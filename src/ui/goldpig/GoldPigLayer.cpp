@@ -13,9 +13,9 @@
 using kit::kHintZ;
 
 void GoldPigLayer::init(const json& arg) {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     cd_ = jsonInt(*data_, "cd");
-    engine::Node* root = openPop({kLayout, &kWidgets, kSheet});
+    engine::Node* root = openPop({kFiles.layout, &kWidgets, kFiles.sheet});
     if (!root) return;
     if (jsonToInt(arg, 0) == kFromPromo) {
         auto badge = engine::ui::ImageView::create("need6.png", engine::ui::TextureResType::Plist);

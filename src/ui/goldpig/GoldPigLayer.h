@@ -12,9 +12,8 @@
 
 class GoldPigLayer : public kit::PopScreen<GoldPigLayer> {
 public:
-    static constexpr const char* kLayout = "goldpig/jinzhu_1.json";
-    static constexpr const char* kCacheKey = "gold_pig";
-    static constexpr const char* kSheet = "pop/jinzhu";
+    static constexpr kit::Files kFiles{.layout = "goldpig/jinzhu_1.json", .cacheKey = "gold_pig",
+                                       .sheet = "pop/jinzhu"};
     static inline const std::vector<std::string> kWidgets = {"gold_lbl", "surplus_lbl", "day_lbl", "cd_lbl",
                                                              "get_btn",  "pay_btn",     "rule_btn", "close"};
     static inline const std::vector<std::string> kBuilt = {"badge"};

@@ -7,7 +7,7 @@
 void GoldPigWanfaLayer::init() {
     // The shade stands at once; only the page fades in.
     addChild(KillMessageDialog::create(), -1);
-    engine::Node* page = kit::popRootOf(bind(kLayout, kWidgets));
+    engine::Node* page = kit::popRootOf(bind(kFiles.layout, kWidgets));
     if (!page) return;
     onClick("close", [page](GoldPigWanfaLayer& me) {
         if (!me.beginClose()) return;

@@ -8,7 +8,7 @@
 
 class GoldPigWanfaLayer : public kit::Screen<GoldPigWanfaLayer> {
 public:
-    static constexpr const char* kLayout = "goldpig/jinzhuwanfa_1.json";
+    static constexpr kit::Files kFiles{.layout = "goldpig/jinzhuwanfa_1.json"};
     static inline const std::vector<std::string> kWidgets = {"rule_text", "close"};
     const char* typeName() const override { return "GoldPigWanfaLayer"; }
 

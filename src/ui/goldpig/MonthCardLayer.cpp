@@ -29,7 +29,7 @@ std::shared_ptr<engine::ui::Button> makeButton(const std::string& name, const st
 void MonthCardLayer::init() {
     setName(typeName());
     // The card screen frees the sheet when it goes; the promo leaves it loaded.
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     addChild(KillMessageDialog::create(), -1);
     auto bg = engine::ui::ImageView::create(kPicture, engine::ui::TextureResType::Plist);
     bg->setName("month_bg");

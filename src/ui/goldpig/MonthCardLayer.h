@@ -8,7 +8,7 @@
 
 class MonthCardLayer : public kit::Screen<MonthCardLayer> {
 public:
-    static constexpr const char* kSheet = "pop/jinzhu.plist";
+    static constexpr kit::Files kFiles{.sheet = "pop/jinzhu.plist"};
     static constexpr const char* kPicture = "month_bg2.jpg";
     static inline const std::vector<std::string> kBuilt = {"month_bg", "go_btn", "close"};
     const char* typeName() const override { return "MonthCardLayer"; }

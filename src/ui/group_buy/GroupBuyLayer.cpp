@@ -60,7 +60,7 @@ void GroupBuyLayer::init(const json& reply) {
     reply_ = reply;
     cd_ = jsonInt(reply_, "cd");
     lastDay_ = jsonInt(reply_, "last_day") == 1;
-    const bool opened = openPop({kLayout, &kWidgets, kSheet});
+    const bool opened = openPop({kFiles.layout, &kWidgets, kFiles.sheet});
     veilAtOnce(*this);
     if (!opened) return;
     onClick("close", [](GroupBuyLayer& me) {

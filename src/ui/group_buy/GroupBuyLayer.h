@@ -17,8 +17,7 @@ std::string kindPicture(const json& code);
 
 class GroupBuyLayer : public kit::PopScreen<GroupBuyLayer> {
 public:
-    static constexpr const char* kLayout = "group_buy/tuangou.json";
-    static constexpr const char* kSheet = "pop/tuangou";
+    static constexpr kit::Files kFiles{.layout = "group_buy/tuangou.json", .sheet = "pop/tuangou"};
     static constexpr int kSlots = 4;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "GroupBuyLayer"; }

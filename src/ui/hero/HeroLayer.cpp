@@ -71,11 +71,11 @@ bool usable(const json& reply) { return jsonGet(reply, "info").is_object(); }
 const std::vector<std::string> HeroLayer::kWidgets = widgetList();
 
 void HeroLayer::init() {
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
 
     page_ = 1;
     select_ = 1;
@@ -599,6 +599,6 @@ void HeroLayer::onEnter() {
 }
 
 void HeroLayer::onExit() {
-    kit::leaveStage(WinID::HeroEquip, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HeroEquip, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<HeroLayer>::onExit();
 }

@@ -21,10 +21,8 @@ class ListView;
 
 class HeroLayer : public kit::Screen<HeroLayer> {
 public:
-    static constexpr const char* kLayout = "hero/yingxong_1.json";
-    static constexpr const char* kCacheKey = "hero";
-    static constexpr const char* kSheet = "pop/yingxiong.plist";
-    static constexpr const char* kSheetTexture = "pop/yingxiong.png";
+    static constexpr kit::Files kFiles{.layout = "hero/yingxong_1.json", .cacheKey = "hero",
+                                       .sheet = "pop/yingxiong.plist", .texture = "pop/yingxiong.png"};
     static inline const kit::RowKind kEntry = {"hero/hero_entry.json", {"head", "plate", "name"}, "hero_entry_"};
     static constexpr int kCells = 8;
     static constexpr int kSlots = 4;

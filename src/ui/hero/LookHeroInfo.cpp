@@ -36,7 +36,7 @@ void LookHeroInfo::init(const json& record) {
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
     if (HeroWheel* w = wheel()) w->dialog = true;
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     update_ui();
     CommonTool::FadeIn(root);

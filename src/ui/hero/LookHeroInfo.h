@@ -10,7 +10,7 @@
 
 class LookHeroInfo : public kit::Screen<LookHeroInfo> {
 public:
-    static constexpr const char* kLayout = "hero/chakanyingxiong_1.json";
+    static constexpr kit::Files kFiles{.layout = "hero/chakanyingxiong_1.json"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "LookHeroInfo"; }
 

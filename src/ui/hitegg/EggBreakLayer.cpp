@@ -18,7 +18,7 @@ void hitAgain(const json& egg) {
 
 void EggBreakLayer::init(const json& record) {
     record_ = record;
-    engine::Node* root = openOver(kLayout, kWidgets);
+    engine::Node* root = openOver(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::ScaleShow(widget("card_get_item"));
     get_reward(record_);

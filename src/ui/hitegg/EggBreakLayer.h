@@ -9,7 +9,7 @@
 
 class EggBreakLayer : public hitegg::EggPopup<EggBreakLayer> {
 public:
-    static constexpr const char* kLayout = "hitegg/egg_break.json";
+    static constexpr kit::Files kFiles{.layout = "hitegg/egg_break.json"};
     static inline const std::vector<std::string> kWidgets = {"card_get_item", "reward_pic", "reward_num", "again_btn",
                                                              "close"};
     const char* typeName() const override { return "EggBreakLayer"; }

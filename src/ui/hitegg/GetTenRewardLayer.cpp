@@ -25,7 +25,7 @@ using kit::addToScene;
 void GetTenRewardLayer::init(const json& record) {
     data_ = record;
     select = 1;
-    if (!openOver(kLayout, kWidgets)) return;
+    if (!openOver(kFiles.layout, kWidgets)) return;
     kit::show(widget("again_btn"), false);
     kit::show(widget("close_btn"), false);
     if (auto* again = widget<engine::ui::Button>("again_btn")) again->setTitleText(STRING.text("hit_egg", 5));

@@ -10,7 +10,7 @@
 
 class GetTenRewardLayer : public hitegg::EggPopup<GetTenRewardLayer> {
 public:
-    static constexpr const char* kLayout = "hitegg/ten_reward.json";
+    static constexpr kit::Files kFiles{.layout = "hitegg/ten_reward.json"};
     static inline const std::vector<std::string> kWidgets = {"ten_bg", "grid", "again_btn", "close_btn"};
     static constexpr int kDialogZ = 30;
     static constexpr int kRevealTag = 940;

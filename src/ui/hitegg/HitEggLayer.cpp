@@ -51,7 +51,7 @@ using kit::addToScene;
 const std::vector<std::string> HitEggLayer::kWidgets = widgetList();
 
 void HitEggLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     // The blocker stands on the running scene, under the screen, and leaves with it.
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
         auto blocker = KillMessageDialog::create();
@@ -61,7 +61,7 @@ void HitEggLayer::init() {
         blocker_ = blocker;
     }
     for (const char* sheet : kSheets) kit::loadSheet(std::string(sheet) + ".plist");
-    popRoot_ = kit::popRootOf(bind(kLayout, kWidgets));
+    popRoot_ = kit::popRootOf(bind(kFiles.layout, kWidgets));
     if (!popRoot_) return;
     onClick("close", [](HitEggLayer& me) { me.close(); });
     onClick("preview_btn", [](HitEggLayer& me) {

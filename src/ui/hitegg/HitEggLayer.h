@@ -13,8 +13,7 @@
 
 class HitEggLayer : public kit::Screen<HitEggLayer> {
 public:
-    static constexpr const char* kLayout = "hitegg/jindan_1.json";
-    static constexpr const char* kCacheKey = "hit_egg";
+    static constexpr kit::Files kFiles{.layout = "hitegg/jindan_1.json", .cacheKey = "hit_egg"};
     // An egg's countdown while it cools down: a backdrop and the time left over it.
     static inline const kit::RowKind kCountdownBg = {"hitegg/countdown_bg.json", {}, "cd_bg_"};
     static inline const kit::RowKind kCountdown = {"hitegg/countdown.json", {}, "cd_"};

@@ -16,7 +16,7 @@ constexpr float kHeroScale = 0.85f;
 
 void PreviewRewardLayer::init(const json& preview) {
     preview_ = preview;
-    if (!openOver(kLayout, kWidgets)) return;
+    if (!openOver(kFiles.layout, kWidgets)) return;
     onClick("close", [](PreviewRewardLayer& me) {
         if (!me.beginClose()) return;
         kit::tellGuide();

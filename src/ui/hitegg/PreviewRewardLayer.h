@@ -10,7 +10,7 @@
 
 class PreviewRewardLayer : public hitegg::EggPopup<PreviewRewardLayer> {
 public:
-    static constexpr const char* kLayout = "hitegg/preview.json";
+    static constexpr kit::Files kFiles{.layout = "hitegg/preview.json"};
     static inline const kit::RowKind kPage = {"hitegg/preview_page.json",
                                               {"box_1", "box_6", "box_12", "pic", "name"}, "preview_page_"};
     static inline const std::vector<std::string> kWidgets = {"card_view_bg", "card_view", "close", "pages", "dots"};

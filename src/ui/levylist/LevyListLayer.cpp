@@ -30,7 +30,7 @@ using kit::addToScene;
 }  // namespace
 
 void LevyListLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     if (!info().is_object()) info() = json::object();
     // Rows may come keyed "1", "2", ...; the levies counted here change them in place.
     if (json& list = info()["list"]; !list.is_array()) {
@@ -38,7 +38,7 @@ void LevyListLayer::init() {
         for (const kit::ListEntry& e : kit::listRows(list)) rows.push_back(*e.record);
         list = std::move(rows);
     }
-    if (!openPop({kLayout, &kWidgets, "pop/zhuzhan", 0})) return;
+    if (!openPop({kFiles.layout, &kWidgets, "pop/zhuzhan", 0})) return;
     onClick("close", [](LevyListLayer& me) { me.closePop(); });
     onClick("levy_btn", [](LevyListLayer& me) {
         if (Global::uiMgr) Global::uiMgr->openui("fu_59", me.shared());

@@ -13,8 +13,7 @@
 
 class LevyListLayer : public kit::PopScreen<LevyListLayer> {
 public:
-    static constexpr const char* kLayout = "levylist/zhuzhan_1.json";
-    static constexpr const char* kCacheKey = "levylist";
+    static constexpr kit::Files kFiles{.layout = "levylist/zhuzhan_1.json", .cacheKey = "levylist"};
     static inline const kit::RowKind kRow = {"levylist/zhuzhan_row.json",
                                              {"row_bg", "medal", "rank", "nickname", "times", "levy_get"},
                                              "levy_row_"};

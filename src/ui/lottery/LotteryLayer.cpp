@@ -96,9 +96,9 @@ void showJackpot() {
 const std::vector<std::string> LotteryLayer::kWidgets = widgetList();
 
 void LotteryLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     now_site = 1;
-    if (!openPop({kLayout, &kWidgets, "pop/zhuanzhuanle", WinID::LuckyDraw})) return;
+    if (!openPop({kFiles.layout, &kWidgets, "pop/zhuanzhuanle", WinID::LuckyDraw})) return;
     onClick("close", [](LotteryLayer& me) { me.close(); });
     onClick("start_btn", [](LotteryLayer& me) { me.start(); }, kit::Quiet);
     onClick("refresh_btn", [](LotteryLayer& me) { me.refresh(); }, kit::Quiet | kit::Latch);

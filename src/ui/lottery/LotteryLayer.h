@@ -14,8 +14,7 @@
 
 class LotteryLayer : public kit::PopScreen<LotteryLayer> {
 public:
-    static constexpr const char* kLayout = "lottery/xingyundazhuanpan_1.json";
-    static constexpr const char* kCacheKey = "lottery";
+    static constexpr kit::Files kFiles{.layout = "lottery/xingyundazhuanpan_1.json", .cacheKey = "lottery"};
     static inline const kit::RowKind kGiftRow = {
         "lottery/rolegift_row.json", {"total_lbl", "day_lbl", "gift_lbl", "icon", "num_lbl", "get_btn"}, "gift_row_"};
     static const std::vector<std::string> kWidgets;

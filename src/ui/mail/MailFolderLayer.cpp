@@ -50,7 +50,7 @@ void MailFolderLayer::build(const std::string* toName) {
     rows_.clear();
     clickId_ = 0;
     king_ = false;
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* fresh = widget<engine::ui::Button>("new_btn")) fresh->setTitleText(STRING.text(member_->newCaption));
     if (auto* box = widget<EditBox>("name_box")) {
         box->setPlaceHolder(STRING.text("ID_92"));

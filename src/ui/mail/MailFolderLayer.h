@@ -18,7 +18,7 @@
 
 class MailFolderLayer : public kit::Screen<MailFolderLayer> {
 public:
-    static constexpr const char* kLayout = "mail/xinjian.json";
+    static constexpr kit::Files kFiles{.layout = "mail/xinjian.json"};
     static inline const kit::RowKind kRow = {
         "mail/xinjian_row.json", {"selected", "envelope", "badge", "caption_1", "caption_2"}, "mail_row_"};
     static constexpr int kHintZ = 15;

@@ -6,7 +6,7 @@
 #include "ui/mail/MailRules.h"
 
 void MailGKLayer::init(SharedJson reply) {
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     auto* list = widget<engine::ui::ListView>("notice_list");
     if (!list) return;
     const std::vector<std::string> texts = mail::noticeTexts(reply ? *reply : jsonNull());

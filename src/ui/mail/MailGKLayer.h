@@ -12,7 +12,7 @@
 
 class MailGKLayer : public kit::Screen<MailGKLayer> {
 public:
-    static constexpr const char* kLayout = "mail/xinjian_gk.json";
+    static constexpr kit::Files kFiles{.layout = "mail/xinjian_gk.json"};
     static inline const kit::RowKind kRow = {"mail/xinjian_gk_row.json", {"info"}, "notice_row_"};
     static constexpr float kWrapWidth = 830;
     static constexpr float kRowWidth = 560;

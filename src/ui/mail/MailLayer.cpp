@@ -25,8 +25,8 @@ const std::vector<std::string> MailLayer::kWidgets = widgetList();
 
 void MailLayer::init(SharedJson record) {
     data_ = record ? std::move(record) : std::make_shared<json>(json::object());
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* frame = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* frame = bind(kFiles.layout, kWidgets);
     if (!frame) return;
     for (int k = 1; k <= mail::kTabs; ++k) {
         if (auto* tab = widget<engine::ui::Button>(tabName(k))) tab->setTitleText(STRING.text("mail_names", k));
@@ -48,7 +48,7 @@ void MailLayer::onEnter() {
 void MailLayer::onExit() {
     // The parent taken at opening, whichever tabs were visited since.
     setDialog(false);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<MailLayer>::onExit();
 }
 

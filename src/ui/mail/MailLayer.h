@@ -17,9 +17,8 @@
 
 class MailLayer : public kit::Screen<MailLayer> {
 public:
-    static constexpr const char* kLayout = "mail/xinjian_die.json";
-    static constexpr const char* kSheet = "pop/xinjian.plist";
-    static constexpr const char* kSheetTexture = "pop/xinjian.png";
+    static constexpr kit::Files kFiles{.layout = "mail/xinjian_die.json", .sheet = "pop/xinjian.plist",
+                                       .texture = "pop/xinjian.png"};
     // The marker's slot of each tab, in frame coordinates.
     static constexpr std::array<engine::Vec2, 5> kMarkSlots = {
         engine::Vec2{117, 489}, engine::Vec2{293, 489}, engine::Vec2{468, 489}, engine::Vec2{643, 489},

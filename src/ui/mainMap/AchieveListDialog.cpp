@@ -39,7 +39,7 @@ constexpr auto& slotKey = kit::nth<int>;
 // The veil fading in under the dialog, and its layout fading in. The list and the preview draw on
 // the manual's sheet, loaded while the manual is open beneath them: naming it again loads nothing.
 void fadeInWithVeil(engine::Node& dialog, engine::Node* root) {
-    kit::openWithSheet(dialog, HeroAchieveLayer::kSheet);
+    kit::openWithSheet(dialog, HeroAchieveLayer::kFiles.sheet);
     if (root) CommonTool::FadeIn(root);
 }
 
@@ -65,7 +65,7 @@ const std::vector<std::string> AchieveListDialog::kWidgets = {"close_btn", "jade
 void AchieveListDialog::init(const json& reply) {
     data_ = reply.is_object() ? reply : json::object();
     if (!data_["jade"].is_object()) data_["jade"] = json::object();
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     fadeInWithVeil(*this, root);
     if (!root) return;
     showJade();
@@ -228,7 +228,7 @@ void AchieveAffirmUpDialog::init(const std::shared_ptr<AchieveListDialog>& list,
                                  const json& levelup) {
     // Its veil is dim at once, and nothing fades in.
     addChild(KillMessageDialog::create(), -1);
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     setText(widget("cap_now"), STRING.text("dangqiang"));
     setText(widget("cap_next"), STRING.text("xiaji"));
     setText(widget("cap_cost"), STRING.text("sjxiaohao"));
@@ -293,7 +293,7 @@ std::string AchieveLookDialog::rankBonus(const json& rank) {
 }
 
 void AchieveLookDialog::init(const json& set) {
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     fadeInWithVeil(*this, root);
     if (!root) return;
     setText(widget("title"), jsonStr(set, "name"));

@@ -15,7 +15,7 @@
 class AchieveListDialog : public kit::Screen<AchieveListDialog> {
 public:
     ~AchieveListDialog() override;
-    static constexpr const char* kLayout = "mainMap/chengjiushengji_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/chengjiushengji_1.json"};
     static inline const kit::RowKind kPanel = {"mainMap/achieve_set.json",
                                                {"set_name", "preview_btn", "member_1", "member_2", "member_3", "member_4",
                                                 "member_5", "rank_cap", "rank_lbl", "hint_lbl", "bonus_row", "up_btn", "up_grey",
@@ -48,7 +48,7 @@ private:
 
 class AchieveAffirmUpDialog : public kit::Screen<AchieveAffirmUpDialog> {
 public:
-    static constexpr const char* kLayout = "mainMap/chengjiutishi_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/chengjiutishi_1.json"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "AchieveAffirmUpDialog"; }
     using RankUp = std::function<void(AchieveListDialog&, size_t position)>;
@@ -64,7 +64,7 @@ private:
 
 class AchieveLookDialog : public kit::Screen<AchieveLookDialog> {
 public:
-    static constexpr const char* kLayout = "mainMap/shuxingyulan_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/shuxingyulan_1.json"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "AchieveLookDialog"; }
 

@@ -63,8 +63,8 @@ const std::vector<std::string> BelleFeteLayer::kWidgets = widgetList();
 
 void BelleFeteLayer::init(const json& reply) {
     data_ = std::make_shared<json>(reply.is_object() ? reply : json::object());
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     INDEX_ = rules::currentSite(*data_);
@@ -90,7 +90,7 @@ void BelleFeteLayer::onEnter() {
 }
 
 void BelleFeteLayer::onExit() {
-    kit::leaveStage(WinID::VestalVirgin, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::VestalVirgin, listener_, kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

@@ -14,14 +14,13 @@
 
 class BelleFeteLayer : public kit::Screen<BelleFeteLayer> {
 public:
-    static constexpr const char* kLayout = "mainMap/zhennvjisi_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/zhennvjisi_1.json", .sheet = "pop/zhennvjisi.plist",
+                                       .texture = "pop/zhennvjisi.png"};
     // A batch trade's result: the backdrop and a row per rune, where each row lands.
     static inline const kit::RowKind kBatch = {"mainMap/rune_batch.json",
                                                {"batch_backdrop", "batch_row_1", "batch_row_2", "batch_row_3", "batch_rune_1",
                                                 "batch_rune_2", "batch_rune_3", "batch_count_1", "batch_count_2", "batch_count_3"},
                                                "batch_result_"};
-    static constexpr const char* kSheet = "pop/zhennvjisi.plist";
-    static constexpr const char* kSheetTexture = "pop/zhennvjisi.png";
     static constexpr int kHintZ = 15;
     // Above the layout, so the falling runes pass in front of the sites and buttons.
     static constexpr int kFallZ = 30;

@@ -52,8 +52,8 @@ void HeroAchieveLayer::init(const json& reply) { init(std::make_shared<const jso
 void HeroAchieveLayer::init(std::shared_ptr<const json> shared) {
     reply_ = shared ? std::move(shared) : std::make_shared<const json>(json::object());
     const json& reply = *reply_;
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     buildPages();
     buildDots();
@@ -78,7 +78,7 @@ void HeroAchieveLayer::onEnter() {
 }
 
 void HeroAchieveLayer::onExit() {
-    kit::leaveStage(WinID::HeroAchievement, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HeroAchievement, listener_, kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

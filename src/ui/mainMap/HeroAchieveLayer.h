@@ -13,15 +13,14 @@
 class HeroAchieveLayer : public kit::Screen<HeroAchieveLayer> {
 public:
     ~HeroAchieveLayer() override;
-    static constexpr const char* kLayout = "mainMap/yingxiongchengjiu_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/yingxiongchengjiu_1.json",
+                                       .sheet = "pop/yingxiongchengjiu.plist", .texture = "pop/yingxiongchengjiu.png"};
     static inline const kit::RowKind kPage = {"mainMap/manual_page.json",
                                               {"cell_1", "cell_2", "cell_3", "cell_4", "cell_5", "cell_6", "cell_7",
                                                "cell_8", "cell_9"},
                                               "book_page_"};
     static inline const kit::RowKind kCell = {"mainMap/manual_cell.json", {"frame", "head", "name", "bonus", "own"},
                                               "book_cell_"};
-    static constexpr const char* kSheet = "pop/yingxiongchengjiu.plist";
-    static constexpr const char* kSheetTexture = "pop/yingxiongchengjiu.png";
     static constexpr float kDotGap = 40;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "HeroAchieveLayer"; }

@@ -83,8 +83,8 @@ void HeroAltarLayer::init(const json& roster) { init(std::make_shared<const json
 void HeroAltarLayer::init(std::shared_ptr<const json> roster) {
     Dialog = false;
     roster_ = roster && roster->is_object() ? std::move(roster) : std::make_shared<const json>(json::object());
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 
@@ -122,7 +122,7 @@ void HeroAltarLayer::onExit() {
     unschedule("altar_cooldown");
     if (Global::baseMgr)
         for (const char* event : {"hero_sleep_ask", "zhejiu_tip"}) Global::baseMgr->unRegisterFn(event, this);
-    kit::leaveStage(WinID::HeroAltar, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::HeroAltar, listener_, kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

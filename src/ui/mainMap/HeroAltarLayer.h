@@ -19,15 +19,14 @@
 class HeroAltarLayer : public kit::Screen<HeroAltarLayer>, public DialogOwner {
 public:
     ~HeroAltarLayer() override;
-    static constexpr const char* kLayout = "mainMap/yingxiongjitan_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/yingxiongjitan_1.json", .sheet = "pop/yingxiongjitan.plist",
+                                       .texture = "pop/yingxiongjitan.png"};
     static inline const kit::RowKind kPage = {"mainMap/altar_page.json",
                                               {"cell_1", "cell_2", "cell_3", "cell_4", "cell_5", "cell_6", "cell_7",
                                                "cell_8", "cell_9"},
                                               "altar_page_"};
     static inline const kit::RowKind kCell = {"mainMap/altar_cell.json", {"head", "name", "out_flag", "selected"},
                                               "hero_cell_"};
-    static constexpr const char* kSheet = "pop/yingxiongjitan.plist";
-    static constexpr const char* kSheetTexture = "pop/yingxiongjitan.png";
     static constexpr int kZ = 10;
     static constexpr int kConfirmZ = 20;
     static const std::vector<std::string> kWidgets;

@@ -105,8 +105,8 @@ engine::NodePtr HeroInheritLayer::portrait(const std::string& screen, const json
 void HeroInheritLayer::init(const json& reply) {
     data_ = reply.is_object() ? reply : json::object();
     Dialog = false;
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     bclick = true;
     fillList();
@@ -196,7 +196,7 @@ void HeroInheritLayer::onExit() {
     unschedule("inherit_free");
     if (Global::baseMgr) Global::baseMgr->unRegisterFn("hero_inher", this);
     kit::stopListening(listener_);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 
@@ -491,8 +491,8 @@ void HeroInheritPlayerMethod::init(const std::shared_ptr<HeroInheritLayer>& scre
     screen_ = screen;
     if (screen) screen->bclick = false;
     // The screen's sheet stays loaded beneath: naming it again loads nothing.
-    kit::openWithSheet(*this, HeroInheritLayer::kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, HeroInheritLayer::kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     onClick("close_btn", [](HeroInheritPlayerMethod& me) {
@@ -526,8 +526,8 @@ const std::vector<std::string> HeroInheritPreviewDialog::kWidgets = previewWidge
 void HeroInheritPreviewDialog::init(const json& reply, int mode, const std::shared_ptr<HeroInheritLayer>& screen) {
     screen_ = screen;
     // It draws on the screen's sheet and leaves it loaded.
-    kit::openWithSheet(*this, HeroInheritLayer::kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, HeroInheritLayer::kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     static constexpr const char* kTitles[] = {"ID_60", "ID_61", "ID_62"};
     setText(widget("title"), STRING.text(mode >= 1 && mode <= 3 ? kTitles[mode - 1] : "ID_63"));

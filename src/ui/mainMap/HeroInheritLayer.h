@@ -17,12 +17,11 @@
 
 class HeroInheritLayer : public kit::Screen<HeroInheritLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "mainMap/chuancheng_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/chuancheng_1.json", .sheet = "pop/chuancheng.plist",
+                                       .texture = "pop/chuancheng.png"};
     static inline const kit::RowKind kListHero = {"mainMap/inherit_hero.json", {"name"}, "list_hero_"};
     static inline const kit::RowKind kPortrait = {"mainMap/inherit_portrait.json", {"lv", "turn_badge", "turn_num"},
                                                   "portrait_"};
-    static constexpr const char* kSheet = "pop/chuancheng.plist";
-    static constexpr const char* kSheetTexture = "pop/chuancheng.png";
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "HeroInheritLayer"; }
 
@@ -81,7 +80,7 @@ private:
 
 class HeroInheritPlayerMethod : public kit::Screen<HeroInheritPlayerMethod> {
 public:
-    static constexpr const char* kLayout = "mainMap/jichengwanfa_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/jichengwanfa_1.json"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "HeroInheritPlayerMethod"; }
 
@@ -93,7 +92,7 @@ private:
 
 class HeroInheritPreviewDialog : public kit::Screen<HeroInheritPreviewDialog> {
 public:
-    static constexpr const char* kLayout = "mainMap/chuanchengyulan_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/chuanchengyulan_1.json"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "HeroInheritPreviewDialog"; }
 

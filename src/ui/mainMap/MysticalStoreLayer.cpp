@@ -58,8 +58,8 @@ const std::vector<std::string> MysticalStoreLayer::kWidgets = widgetList();
 
 void MysticalStoreLayer::init(const json& reply) {
     data_ = reply.is_object() ? reply : json::object();
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 
@@ -82,7 +82,7 @@ void MysticalStoreLayer::onEnter() {
 
 void MysticalStoreLayer::onExit() {
     kit::stopListening(listener);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

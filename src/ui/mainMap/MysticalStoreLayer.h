@@ -13,11 +13,10 @@
 
 class MysticalStoreLayer : public kit::Screen<MysticalStoreLayer> {
 public:
-    static constexpr const char* kLayout = "mainMap/shangdian_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/shangdian_1.json", .sheet = "pop/shangdian.plist",
+                                       .texture = "pop/shangdian.png"};
     static inline const kit::RowKind kCell = {"mainMap/store_cell.json",
                                               {"frame", "glow", "icon", "vip_mark", "vip_num", "selected"}, "store_cell_"};
-    static constexpr const char* kSheet = "pop/shangdian.plist";
-    static constexpr const char* kSheetTexture = "pop/shangdian.png";
     static constexpr int kHintZ = 15, kBoughtZ = 11;
     static constexpr int kCountdownTag = 4901;
     static const std::vector<std::string> kWidgets;

@@ -30,8 +30,8 @@ void QuickTrainLayer::init(const json& record, std::shared_ptr<DialogOwner> hall
         hall->Dialog = true;
         hall_ = hall;
     }
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     for (int row = 1; row <= kRows; ++row) {
@@ -116,6 +116,6 @@ void QuickTrainLayer::onEnter() {
 
 void QuickTrainLayer::onExit() {
     kit::stopListening(listener_);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }

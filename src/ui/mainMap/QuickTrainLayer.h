@@ -15,9 +15,8 @@
 
 class QuickTrainLayer : public kit::Screen<QuickTrainLayer> {
 public:
-    static constexpr const char* kLayout = "stage/quicktrain_1.json";
-    static constexpr const char* kSheet = "pop/quicktrain.plist";
-    static constexpr const char* kSheetTexture = "pop/quicktrain.png";
+    static constexpr kit::Files kFiles{.layout = "stage/quicktrain_1.json", .sheet = "pop/quicktrain.plist",
+                                       .texture = "pop/quicktrain.png"};
     static constexpr int kRows = 4;
     static constexpr float kRowWidth = 365, kRowHeight = 130;
     static const std::vector<std::string> kWidgets;

@@ -77,8 +77,8 @@ void TavernLayer::init(const json& reply, int tab) {
     Dialog = false;
     data_ = std::make_shared<json>(reply.is_object() ? reply : json::object());
     if (!(*data_)["jade"].is_object()) (*data_)["jade"] = json::object();
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 
@@ -109,7 +109,7 @@ void TavernLayer::onEnter() {
 void TavernLayer::onExit() {
     if (Global::guide) Global::guide->popWin(WinID::HeroTavern);
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kRecruitEvent, this);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

@@ -15,14 +15,13 @@
 class TavernLayer : public kit::Screen<TavernLayer>, public DialogOwner {
 public:
     ~TavernLayer() override;
-    static constexpr const char* kLayout = "mainMap/jiuguan_1.json";
+    static constexpr kit::Files kFiles{.layout = "mainMap/jiuguan_1.json", .sheet = "pop/jiuguan.plist",
+                                       .texture = "pop/jiuguan.png"};
     static inline const kit::RowKind kHeroCell = {
         "mainMap/tavern_hero.json", {"portrait", "type_icon", "plate", "name", "star_1", "isown", "closed", "selected"},
         "tavern_cell_"};
     static inline const kit::RowKind kCardCell = {"mainMap/tavern_card.json", {"picture", "plate", "name", "selected"},
                                                   "tavern_cell_"};
-    static constexpr const char* kSheet = "pop/jiuguan.plist";
-    static constexpr const char* kSheetTexture = "pop/jiuguan.png";
     static constexpr const char* kRecruitEvent = "ZLheroRecruit";
     static constexpr int kConfirmZ = 15, kGainZ = 12, kToastZ = 10;
     static const std::vector<std::string> kWidgets;

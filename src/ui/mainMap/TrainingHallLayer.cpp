@@ -85,9 +85,9 @@ json& TrainingHallLayer::placeEntry(size_t at) {
 
 void TrainingHallLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     (*data_)["leap"] = 0;
@@ -126,7 +126,7 @@ void TrainingHallLayer::onEnter() {
 
 void TrainingHallLayer::onExit() {
     unschedule("practice_clock");
-    kit::leaveStage(WinID::TrainingHall, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::TrainingHall, listener_, kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

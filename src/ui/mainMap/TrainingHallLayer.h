@@ -16,13 +16,11 @@
 
 class TrainingHallLayer : public kit::Screen<TrainingHallLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "mainMap/jiaochang_1.json";
-    static constexpr const char* kCacheKey = "practice";
+    static constexpr kit::Files kFiles{.layout = "mainMap/jiaochang_1.json", .cacheKey = "practice",
+                                       .sheet = "pop/jiaochang.plist", .texture = "pop/jiaochang.png"};
     static inline const kit::RowKind kPlaceRow = {"mainMap/place_row.json",
                                                   {"portrait", "disable", "level_badge", "lv_up_btn", "unlock_btn"},
                                                   "place_row_"};
-    static constexpr const char* kSheet = "pop/jiaochang.plist";
-    static constexpr const char* kSheetTexture = "pop/jiaochang.png";
     static constexpr int kListTag = 1111;
     static constexpr int kConfirmZ = 20;
     static constexpr int kLeapTag = 4801;

@@ -98,7 +98,7 @@ const json& questAt(const json& data, size_t place) {
 
 void MainMissionLayer::init() {
     setName(typeName());
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
         auto blocker = KillMessageDialog::create();
         blocker->setName("quest_blocker");
@@ -106,7 +106,7 @@ void MainMissionLayer::init() {
         CommonTool::KillFadeIn(blocker.get());
         blocker_ = blocker;
     }
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
 
     auto panel = engine::Sprite::createWithSpriteFrameName("pop_bg_cube.png");
     panel->setName("quest_panel");
@@ -253,6 +253,6 @@ void MainMissionLayer::onEnter() {
 void MainMissionLayer::onExit() {
     // However the screen goes, its blocker goes with it; another screen's blocker stays.
     if (auto blocker = blocker_.lock()) blocker->removeFromParent();
-    kit::leaveStage(WinID::MainTask, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::MainTask, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<MainMissionLayer>::onExit();
 }

@@ -48,14 +48,13 @@ std::string rewardPicture(long long code);
 
 class MainMissionLayer : public kit::Screen<MainMissionLayer> {
 public:
-    static constexpr const char* kCacheKey = "main_quest";
+    static constexpr kit::Files kFiles{.cacheKey = "main_quest", .sheet = "pop/mainmission.plist",
+                                       .texture = "pop/mainmission.png"};
     static inline const kit::RowKind kHeader = {"mainmission/quest_header.json", {"header_lbl"}, "quest_row_"};
     static inline const kit::RowKind kQuest = {
         "mainmission/quest_row.json",
         {"target_lbl", "reward_lbl", "reward_pic", "reward_num", "desc_title", "desc_lbl", "done_stamp", "quest_btn"},
         "quest_row_"};
-    static constexpr const char* kSheet = "pop/mainmission.plist";
-    static constexpr const char* kSheetTexture = "pop/mainmission.png";
     static constexpr int kZ = 10;
     static constexpr float kListWidth = 615, kListHeight = 500;
     static constexpr float kPanelWidth = 720, kPanelHeight = 560;

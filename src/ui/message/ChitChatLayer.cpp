@@ -39,9 +39,9 @@ std::string sendType(int entry) { return STRING.text("meg_send_type", entry); }
 const std::vector<std::string> ChitChatLayer::kWidgets = widgetList();
 
 void ChitChatLayer::init(const json& preset) {
-    kit::openWithSheet(*this, kSheet);
+    kit::openWithSheet(*this, kFiles.sheet);
     texts_ = chat::chatTexts();
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 
@@ -79,7 +79,7 @@ void ChitChatLayer::onEnter() {
 void ChitChatLayer::onExit() {
     // No tutorial window to pop: the window pushes none.
     kit::stopListening(listener_);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<ChitChatLayer>::onExit();
 }
 

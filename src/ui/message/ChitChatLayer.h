@@ -19,10 +19,9 @@ class Widget;
 
 class ChitChatLayer : public kit::Screen<ChitChatLayer> {
 public:
-    static constexpr const char* kLayout = "message/liaotian.json";
+    static constexpr kit::Files kFiles{.layout = "message/liaotian.json", .sheet = "pop/liaotian.plist",
+                                       .texture = "pop/liaotian.png"};
     static inline const kit::RowKind kLine = {"message/chat_line.json", {}, "meg_line_"};
-    static constexpr const char* kSheet = "pop/liaotian.plist";
-    static constexpr const char* kSheetTexture = "pop/liaotian.png";
     static constexpr int kDialogZ = 10;
     static constexpr float kLineFont = 20;
     static const std::vector<std::string> kWidgets;

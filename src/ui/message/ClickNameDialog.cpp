@@ -23,7 +23,7 @@ void ClickNameDialog::init(const std::string& name, const json& uid, std::weak_p
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     kit::setText(widget("name_lbl"), name_);

@@ -13,7 +13,7 @@ class ChitChatLayer;
 
 class ClickNameDialog : public kit::Screen<ClickNameDialog> {
 public:
-    static constexpr const char* kLayout = "message/chakanwanjia_1.json";
+    static constexpr kit::Files kFiles{.layout = "message/chakanwanjia_1.json"};
     static inline const std::vector<std::string> kWidgets = {"close_btn",  "close_btn_2", "name_lbl",  "challenge_btn",
                                                              "private_btn", "card_btn",   "letter_btn", "friend_btn"};
     const char* typeName() const override { return "ClickNameDialog"; }

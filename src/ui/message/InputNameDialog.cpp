@@ -20,7 +20,7 @@ std::string nameText(int entry) { return STRING.text("input_name_strs", entry); 
 void InputNameDialog::init(std::weak_ptr<ChitChatLayer> super) {
     super_ = std::move(super);
     addChild(KillMessageDialog::create(), -1);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     kit::setText(widget("name_title"), nameText(1));
     if (auto* b = widget<engine::ui::Button>("confirm_btn")) b->setTitleText(nameText(3));

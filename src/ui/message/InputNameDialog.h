@@ -11,7 +11,7 @@ class ChitChatLayer;
 
 class InputNameDialog : public kit::Screen<InputNameDialog> {
 public:
-    static constexpr const char* kLayout = "message/input_name.json";
+    static constexpr kit::Files kFiles{.layout = "message/input_name.json"};
     static inline const std::vector<std::string> kWidgets = {"chatpop_mini_bg", "close_btn", "name_title",
                                                              "name_box",        "confirm_btn", "clear_btn"};
     const char* typeName() const override { return "InputNameDialog"; }

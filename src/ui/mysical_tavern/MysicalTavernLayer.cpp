@@ -40,9 +40,9 @@ using kit::addToScene;
 const std::vector<std::string> MysicalTavernLayer::kWidgets = widgetList();
 
 void MysicalTavernLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     onClick("close", [](MysicalTavernLayer& me) { me.close(); });
@@ -60,7 +60,7 @@ void MysicalTavernLayer::onEnter() {
 }
 
 void MysicalTavernLayer::onExit() {
-    kit::leaveStage(WinID::Astrology_12, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::Astrology_12, listener_, kFiles.sheet, kFiles.texture);
     unschedule("smjg_cd");
     if (Global::baseMgr) Global::baseMgr->unRegisterFn(kBuyEvent, this);
     engine::Layer::onExit();

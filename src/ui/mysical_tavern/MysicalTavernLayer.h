@@ -12,10 +12,8 @@
 
 class MysicalTavernLayer : public kit::Screen<MysicalTavernLayer> {
 public:
-    static constexpr const char* kLayout = "mysical_tavern/smjg.json";
-    static constexpr const char* kSheet = "pop/smjg.plist";
-    static constexpr const char* kSheetTexture = "pop/smjg.png";
-    static constexpr const char* kCacheKey = "smjg";
+    static constexpr kit::Files kFiles{.layout = "mysical_tavern/smjg.json", .cacheKey = "smjg",
+                                       .sheet = "pop/smjg.plist", .texture = "pop/smjg.png"};
     static constexpr const char* kBuyEvent = "buy_hero";
     static constexpr const char* kStone = "slyzpop_stone_lz.png";
     static constexpr float kStoneWidth = 203, kStoneHeight = 219, kStoneRise = 1.5f;

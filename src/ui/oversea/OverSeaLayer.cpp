@@ -41,8 +41,8 @@ void light(engine::Node* node, bool on) {
 }  // namespace
 
 void OverSeaLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    engine::Node* root = openPop({kLayout, &kWidgets, kSheet, WinID::OverseasTrade});
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    engine::Node* root = openPop({kFiles.layout, &kWidgets, kFiles.sheet, WinID::OverseasTrade});
     if (!root) return;
     onClick("close", [](OverSeaLayer& me) { me.closePop(); });
     onClick("trade_record", [](OverSeaLayer& me) { me.openLog(); }, kit::Sound | kit::Latch);

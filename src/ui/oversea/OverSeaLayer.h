@@ -13,9 +13,8 @@
 
 class OverSeaLayer : public kit::PopScreen<OverSeaLayer> {
 public:
-    static constexpr const char* kLayout = "oversea/haiwaimaoyi_1.json";
-    static constexpr const char* kCacheKey = "overseastrade";
-    static constexpr const char* kSheet = "pop/haiwaimaoyi";
+    static constexpr kit::Files kFiles{.layout = "oversea/haiwaimaoyi_1.json", .cacheKey = "overseastrade",
+                                       .sheet = "pop/haiwaimaoyi"};
     static inline const kit::RowKind kShip = {"oversea/ship.json", {"seat_1", "seat_2", "ship_name"}, "ship_"};
     static constexpr const char* kGetEvent = "trade_get";
     static constexpr float kRefreshEvery = 12;

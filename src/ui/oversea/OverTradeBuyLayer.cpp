@@ -22,8 +22,8 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> OverTradeBuyLayer::kWidgets = widgetList();
 
 void OverTradeBuyLayer::init(std::weak_ptr<OverSeaLayer> parent) {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, ""})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, ""})) return;
     onClick("close", [](OverTradeBuyLayer& me) { me.closePop(); });
     update_ui(std::move(parent));
 }

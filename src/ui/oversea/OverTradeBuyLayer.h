@@ -14,8 +14,7 @@ class OverSeaLayer;
 
 class OverTradeBuyLayer : public kit::PopScreen<OverTradeBuyLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "oversea/haiwaigouhuo_1.json";
-    static constexpr const char* kCacheKey = "oversea_buy";
+    static constexpr kit::Files kFiles{.layout = "oversea/haiwaigouhuo_1.json", .cacheKey = "oversea_buy"};
     static constexpr const char* kBuyEvent = "oversea_buy";
     static constexpr int kPlaces = 5;
     static const std::vector<std::string> kWidgets;

@@ -21,9 +21,9 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> OverTradeLogLayer::kWidgets = widgetList();
 
 void OverTradeLogLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     addChild(KillMessageDialog::create(true), -1);
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     onClick("close", [](OverTradeLogLayer& me) {
         if (!me.beginClose()) return;
         auto keep = me.shared();

@@ -11,8 +11,7 @@
 
 class OverTradeLogLayer : public kit::Screen<OverTradeLogLayer> {
 public:
-    static constexpr const char* kLayout = "oversea/trade_log.json";
-    static constexpr const char* kCacheKey = "trade_log";
+    static constexpr kit::Files kFiles{.layout = "oversea/trade_log.json", .cacheKey = "trade_log"};
     static constexpr int kRows = 5;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "OverTradeLogLayer"; }

@@ -8,14 +8,14 @@
 
 class OverTradeRuleLayer : public kit::PopScreen<OverTradeRuleLayer> {
 public:
-    static constexpr const char* kLayout = "oversea/haiwaimaoyiwanfa_1.json";
+    static constexpr kit::Files kFiles{.layout = "oversea/haiwaimaoyiwanfa_1.json"};
     static inline const std::vector<std::string> kWidgets = {"close"};
     const char* typeName() const override { return "OverTradeRuleLayer"; }
 
 private:
     friend class kit::Screen<OverTradeRuleLayer>;
     void init() {
-        if (!openPop({kLayout, &kWidgets, ""})) return;
+        if (!openPop({kFiles.layout, &kWidgets, ""})) return;
         onClick("close", [](OverTradeRuleLayer& me) { me.closePop(); });
     }
 };

@@ -49,7 +49,7 @@ std::string goodsName(const json& goods) {
 void OverTradeShipInfo::init(json ship, json trade, std::weak_ptr<OverSeaLayer> parent) {
     trade_ = std::move(trade);
     super_ = std::move(parent);
-    if (!openPop({kLayout, &kWidgets, ""})) return;
+    if (!openPop({kFiles.layout, &kWidgets, ""})) return;
     Dialog = false;
     onClick("close", [](OverTradeShipInfo& me) { me.closePop(); });
     buildUi(ship);

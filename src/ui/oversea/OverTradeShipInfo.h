@@ -15,7 +15,7 @@ class OverSeaLayer;
 
 class OverTradeShipInfo : public kit::PopScreen<OverTradeShipInfo>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "oversea/trade_info.json";
+    static constexpr kit::Files kFiles{.layout = "oversea/trade_info.json"};
     static constexpr int kRootTag = 571, kPanelTag = 572;
     static constexpr float kRobBelow = 120;
     // The panel's pieces: each its own layout, for its font, size and picture.

@@ -60,9 +60,9 @@ const std::vector<kit::Refusal>& joinRefusals() {
 const std::vector<std::string> OverTradeTeamLayer::kWidgets = widgetList();
 
 void OverTradeTeamLayer::init(std::weak_ptr<OverSeaLayer> parent) {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     super_ = std::move(parent);
-    if (!openPop({kLayout, &kWidgets, ""})) return;
+    if (!openPop({kFiles.layout, &kWidgets, ""})) return;
     onClick("close", [](OverTradeTeamLayer& me) { me.closePop(); });
     update_site();
     // At either end the paging buttons do nothing and stay silent.

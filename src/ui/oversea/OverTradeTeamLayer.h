@@ -16,8 +16,7 @@ class OverSeaLayer;
 
 class OverTradeTeamLayer : public kit::PopScreen<OverTradeTeamLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "oversea/haiwaimaoyizudui_1.json";
-    static constexpr const char* kCacheKey = "oversea_team";
+    static constexpr kit::Files kFiles{.layout = "oversea/haiwaimaoyizudui_1.json", .cacheKey = "oversea_team"};
     static constexpr const char* kSailEvent = "oversea_force_trade";
     static constexpr int kSlots = 4;
     static constexpr float kPollEvery = 5, kBelowFrame = 27;

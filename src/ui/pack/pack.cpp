@@ -72,11 +72,11 @@ void pack::init() {
     addChild(blocker, -1);
     CommonTool::KillFadeIn(blocker.get());
     for (const char* sheet : kSheets) engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + sheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     dialogs_->Dialog = false;
 
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     // The bag is a plain array; anything else reads as an empty bag.
     if (!jsonGet(*data_, "list").is_array()) (*data_)["list"] = json::array();
 

@@ -19,8 +19,7 @@ class PageView;
 
 class pack : public kit::Screen<pack> {
 public:
-    static constexpr const char* kLayout = "pack/beibao_1.json";
-    static constexpr const char* kCacheKey = "bag";
+    static constexpr kit::Files kFiles{.layout = "pack/beibao_1.json", .cacheKey = "bag"};
     static inline const kit::RowKind kPage = {"pack/bag_page.json", itemGrid::cellNames(), "page_"};
     static constexpr const char* kSheets[] = {"pop/qianghua.plist", "pop/talent.plist"};
     static constexpr const char* kTextures[] = {"pop/qianghua.png", "pop/talent.png"};

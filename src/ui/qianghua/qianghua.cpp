@@ -59,11 +59,11 @@ std::vector<const engine::Node*> qianghua::pickCells() const {
 }
 
 void qianghua::init() {
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     count_ = hr::count(jsonGet(*data_, "list"));
 
     buildGrid();
@@ -321,6 +321,6 @@ void qianghua::onEnter() {
 }
 
 void qianghua::onExit() {
-    kit::leaveStage(WinID::StrengThen, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::StrengThen, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<qianghua>::onExit();
 }

@@ -15,11 +15,9 @@ class BagItem;
 
 class qianghua : public kit::Screen<qianghua> {
 public:
-    static constexpr const char* kLayout = "qianghua/qianghua_1.json";
-    static constexpr const char* kCacheKey = "qianghua";
+    static constexpr kit::Files kFiles{.layout = "qianghua/qianghua_1.json", .cacheKey = "qianghua",
+                                       .sheet = "pop/qianghua.plist", .texture = "pop/qianghua.png"};
     static inline const kit::RowKind kPage = {"qianghua/strengthen_page.json", itemGrid::cellNames(), "page_"};
-    static constexpr const char* kSheet = "pop/qianghua.plist";
-    static constexpr const char* kSheetTexture = "pop/qianghua.png";
     static constexpr const char* kBurst = "res/image/pop/strengthenpop_anim.png";
     static constexpr int kPerPage = itemGrid::kPerPage;
     static constexpr size_t kMaxDots = itemGrid::kMaxDots;

@@ -57,10 +57,10 @@ long long RedPacketLayer::timeOf(size_t packet) const {
 }
 
 void RedPacketLayer::init() {
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
-    for (const json& p : jsonList(jsonGet(*kit::cachedRecord(kCacheKey), "list"))) {
+    for (const json& p : jsonList(jsonGet(*kit::cachedRecord(kFiles.cacheKey), "list"))) {
         if (!p.is_object()) continue;
         json packet = p;
         packet["time"] = jsonInt(p, "time");
@@ -222,6 +222,6 @@ void RedPacketLayer::onEnter() {
 void RedPacketLayer::onExit() {
     unschedule("tick");
     kit::stopListening(listener_);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<RedPacketLayer>::onExit();
 }

@@ -13,11 +13,9 @@
 
 class RedPacketLayer : public kit::Screen<RedPacketLayer> {
 public:
-    static constexpr const char* kLayout = "redpacket/qhb_1.json";
-    static constexpr const char* kCacheKey = "redpacket";
+    static constexpr kit::Files kFiles{.layout = "redpacket/qhb_1.json", .cacheKey = "redpacket",
+                                       .sheet = "pop/qhb.plist", .texture = "pop/qhb.png"};
     static inline const kit::RowKind kPage = {"redpacket/packet_page.json", {"packet", "finger"}, "packet_"};
-    static constexpr const char* kSheet = "pop/qhb.plist";
-    static constexpr const char* kSheetTexture = "pop/qhb.png";
     static constexpr int kTag = 333;
     static constexpr int kZ = 20;
     static const std::vector<std::string> kWidgets;

@@ -30,17 +30,17 @@ namespace {
 // The classes shown in several forms: each form's row names itself, its router keys and its
 // fixture, and the class's part of the row is filled in here.
 ScreenRow hallRow(ScreenRow form) {
-    form.layouts = {TrainingHallLayer::kLayout, TrainingHallLayer::kPlaceRow.layout};
+    form.layouts = {TrainingHallLayer::kFiles.layout, TrainingHallLayer::kPlaceRow.layout};
     form.widgets = &TrainingHallLayer::kWidgets;
     form.built = {"place_list", "place_row_1"};
     form.windowId = WinID::TrainingHall;
-    form.cacheKey = TrainingHallLayer::kCacheKey;
+    form.cacheKey = TrainingHallLayer::kFiles.cacheKey;
     form.factory = [](SharedJson) -> NodePtr { return TrainingHallLayer::create(); };
     return readsCache(std::move(form));
 }
 
 ScreenRow altarRow(ScreenRow form) {
-    form.layouts = {HeroAltarLayer::kLayout, HeroAltarLayer::kPage.layout, HeroAltarLayer::kCell.layout};
+    form.layouts = {HeroAltarLayer::kFiles.layout, HeroAltarLayer::kPage.layout, HeroAltarLayer::kCell.layout};
     form.widgets = &HeroAltarLayer::kWidgets;
     form.built = {"altar_page_1", "hero_cell_1", "dot_1", "dot_marker"};
     form.windowId = WinID::HeroAltar;
@@ -49,7 +49,7 @@ ScreenRow altarRow(ScreenRow form) {
 }
 
 ScreenRow fosterRow(ScreenRow form) {
-    form.layouts = {FosterLayer::kLayout, FosterLayer::kHeroCell.layout};
+    form.layouts = {FosterLayer::kFiles.layout, FosterLayer::kHeroCell.layout};
     form.widgets = &FosterLayer::kWidgets;
     form.built = {"foster_hero_1"};
     form.windowId = WinID::ToCultivate;
@@ -58,7 +58,7 @@ ScreenRow fosterRow(ScreenRow form) {
 }
 
 ScreenRow inheritRow(ScreenRow form) {
-    form.layouts = {HeroInheritLayer::kLayout, HeroInheritLayer::kListHero.layout};
+    form.layouts = {HeroInheritLayer::kFiles.layout, HeroInheritLayer::kListHero.layout};
     form.widgets = &HeroInheritLayer::kWidgets;
     form.built = {"list_hero_1"};
     form.factory = [](SharedJson reply) -> NodePtr { return HeroInheritLayer::create(reply ? *reply : json()); };
@@ -80,14 +80,14 @@ std::vector<ScreenRow> city() {
         hallRow({.name = "TrainingHallLayer resting", .fixture = "training/hall_resting.json"}),
         hallRow({.name = "TrainingHallLayer at rebirth", .fixture = "training/hall_rebirth.json"}),
         {.name = "MysticalStoreLayer",
-         .layouts = {MysticalStoreLayer::kLayout, MysticalStoreLayer::kCell.layout},
+         .layouts = {MysticalStoreLayer::kFiles.layout, MysticalStoreLayer::kCell.layout},
          .widgets = &MysticalStoreLayer::kWidgets,
          .built = {"store_cell_1", "store_cell_12"},
          .routerKeys = {"fu_49"},
          .factory = [](SharedJson reply) -> NodePtr { return MysticalStoreLayer::create(reply ? *reply : json()); },
          .fixture = "world/shop/index.json"},
         {.name = "BelleFeteLayer",
-         .layouts = {BelleFeteLayer::kLayout},
+         .layouts = {BelleFeteLayer::kFiles.layout},
          .widgets = &BelleFeteLayer::kWidgets,
          .windowId = WinID::VestalVirgin,
          .routerKeys = {"fu_51"},
@@ -95,7 +95,7 @@ std::vector<ScreenRow> city() {
          .fixture = "world/tavern/index.json"},
         // A batch trade's result over it, from the batch reply alone.
         {.name = "BelleFeteLayer after a batch trade",
-         .layouts = {BelleFeteLayer::kLayout, BelleFeteLayer::kBatch.layout},
+         .layouts = {BelleFeteLayer::kFiles.layout, BelleFeteLayer::kBatch.layout},
          .widgets = &BelleFeteLayer::kWidgets,
          .built = {"batch_result_1"},
          .windowId = WinID::VestalVirgin,
@@ -109,11 +109,11 @@ std::vector<ScreenRow> city() {
         // Without the fourth mode, its row hidden.
         inheritRow({.name = "HeroInheritLayer three modes", .fixture = "inherit/three_modes.json"}),
         {.name = "HeroInheritPlayerMethod",
-         .layouts = {HeroInheritPlayerMethod::kLayout},
+         .layouts = {HeroInheritPlayerMethod::kFiles.layout},
          .widgets = &HeroInheritPlayerMethod::kWidgets,
          .factory = [](SharedJson) -> NodePtr { return HeroInheritPlayerMethod::create(nullptr); }},
         {.name = "HeroInheritPreviewDialog",
-         .layouts = {HeroInheritPreviewDialog::kLayout, HeroInheritLayer::kPortrait.layout},
+         .layouts = {HeroInheritPreviewDialog::kFiles.layout, HeroInheritLayer::kPortrait.layout},
          .widgets = &HeroInheritPreviewDialog::kWidgets,
          .built = {"before_hero_1", "after_hero_2"},
          .factory = [](SharedJson reply) -> NodePtr {
@@ -121,7 +121,7 @@ std::vector<ScreenRow> city() {
          },
          .fixture = "world/general_inherit/preview.json"},
         {.name = "TavernLayer",
-         .layouts = {TavernLayer::kLayout, TavernLayer::kHeroCell.layout},
+         .layouts = {TavernLayer::kFiles.layout, TavernLayer::kHeroCell.layout},
          .widgets = &TavernLayer::kWidgets,
          .built = {"tavern_cell_1"},
          .windowId = WinID::HeroTavern,
@@ -130,39 +130,39 @@ std::vector<ScreenRow> city() {
          .fixture = "world/tavern/get_list.json"},
         // On the bundles' tab: the other kind of cell.
         {.name = "TavernLayer on its bundles",
-         .layouts = {TavernLayer::kLayout, TavernLayer::kCardCell.layout},
+         .layouts = {TavernLayer::kFiles.layout, TavernLayer::kCardCell.layout},
          .widgets = &TavernLayer::kWidgets,
          .built = {"tavern_cell_1"},
          .windowId = WinID::HeroTavern,
          .factory = [](SharedJson reply) -> NodePtr { return TavernLayer::create(reply ? *reply : json(), 3); },
          .fixture = "world/tavern/get_list/tab=3.json"},
         readsCache({.name = "MysicalTavernLayer",
-                    .layouts = {MysicalTavernLayer::kLayout},
+                    .layouts = {MysicalTavernLayer::kFiles.layout},
                     .widgets = &MysicalTavernLayer::kWidgets,
                     .built = {"lizi_1", "stone_1"},
                     .windowId = WinID::Astrology_12,
-                    .cacheKey = MysicalTavernLayer::kCacheKey,
+                    .cacheKey = MysicalTavernLayer::kFiles.cacheKey,
                     .routerKeys = {"smjg"},
                     .factory = [](SharedJson) -> NodePtr { return MysicalTavernLayer::create(); },
                     .fixture = "world/hero_onsale/index.json"}),
         readsCache({.name = "WorkShopLayer",
-                    .layouts = {WorkShopLayer::kLayout, WorkShopLayer::kSite.layout},
+                    .layouts = {WorkShopLayer::kFiles.layout, WorkShopLayer::kSite.layout},
                     .widgets = &WorkShopLayer::kWidgets,
                     .built = {"site_1", "site_4"},  // four of the eight are in view
                     .windowId = WinID::LevySilver,
-                    .cacheKey = WorkShopLayer::kCacheKey,
+                    .cacheKey = WorkShopLayer::kFiles.cacheKey,
                     .routerKeys = {"workshop"},
                     .factory = [](SharedJson) -> NodePtr { return WorkShopLayer::create(); },
                     .fixture = "world/workshop/index.json"}),
         // The level-up preview, over the workshop.
         {.name = "WorkShopUpLayer",
-         .layouts = {WorkShopUpLayer::kLayout},
+         .layouts = {WorkShopUpLayer::kFiles.layout},
          .widgets = &WorkShopUpLayer::kWidgets,
          .windowId = WinID::LevySilver,
          .factory = [](SharedJson reply) -> NodePtr { return WorkShopUpLayer::create(reply ? *reply : json()); },
          .fixture = "world/workshop/levelup.json"},
         {.name = "HeroAchieveLayer",
-         .layouts = {HeroAchieveLayer::kLayout, HeroAchieveLayer::kPage.layout, HeroAchieveLayer::kCell.layout},
+         .layouts = {HeroAchieveLayer::kFiles.layout, HeroAchieveLayer::kPage.layout, HeroAchieveLayer::kCell.layout},
          .widgets = &HeroAchieveLayer::kWidgets,
          .built = {"book_page_1", "book_cell_1", "dot_1", "dot_marker"},
          .windowId = WinID::HeroAchievement,
@@ -170,13 +170,14 @@ std::vector<ScreenRow> city() {
          .factory = [](SharedJson reply) -> NodePtr { return HeroAchieveLayer::create(std::shared_ptr<const json>(reply)); },
          .fixture = "world/general_book/index.json"},
         {.name = "AchieveListDialog",
-         .layouts = {AchieveListDialog::kLayout, AchieveListDialog::kPanel.layout, AchieveListDialog::kMember.layout},
+         .layouts = {AchieveListDialog::kFiles.layout, AchieveListDialog::kPanel.layout,
+                     AchieveListDialog::kMember.layout},
          .widgets = &AchieveListDialog::kWidgets,
          .built = {"achieve_set_1", "member_cell_1"},
          .factory = [](SharedJson reply) -> NodePtr { return AchieveListDialog::create(reply ? *reply : json()); },
          .fixture = "world/general_book/get_achievement_list.json"},
         {.name = "AchieveAffirmUpDialog",
-         .layouts = {AchieveAffirmUpDialog::kLayout},
+         .layouts = {AchieveAffirmUpDialog::kFiles.layout},
          .widgets = &AchieveAffirmUpDialog::kWidgets,
          .factory = [](SharedJson reply) -> NodePtr {
              const json& set = jsonGet(jsonGet(reply ? *reply : jsonNull(), "achievement"), size_t(0));
@@ -184,7 +185,7 @@ std::vector<ScreenRow> city() {
          },
          .fixture = "world/general_book/get_achievement_list.json"},
         {.name = "AchieveLookDialog",
-         .layouts = {AchieveLookDialog::kLayout},
+         .layouts = {AchieveLookDialog::kFiles.layout},
          .widgets = &AchieveLookDialog::kWidgets,
          .factory = [](SharedJson reply) -> NodePtr {
              return AchieveLookDialog::create(jsonGet(jsonGet(reply ? *reply : jsonNull(), "achievement"), size_t(0)));
@@ -192,7 +193,7 @@ std::vector<ScreenRow> city() {
          .fixture = "world/general_book/get_achievement_list.json"},
         // The hall hands itself along: the dialog holds its taps off while it is up.
         {.name = "QuickTrainLayer",
-         .layouts = {QuickTrainLayer::kLayout},
+         .layouts = {QuickTrainLayer::kFiles.layout},
          .widgets = &QuickTrainLayer::kWidgets,
          .routerKeys = {"quick_train"},
          .factory = [](SharedJson record) -> NodePtr {

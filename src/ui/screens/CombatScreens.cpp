@@ -24,7 +24,7 @@ namespace {
 // A result screen over the report its fixture holds, built through the battle's own table.
 #define FINISH_ROW(cls, fixtureFile)                                                                      \
     ScreenRow {                                                                                           \
-        .name = cls, .layouts = {FinishLayer::kControls, BasicFinishLayer::kLayout, FinishLayer::kRows},  \
+        .name = cls, .layouts = {FinishLayer::kControls, BasicFinishLayer::kFiles.layout, FinishLayer::kRows},  \
         .widgets = &FinishLayer::kControlWidgets,                                                         \
         .built = {"BasicFinishLayer", "shine", "finish_panel", "share_btn", "confirm_btn"},               \
         .factory = [](SharedJson report) -> NodePtr {                                                     \
@@ -91,7 +91,7 @@ std::vector<ScreenRow> combat() {
          },
          .fixture = "battle/team_hand_over.json"},
         {.name = "GCombatFinishLayer",
-         .layouts = {GCombatFinishLayer::kLayout, FinishLayer::kControls, BasicFinishLayer::kLayout, FinishLayer::kRows},
+         .layouts = {GCombatFinishLayer::kFiles.layout, FinishLayer::kControls, BasicFinishLayer::kFiles.layout, FinishLayer::kRows},
          .widgets = &GCombatFinishLayer::kWidgets,
          .built = {"BasicFinishLayer", "shine", "share_btn", "replay_btn", "confirm_btn"},
          .factory = [](SharedJson reply) -> NodePtr {
@@ -103,12 +103,12 @@ std::vector<ScreenRow> combat() {
          .built = {"guide_circle", "guide_hand"},
          .factory = [](SharedJson) -> NodePtr { return GuideDialog::create(); }},
         {.name = "HeroTestLayer",
-         .layouts = {HeroTestLayer::kLayout},
+         .layouts = {HeroTestLayer::kFiles.layout},
          .widgets = &HeroTestLayer::kWidgets,
          .built = {"hero_model"},
          .factory = [](SharedJson) -> NodePtr { return HeroTestLayer::create(); }},
         {.name = "TouchTestLayer",
-         .layouts = {TouchTestLayer::kLayout},
+         .layouts = {TouchTestLayer::kFiles.layout},
          .widgets = &TouchTestLayer::kWidgets,
          .built = {"walker_1", "walker_2", "showcase"},
          .factory = [](SharedJson) -> NodePtr { return TouchTestLayer::create(); }},

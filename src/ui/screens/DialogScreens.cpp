@@ -123,7 +123,7 @@ std::vector<ScreenRow> dialog() {
          .factory = [](SharedJson) -> NodePtr { return GoToEvaluate::create(); }},
 
         {.name = "HornDialog",
-         .layouts = {HornDialog::kLayout},
+         .layouts = {HornDialog::kFiles.layout},
          .widgets = &HornDialog::kWidgets,
          .built = HornDialog::kBuilt,
          .factory =

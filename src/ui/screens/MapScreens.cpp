@@ -52,7 +52,7 @@ std::vector<ScreenRow> map() {
          .factory = [](SharedJson reply) -> NodePtr { return WorldMapLayer::create(std::move(reply)); },
          .fixture = "map/world_two_open.json"},
         {.name = "ForceMapLayer",
-         .layouts = {ForceMapLayer::kLayout},
+         .layouts = {ForceMapLayer::kFiles.layout},
          .widgets = &ForceMapLayer::kWidgets,
          .built = {"force_picture", "scene_icon_1", "cleared_flag", "frontier_arrow"},
          .windowId = WinID::ForcedMap,
@@ -60,7 +60,7 @@ std::vector<ScreenRow> map() {
          .factory = [](SharedJson reply) -> NodePtr { return ForceMapLayer::create(std::move(reply)); },
          .fixture = "map/force_region_1.json"},
         {.name = "GkMapLayer",
-         .layouts = {GkMapLayer::kLayout},
+         .layouts = {GkMapLayer::kFiles.layout},
          .widgets = &GkMapLayer::kWidgets,
          .built = {"gk_picture", "gk_door", "gk_marker_1", "gk_box_6", "gk_dot", "frontier_arrow"},
          .windowId = WinID::GKMap,
@@ -78,7 +78,7 @@ std::vector<ScreenRow> map() {
          .factory = [](SharedJson chain) -> NodePtr { return IsLandMapLayer::create(chain ? *chain : json()); },
          .fixture = "world/island/index.json"},
         {.name = "IsLandInfoDialog",
-         .layouts = {IsLandInfoDialog::kLayout},
+         .layouts = {IsLandInfoDialog::kFiles.layout},
          .widgets = &IsLandInfoDialog::kWidgets,
          .factory = [](SharedJson island) -> NodePtr { return IsLandInfoDialog::create(island ? *island : json()); },
          .fixture = "world/island_mission/index.json"},
@@ -91,7 +91,7 @@ std::vector<ScreenRow> map() {
          .fixture = "world/mine/index.json"},
         // A held mine with time left; the field stays on the scene under it, as when tapped.
         {.name = "MineDialog",
-         .layouts = {MineDialog::kLayout},
+         .layouts = {MineDialog::kFiles.layout},
          .widgets = &MineDialog::kWidgets,
          .factory = [](SharedJson page) -> NodePtr {
              const json reply = page ? *page : json();

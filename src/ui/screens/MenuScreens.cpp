@@ -15,7 +15,7 @@ using engine::NodePtr;
 std::vector<ScreenRow> menu() {
     return {
         {.name = "MainCityScene",
-         .layouts = {HeroInfoLayer::kLayout, HeroInfoLayer::kQuestRow.layout},
+         .layouts = {HeroInfoLayer::kFiles.layout, HeroInfoLayer::kQuestRow.layout},
          .widgets = &HeroInfoLayer::kWidgets,
          .built = {"MainCityMapLayer", "HeroInfoLayer", "menus_25", "menus_26", "menus_27", "activityLayer"},
          .factory =
@@ -55,7 +55,7 @@ std::vector<ScreenRow> menu() {
          .fixture = "menu/veteran_record.json"},
         // The first battle's return: the stage map under the HUD's stage column.
         {.name = "MainCityScene on the stage map",
-         .layouts = {HeroInfoLayer::kLayout},
+         .layouts = {HeroInfoLayer::kFiles.layout},
          .widgets = &HeroInfoLayer::kWidgets,
          .built = {"GkMapLayer", "HeroInfoLayer"},
          .factory = [](SharedJson) -> NodePtr { return MainCityScene::create(3, nullptr); }},

@@ -14,7 +14,7 @@ std::vector<ScreenRow> router() {
     return {
         // A screen class the router opens before its own row exists.
         {.name = "StandInLayer",
-         .layouts = {StandInLayer::kLayout},
+         .layouts = {StandInLayer::kFiles.layout},
          .widgets = &StandInLayer::kWidgets,
          .windowId = WinID::HeroEquip,
          .factory =
@@ -23,7 +23,7 @@ std::vector<ScreenRow> router() {
              },
          .fixture = "router/standin_given.json"},
         {.name = "StandInMapLayer",
-         .layouts = {StandInMapLayer::kLayout},
+         .layouts = {StandInMapLayer::kFiles.layout},
          .widgets = &StandInMapLayer::kWidgets,
          .windowId = WinID::GKMap,
          .factory =

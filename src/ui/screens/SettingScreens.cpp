@@ -14,12 +14,12 @@ using engine::NodePtr;
 std::vector<ScreenRow> setting() {
     return {
         {.name = "SettingLayer",
-         .layouts = {SettingLayer::kLayout},
+         .layouts = {SettingLayer::kFiles.layout},
          .widgets = &SettingLayer::kWidgets,
          .routerKeys = {"head_but"},
          .factory = [](SharedJson) -> NodePtr { return SettingLayer::create(); }},
         {.name = "CDKeyLayer",
-         .layouts = {CDKeyLayer::kLayout},
+         .layouts = {CDKeyLayer::kFiles.layout},
          .widgets = &CDKeyLayer::kWidgets,
          .routerKeys = {"fu_30"},
          .factory = [](SharedJson) -> NodePtr { return CDKeyLayer::create(); }},

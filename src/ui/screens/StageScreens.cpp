@@ -20,7 +20,7 @@ std::vector<ScreenRow> stage() {
     return {
         // A stage with a star: the comment stream, its switch and the write button.
         {.name = "GKInfoDialog",
-         .layouts = {GKInfoDialog::kLayout},
+         .layouts = {GKInfoDialog::kFiles.layout},
          .widgets = &GKInfoDialog::kWidgets,
          .built = with(GKInfoDialog::kBuilt, {"CaptionLayer", "caption_write", "caption_write_label"}),
          .windowId = WinID::AttackDialog,
@@ -28,19 +28,19 @@ std::vector<ScreenRow> stage() {
          .fixture = "stage/stage_info_starred.json"},
         // Ten reports: the first seven fill the slots.
         {.name = "StrategyDialog",
-         .layouts = {StrategyDialog::kLayout},
+         .layouts = {StrategyDialog::kFiles.layout},
          .widgets = &StrategyDialog::kWidgets,
          .routerKeys = {"look_strategy"},
          .factory = [](SharedJson list) -> NodePtr { return StrategyDialog::create(list ? *list : json()); },
          .fixture = "stage/report_list_10.json"},
         {.name = "GkMopLayer",
-         .layouts = {GkMopLayer::kLayout},
+         .layouts = {GkMopLayer::kFiles.layout},
          .widgets = &GkMopLayer::kWidgets,
          .factory = [](SharedJson record) -> NodePtr { return GkMopLayer::create(record ? *record : json()); },
          .fixture = "stage/sweep_record.json"},
         // Below level 40: the arrow points at the first link.
         {.name = "FailDialog",
-         .layouts = {FailDialog::kLayout},
+         .layouts = {FailDialog::kFiles.layout},
          .widgets = &FailDialog::kWidgets,
          .built = {"fail_veil", "fail_arrow"},
          .factory = [](SharedJson record) -> NodePtr {
@@ -55,7 +55,7 @@ std::vector<ScreenRow> stage() {
          .factory = [](SharedJson) -> NodePtr { return CaptionInputDialog::create(); }},
 
         {.name = "GKFlipCardesDialog",
-         .layouts = {GKFlipCardesDialog::kLayout},
+         .layouts = {GKFlipCardesDialog::kFiles.layout},
          .widgets = &GKFlipCardesDialog::kWidgets,
          .built = {"card_1", "card_2", "card_3"},
          .factory = [](SharedJson box) -> NodePtr { return GKFlipCardesDialog::create(std::move(box), nullptr); },
@@ -66,7 +66,7 @@ std::vector<ScreenRow> stage() {
          .factory = [](SharedJson star) -> NodePtr { return GkStarGiftDialog::create(std::move(star)); },
          .fixture = "stage/star_record.json"},
         {.name = "ForceGiftDialog",
-         .layouts = {ForceGiftDialog::kLayout},
+         .layouts = {ForceGiftDialog::kFiles.layout},
          .widgets = &ForceGiftDialog::kWidgets,
          .built = {"item_glow"},
          .windowId = WinID::FroceGift,

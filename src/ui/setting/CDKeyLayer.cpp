@@ -39,7 +39,7 @@ std::vector<DropHintEntry> CDKeyLayer::dropList(const json& reward) {
 void CDKeyLayer::init() {
     addChild(KillMessageDialog::create(), -1);
     CommonTool::KillFadeIn(this);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     if (auto* box = widget<engine::ui::EditBox>("code_box")) {

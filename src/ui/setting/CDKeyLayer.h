@@ -11,7 +11,7 @@
 
 class CDKeyLayer : public kit::Screen<CDKeyLayer> {
 public:
-    static constexpr const char* kLayout = "setting/cdkey_1.json";
+    static constexpr kit::Files kFiles{.layout = "setting/cdkey_1.json"};
     static inline const std::vector<std::string> kWidgets = {"close", "clear_btn", "confirm_btn", "code_box"};
     const char* typeName() const override { return "CDKeyLayer"; }
 

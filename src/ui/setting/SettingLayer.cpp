@@ -22,8 +22,8 @@
 void SettingLayer::init() {
     addChild(KillMessageDialog::create(), -1);
     CommonTool::KillFadeIn(this);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 
@@ -100,6 +100,6 @@ void SettingLayer::close() {
 }
 
 void SettingLayer::onExit() {
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<SettingLayer>::onExit();
 }

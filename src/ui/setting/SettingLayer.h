@@ -11,9 +11,8 @@
 
 class SettingLayer : public kit::Screen<SettingLayer> {
 public:
-    static constexpr const char* kLayout = "setting/setting_1.json";
-    static constexpr const char* kSheet = "pop/setting.plist";
-    static constexpr const char* kSheetTexture = "pop/setting.png";
+    static constexpr kit::Files kFiles{.layout = "setting/setting_1.json", .sheet = "pop/setting.plist",
+                                       .texture = "pop/setting.png"};
     static constexpr int kConfirmZ = 20;
     static constexpr int kExitConfirmTag = 2060;
     static inline const std::vector<std::string> kWidgets = {"close", "change_btn", "btn1", "btn2", "btn3",

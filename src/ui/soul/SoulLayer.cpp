@@ -107,9 +107,9 @@ void SoulLayer::init() {
     Dialog = false;
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1, KillMessageDialog::kTag);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kSheet);
-    data_ = kit::cachedRecord(kCacheKey);
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(APP_DATA.COMBAT_PATH + kFiles.sheet);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
 
     onClick("close", [](SoulLayer& me) { me.removeFromParent(); });
@@ -536,6 +536,6 @@ void SoulLayer::onEnter() {
 }
 
 void SoulLayer::onExit() {
-    kit::leaveStage(WinID::SoulMap, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::SoulMap, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<SoulLayer>::onExit();
 }

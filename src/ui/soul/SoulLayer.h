@@ -15,11 +15,9 @@
 
 class SoulLayer : public kit::Screen<SoulLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "soul/shenghunxingdian_1.json";
-    static constexpr const char* kCacheKey = "soul";
+    static constexpr kit::Files kFiles{.layout = "soul/shenghunxingdian_1.json", .cacheKey = "soul",
+                                       .sheet = "pop/shenghunxingdian.plist", .texture = "pop/shenghunxingdian.png"};
     static inline const kit::RowKind kHeroCell = {"soul/hero_cell.json", {"head"}, "hero_cell_"};
-    static constexpr const char* kSheet = "pop/shenghunxingdian.plist";
-    static constexpr const char* kSheetTexture = "pop/shenghunxingdian.png";
     static constexpr int kSites = 8;
     static constexpr float kDragSlack = 10;
     static constexpr float kDropSlack = 15;

@@ -10,7 +10,7 @@ void SoulShuoMingLayer::init(std::shared_ptr<DialogOwner> owner) {
     CommonTool::KillFadeIn(blocker.get());
     owner_ = owner;
     if (owner) owner->Dialog = true;
-    engine::Node* root = bind(kLayout, kWidgets);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     onClick("close", [](SoulShuoMingLayer& me) { me.close(); });
     CommonTool::FadeIn(root);

@@ -11,7 +11,7 @@
 
 class SoulShuoMingLayer : public kit::Screen<SoulShuoMingLayer> {
 public:
-    static constexpr const char* kLayout = "soul/shenghunshuoming_1.json";
+    static constexpr kit::Files kFiles{.layout = "soul/shenghunshuoming_1.json"};
     static inline const std::vector<std::string> kWidgets = {"close"};
     const char* typeName() const override { return "SoulShuoMingLayer"; }
 

@@ -43,7 +43,7 @@ void StandInLayer::init(StandInSpec spec) {
     spec_ = std::move(spec);
     if (!spec_.cacheKey.empty() && Global::dataMgr)
         if (auto stored = Global::dataMgr->get(spec_.cacheKey)) cached_ = *stored;
-    bind(kLayout, kWidgets);
+    bind(kFiles.layout, kWidgets);
     setName(spec_.className);
     show("class_name", spec_.className + "  [" + spec_.key + "]");
     show("given", givenLine(spec_));
@@ -71,7 +71,7 @@ void StandInLayer::upadate_myteam() {
 
 void StandInMapLayer::init(StandInSpec spec) {
     spec_ = std::move(spec);
-    bind(kLayout, kWidgets);
+    bind(kFiles.layout, kWidgets);
     setName(spec_.className);
     auto set = [this](const char* name, const std::string& text) {
         if (auto* t = widget<engine::ui::Text>(name)) t->setString(text);

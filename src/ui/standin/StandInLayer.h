@@ -25,7 +25,7 @@ struct StandInSpec {
 // A feature screen: its class name, what it was given, its cached reply and a close button.
 class StandInLayer : public kit::Screen<StandInLayer>, public RefreshableScreen, public DungeonScreen {
 public:
-    static constexpr const char* kLayout = "standin/standin_screen.json";
+    static constexpr kit::Files kFiles{.layout = "standin/standin_screen.json"};
     static inline const std::vector<std::string> kWidgets = {"class_name", "given", "cached", "close_btn"};
     const char* typeName() const override { return "StandInLayer"; }
 
@@ -52,7 +52,7 @@ private:
 // A background map (world, region, stage, island, home city) built from its data record.
 class StandInMapLayer : public kit::Screen<StandInMapLayer>, public RefreshableScreen {
 public:
-    static constexpr const char* kLayout = "standin/standin_map.json";
+    static constexpr kit::Files kFiles{.layout = "standin/standin_map.json"};
     static inline const std::vector<std::string> kWidgets = {"class_name", "place", "given"};
     const char* typeName() const override { return "StandInMapLayer"; }
 

@@ -55,11 +55,11 @@ const json& TalentLayer::record(int position) const {
 }
 
 void TalentLayer::init() {
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
 
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
 
     if (engine::Node* tick = widget("tick")) {
         tick->setVisible(false);
@@ -220,6 +220,6 @@ void TalentLayer::onEnter() {
 }
 
 void TalentLayer::onExit() {
-    kit::leaveStage(WinID::Astrology_12, listener_, kSheet, kSheetTexture);
+    kit::leaveStage(WinID::Astrology_12, listener_, kFiles.sheet, kFiles.texture);
     kit::Screen<TalentLayer>::onExit();
 }

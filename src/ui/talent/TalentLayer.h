@@ -11,10 +11,8 @@
 
 class TalentLayer : public kit::Screen<TalentLayer> {
 public:
-    static constexpr const char* kLayout = "talent/wangguokeji_1.json";
-    static constexpr const char* kCacheKey = "talent";
-    static constexpr const char* kSheet = "pop/talent.plist";
-    static constexpr const char* kSheetTexture = "pop/talent.png";
+    static constexpr kit::Files kFiles{.layout = "talent/wangguokeji_1.json", .cacheKey = "talent",
+                                       .sheet = "pop/talent.plist", .texture = "pop/talent.png"};
     static constexpr int kTalents = 5;
     static constexpr float kChosenScale = 1.2f;
     static const std::vector<std::string> kWidgets;

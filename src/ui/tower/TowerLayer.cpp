@@ -20,9 +20,9 @@ constexpr kit::Refusal kListRefusals[] = {{-1, "lv61_to_enter"},
 }  // namespace
 
 void tower_scene::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    if (!bind(kLayout, kWidgets)) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* close = widget("close"); close && Global::scrAdapter) close->setPosition(Global::scrAdapter->fitPoint(1065, 715));
     onClick("close", [](tower_scene& me) {
         if (me.beginClose()) me.removeFromParent();
@@ -67,12 +67,12 @@ void tower_scene::openScene(int scene) {
 
 void tower_scene::onEnter() {
     kit::Screen<tower_scene>::onEnter();
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     kit::pushWin(WinID::HolySoulMap);
 }
 
 void tower_scene::onExit() {
     kit::popWin(WinID::HolySoulMap);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<tower_scene>::onExit();
 }

@@ -11,10 +11,8 @@
 
 class tower_scene : public kit::Screen<tower_scene> {
 public:
-    static constexpr const char* kLayout = "tower/tower_scene_1.json";
-    static constexpr const char* kCacheKey = "tower_scene";
-    static constexpr const char* kSheet = "pop/tower_scene.plist";
-    static constexpr const char* kSheetTexture = "pop/tower_scene.png";
+    static constexpr kit::Files kFiles{.layout = "tower/tower_scene_1.json", .cacheKey = "tower_scene",
+                                       .sheet = "pop/tower_scene.plist", .texture = "pop/tower_scene.png"};
     static constexpr int kScenes = 5;
     static constexpr int kCloseTag = 10;
     static inline const std::vector<std::string> kWidgets = {"close",      "starway_1", "starway_2",

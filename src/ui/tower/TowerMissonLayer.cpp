@@ -69,9 +69,9 @@ std::string lastTimesLine(const json& times) {
 
 void tower_mission::init(int scene) {
     soul_num_ = scene;
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    if (!bind(kLayout, kWidgets)) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    if (!bind(kFiles.layout, kWidgets)) return;
     if (auto* close = widget("close"); close && Global::scrAdapter) close->setPosition(Global::scrAdapter->fitPoint(1065, 715));
 
     select_ = tr::preselect(jsonGet(*data_, "list"));
@@ -103,7 +103,7 @@ const json& tower_mission::floorAt(size_t index) const { return entryAt(*data_, 
 void tower_mission::buildTable() {
     engine::Node* panel = root() ? root()->getChildByTag(kPanelTag).get() : nullptr;
     if (!panel) {
-        engine::log("screen tower_mission: layout " + std::string(kLayout) + " has no panel tagged 2");
+        engine::log("screen tower_mission: layout " + std::string(kFiles.layout) + " has no panel tagged 2");
         return;
     }
     engine::ui::TableViewDataSource source;
@@ -229,7 +229,7 @@ void tower_mission::fight() {
 }
 
 void tower_mission::updataLayer(const json&) {
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     const json& info = jsonGet(combat_finish_, "info");
     if (totals::numeric(jsonGet(info, "times"))) setTimes(jsonGet(info, "times"));
     if (jsonNum(info, "win") <= 0) return;
@@ -341,10 +341,10 @@ void tower_mission::openReward() {
 
 void tower_mission::onEnter() {
     kit::Screen<tower_mission>::onEnter();
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
 }
 
 void tower_mission::onExit() {
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<tower_mission>::onExit();
 }

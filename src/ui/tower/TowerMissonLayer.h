@@ -20,10 +20,8 @@ class TableViewCell;
 
 class tower_mission : public kit::Screen<tower_mission>, public DialogOwner, public RefreshableScreen {
 public:
-    static constexpr const char* kLayout = "tower/shenghun_1.json";
-    static constexpr const char* kCacheKey = "tower_mission";
-    static constexpr const char* kSheet = "pop/shenghunxingdian.plist";
-    static constexpr const char* kSheetTexture = "pop/shenghunxingdian.png";
+    static constexpr kit::Files kFiles{.layout = "tower/shenghun_1.json", .cacheKey = "tower_mission",
+                                       .sheet = "pop/shenghunxingdian.plist", .texture = "pop/shenghunxingdian.png"};
     static constexpr const char* kTimesEvent = "updata_tower_times";
     static constexpr const char* kBuyEvent = "buy_tower_times";
     static constexpr int kPanelTag = 2;

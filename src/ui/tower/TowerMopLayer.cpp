@@ -41,8 +41,8 @@ void TowerMopLayer::init(const json& reply) {
     for (const char* key : kPriceKeys) diamond_data_.push_back(jsonNum(info, key));
     // The veil is up at once.
     addChild(KillMessageDialog::create(), 0);
-    kit::loadSheet(kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    kit::loadSheet(kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     // The shared layout's stage-sweep and training parts are not this dialog's.
     for (const char* other : {"remain_label", "result_list", "free_line"}) kit::show(widget(other), false);
@@ -159,12 +159,12 @@ void TowerMopLayer::addResult(const json& info, long long count) {
 
 void TowerMopLayer::onEnter() {
     kit::Screen<TowerMopLayer>::onEnter();
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     listener_ = kit::listenAhead(weak(), &TowerMopLayer::touchBegan, &TowerMopLayer::touchMoved, &TowerMopLayer::touchEnded);
 }
 
 void TowerMopLayer::onExit() {
     kit::stopListening(listener_);
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     kit::Screen<TowerMopLayer>::onExit();
 }

@@ -15,9 +15,8 @@
 
 class TowerMopLayer : public kit::Screen<TowerMopLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = GkMopLayer::kLayout;
-    static constexpr const char* kSheet = GkMopLayer::kSheet;
-    static constexpr const char* kSheetTexture = "pop/quicktrain.png";
+    static constexpr kit::Files kFiles{.layout = GkMopLayer::kFiles.layout, .sheet = GkMopLayer::kFiles.sheet,
+                                       .texture = "pop/quicktrain.png"};
     static constexpr const char* kConfirmEvent = GkMopLayer::kConfirmEvent;
     static constexpr int kChoices = 4;
     static constexpr float kRowWidth = 365, kRowHeight = 100;

@@ -14,9 +14,9 @@ using kit::kHintZ;
 }  // namespace
 
 void TowerRewardLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
     update_ui();
@@ -75,7 +75,7 @@ void TowerRewardLayer::claim() {
 
 void TowerRewardLayer::onEnter() {
     kit::Screen<TowerRewardLayer>::onEnter();
-    kit::loadSheet(kSheet);
+    kit::loadSheet(kFiles.sheet);
     listener_ = kit::listenAhead(weak(), &TowerRewardLayer::touchBegan, &TowerRewardLayer::touchMoved,
                                  &TowerRewardLayer::touchEnded);
 }

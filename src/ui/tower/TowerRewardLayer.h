@@ -12,9 +12,8 @@
 
 class TowerRewardLayer : public kit::Screen<TowerRewardLayer> {
 public:
-    static constexpr const char* kLayout = "tower/shenghunjindujiangli_1.json";
-    static constexpr const char* kCacheKey = "tower_reward_info";
-    static constexpr const char* kSheet = "pop/shenghunjindujiangli.plist";
+    static constexpr kit::Files kFiles{.layout = "tower/shenghunjindujiangli_1.json", .cacheKey = "tower_reward_info",
+                                       .sheet = "pop/shenghunjindujiangli.plist"};
     static constexpr int kPanelTag = 2;
     static inline const std::vector<std::string> kWidgets = {
         "close", "check_1", "check_2", "name", "lv", "base_reward", "normal_reward", "normal_times", "best_reward",

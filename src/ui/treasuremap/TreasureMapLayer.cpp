@@ -55,8 +55,8 @@ void emptyAt(engine::Node* slot, const char* frame) {
 const std::vector<std::string> TreasureMapLayer::kWidgets = widgetList();
 
 void TreasureMapLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, "pop/taitan", WinID::TreasureMap})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, "pop/taitan", WinID::TreasureMap})) return;
     onClick("close", [](TreasureMapLayer& me) { me.closePop(); });
     onClick("sell_btn", [](TreasureMapLayer& me) { me.sell(); }, kit::Sound | kit::Latch);
     onClick("refresh_btn", [](TreasureMapLayer& me) { me.refreshHalf(); }, kit::Sound | kit::Latch);

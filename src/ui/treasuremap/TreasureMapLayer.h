@@ -15,8 +15,7 @@ class ConfirmDialog;
 
 class TreasureMapLayer : public kit::PopScreen<TreasureMapLayer> {
 public:
-    static constexpr const char* kLayout = "treasuremap/taitan_1.json";
-    static constexpr const char* kCacheKey = "treasuremap";
+    static constexpr kit::Files kFiles{.layout = "treasuremap/taitan_1.json", .cacheKey = "treasuremap"};
     static inline const kit::RowKind kRow = {
         "treasuremap/taitan_row.json",
         {"card_1", "card_2", "card_name", "slot_box_1", "slot_box_2", "slot_half_1", "slot_half_2", "join_1", "join_2"},

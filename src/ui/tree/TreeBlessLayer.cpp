@@ -5,7 +5,7 @@
 #include "base/PopScreen.h"
 
 void TreeBlessLayer::init(const json& record) {
-    if (!tree::openShaded(*this, bind(kLayout, kWidgets))) return;
+    if (!tree::openShaded(*this, bind(kFiles.layout, kWidgets))) return;
     onClick("close_btn", [](TreeBlessLayer& me) {
         if (me.beginClose()) me.removeFromParent();
     });

@@ -9,7 +9,7 @@
 
 class TreeBlessLayer : public kit::Screen<TreeBlessLayer> {
 public:
-    static constexpr const char* kLayout = "tree/shenshucifu.json";
+    static constexpr kit::Files kFiles{.layout = "tree/shenshucifu.json"};
     static inline const std::vector<std::string> kWidgets = {"text", "close_btn"};
     const char* typeName() const override { return "TreeBlessLayer"; }
 

@@ -96,8 +96,8 @@ void TreeLayer::drawTree(engine::Node& row, const json& id, const std::string& n
 void TreeLayer::init(const json& reply) {
     data_ = std::make_shared<json>(reply.is_object() ? reply : json::object());
     cd_ = jsonInt(*data_, "cd");
-    kit::loadSheet(std::string(kSheet) + ".plist");
-    if (!tree::openShaded(*this, bind(kLayout, kWidgets))) return;
+    kit::loadSheet(std::string(kFiles.sheet) + ".plist");
+    if (!tree::openShaded(*this, bind(kFiles.layout, kWidgets))) return;
     // The close takes the screen away at once, without a fade.
     onClick("close_btn", [](TreeLayer& me) {
         if (me.beginClose()) me.removeFromParent();
@@ -267,6 +267,6 @@ void TreeLayer::markReached(const json& treeId) {
 
 void TreeLayer::onExit() {
     unscheduleAllCallbacks();
-    kit::unloadSheet(std::string(kSheet) + ".plist", std::string(kSheet) + ".png");
+    kit::unloadSheet(std::string(kFiles.sheet) + ".plist", std::string(kFiles.sheet) + ".png");
     kit::Screen<TreeLayer>::onExit();
 }

@@ -42,8 +42,7 @@ engine::Node* openShaded(engine::Node& screen, engine::Node* layout);
 
 class TreeLayer : public kit::Screen<TreeLayer> {
 public:
-    static constexpr const char* kLayout = "tree/shenshu.json";
-    static constexpr const char* kSheet = "pop/tree";
+    static constexpr kit::Files kFiles{.layout = "tree/shenshu.json", .sheet = "pop/tree"};
     static inline const kit::RowKind kItem = {
         "tree/tree_item.json",
         {"small_pic", "item_name", "got_stamp", "reward_1", "reward_2", "reward_3", "reward_4", "amount_1", "amount_2",

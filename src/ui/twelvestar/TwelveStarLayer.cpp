@@ -47,8 +47,8 @@ const json& asList(const json& v) { return v.is_array() ? v : jsonNull(); }
 const std::vector<std::string> TwelveStarLayer::kWidgets = widgetList();
 
 void TwelveStarLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, "pop/12zhanxing", WinID::Astrology_12})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, "pop/12zhanxing", WinID::Astrology_12})) return;
     onClick("close", [](TwelveStarLayer& me) { me.closePop(); });
     onClick("buy_btn", [](TwelveStarLayer& me) { me.buy(); }, kit::Sound | kit::Latch);
     onClick("refresh_btn", [](TwelveStarLayer& me) { me.refresh(); }, kit::Sound | kit::Latch);
@@ -109,7 +109,7 @@ void TwelveStarLayer::update_list() {
             engine::Node* plate = boardNode(cellName("name", r, c));
             engine::Node* red = boardNode(cellName("red", r, c));
             if (!star || !frame || !plate || !red) {
-                engine::log("screen TwelveStarLayer: layout " + std::string(kLayout) + " has no cell " +
+                engine::log("screen TwelveStarLayer: layout " + std::string(kFiles.layout) + " has no cell " +
                             std::to_string(r) + "," + std::to_string(c));
                 continue;
             }

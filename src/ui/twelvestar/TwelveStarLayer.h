@@ -12,8 +12,7 @@
 
 class TwelveStarLayer : public kit::PopScreen<TwelveStarLayer> {
 public:
-    static constexpr const char* kLayout = "twelvestar/12zhanxing_1.json";
-    static constexpr const char* kCacheKey = "twelve_star";
+    static constexpr kit::Files kFiles{.layout = "twelvestar/12zhanxing_1.json", .cacheKey = "twelve_star"};
     static const std::vector<std::string> kWidgets;
     static constexpr int kTraders = 4;
     static constexpr float kLowered = 192;  // a quarter of the design height

@@ -47,7 +47,7 @@ void TwistDoubleLayer::init(const std::shared_ptr<TwistEggLayer>& machine) {
     data_ = Global::dataMgr ? Global::dataMgr->get(TwistEggLayer::kHandOver) : nullptr;
     if (!data_) data_ = std::make_shared<json>(json::object());
     if (!data_->is_object()) *data_ = json::object();
-    if (!openPop({kLayout, &kWidgets, "", WinID::Astrology_12})) return;
+    if (!openPop({kFiles.layout, &kWidgets, "", WinID::Astrology_12})) return;
     if (auto* digits = widget<engine::ui::TextAtlas>("next_num"))
         digits->setProperty("0", APP_DATA.COMBAT_PATH + kDigits, kDigitWidth, kDigitHeight, '0');
     update_ui();

@@ -12,7 +12,7 @@ class TwistEggLayer;
 
 class TwistDoubleLayer : public kit::PopScreen<TwistDoubleLayer> {
 public:
-    static constexpr const char* kLayout = "twist_egg/fanbei.json";
+    static constexpr kit::Files kFiles{.layout = "twist_egg/fanbei.json"};
     static constexpr const char* kDigits = "battle/battle_num1.png";
     static constexpr int kDigitWidth = 22, kDigitHeight = 32;
     static constexpr long long kTopMultiple = 1024;

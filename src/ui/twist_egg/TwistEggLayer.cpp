@@ -48,9 +48,9 @@ void copyStock(json& to, const json& from, const json& kind) {
 }  // namespace twistegg
 
 void TwistEggLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     remaining_ = jsonInt(*data_, "cd");
-    if (!openPop({kLayout, &kWidgets, kSheet, WinID::Astrology_12})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet, WinID::Astrology_12})) return;
     onClick("close_btn", [](TwistEggLayer& me) { me.closePop(); });
     tick();
     schedule(

@@ -22,9 +22,7 @@ void copyStock(json& to, const json& from, const json& kind);
 
 class TwistEggLayer : public kit::PopScreen<TwistEggLayer> {
 public:
-    static constexpr const char* kLayout = "twist_egg/niudan.json";
-    static constexpr const char* kCacheKey = "niudan";
-    static constexpr const char* kSheet = "pop/niudan";
+    static constexpr kit::Files kFiles{.layout = "twist_egg/niudan.json", .cacheKey = "niudan", .sheet = "pop/niudan"};
     static constexpr const char* kHandOver = "niudan_fanbei";
     static constexpr int kOffers = 3;
     // The double screen over the machine: after a buy, at opening, after a buy answered 2.

@@ -46,8 +46,8 @@ vippay::PaySession session() {
 const std::vector<std::string> VipPayLayer::kWidgets = widgetList();
 
 void VipPayLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, "pop/chongzhi"})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, "pop/chongzhi"})) return;
     onClick("close", [](VipPayLayer& me) { me.closePop(); });
     updateUI();
 }

@@ -13,8 +13,7 @@
 
 class VipPayLayer : public kit::PopScreen<VipPayLayer> {
 public:
-    static constexpr const char* kLayout = "vip/chongzhi_1.json";
-    static constexpr const char* kCacheKey = "buylist";
+    static constexpr kit::Files kFiles{.layout = "vip/chongzhi_1.json", .cacheKey = "buylist"};
     static constexpr int kButtons = 6;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "VipPayLayer"; }

@@ -88,8 +88,8 @@ std::vector<std::string> widgetList() {
 const std::vector<std::string> VipSystemLayer::kWidgets = widgetList();
 
 void VipSystemLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, "pop/vipsystem", WinID::GameTopUp})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, "pop/vipsystem", WinID::GameTopUp})) return;
     onClick("close", [](VipSystemLayer& me) { me.close(); });
     onClick("pay_btn", [](VipSystemLayer& me) { me.openTopUp(); });
     onClick("page_left", [](VipSystemLayer& me) { me.turn(-1); }, kit::Quiet);

@@ -17,8 +17,7 @@ class Widget;
 
 class VipSystemLayer : public kit::PopScreen<VipSystemLayer> {
 public:
-    static constexpr const char* kLayout = "vip/vipsystem_1.json";
-    static constexpr const char* kCacheKey = "vip";
+    static constexpr kit::Files kFiles{.layout = "vip/vipsystem_1.json", .cacheKey = "vip"};
     static inline const kit::RowKind kPage = {"vip/vip_page.json",
                                               {"title_left", "title_right", "left_col", "gift_area", "claim"},
                                               "vip_page_"};

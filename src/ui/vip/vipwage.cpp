@@ -53,8 +53,8 @@ std::string vipwage::slotIcon(const json& code) {
 }
 
 void vipwage::init() {
-    data_ = kit::cachedRecord(kCacheKey);
-    if (!openPop({kLayout, &kWidgets, "pop/vipwage", 0, false})) return;
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    if (!openPop({kFiles.layout, &kWidgets, "pop/vipwage", 0, false})) return;
     onClick("close", [](vipwage& me) { me.closePop(); });
     initList();
     initMine();

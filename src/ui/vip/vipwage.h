@@ -12,8 +12,7 @@
 
 class vipwage : public kit::PopScreen<vipwage> {
 public:
-    static constexpr const char* kLayout = "vip/vipwage.json";
-    static constexpr const char* kCacheKey = "vipwage";
+    static constexpr kit::Files kFiles{.layout = "vip/vipwage.json", .cacheKey = "vipwage"};
     static inline const kit::RowKind kRow = {"vip/vipwage_row.json",
                                              {"vip_num", "part_icon_1", "part_num_1", "part_icon_2", "part_num_2",
                                               "part_icon_3", "part_num_3"},

@@ -48,9 +48,9 @@ const std::vector<std::string> WorkShopLayer::kWidgets = kMainWidgets;
 
 void WorkShopLayer::init() {
     Dialog = false;
-    data_ = kit::cachedRecord(kCacheKey);
-    kit::openWithSheet(*this, kSheet);
-    engine::Node* root = bind(kLayout, kWidgets);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
+    kit::openWithSheet(*this, kFiles.sheet);
+    engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
     CommonTool::FadeIn(root);
 
@@ -87,7 +87,7 @@ void WorkShopLayer::onExit() {
         Global::baseMgr->unRegisterFn(kLevelEvent, this);
         Global::baseMgr->unRegisterFn(kUnlockEvent, this);
     }
-    kit::unloadSheet(kSheet, kSheetTexture);
+    kit::unloadSheet(kFiles.sheet, kFiles.texture);
     engine::Layer::onExit();
 }
 

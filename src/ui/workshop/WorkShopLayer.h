@@ -16,14 +16,12 @@
 
 class WorkShopLayer : public kit::Screen<WorkShopLayer>, public DialogOwner {
 public:
-    static constexpr const char* kLayout = "workshop/shuijingzuofang.json";
+    static constexpr kit::Files kFiles{.layout = "workshop/shuijingzuofang.json", .cacheKey = "workshop",
+                                       .sheet = "pop/workshop.plist", .texture = "pop/workshop.png"};
     static inline const kit::RowKind kSite = {"workshop/workshop_site.json",
                                               {"frame", "badge_num", "volume_num", "bar_bg", "level_pic", "add_lbl", "bar",
                                                "yield_lbl", "lvup_btn", "collect_btn", "closed", "unlock_btn"},
                                               "site_"};
-    static constexpr const char* kSheet = "pop/workshop.plist";
-    static constexpr const char* kSheetTexture = "pop/workshop.png";
-    static constexpr const char* kCacheKey = "workshop";
     static constexpr const char* kLevelEvent = "workshop_level";
     static constexpr const char* kUnlockEvent = "workshop_unlock";
     static constexpr int kConfirmZ = 20, kPreviewZ = 10;

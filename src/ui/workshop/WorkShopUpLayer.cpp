@@ -18,7 +18,7 @@ void WorkShopUpLayer::init(const json& reply) {
     auto blocker = KillMessageDialog::create();
     addChild(blocker, -1, KillMessageDialog::kTag);
     CommonTool::KillFadeIn(blocker.get());
-    if (!bind(kLayout, kWidgets)) return;
+    if (!bind(kFiles.layout, kWidgets)) return;
     onClick("close", [](WorkShopUpLayer& me) { me.leave(false); });
     onClick("confirm", [](WorkShopUpLayer& me) { me.leave(true); });
     updateUI(reply);

@@ -10,7 +10,7 @@
 
 class WorkShopUpLayer : public kit::Screen<WorkShopUpLayer> {
 public:
-    static constexpr const char* kLayout = "workshop/workshop_lvup.json";
+    static constexpr kit::Files kFiles{.layout = "workshop/workshop_lvup.json"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "WorkShopUpLayer"; }
 

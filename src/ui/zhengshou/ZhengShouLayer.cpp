@@ -31,10 +31,10 @@ void silverShower() {
 }  // namespace
 
 void ZhengShouLayer::init(std::weak_ptr<engine::Node> parent) {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     parent_ = parent;
     hasParent_ = !parent.expired();
-    if (!openPop({kLayout, &kWidgets, "pop/zhengshou", WinID::LevySilver})) return;
+    if (!openPop({kFiles.layout, &kWidgets, "pop/zhengshou", WinID::LevySilver})) return;
     onClick("close", [](ZhengShouLayer& me) { me.closePop(); });
     onClick("wanfajieshao", [](ZhengShouLayer&) {
         if (Global::uiMgr) Global::uiMgr->openui("zhengshouwanfa");
@@ -120,11 +120,11 @@ void ZhengShouLayer::tip(int kind, const json& silver, const json& addition, con
 }
 
 void ZhenShouWanFaLayer::init() {
-    if (!openPop({kLayout, nullptr, "", 0, false})) return;
+    if (!openPop({kFiles.layout, nullptr, "", 0, false})) return;
     auto close = root()->getChildByTag(kCloseTag);
     auto* button = dynamic_cast<engine::ui::Widget*>(close.get());
     if (!button) {
-        engine::log("screen ZhenShouWanFaLayer: layout " + std::string(kLayout) + " has no close tagged 3");
+        engine::log("screen ZhenShouWanFaLayer: layout " + std::string(kFiles.layout) + " has no close tagged 3");
         return;
     }
     button->addClickEventListener([w = weak()](engine::ui::Widget*) {

@@ -12,8 +12,7 @@
 
 class ZhengShouLayer : public kit::PopScreen<ZhengShouLayer> {
 public:
-    static constexpr const char* kLayout = "zhengshou/zhengshou_1.json";
-    static constexpr const char* kCacheKey = "zhengshou";
+    static constexpr kit::Files kFiles{.layout = "zhengshou/zhengshou_1.json", .cacheKey = "zhengshou"};
     static inline const std::vector<std::string> kWidgets = {"close", "wanfajieshao", "zhengshou", "qiangzheng",
                                                              "times", "gold"};
     static constexpr int kMaxTimes = 50;
@@ -44,7 +43,7 @@ private:
 // ZhenShouWanFaLayer: the levy's rules, a page of text over the levy screen.
 class ZhenShouWanFaLayer : public kit::PopScreen<ZhenShouWanFaLayer> {
 public:
-    static constexpr const char* kLayout = "zhengshou/zhengshouwanfajieshao_1.json";
+    static constexpr kit::Files kFiles{.layout = "zhengshou/zhengshouwanfajieshao_1.json"};
     static constexpr int kCloseTag = 3;
     const char* typeName() const override { return "ZhenShouWanFaLayer"; }
 

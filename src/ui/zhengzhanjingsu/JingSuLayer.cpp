@@ -47,9 +47,9 @@ std::string countdown(long long seconds) { return kit::countdownText(seconds, ki
 }  // namespace race
 
 void JingSuLayer::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     remaining_ = jsonInt(*data_, "race_dateline");
-    if (!openPop({kLayout, &kWidgets, kSheet})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet})) return;
     onClick("close_btn", [](JingSuLayer& me) { me.closePop(); });
     update_ui();
     tick();

@@ -31,9 +31,8 @@ std::string countdown(long long seconds);
 
 class JingSuLayer : public kit::PopScreen<JingSuLayer> {
 public:
-    static constexpr const char* kLayout = "zhengzhanjingsu/zhengzhanjingsu_1.json";
-    static constexpr const char* kCacheKey = "jingsu";
-    static constexpr const char* kSheet = "pop/zhengzhanjingsu";
+    static constexpr kit::Files kFiles{.layout = "zhengzhanjingsu/zhengzhanjingsu_1.json", .cacheKey = "jingsu",
+                                       .sheet = "pop/zhengzhanjingsu"};
     static inline const kit::RowKind kCell = {
         "zhengzhanjingsu/race_cell.json",
         {"enemy", "got", "name_plate", "herotype", "name", "stars", "target", "diamond", "gold", "claim_btn"},

@@ -89,11 +89,11 @@ std::optional<int> slotOf(const json& list, const json& id) {
 }  // namespace wheel
 
 void zhuanzhuanle::init() {
-    data_ = kit::cachedRecord(kCacheKey);
+    data_ = kit::cachedRecord(kFiles.cacheKey);
     (*data_)["is_end"] = jsonGet(*data_, "end");
     const json& users = jsonGet(*data_, "userlist");
     if (users.is_array() || users.is_object()) rows_ = users;
-    if (!openPop({kLayout, &kWidgets, kSheet, 0, true})) return;
+    if (!openPop({kFiles.layout, &kWidgets, kFiles.sheet, 0, true})) return;
     onClick("close_btn", [](zhuanzhuanle& me) { me.closePop(); });
     onClick("start_btn", [](zhuanzhuanle& me) { me.spin(); });
     onClick("get_button", [](zhuanzhuanle& me) { me.get_button(); }, kit::Sound | kit::Latch);

@@ -29,9 +29,8 @@ std::optional<int> slotOf(const json& list, const json& id);
 
 class zhuanzhuanle : public kit::PopScreen<zhuanzhuanle> {
 public:
-    static constexpr const char* kLayout = "zhuanzhuanle/zhuanzhuanle_1.json";
-    static constexpr const char* kCacheKey = "springlottery";
-    static constexpr const char* kSheet = "pop/zhuanzhuanle";
+    static constexpr kit::Files kFiles{.layout = "zhuanzhuanle/zhuanzhuanle_1.json", .cacheKey = "springlottery",
+                                       .sheet = "pop/zhuanzhuanle"};
     static inline const kit::RowKind kRankRow = {"zhuanzhuanle/rank_entry.json", {"rank", "nickname", "times", "reward"}, "rank_entry_"};
     static constexpr float kStep = 0.1f, kTail = 0.3f, kPrizeScale = 0.85f;
     static inline const kit::RowKind kPlate = {"zhuanzhuanle/prize_plate.json", {"caption"}, "plate_"};
