@@ -87,11 +87,18 @@ bool haveTransport(const Request& r) { return Global::httpMgr && (r.key.empty() 
 // reply and lost session, which the explicit form reports through `onFail`.
 void dispatch(Request r, std::function<void(const json&)> onReply, std::function<void()> onFail,
               std::function<void()> onNoReply = {}) {
-    const bool own = !r.quiet && r.spinner == Spinner::Own;
+    const bool own = !r.quiet && !r.silent && r.spinner == Spinner::Own;
     if (!r.key.empty()) {
         RequestRecord& rec = Global::netMgr->get(r.key);
         for (const auto& [name, value] : r.fields.items()) rec.set(name, value);
         Global::httpMgr->send(rec, std::move(onReply), std::move(onFail), !own, std::move(onNoReply));
+        return;
+    }
+    if (r.silent) {
+        Global::httpMgr->httpTaskReturnErrer(r.base, r.c, r.m, std::move(r.fields),
+                                             [onReply = std::move(onReply)](const json& reply) {
+                                                 if (onReply) onReply(reply);
+                                             });
         return;
     }
     // A quiet explicit request (a poll) opens no spinner, shows no failure hint and hands a failure
@@ -132,7 +139,7 @@ bool send(const std::weak_ptr<engine::Node>& owner, Request request, std::functi
         if (onEnd) onEnd();
         if (step) step(how);
     };
-    const bool nullIsFailure = request.quiet && request.key.empty();
+    const bool nullIsFailure = (request.quiet || request.silent) && request.key.empty();
     // What the reply reads: the refusal texts, the check and the cache key.
     auto form = std::make_shared<Request>();
     form->refusalField = request.refusalField;

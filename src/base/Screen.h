@@ -74,6 +74,10 @@ struct Request {
     std::optional<Hint> otherwise = {};
     int refusalZ = 20;  // above the forms, below the spinner
     bool quiet = false;  // without the wait spinner (a silent poll); the explicit form without a failure hint too
+    // A background poll in the transport's silent form (the explicit form only): no spinner, and a
+    // failure of any kind reaches the reply as null, with nothing shown, told or noted as the last
+    // request.
+    bool silent = false;
     // A status-1 reply that fails it shows the general failure text, is logged once and goes no further.
     std::function<bool(const json&)> check = {};
     // Runs first on every outcome while the owner lives, also once its screen began to close.

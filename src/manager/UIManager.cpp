@@ -576,23 +576,23 @@ void UIManager::addSpecialOpeners() {
     });
 }
 
-// The two polls keep the transport's silent form, which kit::send has no match for: its quiet
-// form would put zlrand in the address, note the poll as the last request, and on a failure tell
-// the tutorial and take down a spinner the poll never opened.
+// The two polls are silent: nothing shown or told when one fails, and their flag frees the
+// poll's next turn on every outcome.
 void UIManager::hero_info() {
     if (gameData.HERO_INFO_REQUEST || !Global::httpMgr) return;
     gameData.HERO_INFO_REQUEST = true;
     std::weak_ptr<bool> alive = alive_;
-    Global::httpMgr->httpTaskReturnErrer(APP_DATA.T2_URL, "member", "index", {{"uid", gameData.TOKEN_UID}},
-                                         [alive](const json& reply) {
-                                             gameData.HERO_INFO_REQUEST = false;
-                                             if (alive.expired()) return;
-                                             // A refusal carries no record: the one the player has stays.
-                                             if (!reply.is_object() || jsonNum(reply, "status") != 1) return;
-                                             heroInfo::replace(reply);
-                                             fire("zlupdataUIData");
-                                             fire("zlupdateMainMap");
-                                         });
+    // Every reply and every failure frees the poll; a refusal carries no record, so the one the
+    // player has stays.
+    kit::post({.base = APP_DATA.T2_URL, .c = "member", .m = "index", .fields = {{"uid", gameData.TOKEN_UID}}, .silent = true},
+              [alive](const json& reply) {
+                  gameData.HERO_INFO_REQUEST = false;
+                  if (alive.expired()) return;
+                  if (!reply.is_object() || jsonNum(reply, "status") != 1) return;
+                  heroInfo::replace(reply);
+                  fire("zlupdataUIData");
+                  fire("zlupdateMainMap");
+              });
 }
 
 void UIManager::chat_message() {
@@ -604,7 +604,8 @@ void UIManager::chat_message() {
         gameData.IS_FIRST_REQ = false;
     }
     std::weak_ptr<bool> alive = alive_;
-    Global::httpMgr->httpTaskReturnErrer(APP_DATA.CHAR_URL, "chat", method, json::object(), [alive](const json& reply) {
+    // Every reply and every failure frees the poll; any status but 1 shows the general failure.
+    kit::post({.base = APP_DATA.CHAR_URL, .c = "chat", .m = method, .silent = true}, [alive](const json& reply) {
         gameData.CHAT_REQUEST = false;
         if (alive.expired() || reply.is_null()) return;
         const bool ok = jsonNum(reply, "status") == 1;

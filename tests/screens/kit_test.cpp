@@ -50,6 +50,7 @@ public:
 
     const char* refusalField = "meg";
     bool catalogue = false;  // the catalogue form in place of the explicit one
+    bool silent = false;     // the explicit form as a background poll
     bool latch = true;
     std::function<bool(const json&)> check;
     int taps = 0;
@@ -78,6 +79,7 @@ private:
                 r.refusalField = me.refusalField;
                 r.check = me.check;
                 r.latch = me.latch;
+                r.silent = me.silent;
                 r.onEnd = [w = me.weak()](kit::Outcome how) {
                     if (auto me = w.lock()) me->ends.push_back(how);
                 };
@@ -188,6 +190,46 @@ TEST_F(ScreenKit, EveryOutcomeEndsTheWaitAndFreesTheLatch) {
         ASSERT_TRUE(harness->tap("Probe/btn"));
         harness->step(1.0f / 60);
         EXPECT_EQ(wire->held.size(), 2u) << "the latch is free again";
+    }
+}
+
+// A silent poll opens no spinner, and a failure of any kind ends it without a word; a reply is
+// read as any other.
+TEST_F(ScreenKit, ASilentRequestShowsNothingUntilAReplyComes) {
+    struct Case {
+        const char* name;
+        int http;
+        const char* body;
+        bool accepted;
+        std::vector<std::string> hints;
+        kit::Outcome outcome;
+        bool sessionLost = false;
+    };
+    using enum kit::Outcome;
+    const Case cases[] = {
+        {"status 1", 200, R"({"status":1,"id":5})", true, {}, Taken},
+        {"refused", 200, R"({"status":0,"meg":"no silver"})", false, {"no silver"}, Refused},
+        {"transport failure", 500, "", false, {}, Failed},
+        {"unreadable reply", 200, "<html>", false, {}, Failed},
+        {"session lost", 200, R"({"status":403})", false, {}, Failed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness->runScene(engine::Scene::create());
+        wire->held.clear();
+        auto probe = show();
+        probe->silent = true;
+        ASSERT_TRUE(harness->tap("Probe/btn"));
+        harness->step(1.0f / 60);
+        ASSERT_EQ(wire->held.size(), 1u);
+        EXPECT_EQ(count<HttpWaitDialog>(), 0u);
+        wire->answer(0, c.http, c.body);
+        harness->step(1.0f / 60);
+        EXPECT_EQ(probe->accepted.size(), c.accepted ? 1u : 0u);
+        EXPECT_EQ(hints(), c.hints);
+        EXPECT_EQ(count<ConfirmDialog>(), c.sessionLost ? 1u : 0u);
+        EXPECT_EQ(probe->ends, std::vector<kit::Outcome>{c.outcome});
+        EXPECT_FALSE(probe->waiting());
     }
 }
 

@@ -201,7 +201,7 @@ void ScoreRankLayer::tick() {
 void ScoreRankLayer::claim() {
     if (closing()) return;
     request({.key = "beatenbox_get_rank_reward", .refusalField = "", .refusals = kRankRewardRefusals},
-            [](ScoreRankLayer& me, const json& reply) {
+            [](ScoreRankLayer&, const json& reply) {
                 const json& reward = jsonGet(reply, "reward");
                 toast("rank_toast", {{kit::lineText(STRING.text("congratulation"), 24, "rank_text"), 1.0f},
                                      {kit::lineIcon("rune" + jsonStr(reward, "type") + ".png", "rank_icon"), 1.0f},

@@ -249,7 +249,7 @@ void ExpostulationLayer::tabReply(int which, const json& reply) {
 
 void ExpostulationLayer::bringUp() {
     request({.key = "expostulation_list", .cache = "bringexpostulation", .refusalField = "", .refusals = kOffer},
-            [](ExpostulationLayer& me, const json&) {
+            [](ExpostulationLayer&, const json&) {
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         if (!scene) return;
         auto over = BringUpExpostulationLayer::create();

@@ -91,7 +91,7 @@ void FirstPayLayer::openTopUp() {
 
 void FirstPayLayer::openWheel() {
     if (closing()) return;
-    request({.key = "first_recharge_list", .refusalField = "msg"}, [](FirstPayLayer& me, const json& reply) {
+    request({.key = "first_recharge_list", .refusalField = "msg"}, [](FirstPayLayer&, const json& reply) {
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         if (!scene) return;
         auto wheel = HeroRotateLayer::create(reply);
