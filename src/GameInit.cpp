@@ -120,6 +120,7 @@ bool game_login_pre_init() {
         if (Global::guide) Global::guide->networkRequestFailed();
     });
     Global::httpMgr->setRestartHandler(restartAtSplash);
+    Global::httpMgr->setDecodeAside(HttpManager::kClientDecodeAsideBytes);
     if (!needService(M::ScreenAdapterManager, Global::scrAdapter)) return false;
     Global::scrAdapter->setVisibleSizeSource([] { return engine::Director::instance().getVisibleSize(); });
     Global::scrAdapter->initScreenAdapterManager();

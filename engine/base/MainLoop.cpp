@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,23 @@ Work& work() {
     static Work w;
     return w;
 }
+
+// Filled from other threads. Never destroyed: a worker may still post while statics go at exit.
+struct Posted {
+    std::mutex mutex;
+    std::vector<std::function<void()>> queue;
+};
+Posted& posted() {
+    static auto* p = new Posted;
+    return *p;
+}
+
+std::vector<std::function<void()>> takePosted() {
+    std::vector<std::function<void()>> taken;
+    std::lock_guard lock(posted().mutex);
+    taken.swap(posted().queue);
+    return taken;
+}
 }  // namespace
 
 int addPoller(std::function<void()> poll) {
@@ -31,6 +49,11 @@ int addPoller(std::function<void()> poll) {
 void removePoller(int id) { work().pollers.erase(id); }
 
 void postToMainLoop(std::function<void()> fn) { work().queue.push_back(std::move(fn)); }
+
+void postToMainLoopFromAnyThread(std::function<void()> fn) {
+    std::lock_guard lock(posted().mutex);
+    posted().queue.push_back(std::move(fn));
+}
 
 void runMainLoopWork() {
     Work& w = work();
@@ -49,6 +72,8 @@ void runMainLoopWork() {
         auto fn = it->second;
         (*fn)();
     }
+    // An uncontended lock a frame; nothing is allocated when nothing came.
+    for (auto& fn : takePosted()) fn();
     // Callbacks queued while draining wait for the next frame.
     draining.clear();
     draining.swap(w.queue);
@@ -60,6 +85,7 @@ void runMainLoopWork() {
 void resetMainLoopWork() {
     work().pollers.clear();
     work().queue.clear();
+    takePosted();
 }
 
 }  // namespace engine

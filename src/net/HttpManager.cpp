@@ -6,6 +6,7 @@
 #include "dialog/ConfirmDialog.h"
 #include "dialog/HintDialog.h"
 #include "dialog/HttpWaitDialog.h"
+#include "engine/base/FreeAside.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "manager/BaseManager.h"
@@ -24,17 +25,34 @@ HttpManager::HttpManager(HttpTransport& transport) : transport_(transport), aliv
 
 HttpManager::~HttpManager() { *alive_ = false; }
 
-HttpTransport::Callback HttpManager::guarded(std::function<void(const engine::HttpResult&)> fn) {
+HttpTransport::Callback HttpManager::answered(Answer fn) {
     std::weak_ptr<bool> alive = alive_;
-    return [alive, fn = std::move(fn)](const engine::HttpResult& res) {
+    return [alive, fn = std::move(fn), aside = decodeAsideBytes_](const engine::HttpResult& res) {
         if (alive.expired()) return;
-        fn(res);
+        if (aside > 0 && res.status == 200 && res.body.size() >= aside && engine::hasWorkerAside()) {
+            auto body = std::make_shared<std::string>(res.body);
+            auto reply = std::make_shared<json>();
+            engine::workAside([body, reply] { *reply = jsonDecode(*body); },
+                              [alive, fn, reply] {
+                                  if (alive.expired()) return;
+                                  const Outcome outcome = judge(*reply);
+                                  fn(outcome, *reply);
+                              });
+            return;
+        }
+        json reply;
+        const Outcome outcome = classify(res, reply);
+        fn(outcome, reply);
     };
 }
 
 HttpManager::Outcome HttpManager::classify(const engine::HttpResult& res, json& reply) {
     if (res.status != 200 || res.body.empty()) return Outcome::TransportFailed;
     reply = jsonDecode(res.body);
+    return judge(reply);
+}
+
+HttpManager::Outcome HttpManager::judge(json& reply) {
     // "null" decodes, but to no value: the same as text that does not decode.
     if (reply.is_discarded() || reply.is_null()) {
         reply = nullptr;
@@ -101,12 +119,11 @@ void HttpManager::send(RequestRecord& row, ReplyFn onReply, FailFn onFail, bool 
     if (!noWait) createHttpDialog();
     row.set("zlrand", CommonTool::random(1, 999999999));
 
-    transport_.post(sendUrl(row), "", guarded([this, onReply = std::move(onReply), onFail = std::move(onFail),
-                                               onNoReply = std::move(onNoReply)](const engine::HttpResult& res) {
+    transport_.post(sendUrl(row), "", answered([this, onReply = std::move(onReply), onFail = std::move(onFail),
+                                                onNoReply = std::move(onNoReply)](Outcome outcome, json& reply) {
         // Also without a spinner of its own: such a reply may close another request's spinner.
         removeHttpDialog();
-        json reply;
-        switch (classify(res, reply)) {
+        switch (outcome) {
             case Outcome::TransportFailed:
                 showHint("http_timeOut");
                 tellGuide();
@@ -132,10 +149,9 @@ void HttpManager::httpTask(const std::string& base, const std::string& c, const 
     gameData.UP_REQUEST = requestName(c, m);
     std::string url = taskUrl(base, c, m, true);
     transport_.post(url, taskBody(std::move(fields)),
-                    guarded([this, onReply = std::move(onReply), quiet,
-                             onFail = std::move(onFail)](const engine::HttpResult& res) {
-                        json reply;
-                        switch (classify(res, reply)) {
+                    answered([this, onReply = std::move(onReply), quiet,
+                              onFail = std::move(onFail)](Outcome outcome, json& reply) {
+                        switch (outcome) {
                             case Outcome::TransportFailed:
                             case Outcome::Undecodable:
                                 removeHttpDialog();
@@ -163,9 +179,7 @@ void HttpManager::httpTaskReturnErrer(const std::string& base, const std::string
                                       json fields, ReplyFn onReply) {
     std::string url = taskUrl(base, c, m, false);
     transport_.post(url, taskBody(std::move(fields)),
-                    guarded([this, onReply = std::move(onReply)](const engine::HttpResult& res) {
-                        json reply;
-                        Outcome outcome = classify(res, reply);
+                    answered([this, onReply = std::move(onReply)](Outcome outcome, json& reply) {
                         if (outcome != Outcome::Reply) {
                             if (onReply) onReply(reply = nullptr);
                             if (outcome == Outcome::SessionLost) sessionLost();
@@ -177,9 +191,8 @@ void HttpManager::httpTaskReturnErrer(const std::string& base, const std::string
 
 void HttpManager::http_h5(const std::string& url, ReplyFn onReply) {
     if (url.empty() || !onReply) return;
-    transport_.post(url, "", guarded([this, onReply = std::move(onReply)](const engine::HttpResult& res) {
-                        json reply;
-                        switch (classify(res, reply)) {
+    transport_.post(url, "", answered([this, onReply = std::move(onReply)](Outcome outcome, json& reply) {
+                        switch (outcome) {
                             case Outcome::TransportFailed:
                             case Outcome::Undecodable:
                                 removeHttpDialog();

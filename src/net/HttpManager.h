@@ -1,5 +1,5 @@
-// HttpManager: every exchange with a server. POSTs a request, decodes the JSON reply on the
-// main thread and hands it to the caller; owns the reactions shared by the whole client: the
+// HttpManager: every exchange with a server. POSTs a request, decodes the JSON reply (a long one
+// on the worker thread, where the client asks for it) and hands it to the caller on the main thread; owns the reactions shared by the whole client: the
 // wait spinner, the network-failure hint and the loss of the session (status 403).
 #pragma once
 
@@ -37,6 +37,9 @@ public:
     void setGuide(std::function<void()> networkRequestFailed) { guideFailed_ = std::move(networkRequestFailed); }
     // Replaces the running scene by a new splash scene; fired through "relogin" after a 403.
     void setRestartHandler(std::function<void()> restart) { restart_ = std::move(restart); }
+    // Replies of at least this many bytes are decoded on the worker thread, and reach their caller
+    // at the first frame after; 0 (the default) decodes every reply where it arrives.
+    void setDecodeAside(size_t fromBytes) { decodeAsideBytes_ = fromBytes; }
 
     // The catalogue form to the game server: every field of the row in the query. `onFail` runs
     // after a transport failure; `onNoReply` after an unreadable reply or a lost session, once the
@@ -64,16 +67,23 @@ public:
 
     static constexpr int kHintZ = 50;
     static constexpr int kLostLoginZ = 20;
+    // The client's choice for setDecodeAside: a roster of a few hundred heroes and up, whose decode
+    // would take a good part of a phone's frame.
+    static constexpr size_t kClientDecodeAsideBytes = 32 * 1024;
 
 private:
     enum class Outcome { TransportFailed, Undecodable, SessionLost, Reply };
     static Outcome classify(const engine::HttpResult& res, json& reply);
+    // What a decoded reply is; an undecodable one is made null.
+    static Outcome judge(json& reply);
 
     void showHint(const std::string& textKey);
     void tellGuide();
     void sessionLost();
-    // Wraps a completion so that it does nothing once this manager is gone.
-    HttpTransport::Callback guarded(std::function<void(const engine::HttpResult&)> fn);
+    // Wraps a completion so that it does nothing once this manager is gone, and hands it the
+    // reply decoded and classified.
+    using Answer = std::function<void(Outcome, json& reply)>;
+    HttpTransport::Callback answered(Answer fn);
 
     HttpTransport& transport_;
     BaseManager* events_ = nullptr;
@@ -81,4 +91,5 @@ private:
     std::function<void()> guideFailed_;
     std::function<void()> restart_;
     std::shared_ptr<bool> alive_;
+    size_t decodeAsideBytes_ = 0;
 };

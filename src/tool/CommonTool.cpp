@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "commonData/AppData.h"
 #include "commonData/StringTable.h"
@@ -66,8 +67,26 @@ std::vector<std::string> string_split(std::string_view text, char sep) {
 size_t table_num(const json& obj) {
     if (obj.is_array()) return obj.size();
     if (!obj.is_object()) return 0;
+    // One pass over the keys, not a lookup per entry: a long roster is thousands of them. A key
+    // counts when it is a number from 1 to the entry count written as to_string writes it.
+    const auto& entries = obj.get_ref<const json::object_t&>();
+    const size_t most = entries.size();
+    std::vector<bool> present(most + 1, false);
+    for (const auto& [key, value] : entries) {
+        if (key.empty() || key.size() > 19 || key[0] < '1' || key[0] > '9') continue;
+        size_t v = 0;
+        bool digits = true;
+        for (char c : key) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + static_cast<size_t>(c - '0');
+        }
+        if (digits && v <= most) present[v] = true;
+    }
     size_t n = 0;
-    while (obj.contains(std::to_string(n + 1))) ++n;
+    while (n < most && present[n + 1]) ++n;
     return n;
 }
 

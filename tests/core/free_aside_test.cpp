@@ -1,5 +1,7 @@
 #include "engine/base/FreeAside.h"
 
+#include "engine/base/MainLoop.h"
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -50,6 +52,28 @@ TEST(FreeAside, AMovedValueLeavesItsHolderEmpty) {
     engine::freeAside(std::move(held));
     EXPECT_TRUE(held.empty());  // NOLINT(bugprone-use-after-move): moved-from is what is checked
     engine::drainFreedAside();
+}
+
+TEST(WorkAside, WorkRunsOnTheWorkerAndEachResultOnTheMainLoopInTheOrderGiven) {
+    engine::resetMainLoopWork();
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<int> worked(3, 0), order;
+    std::vector<std::thread::id> workedOn(3);
+    for (int i = 0; i < 3; ++i)
+        engine::workAside(
+            [&, i] {
+                worked[i] = i + 1;
+                workedOn[i] = std::this_thread::get_id();
+            },
+            [&, i] {
+                EXPECT_EQ(std::this_thread::get_id(), main);
+                order.push_back(worked[i]);
+            });
+    engine::drainFreedAside();
+    EXPECT_TRUE(order.empty()) << "results wait for the main loop";
+    for (const std::thread::id& on : workedOn) EXPECT_NE(on, main);
+    engine::runMainLoopWork();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

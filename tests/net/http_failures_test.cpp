@@ -3,6 +3,8 @@
 #include "NetFixture.h"
 #include "commonData/StringTable.h"
 #include "dialog/ConfirmDialog.h"
+#include "engine/base/FreeAside.h"
+#include "engine/base/MainLoop.h"
 #include "net/HttpMessage.h"
 
 namespace {
@@ -101,6 +103,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 class FailureTable : public NetFixture, public ::testing::WithParamInterface<Case> {
 protected:
+    // Replies from this many bytes are decoded on the worker; 0 decodes each where it lands.
+    size_t decodeAside = 0;
     void reactsAsTheTableSays();
     void arrange(Reply r) {
         using standin::Fault;
@@ -144,9 +148,20 @@ std::vector<Case> transportRows() {
 
 INSTANTIATE_TEST_SUITE_P(RealTransport, FailureTableOverLoopback, ::testing::ValuesIn(transportRows()), caseName);
 
+// Every reply decoded on the worker: the same reactions, a frame later.
+class FailureTableDecodedAside : public FailureTable {
+public:
+    FailureTableDecodedAside() { decodeAside = 1; }
+};
+
+TEST_P(FailureTableDecodedAside, ReactsAsTheTableSays) { reactsAsTheTableSays(); }
+
+INSTANTIATE_TEST_SUITE_P(AllForms, FailureTableDecodedAside, ::testing::ValuesIn(kCases), caseName);
+
 void FailureTable::reactsAsTheTableSays() {
     const Case& c = GetParam();
     arrange(c.reply);
+    http->setDecodeAside(decodeAside);
     HttpMessage catalogue(APP_DATA, gameData);
     createHttpWaitDialog();
 
@@ -164,6 +179,7 @@ void FailureTable::reactsAsTheTableSays() {
         case Form::H5: http->http_h5(base + "c=arena&m=index", onReply); break;
     }
     ASSERT_TRUE(pumpUntil([&] { return server->pending() == 0; }));
+    engine::drainFreedAside();
     harness->step(1.0f / 60);
 
     EXPECT_EQ(spinners(), c.spinnersLeft);
@@ -256,6 +272,62 @@ TEST_F(NetOverLoopback, AStalledServerTimesOutIntoTheFailurePath) {
     ASSERT_EQ(hints().size(), 1u);
     EXPECT_EQ(hints()[0]->label->getString(), STRING.text("error_hit", "http_timeOut"));
     EXPECT_EQ(guideCalls, 1);
+}
+
+// Holds each request until the test answers it.
+class HeldTransport : public HttpTransport {
+public:
+    int post(const std::string&, const std::string&, Callback callback) override {
+        held.push_back(std::move(callback));
+        return static_cast<int>(held.size());
+    }
+    void answer(size_t i, const std::string& body) {
+        engine::HttpResult res;
+        res.ok = true;
+        res.status = 200;
+        res.body = body;
+        held.at(i)(res);
+    }
+    std::vector<Callback> held;
+};
+
+TEST(DecodeAside, ALongReplyReachesItsCallerOnTheMainThreadAfterItsDecodeAndAShortOneAtOnce) {
+    engine::resetMainLoopWork();
+    HeldTransport transport;
+    auto http = std::make_unique<HttpManager>(transport);
+    http->setDecodeAside(64);
+    const std::string longReply = R"({"status":1,"list":")" + std::string(100, 'x') + R"("})";
+    struct Got {
+        int calls = 0;
+        json reply;
+        std::thread::id on;
+    } got[3];
+    for (Got& g : got)
+        http->httpTask("http://127.0.0.1/?", "arena", "index", json::object(), [&g](json& reply) {
+            ++g.calls;
+            g.reply = std::move(reply);
+            g.on = std::this_thread::get_id();
+        });
+
+    transport.answer(0, R"({"status":1,"id":4})");
+    EXPECT_EQ(got[0].calls, 1) << "a short reply is decoded where it lands";
+    EXPECT_EQ(got[0].reply["id"], 4);
+
+    transport.answer(1, longReply);
+    EXPECT_EQ(got[1].calls, 0) << "a long one waits for its decode";
+    engine::drainFreedAside();
+    EXPECT_EQ(got[1].calls, 0) << "and then for the main loop";
+    engine::runMainLoopWork();
+    ASSERT_EQ(got[1].calls, 1);
+    EXPECT_EQ(got[1].on, std::this_thread::get_id());
+    EXPECT_EQ(got[1].reply["list"], std::string(100, 'x'));
+
+    // Its manager gone by the time the decode is done: nothing runs.
+    transport.answer(2, longReply);
+    http.reset();
+    engine::drainFreedAside();
+    engine::runMainLoopWork();
+    EXPECT_EQ(got[2].calls, 0);
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ TEST(TableNum, CountsConsecutiveKeysFromOne) {
         {json::object(), 0},
         {{{"2", 0}, {"3", 0}}, 0},
         {{{"1", nullptr}}, 1},
+        // Only keys as a number is written: "01", "+2" and "2 " are not "2".
+        {{{"1", 0}, {"01", 0}, {"+2", 0}, {"2 ", 0}}, 1},
+        {{{"1", 0}, {"3", 0}, {"2", 0}, {"9999999999999999999", 0}, {"184467440737095516170", 0}}, 3},
         {json::array({1, 2, 3}), 3},
         {json("1"), 0},
         {json(nullptr), 0},

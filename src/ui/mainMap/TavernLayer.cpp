@@ -69,6 +69,7 @@ engine::ui::Text* textIn(engine::Node& row, const char* name) {
 // A long list's data goes on the worker: closing does not wait for it.
 TavernLayer::~TavernLayer() {
     engine::freeAside(std::move(list_));
+    engine::freeAside(std::move(data_));
 }
 
 const std::vector<std::string> TavernLayer::kWidgets = widgetList();
