@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace kit {
@@ -15,6 +16,36 @@ engine::ui::WidgetPtr loadRow(const std::string& screen, const RowKind& kind, si
     }
     row->setName(kind.prefix + std::to_string(place));
     return row;
+}
+
+engine::ui::WidgetPtr loadCheckedRow(const std::string& screen, const RowKind& kind, size_t place) {
+    engine::ui::WidgetPtr row = loadRow(screen, kind, place);
+    if (row && place == 1) checkRow(screen, kind, *row);
+    return row;
+}
+
+engine::ui::WidgetPtr cellRow(const std::string& screen, const RowKind& kind, engine::Node& cell, size_t index) {
+    engine::ui::WidgetPtr row = loadCheckedRow(screen, kind, index + 1);
+    if (!row) return nullptr;
+    row->setAnchorPoint({0, 0});
+    row->setPosition({0, 0});
+    cell.addChild(row);
+    return row;
+}
+
+std::vector<engine::NodePtr> spreadRow(const std::string& screen, const RowKind& kind, engine::Node& parent,
+                                       const std::string& prefix) {
+    std::vector<engine::NodePtr> parts;
+    engine::ui::WidgetPtr row = loadCheckedRow(screen, kind, 1);
+    if (!row) return parts;
+    const std::vector<engine::NodePtr> children = row->getChildren();
+    for (const engine::NodePtr& part : children) {
+        row->removeChild(part.get());
+        part->setName(prefix + std::to_string(parts.size() + 1));
+        parent.addChild(part);
+        parts.push_back(part);
+    }
+    return parts;
 }
 
 engine::ui::LayoutTemplatePtr prepareRow(const std::string& screen, const RowKind& kind) {
@@ -70,6 +101,34 @@ bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowK
             return page;
         });
     return true;
+}
+
+namespace {
+constexpr const char* kDarkDot = "common_circle0.png";
+constexpr const char* kLitDot = "common_circle1.png";
+}  // namespace
+
+void addPageDots(engine::Node& holder, size_t pages, const std::function<engine::Vec2(size_t n)>& at, int z, size_t shown) {
+    for (size_t n = 1; n <= pages; ++n) {
+        auto dot = engine::ui::ImageView::create(kDarkDot, engine::ui::TextureResType::Plist);
+        dot->setName("dot_" + std::to_string(n));
+        dot->setPosition(at(n));
+        if (n > shown) dot->setVisible(false);
+        holder.addChild(dot, z);
+    }
+}
+
+void lightPageDot(engine::Node& holder, size_t count, size_t page) {
+    for (size_t n = 1; n <= count; ++n)
+        setFrame(engine::ui::findWidget(&holder, "dot_" + std::to_string(n)), n == page ? kLitDot : kDarkDot);
+}
+
+engine::Node* addPageMarker(engine::Node& holder, engine::Vec2 at, int z) {
+    auto marker = engine::ui::ImageView::create(kLitDot, engine::ui::TextureResType::Plist);
+    marker->setName("dot_marker");
+    marker->setPosition(at);
+    holder.addChild(marker, z);
+    return marker.get();
 }
 
 size_t numberAfter(const std::string& name, const std::string& prefix) {

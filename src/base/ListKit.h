@@ -32,6 +32,31 @@ engine::ui::WidgetPtr loadRow(const std::string& screen, const RowKind& kind, si
 // Logs one line for each widget of `kind` that `row` lacks, as bind does for a screen.
 void checkRow(const std::string& screen, const RowKind& kind, engine::Node& row);
 
+// A fresh row of `kind` for place `place` of rows made one at a time (a list grown row by row):
+// as loadRow, and the row of place 1 is checked against the kind's widgets, as buildRows checks
+// its first row.
+engine::ui::WidgetPtr loadCheckedRow(const std::string& screen, const RowKind& kind, size_t place);
+// Cell `index` (from 0) of a table view takes a fresh row of `kind`, named by its place and laid
+// at the cell's corner. A table view makes its cells one at a time and in any order, so only the
+// cell of the first place checks its row. Null when the layout does not load.
+engine::ui::WidgetPtr cellRow(const std::string& screen, const RowKind& kind, engine::Node& cell, size_t index);
+
+// The parts of a row of `kind` (the children of its root, a plain Widget at the parent's corner)
+// moved onto `parent` itself, where and at the z-orders the layout puts them, with no holder
+// between: for parts a panel holds as its own children (a task slot's stars). The row is checked
+// against the kind's widgets first; part n is named `prefix` + n. None when the layout does not
+// load.
+std::vector<engine::NodePtr> spreadRow(const std::string& screen, const RowKind& kind, engine::Node& parent,
+                                       const std::string& prefix);
+// The first child of `row` that is a T: a part a row layout leaves unnamed, as the screen always
+// has (a name would be a new node for scripts to see).
+template <class T>
+T* partOf(engine::Node& row) {
+    for (const engine::NodePtr& c : row.getChildren())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
 // A row kind's layout, resolved and parsed once for a whole list (a patch that lands later is
 // read by the next list); null, logged under the screen's name, when it does not load.
 engine::ui::LayoutTemplatePtr prepareRow(const std::string& screen, const RowKind& kind);
@@ -181,6 +206,17 @@ size_t fillListNow(engine::ui::ListView& list, const std::string& screen, const 
 bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowKind& kind, size_t count,
                std::function<void(engine::ui::Widget& page, size_t number)> draw,
                std::function<size_t(const std::string& name)> holder);
+// The dots under a page view, one a page: "dot_1", "dot_2", … on `holder` at z-order `z`, dark,
+// dot n where `at(n)` puts it; those after the first `shown` are made hidden (a long bag keeps its
+// row short). The page shown is marked either by its dot lit (lightPageDot) or by one lit marker
+// over the dark dots, moved along as the page turns (addPageMarker).
+void addPageDots(engine::Node& holder, size_t pages, const std::function<engine::Vec2(size_t n)>& at, int z = 0,
+                 size_t shown = SIZE_MAX);
+// Dot `page` (from 1) lit, the other dots of the first `count` dark.
+void lightPageDot(engine::Node& holder, size_t count, size_t page);
+// The lit marker, "dot_marker", at `at` and z-order `z` on `holder`.
+engine::Node* addPageMarker(engine::Node& holder, engine::Vec2 at, int z);
+
 // The number after `prefix` in `name` ("cell_12" is 12 after "cell_"); 0 when `name` is not
 // the prefix and a number from 1.
 size_t numberAfter(const std::string& name, const std::string& prefix);

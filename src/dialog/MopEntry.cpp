@@ -41,9 +41,7 @@ void fill(engine::ui::Widget& row, float width, float height, const Lines& lines
 
 engine::ui::WidgetPtr nextRow(const std::string& screen, engine::ui::ListView& list) {
     const size_t place = list.itemCount() + 1;
-    auto row = kit::loadRow(screen, kRow, place);
-    if (row && place == 1) kit::checkRow(screen, kRow, *row);
-    return row;
+    return kit::loadCheckedRow(screen, kRow, place);
 }
 
 std::vector<std::string> choiceWidgets() {

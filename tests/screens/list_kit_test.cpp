@@ -13,6 +13,7 @@
 #include "base/ListKit.h"
 #include "engine/base/Log.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
@@ -67,8 +68,9 @@ protected:
         std::ofstream(dir_ / "row.json") << R"({"type": "Button", "name": "row", "size": [200, 40],
             "children": [{"type": "Text", "name": "title", "text": "x", "size": [40, 30], "position": [30, 20]}]})";
         engine::ui::LayoutLoader::setResolver([this](const std::string& name) -> std::optional<std::string> {
-            if (name == "area/row.json") return (dir_ / "row.json").string();
-            return std::nullopt;
+            const std::string area = "area/";
+            if (name.rfind(area, 0) != 0 || !fs::is_regular_file(dir_ / name.substr(area.size()))) return std::nullopt;
+            return (dir_ / name.substr(area.size())).string();
         });
         engine::setLogSink([this](const std::string& line) { lines_.push_back(line); });
         harness_.runScene(engine::Scene::create());
@@ -150,6 +152,56 @@ TEST_F(ListKit, ACellTapReachesItsScreenOnlyWhileItLives) {
     owner.reset();
     harness_.tap(row.get());
     EXPECT_TRUE(gone.expired());
+}
+
+// A table view asks for its cells one at a time and in any order: each gets its row at its corner,
+// and only the cell of the first place says what the row lacks.
+TEST_F(ListKit, ATableCellTakesItsRowAndOnlyTheFirstPlaceIsChecked) {
+    const kit::RowKind kind = {"area/row.json", {"title", "badge"}, "entry_"};
+    std::vector<engine::NodePtr> cells;
+    for (size_t index : {2u, 0u, 1u, 0u}) {
+        SCOPED_TRACE(index);
+        auto cell = engine::Node::create();
+        cells.push_back(cell);
+        auto row = kit::cellRow("Probe", kind, *cell, index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getParent(), cell.get());
+        EXPECT_EQ(row->getName(), "entry_" + std::to_string(index + 1));
+        EXPECT_EQ(row->getAnchorPoint(), engine::Vec2(0, 0));
+        EXPECT_EQ(row->getPosition(), engine::Vec2(0, 0));
+    }
+    EXPECT_EQ(logged("screen Probe: row layout area/row.json has no widget badge"), 2u);  // place 1, made twice
+
+    auto cell = engine::Node::create();
+    EXPECT_EQ(kit::cellRow("Probe", {"area/gone.json", {}, "entry_"}, *cell, 0), nullptr);
+    EXPECT_EQ(cell->getChildrenCount(), 0u);
+    EXPECT_EQ(logged("screen Probe: no row layout area/gone.json"), 1u);
+}
+
+// Parts laid out in a row layout land on the panel itself: no holder between, each where and at
+// the z-order the layout puts it, named by the caller in the order they are drawn.
+TEST_F(ListKit, ASpreadRowPutsItsPartsOnThePanelItself) {
+    std::ofstream(dir_ / "parts.json") << R"({"type": "Widget", "name": "holder", "anchor": [0, 0], "children": [
+        {"type": "Text", "name": "title", "text": "a", "position": [10, 20], "z": 2},
+        {"type": "Text", "text": "b", "position": [30, 20], "z": 3},
+        {"type": "Text", "text": "c", "position": [50, 20], "z": 2}]})";
+    const kit::RowKind kind = {"area/parts.json", {"title", "badge"}, "unused_"};
+    auto panel = engine::Node::create();
+    const auto parts = kit::spreadRow("Probe", kind, *panel, "star_2_");
+    ASSERT_EQ(parts.size(), 3u);
+    std::vector<std::string> names;
+    for (const engine::NodePtr& c : panel->getChildren()) names.push_back(c->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"star_2_1", "star_2_2", "star_2_3"}));
+    auto* last = dynamic_cast<engine::ui::Text*>(parts[2].get());  // drawn by z, then as laid out
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getString(), "b");
+    EXPECT_EQ(last->getParent(), panel.get());
+    EXPECT_EQ(last->getPosition(), engine::Vec2(30, 20));
+    EXPECT_EQ(last->getLocalZOrder(), 3);
+    EXPECT_EQ(engine::ui::findWidget(panel.get(), "holder"), nullptr);
+    EXPECT_EQ(logged("screen Probe: row layout area/parts.json has no widget badge"), 1u);
+    EXPECT_TRUE(kit::spreadRow("Probe", {"area/gone.json", {}, ""}, *panel, "x_").empty());
+    EXPECT_EQ(panel->getChildrenCount(), 3u);
 }
 
 // A long list on stage: 40-point rows in a 200-point view.
@@ -300,6 +352,39 @@ TEST_F(ListKit, APageViewMakesPagesNearTheViewAndFindsACellOnAnUnmadePage) {
     for (const char* none : {"cell_2001", "cell_0", "page_501", "page_0", "cell_"})
         EXPECT_EQ(engine::ui::findWidget(harness_.scene(), none), nullptr) << none;
     EXPECT_EQ(drawn, before);
+}
+
+// One dot a page, dark but the page shown; dots past the row's room are made hidden.
+TEST(PageDots, OneDotAPageAndOnlyThePageShownLit) {
+    auto holder = engine::Node::create();
+    kit::addPageDots(*holder, 4, [](size_t n) { return engine::Vec2{10.0f * static_cast<float>(n), 5}; }, 2, 3);
+    const auto frame = [&](size_t n) {
+        auto* dot = engine::ui::findWidgetAs<engine::ui::ImageView>(holder.get(), "dot_" + std::to_string(n));
+        return dot ? dot->getVirtualRenderer()->file() : std::string("<none>");
+    };
+    ASSERT_EQ(holder->getChildrenCount(), 4u);
+    engine::Node* third = engine::ui::findWidget(holder.get(), "dot_3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->getPosition(), engine::Vec2(30, 5));
+    EXPECT_EQ(third->getLocalZOrder(), 2);
+    EXPECT_TRUE(third->isVisible());
+    EXPECT_FALSE(engine::ui::findWidget(holder.get(), "dot_4")->isVisible());
+    struct Case {
+        size_t page;
+        std::vector<std::string> frames;
+    };
+    const std::string dark = "common_circle0.png", lit = "common_circle1.png";
+    const Case cases[] = {{2, {dark, lit, dark, dark}}, {1, {lit, dark, dark, dark}}, {0, {dark, dark, dark, dark}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        kit::lightPageDot(*holder, 4, c.page);
+        EXPECT_EQ((std::vector<std::string>{frame(1), frame(2), frame(3), frame(4)}), c.frames);
+    }
+    auto* marker = dynamic_cast<engine::ui::ImageView*>(kit::addPageMarker(*holder, {10, 5}, 3));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getName(), "dot_marker");
+    EXPECT_EQ(marker->getVirtualRenderer()->file(), lit);
+    EXPECT_EQ(marker->getLocalZOrder(), 3);
 }
 
 TEST(NumberAfter, ReadsOnlyAPlainNumberFromOne) {

@@ -25,12 +25,8 @@ engine::ui::TableView* buildTable(engine::Node* parent, const std::string& scree
         // A reused cell keeps nothing of the record it showed.
         cell->removeAllChildren();
         if (!owner.lock()) return cell;
-        auto row = kit::loadRow(screen, *kind, index + 1);
+        auto row = kit::cellRow(screen, *kind, *cell, index);
         if (!row) return cell;
-        if (index == 0) kit::checkRow(screen, *kind, *row);
-        row->setAnchorPoint({0, 0});
-        row->setPosition({0, 0});
-        cell->addChild(row);
         if (fill) fill(*row, index);
         return cell;
     };

@@ -10,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideTables.h"
 #include "manager/BaseManager.h"
@@ -89,8 +90,6 @@ std::vector<std::string> widgetList() {
     return w;
 }
 
-constexpr float kStarStep = 26, kStarY = 226;
-constexpr float kExtraScale = 0.8f;
 const engine::Color3B kDone{0, 255, 0};
 const engine::Color3B kWhite{255, 255, 255};
 
@@ -147,42 +146,29 @@ void DailyMissionLayer::drawSlot(int i) {
 
     engine::Node* panel = widget("bg_" + s(i));
     if (!panel) return;
-    const float width = panel->getContentSize().width;
-    const float firstX = width / 2 - kStarStep * (dt::kStars - 1) / 2;
-    for (int k = 1; k <= dt::kStars; ++k) {
-        const std::string name = "star_" + s(i) + "_" + s(k);
-        if (!starsMade_) {
-            auto star = engine::Sprite::createWithSpriteFrameName("star.png");
-            star->setName(name);
-            star->setScale(0.5f);
-            star->setPosition({firstX + kStarStep * (k - 1), kStarY});
-            panel->addChild(star, 3);
-        }
-        if (auto star = panel->getChildByName(name)) star->setVisible(k <= jsonInt(t, "star"));
-    }
+    const std::string stars = "star_" + s(i) + "_";
+    if (!starsMade_) kit::spreadRow(typeName(), kStars, *panel, stars);
+    for (int k = 1; k <= dt::kStars; ++k)
+        if (auto star = panel->getChildByName(stars + s(k))) star->setVisible(k <= jsonInt(t, "star"));
 
     panel->removeChildByName("extra_" + s(i));
     dt::Extra extra;
     if (!dt::extraReward(t, extra)) return;
-    auto holder = engine::Node::create();
-    holder->setName("extra_" + s(i));
-    holder->setPosition({width / 2 + 40, 100});
-    float x = 0;
-    if (!extra.picture.empty()) {
-        auto pic = engine::Sprite::createWithSpriteFrameName(extra.picture);
-        pic->setScale(kExtraScale);
-        holder->addChild(pic);
-        x = 30;
-    }
-    auto label = engine::ui::Text::create(extra.text, STRING.TYPE(), 20);
-    label->setAnchorPoint({0, 0.5f});
-    label->setPosition({x, 0});
-    if (extra.picture.empty()) {
-        const engine::Color3B c = heroRecords::itemColor(json(extra.quality));
-        label->setTextColor({c.r, c.g, c.b, 255});
-    }
-    holder->addChild(label);
-    panel->addChild(holder, 3);
+    kit::buildRows<dt::Extra>(typeName(), kExtra, {extra}, [panel, i](engine::ui::Widget& holder, const dt::Extra& e, size_t) {
+        holder.setName("extra_" + s(i));
+        auto* pic = kit::partOf<engine::ui::ImageView>(holder);
+        auto* label = kit::partOf<engine::ui::Text>(holder);
+        if (!e.picture.empty()) {
+            setFrame(pic, e.picture);
+            setText(label, e.text);
+        } else {
+            // An item has its name in its quality's colour where the picture would be.
+            if (pic && label) label->setPosition(pic->getPosition());
+            if (pic) pic->removeFromParent();
+            setText(label, e.text, heroRecords::itemColor(json(e.quality)));
+        }
+        panel->addChild(holder.self());
+    });
 }
 
 void DailyMissionLayer::updata_accive_btn() {

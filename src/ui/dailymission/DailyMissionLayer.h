@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "dialog/ConfirmDialog.h"
 #include "tool/JsonRead.h"
@@ -49,6 +50,9 @@ class DailyMissionLayer : public kit::Screen<DailyMissionLayer>, public DialogOw
 public:
     static constexpr kit::Files kFiles{.layout = "dailymission/dailytask.json", .cacheKey = "dailytask",
                                        .sheet = "pop/dailytask.plist", .texture = "pop/dailytask.png"};
+    // A slot's ten stars, laid out on its panel as the panel's own, and its extra reward.
+    static inline const kit::RowKind kStars = {"dailymission/task_stars.json", {}, "stars_"};
+    static inline const kit::RowKind kExtra = {"dailymission/task_extra.json", {}, "extra_"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "DailyMissionLayer"; }
 

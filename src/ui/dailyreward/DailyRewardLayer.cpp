@@ -103,12 +103,8 @@ void DailyRewardLayer::updata_list() {
 
 void DailyRewardLayer::fillRow(engine::ui::TableViewCell& cell, size_t index) {
     cell.removeAllChildren();
-    auto row = kit::loadRow(typeName(), kRow, index + 1);
+    auto row = kit::cellRow(typeName(), kRow, cell, index);
     if (!row) return;
-    if (index == 0) kit::checkRow(typeName(), kRow, *row);
-    row->setAnchorPoint({0, 0});
-    row->setPosition({0, 0});
-    cell.addChild(row);
 
     const json& r = dayRow(*data_, index);
     const bool today = jsonInt(r, "type") == 1;

@@ -87,10 +87,11 @@ void FriendInfoLayer::init(json uid, std::weak_ptr<engine::Node> parent) {
     kit::openWithSheet(*this, kFiles.sheet);
     engine::Node* root = bind(kFiles.layout, kWidgets);
     if (!root) return;
-    // The achievement row is checked with the card's own layout, as bind checks that: a patched
-    // row that lacks a widget shows in the log when the card opens, not only once a player
-    // happens to open the third tab.
-    kit::buildRows<int>(typeName(), kAchievement, {1}, [](engine::ui::Widget&, const int&, size_t) {});
+    // The achievement row and its opened details are checked with the card's own layout, as bind
+    // checks that: a patched row that lacks a widget shows in the log when the card opens, not
+    // only once a player happens to open the third tab or a row.
+    for (const kit::RowKind* kind : {&kAchievement, &kDetails})
+        kit::buildRows<int>(typeName(), *kind, {1}, [](engine::ui::Widget&, const int&, size_t) {});
     data_ = *kit::cachedRecord(kFiles.cacheKey);
     heroes_ = std::min(hr::count(jsonGet(data_, "list")), kSlots);
 
@@ -247,24 +248,19 @@ void FriendInfoLayer::toggleAchievement(engine::ui::Widget& row, const json& rec
     const engine::Size size = row.getContentSize();
     const float step = opening ? kRowGrowth : -kRowGrowth;
     if (opening) {
-        auto details = engine::ui::ImageView::create("xiangqingdichen.png", engine::ui::TextureResType::Plist);
-        details->setScale9Enabled(true);
-        details->setContentSize({size.width - 20, kRowGrowth - 10});
-        details->setName("details");
-        details->setAnchorPoint({0.5f, 0});
-        details->setPosition({size.width / 2, 10});
-        const engine::Size box = details->getContentSize();
-        for (int b = 1; b <= 3; ++b) {
-            const std::string kind = jsonStr(record, n("addtype", b));
-            if (kind == "0") continue;
-            auto line = engine::Label::createWithTTF(kind + ": +" + jsonStr(record, n("addvalue", b)), STRING.TYPE(), 20);
-            line->setName(n("bonus_", b));
-            line->setColor({0, 0, 0});
-            line->setAnchorPoint({0, 0.5f});
-            line->setPosition({30, box.height * float(4 - b) / 4});
-            details->addChild(line);
-        }
-        row.addChild(details);
+        const auto built = kit::buildRows<int>(typeName(), kDetails, {1}, [&record](engine::ui::Widget& details, const int&, size_t) {
+            details.setName("details");
+            for (int b = 1; b <= 3; ++b) {
+                engine::Node* line = engine::ui::findWidget(&details, n("bonus_", b));
+                const std::string kind = jsonStr(record, n("addtype", b));
+                if (kind == "0") {
+                    if (line) line->removeFromParent();
+                    continue;
+                }
+                setText(line, kind + ": +" + jsonStr(record, n("addvalue", b)));
+            }
+        });
+        if (!built.empty()) row.addChild(built.front());
     } else {
         row.removeChildByName("details");
     }

@@ -18,6 +18,9 @@ public:
                                        .sheet = "pop/ziliao.plist", .texture = "pop/ziliao.png"};
     static inline const kit::RowKind kAchievement = {"friend/achievement_row.json", {"plate", "name", "look_btn"},
                                                      "achievement_"};
+    // What an opened achievement row shows below it: up to three bonuses.
+    static inline const kit::RowKind kDetails = {"friend/achievement_details.json", {"bonus_1", "bonus_2", "bonus_3"},
+                                                 "details_"};
     static constexpr size_t kSlots = 8;
     static constexpr float kRowGrowth = 100;
     static const std::vector<std::string> kWidgets;

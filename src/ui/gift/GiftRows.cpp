@@ -133,13 +133,7 @@ engine::ui::TableView* buildTable(engine::Node* panel, engine::ui::TableView* ol
         // A reused row keeps nothing of the record it showed before.
         cell->removeAllChildren();
         if (!owner.lock()) return cell;
-        auto row = kit::loadRow(screen, kRow, index + 1);
-        if (row) {
-            if (index == 0) kit::checkRow(screen, kRow, *row);
-            row->setAnchorPoint({0, 0});
-            row->setPosition({0, 0});
-            cell->addChild(row);
-        }
+        auto row = kit::cellRow(screen, kRow, *cell, index);
         fill(row.get(), index);
         return cell;
     };

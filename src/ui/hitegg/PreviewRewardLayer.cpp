@@ -1,5 +1,7 @@
 #include "ui/hitegg/PreviewRewardLayer.h"
 
+#include <algorithm>
+
 #include "base/Global.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -64,12 +66,8 @@ void PreviewRewardLayer::update_preview() {
     });
     for (const auto& page : built) view->addPage(page);
     const float first = -kDotGap * static_cast<float>(pages_ - 1) / 2;
-    for (int p = 1; p <= pages_; ++p) {
-        auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
-        dot->setName("dot_" + std::to_string(p));
-        dot->setPosition({first + kDotGap * static_cast<float>(p - 1), 0});
-        dots->addChild(dot);
-    }
+    kit::addPageDots(*dots, static_cast<size_t>(std::max(pages_, 0)),
+                     [first](size_t p) { return engine::Vec2{first + kDotGap * static_cast<float>(p - 1), 0}; });
     view->addEventListener([w = weak()](engine::ui::PageView* sender, engine::ui::PageView::EventType) {
         if (auto me = w.lock()) me->turnedTo(static_cast<int>(sender->getCurPageIndex()) + 1);
     });
@@ -78,6 +76,6 @@ void PreviewRewardLayer::update_preview() {
 
 void PreviewRewardLayer::turnedTo(int page) {
     page_ = page;
-    for (int p = 1; p <= pages_; ++p)
-        kit::setFrame(widget("dot_" + std::to_string(p)), p == page ? "common_circle1.png" : "common_circle0.png");
+    if (engine::Node* dots = widget("dots"))
+        kit::lightPageDot(*dots, static_cast<size_t>(std::max(pages_, 0)), static_cast<size_t>(std::max(page, 0)));
 }

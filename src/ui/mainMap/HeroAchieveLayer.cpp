@@ -142,17 +142,9 @@ float HeroAchieveLayer::dotX(size_t k) const {
 void HeroAchieveLayer::buildDots() {
     engine::Node* row = widget("dot_row");
     if (!row) return;
-    for (size_t k = 1; k <= pages_; ++k) {
-        auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
-        dot->setName("dot_" + std::to_string(k));
-        dot->setPosition({dotX(k), 0});
-        row->addChild(dot, 1);
-    }
+    kit::addPageDots(*row, pages_, [this](size_t k) { return engine::Vec2{dotX(k), 0}; }, 1);
     // The marker stands on the first place even when there is no page.
-    auto marker = engine::ui::ImageView::create("common_circle1.png", engine::ui::TextureResType::Plist);
-    marker->setName("dot_marker");
-    marker->setPosition({dotX(1), 0});
-    row->addChild(marker, 2);
+    kit::addPageMarker(*row, {dotX(1), 0}, 2);
 }
 
 void HeroAchieveLayer::turnedTo(int page) {

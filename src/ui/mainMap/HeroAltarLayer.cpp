@@ -177,18 +177,8 @@ void HeroAltarLayer::buildGrid() {
             return i <= heroes_ ? ar::pageCount(i) : 0;
         });
 
-    for (size_t k = 1; k <= pages; ++k) {
-        auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
-        dot->setName("dot_" + std::to_string(k));
-        dot->setPosition({ar::dotX(k, pages), ar::kDotY});
-        root->addChild(dot, 3);
-    }
-    if (pages > 0) {
-        auto marker = engine::ui::ImageView::create("common_circle1.png", engine::ui::TextureResType::Plist);
-        marker->setName("dot_marker");
-        marker->setPosition({ar::dotX(1, pages), ar::kDotY});
-        root->addChild(marker, 4);
-    }
+    kit::addPageDots(*root, pages, [pages](size_t k) { return engine::Vec2{ar::dotX(k, pages), ar::kDotY}; }, 3);
+    if (pages > 0) kit::addPageMarker(*root, {ar::dotX(1, pages), ar::kDotY}, 4);
     pageIndex_ = 1;
     view->addEventListener([w = weak()](engine::ui::PageView* sender, engine::ui::PageView::EventType) {
         if (auto me = w.lock()) me->turnedTo(static_cast<int>(sender->getCurPageIndex()) + 1);

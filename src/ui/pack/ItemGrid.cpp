@@ -1,5 +1,7 @@
 #include "ui/pack/ItemGrid.h"
 
+#include <algorithm>
+
 #include "commonData/HeroRecords.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
@@ -59,20 +61,11 @@ void followPages(engine::ui::PageView& view, std::function<void(int page)> turne
 }
 
 void addDots(engine::Node& root, size_t pages, const std::function<engine::Vec2(size_t i)>& at) {
-    for (size_t i = 1; i <= pages; ++i) {
-        auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
-        dot->setName("dot_" + std::to_string(i));
-        dot->setPosition(at(i));
-        dot->setVisible(i <= kMaxDots);
-        root.addChild(dot, 2);
-    }
+    kit::addPageDots(root, pages, at, 2, kMaxDots);
 }
 
 void showDots(engine::Node& root, size_t pages, int page) {
-    for (size_t i = 1; i <= pages && i <= kMaxDots; ++i)
-        if (auto* dot = engine::ui::findWidgetAs<engine::ui::ImageView>(&root, "dot_" + std::to_string(i)))
-            dot->loadTexture(static_cast<int>(i) == page ? "common_circle1.png" : "common_circle0.png",
-                             engine::ui::TextureResType::Plist);
+    kit::lightPageDot(root, std::min(pages, kMaxDots), static_cast<size_t>(std::max(page, 0)));
 }
 
 engine::ui::ImageView* showQuality(engine::Node* name, engine::Node* bigFrame, const json& quality) {

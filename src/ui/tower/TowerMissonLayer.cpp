@@ -137,13 +137,9 @@ void tower_mission::fillRow(engine::ui::TableViewCell& cell, size_t index) {
     if (row) {
         row->setName(kRow.prefix + std::to_string(index + 1));
     } else {
-        auto loaded = kit::loadRow(typeName(), kRow, index + 1);
-        if (!loaded) return;
-        if (index == 0) kit::checkRow(typeName(), kRow, *loaded);
-        loaded->setAnchorPoint({0, 0});
-        loaded->setPosition({0, 0});
-        cell.addChild(loaded);
-        row = loaded.get();
+        auto made = kit::cellRow(typeName(), kRow, cell, index);
+        if (!made) return;
+        row = made.get();
     }
     const json& f = floorAt(index);
     setFrame(findWidget(row, "floor_pic"), "a" + jsonStr(f, "image") + ".png");

@@ -87,12 +87,7 @@ void JingSuLayer::update_ui() {
     if (engine::Node* dots = widget("page_dots")) {
         const size_t pages = race::pageCount(cells_.size());
         const float first = -kDotStep * static_cast<float>(pages > 0 ? pages - 1 : 0) / 2;
-        for (size_t p = 0; p < pages; ++p) {
-            auto dot = engine::ui::ImageView::create("common_circle0.png", engine::ui::TextureResType::Plist);
-            dot->setName("dot_" + std::to_string(p + 1));
-            dot->setPosition({first + kDotStep * static_cast<float>(p), 0});
-            dots->addChild(dot);
-        }
+        kit::addPageDots(*dots, pages, [first](size_t n) { return engine::Vec2{first + kDotStep * static_cast<float>(n - 1), 0}; });
     }
     view->addEventListener([w = weak()](engine::ui::PageView*, engine::ui::PageView::EventType) {
         if (auto me = w.lock()) me->lightDots();
@@ -104,10 +99,7 @@ void JingSuLayer::lightDots() {
     auto* view = widget<engine::ui::PageView>("mission_pages");
     engine::Node* dots = widget("page_dots");
     if (!view || !dots) return;
-    const auto current = static_cast<size_t>(view->getCurPageIndex()) + 1;
-    for (size_t p = 1; p <= race::pageCount(cells_.size()); ++p)
-        kit::setFrame(engine::ui::findWidget(dots, "dot_" + std::to_string(p)),
-                      p == current ? "common_circle1.png" : "common_circle0.png");
+    kit::lightPageDot(*dots, race::pageCount(cells_.size()), static_cast<size_t>(view->getCurPageIndex()) + 1);
 }
 
 void JingSuLayer::fillCell(engine::ui::Widget& c, const json& mission, size_t place) {
