@@ -8,8 +8,6 @@
 #include "commonData/StringTable.h"
 #include "dialog/StrategyDialog.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "manager/BaseManager.h"
 #include "manager/UIManager.h"
@@ -52,8 +50,6 @@ constexpr kit::Refusal kActionRefusals[] = {{-1, "hero_gate_close"},         {-2
 constexpr kit::Refusal kListRefusals[] = {{-1, "lv_to_low_to_func"}};
 constexpr int kReportsZ = 20;
 constexpr int kRulesZ = 10;
-// The grey cover is a 2-point picture stretched over the row from its lower-left corner.
-constexpr float kCoverScaleX = 403, kCoverScaleY = 61;
 
 using kit::nth;
 
@@ -135,40 +131,34 @@ void GeneralTaskSelectDialog::updataUI() {
         kit::setText(widget(nth("cp_price2_", r)), STRING.text("ID_87") + jsonStr(price, "2"));
         kit::setText(widget(nth("cp_soul_", r)), STRING.text("soul") + "+" + jsonStr(cp, "soul"));
 
-        auto avatar = engine::Sprite::createWithSpriteFrameName("a" + jsonStr(cp, "avatar") + ".png");
-        avatar->setName(nth("cp_avatar_", r));
-        if (engine::Node* at = widget(nth("cp_pic_", r)))
-            avatar->setPosition(at->getPositionX() + at->getContentSize().width / 2, at->getPositionY() + at->getContentSize().height / 2);
-        const engine::Size size = avatar->getContentSize();
-        auto level = engine::Label::createWithTTF("Lv." + jsonStr(cp, "level"), STRING.TYPE(), 24);
-        level->setName(nth("cp_level_", r));
-        level->setAnchorPoint({1, 0});
-        level->setPosition(size.width, 0);
-        avatar->addChild(level, 2);
-        row->addChild(avatar, 1);
-
         const bool open = jsonInt(cp, "open") != 0;
+        engine::Node* pic = widget(nth("cp_pic_", r));
+        kit::buildRows<int>(typeName(), kPortrait, {r}, [&](engine::ui::Widget& avatar, const int&, size_t) {
+            avatar.setName(nth("cp_avatar_", r));
+            kit::setFrame(&avatar, "a" + jsonStr(cp, "avatar") + ".png");
+            if (pic)
+                avatar.setPosition(pic->getPositionX() + pic->getContentSize().width / 2,
+                                   pic->getPositionY() + pic->getContentSize().height / 2);
+            // A part's name ends where its row's number goes; the lock and the cleared mark stay
+            // only where they apply.
+            const std::vector<engine::NodePtr> parts = avatar.getChildren();
+            for (const engine::NodePtr& part : parts)
+                if (!part->getName().empty()) part->setName(part->getName() + std::to_string(r));
+            kit::setText(avatar.getChildByName(nth("cp_level_", r)).get(), "Lv." + jsonStr(cp, "level"));
+            if (open) avatar.removeChildByName(nth("cp_lock_", r));
+            if (jsonInt(cp, "pass") != 1) avatar.removeChildByName(nth("cp_done_", r));
+            row->addChild(avatar.self());
+        });
+
         for (const char* part : {"atk_btn_", "atk_lbl_", "report_btn_", "report_lbl_"}) kit::show(widget(nth(part, r)), open);
         if (open) {
             cps_[static_cast<size_t>(2 * r - 2)] = true;
             cps_[static_cast<size_t>(2 * r - 1)] = true;
         } else {
-            auto lock = engine::Sprite::createWithSpriteFrameName("barpop_closed.png");
-            lock->setName(nth("cp_lock_", r));
-            lock->setPosition(size.width / 2, size.height / 2);
-            avatar->addChild(lock, 1);
-            auto cover = engine::Sprite::createWithSpriteFrameName("cover_grey.png");
-            cover->setName(nth("cover_grey_", r));
-            cover->setAnchorPoint({0, 0});
-            cover->setPosition(0, 0);
-            cover->setScale(kCoverScaleX, kCoverScaleY);
-            row->addChild(cover, 3);
-        }
-        if (jsonInt(cp, "pass") == 1) {
-            auto done = engine::Sprite::createWithSpriteFrameName("guanqia_done_flag.png");
-            done->setName(nth("cp_done_", r));
-            done->setPosition(size.width / 2, size.height / 2);
-            avatar->addChild(done, 1);
+            kit::buildRows<int>(typeName(), kCover, {r}, [row, r](engine::ui::Widget& cover, const int&, size_t) {
+                cover.setName(nth("cover_grey_", r));
+                row->addChild(cover.self());
+            });
         }
     }
 }

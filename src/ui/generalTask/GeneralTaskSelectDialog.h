@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ListKit.h"
 #include "base/Screen.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/ConfirmDialog.h"
@@ -35,6 +36,11 @@ class GeneralTaskSelectDialog : public kit::Screen<GeneralTaskSelectDialog>, pub
 public:
     static constexpr kit::Files kFiles{.layout = "generalTask/shengshanliebiao_1.json", .sheet = "pop/shengshan.plist"};
     static constexpr int kWagerZ = 100;
+    // A checkpoint's portrait with its level, lock and cleared mark, and the grey cover over a
+    // closed row.
+    static inline const kit::RowKind kPortrait = {"generalTask/cp_portrait.json", {"cp_level_", "cp_lock_", "cp_done_"},
+                                                  "cp_avatar_"};
+    static inline const kit::RowKind kCover = {"generalTask/cp_cover.json", {}, "cover_grey_"};
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "GeneralTaskSelectDialog"; }
 

@@ -125,7 +125,8 @@ std::vector<ScreenRow> challenge() {
          .fixture = "world/generaltask/index.json"},
         // Opened by the entry screen over itself; built alone it answers to no entry.
         {.name = "GeneralTaskSelectDialog",
-         .layouts = {GeneralTaskSelectDialog::kFiles.layout},
+         .layouts = {GeneralTaskSelectDialog::kFiles.layout, GeneralTaskSelectDialog::kPortrait.layout,
+                     GeneralTaskSelectDialog::kCover.layout},
          .widgets = &GeneralTaskSelectDialog::kWidgets,
          .built = {"cp_avatar_1"},
          .factory = [](SharedJson reply) -> NodePtr {

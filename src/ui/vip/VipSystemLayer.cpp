@@ -1,5 +1,6 @@
 #include "ui/vip/VipSystemLayer.h"
 
+#include <functional>
 #include <numeric>
 
 #include "base/Global.h"
@@ -55,11 +56,38 @@ engine::ui::ImageView* addPicture(engine::Node& parent, const std::string& name,
     return p.get();
 }
 
-// An icon and its amount on one line of a reward slot.
-void slotLine(engine::Node& parent, const std::string& name, const std::string& icon, const std::string& amount,
-              engine::Vec2 at) {
-    addPicture(parent, name + "_icon", icon, at, 0.6f);
-    addText(parent, name + "_num", "x" + amount, {at.x + 28, at.y});
+// A built row's parts moved onto `area`, the row's corner at `at`: a part the layout names is
+// called <name>_<part>, an unnamed one `name` itself, as the page has always named them.
+void layParts(engine::ui::Widget& row, engine::Node& area, engine::Vec2 at, const std::string& name) {
+    const std::vector<engine::NodePtr> parts = row.getChildren();
+    for (const engine::NodePtr& part : parts) {
+        row.removeChild(part.get());
+        part->setName(part->getName().empty() ? name : name + "_" + part->getName());
+        part->setPosition(part->getPosition() + at);
+        area.addChild(part);
+    }
+}
+
+// Rows of `kind`, one an entry, laid on `area`: the first where its layout puts it, each next one
+// its size further on, rightward by its width and downward by its height.
+template <class Entry>
+void lineUp(const std::string& screen, engine::Node& area, const kit::RowKind& kind, const std::vector<Entry>& entries,
+            const std::function<void(engine::ui::Widget& row, const Entry& entry)>& fill) {
+    kit::buildRows<Entry>(screen, kind, entries, [&](engine::ui::Widget& row, const Entry& e, size_t k) {
+        fill(row, e);
+        const engine::Size step = row.getContentSize();
+        const float before = static_cast<float>(k - 1);
+        layParts(row, area, row.getPosition() + engine::Vec2{step.width * before, -step.height * before}, row.getName());
+    });
+}
+
+struct Reward {
+    std::string icon, amount;
+};
+
+void drawReward(engine::ui::Widget& row, const Reward& r) {
+    kit::setFrame(engine::ui::findWidget(&row, "icon"), r.icon);
+    setText(engine::ui::findWidget(&row, "num"), "x" + r.amount);
 }
 
 // The icon and amount of a reward-list slot; none for a kind the list does not give.
@@ -180,14 +208,12 @@ void VipSystemLayer::fillGift(engine::Node& area, int n, const json& e) {
     const float h = area.getContentSize().height;
     switch (vip::giftKind(n)) {
         case vip::GiftKind::Rewards: {
-            float y = h - 20;
-            int k = 0;
+            std::vector<Reward> rewards;
             for (const json& slot : slots) {
-                std::string icon, amount;
-                if (!rewardOf(slot, icon, amount)) continue;
-                slotLine(area, "slot_" + std::to_string(++k), icon, amount, {30, y});
-                y -= kSlotGap;
+                Reward r;
+                if (rewardOf(slot, r.icon, r.amount)) rewards.push_back(std::move(r));
             }
+            lineUp<Reward>(typeName(), area, kSlot, rewards, drawReward);
             addPicture(area, "gift_box", "vip_gift_box.png", {300, h / 2});
             break;
         }
@@ -205,14 +231,12 @@ void VipSystemLayer::fillGift(engine::Node& area, int n, const json& e) {
         }
         case vip::GiftKind::EquipmentSet: {
             addPicture(area, "item_box", "vip_equip_set.png", {60, h - 60});
-            float y = h - 30;
-            int k = 0;
-            for (const json& slot : slots) {
-                addText(area, "set_" + std::to_string(++k),
-                        jsonStr(slot, "name") + "(" + jsonStr(slot, "needlevel") + STRING.text("equire") + ")",
-                        {130, y}, kMagenta);
-                y -= kSlotGap;
-            }
+            std::vector<std::string> pieces;
+            for (const json& slot : slots)
+                pieces.push_back(jsonStr(slot, "name") + "(" + jsonStr(slot, "needlevel") + STRING.text("equire") + ")");
+            lineUp<std::string>(typeName(), area, kSet, pieces, [](engine::ui::Widget& row, const std::string& piece) {
+                setText(kit::partOf<Text>(row), piece);
+            });
             break;
         }
         case vip::GiftKind::Hero: {
@@ -234,14 +258,18 @@ void VipSystemLayer::fillGift(engine::Node& area, int n, const json& e) {
                 }
                 addText(area, "hero_star", STRING.text("star") + ":", {20, 40});
                 const long long stars = std::clamp<long long>(jsonInt(first, "star"), 0, 10);
-                for (long long s = 0; s < stars; ++s)
-                    addPicture(area, "star_" + std::to_string(s + 1), "star.png", {90 + 28.0f * s, 40}, 0.6f);
+                lineUp<int>(typeName(), area, kStar, std::vector<int>(static_cast<size_t>(stars)),
+                            [](engine::ui::Widget&, const int&) {});
             } else if (jsonInt(first, "gettype") == 2) {
                 addPicture(area, "gift_box", "vip_gift_box.png", {60, h - 60});
                 addText(area, "hero_had", fill(STRING.text("you_had_get_this_hero"), jsonStr(first, "generalname")),
                         {130, h - 30});
                 addText(area, "change_to", STRING.text("reward_change_to"), {130, h - 65});
-                slotLine(area, "rune", vip::runeIcon(jsonGet(first, "jadetype")), jsonStr(first, "jadenum"), {150, h - 100});
+                const Reward rune{vip::runeIcon(jsonGet(first, "jadetype")), jsonStr(first, "jadenum")};
+                kit::buildRows<Reward>(typeName(), kSlot, {rune}, [&area, h](engine::ui::Widget& row, const Reward& r, size_t) {
+                    drawReward(row, r);
+                    layParts(row, area, {150, h - 100}, "rune");
+                });
                 addText(area, "back_80", STRING.text("back_80_percent"), {130, h - 135});
             }
             break;

@@ -21,9 +21,13 @@ public:
     static inline const kit::RowKind kPage = {"vip/vip_page.json",
                                               {"title_left", "title_right", "left_col", "gift_area", "claim"},
                                               "vip_page_"};
+    // A gift's lines, each a row laid on the gift area itself: a reward's icon and amount, a set
+    // piece, a star. A row's size is the step to the next one.
+    static inline const kit::RowKind kSlot = {"vip/gift_slot.json", {"icon", "num"}, "slot_"};
+    static inline const kit::RowKind kSet = {"vip/gift_set.json", {}, "set_"};
+    static inline const kit::RowKind kStar = {"vip/gift_star.json", {}, "star_"};
     static constexpr float kRowHeight = 25;
     static constexpr float kColumnWidth = 378;
-    static constexpr float kSlotGap = 35;
     static constexpr float kBarTime = 0.5f;
     static const std::vector<std::string> kWidgets;
     const char* typeName() const override { return "VipSystemLayer"; }
