@@ -35,13 +35,20 @@ engine::ui::WidgetPtr cellRow(const std::string& screen, const RowKind& kind, en
 
 std::vector<engine::NodePtr> spreadRow(const std::string& screen, const RowKind& kind, engine::Node& parent,
                                        const std::string& prefix) {
-    std::vector<engine::NodePtr> parts;
     engine::ui::WidgetPtr row = loadCheckedRow(screen, kind, 1);
-    if (!row) return parts;
-    const std::vector<engine::NodePtr> children = row->getChildren();
+    if (!row) return {};
+    return moveParts(*row, parent, {0, 0},
+                     [&prefix](const engine::Node&, size_t n) { return prefix + std::to_string(n); });
+}
+
+std::vector<engine::NodePtr> moveParts(engine::Node& row, engine::Node& parent, engine::Vec2 by,
+                                       const std::function<std::string(const engine::Node& part, size_t n)>& name) {
+    std::vector<engine::NodePtr> parts;
+    const std::vector<engine::NodePtr> children = row.getChildren();
     for (const engine::NodePtr& part : children) {
-        row->removeChild(part.get());
-        part->setName(prefix + std::to_string(parts.size() + 1));
+        row.removeChild(part.get());
+        part->setName(name(*part, parts.size() + 1));
+        part->setPosition(part->getPosition() + by);
         parent.addChild(part);
         parts.push_back(part);
     }

@@ -48,6 +48,10 @@ engine::ui::WidgetPtr cellRow(const std::string& screen, const RowKind& kind, en
 // load.
 std::vector<engine::NodePtr> spreadRow(const std::string& screen, const RowKind& kind, engine::Node& parent,
                                        const std::string& prefix);
+// The children of `row` moved onto `parent`, each `by` further than the layout put it and named
+// `name(part, n)` (n from 1, in drawing order).
+std::vector<engine::NodePtr> moveParts(engine::Node& row, engine::Node& parent, engine::Vec2 by,
+                                       const std::function<std::string(const engine::Node& part, size_t n)>& name);
 // The first child of `row` that is a T: a part a row layout leaves unnamed, as the screen always
 // has (a name would be a new node for scripts to see).
 template <class T>

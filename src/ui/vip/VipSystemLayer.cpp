@@ -59,13 +59,9 @@ engine::ui::ImageView* addPicture(engine::Node& parent, const std::string& name,
 // A built row's parts moved onto `area`, the row's corner at `at`: a part the layout names is
 // called <name>_<part>, an unnamed one `name` itself, as the page has always named them.
 void layParts(engine::ui::Widget& row, engine::Node& area, engine::Vec2 at, const std::string& name) {
-    const std::vector<engine::NodePtr> parts = row.getChildren();
-    for (const engine::NodePtr& part : parts) {
-        row.removeChild(part.get());
-        part->setName(part->getName().empty() ? name : name + "_" + part->getName());
-        part->setPosition(part->getPosition() + at);
-        area.addChild(part);
-    }
+    kit::moveParts(row, area, at, [&name](const engine::Node& part, size_t) {
+        return part.getName().empty() ? name : name + "_" + part.getName();
+    });
 }
 
 // Rows of `kind`, one an entry, laid on `area`: the first where its layout puts it, each next one
