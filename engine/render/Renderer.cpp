@@ -47,6 +47,14 @@ constexpr size_t kLookAhead = 48;
 // A change cut around what stays unmoved is left whole past this many pieces.
 constexpr size_t kMaxPieces = 16;
 
+// A size within this much of a whole number of pixels is that number: the float error of a
+// far-scrolled list's corners must not cut a row a pixel short in one frame and not the next.
+constexpr float kWholeSize = 1e-3f;
+float wholeIfNear(float size) {
+    const float whole = std::round(size);
+    return std::fabs(size - whole) < kWholeSize ? whole : size;
+}
+
 #ifdef __EMSCRIPTEN__
 // Shows RGBA pixels in the page's canvas. The image is a view on the module's memory, made
 // again only when that memory has grown or the pixels moved.
@@ -1278,8 +1286,10 @@ void Renderer::replay(const Command& c, const PixelRect* clip) {
             SDL_SetTextureAlphaMod(t, k.a);
             SDL_Rect s{c.src[0], c.src[1], c.src[2], c.src[3]};
             SDL_FRect d{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+            const bool cut = c.clipped && c.tex->opaque() && k.a == 255 &&
+                             !contains(c.clip, {int(d.x), int(d.y), int(d.w), int(d.h)});
             if (!c.flipV && int(c.degrees / 360) == c.degrees / 360 &&
-                copyStretched(*c.tex, t, s, d, c.blend != SDL_BLENDMODE_NONE, k, c.stretchKept))
+                copyStretched(*c.tex, t, s, d, c.blend != SDL_BLENDMODE_NONE, k, c.stretchKept, cut))
                 return;
             SDL_RenderCopyExF(renderer_, t, &s, &d, c.degrees, nullptr, c.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;
@@ -1330,6 +1340,19 @@ bool Renderer::outOfView(const Rect& world) const {
     return x1 < cx0 - kSlack || x0 > cx1 + kSlack || y1 < cy0 - kSlack || y0 > cy1 + kSlack;
 }
 
+Affine Renderer::onWholePixels(const Affine& world) const {
+    if (world.b != 0 || world.c != 0 || view_.scale <= 0) return world;
+    // A quarter pixel past the whole one: what lies a whole or a half point from the origin is
+    // then rounded (and cut down to a whole pixel) the same way wherever the origin is, despite
+    // the float error of a far-scrolled content.
+    constexpr float kPast = 0.25f;
+    const Vec2 at = view_.toDevice({world.tx, world.ty});
+    Affine snapped = world;
+    snapped.tx += (std::round(at.x - kPast) + kPast - at.x) / view_.scale;
+    snapped.ty -= (std::round(at.y - kPast) + kPast - at.y) / view_.scale;
+    return snapped;
+}
+
 void Renderer::present() {
     flush();
 #ifdef __EMSCRIPTEN__
@@ -1350,7 +1373,7 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     Vec2 u = br - bl, v = tl - bl;
     ++drawCalls_;
     float dot = u.x * v.x + u.y * v.y;
-    float lu = u.length(), lv = v.length();
+    float lu = wholeIfNear(u.length()), lv = wholeIfNear(v.length());
     if (lu < kEps || lv < kEps) return;
     Command c;
     c.tex = &tex;
@@ -1391,31 +1414,31 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
             // Across the target's edge a stretch is made apart and then copied unscaled.
             c.exact = (placed.w == src.w && placed.h == src.h) || acrossEdge;
             c.placed = placed;
-            // An opaque stretch that nothing clips is drawn from a kept stretch too: then it may
-            // be clipped like an unscaled copy. A small one is made at once (icons pulse in size);
-            // a large one from the second time its size is asked, so a panel growing frame by
-            // frame makes no stretches.
+            // An opaque stretch is drawn from a kept stretch too: then it may be clipped like an
+            // unscaled copy. A small one is made at once (icons pulse in size); a large one from
+            // the second time its size is asked, so a panel growing frame by frame makes no
+            // stretches. An opaque one that a clip cuts is its whole stretch clipped all the same
+            // (see copyStretched). A tinted one is its kept stretch tinted (SDL samples first, then
+            // tints); only an untinted one is kept as pixels for the renderer to copy itself.
             const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
-            if (!c.exact && unblended && white && target_ && software_ &&
-                (clips_.empty() || contains(clips_.back(), placed))) {
-                SDL_ScaleMode scale = SDL_ScaleModeNearest;
-                const bool small = long(placed.w) * placed.h * kSmallStretchShare <= long(tw) * th;
-                // Kept as pixels where the renderer copies it itself.
-                c.stretchKept = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest &&
-                                (blendsInPlace()
-                                     ? tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr
-                                     : tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr);
+            const bool inTarget = placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= tw && placed.y + placed.h <= th;
+            SDL_ScaleMode scale = SDL_ScaleModeNearest;
+            const bool nearest = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest;
+            const bool small = long(placed.w) * placed.h * kSmallStretchShare <= long(tw) * th;
+            if (!c.exact && unblended && target_ && software_ && nearest) {
+                c.stretchKept =
+                    white && blendsInPlace()
+                        ? tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr
+                        : tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr;
                 c.exact = c.stretchKept;
             }
-            // A blended stretch inside the target that nothing clips: kept as pixels, blended by
-            // the renderer itself (SDL scales first, then blends, the same way).
-            const bool inTarget = placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= tw && placed.y + placed.h <= th;
-            if (!c.exact && !unblended && white && target_ && software_ && opaqueFast_ && inTarget && placed.w > 0 &&
-                placed.h > 0 && (clips_.empty() || contains(clips_.back(), placed)) && blendsInPlace()) {
-                SDL_ScaleMode scale = SDL_ScaleModeNearest;
-                const bool small = long(placed.w) * placed.h * kSmallStretchShare <= long(tw) * th;
-                c.stretchKept = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest &&
-                                tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small);
+            // A blended stretch inside the target that nothing clips: kept, blended by the
+            // renderer itself when untinted (SDL scales first, then blends, the same way).
+            if (!c.exact && !unblended && target_ && software_ && opaqueFast_ && inTarget && placed.w > 0 &&
+                placed.h > 0 && (clips_.empty() || contains(clips_.back(), placed)) && nearest && blendsInPlace()) {
+                c.stretchKept =
+                    white ? tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr
+                          : tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr;
                 c.exact = c.stretchKept;
             }
             // A picture of one colour, opaque and untinted, is a fill wherever it lands.
@@ -1460,8 +1483,13 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
     enqueue(c);
 }
 bool Renderer::copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended,
-                             Color4B tint, bool inside) {
-    if (!software_ || !opaqueFast_) return false;
+                             Color4B tint, bool inside, bool cut) {
+    // SDL scales a clipped copy from the part of the picture the clip leaves, rounded, so the
+    // pixels it shows would slide as a list scrolls it under its clip. An opaque one cut by a clip
+    // is drawn here as its whole stretch, clipped, with the shortcuts or without: the way SDL
+    // draws one that the target's edge cuts, and a hardware renderer any. (A translucent one is
+    // left to SDL: its blending of an unscaled copy rounds apart from that of a scaled one.)
+    if (!software_ || (!opaqueFast_ && !cut)) return false;
     // The software renderer's own rounding of the copy's rectangle.
     const int x = int(d.x), y = int(d.y), w = int(d.w), h = int(d.h);
     if (w == s.w && h == s.h) return false;
@@ -1469,18 +1497,29 @@ bool Renderer::copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, co
     // stretch when nothing clips it and it is unblended and unmodulated); across an edge it
     // scales the whole picture into a scratch surface every time, and that scratch is kept here.
     const int tw = int(view_.device.width), th = int(view_.device.height);
-    if (!inside && x >= 0 && y >= 0 && x + w <= tw && y + h <= th) return false;
+    const bool inTarget = x >= 0 && y >= 0 && x + w <= tw && y + h <= th;
+    if (!inside && !cut && inTarget) return false;
     // A stretch far larger than the screen is not worth keeping in memory.
     if (double(w) * h > kMaxStretchScreens * double(tw) * th) return false;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(t, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
-    SDL_Texture* pre = tex.stretched(renderer_, s.x, s.y, s.w, s.h, w, h, inside);
+    SDL_Texture* pre = opaqueFast_ && (inside || !inTarget) ? tex.stretched(renderer_, s.x, s.y, s.w, s.h, w, h, inside) : nullptr;
+    // Cut and not kept (the first time, or no shortcuts): one made for this draw alone.
+    SDL_Texture* once = nullptr;
+    if (!pre && cut) {
+        if (SDL_Surface* made = tex.stretchOnce(s.x, s.y, s.w, s.h, w, h)) {
+            once = SDL_CreateTextureFromSurface(renderer_, made);
+            SDL_FreeSurface(made);
+        }
+        pre = once;
+    }
     if (!pre) return false;
     SDL_SetTextureBlendMode(pre, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(pre, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(pre, tint.a);
     SDL_FRect whole{d.x, d.y, float(w), float(h)};
     SDL_RenderCopyF(renderer_, pre, nullptr, &whole);
+    if (once) SDL_DestroyTexture(once);
     return true;
 }
 
@@ -1492,7 +1531,8 @@ void Renderer::fillQuad(const Vec2 quad[4], Color4B color) {
     Command c;
     c.color = color;
     if (std::fabs(bl.y - br.y) < kEps && std::fabs(bl.x - tl.x) < kEps) {
-        SDL_FRect r{std::min(bl.x, br.x), std::min(tl.y, bl.y), std::fabs(br.x - bl.x), std::fabs(bl.y - tl.y)};
+        SDL_FRect r{std::min(bl.x, br.x), std::min(tl.y, bl.y), wholeIfNear(std::fabs(br.x - bl.x)),
+                    wholeIfNear(std::fabs(bl.y - tl.y))};
         const bool unblended = opaqueFast_ && color.a == 255;
         c.kind = Command::Kind::Fill;
         c.blend = unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;

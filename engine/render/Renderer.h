@@ -110,6 +110,9 @@ public:
     // True when a world-space (design points) box cannot reach any pixel inside the current
     // clip, or the screen when nothing clips.
     bool outOfView(const Rect& world) const;
+    // An upright transform moved by less than a pixel so that its origin lands on a whole device
+    // pixel (a quarter past it); any other as it is.
+    Affine onWholePixels(const Affine& world) const;
 
 private:
     // One queued draw, with all the state SDL needs to make it.
@@ -207,9 +210,10 @@ private:
     PixelRect reachOf(float x0, float y0, float x1, float y1) const;
     PixelRect withinClip(PixelRect r) const;
     // An upright stretched copy drawn from the picture's kept stretch; false when it must not be.
-    // inside: a stretch inside the target, drawn from its kept stretch (made now when missing).
+    // inside: a stretch inside the target, drawn from its kept stretch (made now when missing);
+    // cut: one that its clip cuts.
     bool copyStretched(Texture& tex, SDL_Texture* t, const SDL_Rect& s, const SDL_FRect& d, bool blended, Color4B tint,
-                       bool inside);
+                       bool inside, bool cut);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;

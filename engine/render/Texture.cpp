@@ -35,7 +35,19 @@ Texture::Shape readShape(const SDL_Surface* s, int x0, int y0, int w, int h) {
     auto row = [&](int y) {
         return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + long(y0 + y) * s->pitch) + x0;
     };
-    // The largest opaque rectangle: per row, the largest under the histogram of opaque runs
+    // An opaque part (every stretch of an opaque picture) is its own largest opaque rectangle.
+    bool opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+        const uint32_t* px = row(y);
+        uint32_t all = 0xFF000000u;
+        for (int x = 0; x < w; ++x) all &= px[x];
+        opaque = (all >> 24) == 0xFF;
+    }
+    if (opaque) {
+        shape.opaqueW = w;
+        shape.opaqueH = h;
+    }
+    // Else the largest opaque rectangle: per row, the largest under the histogram of opaque runs
     // ending there.
     std::vector<int> height(size_t(w) + 1, 0), stack;
     // Per column from the second: the same as the one before it in every row.
@@ -44,11 +56,27 @@ Texture::Shape readShape(const SDL_Surface* s, int x0, int y0, int w, int h) {
     int bestRun = 0, bestRunAt = 0, run = 0;
     for (int y = 0; y < h; ++y) {
         const uint32_t* px = row(y);
-        for (int x = 0; x < w; ++x) height[size_t(x)] = (px[x] >> 24) == 0xFF ? height[size_t(x)] + 1 : 0;
         for (int x = 1; x < w; ++x)
             if (px[x] != px[x - 1]) sameColumn[size_t(x)] = 0;
+        int lowest = opaque ? 0 : h, highest = 0;
+        for (int x = 0; x < w && !opaque; ++x) {
+            const int tall = (px[x] >> 24) == 0xFF ? height[size_t(x)] + 1 : 0;
+            height[size_t(x)] = tall;
+            lowest = std::min(lowest, tall);
+            highest = std::max(highest, tall);
+        }
+        // A row of equal heights holds one rectangle, the whole width; one of none holds none.
+        if (lowest == highest && highest > 0 && long(highest) * w > best) {
+            best = long(highest) * w;
+            shape.opaqueX = 0;
+            shape.opaqueY = y - highest + 1;
+            shape.opaqueW = w;
+            shape.opaqueH = highest;
+        }
         stack.clear();
-        for (int x = 0; x <= w; ++x) {
+        // No rectangle ending in this row can be larger than its tallest run across the width.
+        const bool beatable = !opaque && lowest != highest && long(highest) * w > best;
+        for (int x = 0; x <= w && beatable; ++x) {
             while (!stack.empty() && height[size_t(stack.back())] >= height[size_t(x)]) {
                 const int tall = height[size_t(stack.back())];
                 stack.pop_back();
@@ -237,6 +265,12 @@ SDL_Surface* Texture::stretchedPixels(SDL_Renderer* r, int srcX, int srcY, int s
     if (!s->seen) return nullptr;
     s->seen = false;
     return s->surface = makeStretch(key);
+}
+
+SDL_Surface* Texture::stretchOnce(int srcX, int srcY, int srcW, int srcH, int w, int h) const {
+    if (!surface_ || w <= 0 || h <= 0) return nullptr;
+    const int key[6] = {srcX, srcY, srcW, srcH, w, h};
+    return makeStretch(key);
 }
 
 Texture::Shape Texture::shapeOf(int srcX, int srcY, int srcW, int srcH) {

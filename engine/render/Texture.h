@@ -42,6 +42,8 @@ public:
     SDL_Texture* stretched(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);
     // The same stretch kept as pixels, for the renderer to blend itself (same rules).
     SDL_Surface* stretchedPixels(SDL_Renderer* r, int srcX, int srcY, int srcW, int srcH, int w, int h, bool now = false);
+    // The same stretch made for one draw, not kept: the caller frees it. Null when it cannot be made.
+    SDL_Surface* stretchOnce(int srcX, int srcY, int srcW, int srcH, int w, int h) const;
     // What a part of the picture is made of, for drawing again only what a move changes: its
     // largest rectangle of fully opaque pixels, and the widest runs of columns over which each
     // row keeps one value, and of rows over which each column does. In the part's own pixels;

@@ -476,6 +476,7 @@ void Node::visitNode(Renderer& r, const Affine& parentWorld, uint8_t parentOpaci
                      bool asContainedChild) {
     if (!visible_) return;
     Affine world = parentWorld * getNodeToParentTransform();
+    if (wholePixels_) world = r.onWholePixels(world);
     // A box of no size says nothing about where its children are.
     if (asContainedChild && culling_ && size_.width > 0 && size_.height > 0 &&
         r.outOfView(world.hull(Rect(0, 0, size_.width, size_.height))))

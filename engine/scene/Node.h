@@ -178,6 +178,10 @@ public:
     // outside a child's box is not offered to anything it holds.
     void setChildrenContained(bool on) { childrenContained_ = on; }
     bool areChildrenContained() const { return childrenContained_; }
+    // Drawn with its origin on a whole device pixel (moved by less than one): a scrolled list's
+    // content then moves by whole pixels, every part of it by the same number, and the renderer
+    // can move the pixels it kept. Where it is and what it hits are unchanged.
+    void setDrawnOnWholePixels(bool on) { wholePixels_ = on; }
     uint8_t drawOpacity() const { return drawOpacity_; }
     Color3B drawColor() const { return drawColor_; }
 
@@ -261,6 +265,7 @@ private:
 
     bool culling_ = true;
     bool childrenContained_ = false;
+    bool wholePixels_ = false;
     unsigned long childGeometry_ = 0;  // changes when a child's box changes (contained children only)
     bool hasListeners_ = false;  // the dispatcher holds a listener for it
     bool contentStale_ = false;

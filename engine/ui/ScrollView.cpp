@@ -25,6 +25,7 @@ ScrollView::ScrollView() : inner_(Layout::create()) {
     inner_->setName("");
     // Items out of the view's clip are skipped whole when drawing.
     inner_->setChildrenContained(true);
+    inner_->setDrawnOnWholePixels(true);
     Node::addChild(inner_);
     setTouchEnabled(true);
     setClippingEnabled(true);

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -307,6 +308,57 @@ TEST_P(ShiftedScrollingTest, LeavesThePixelsTheWholeFrameMakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShiftedScrollingTest, ::testing::ValuesIn(kCityCases), cityCaseName);
+
+// A list of rows on stretched pictures (opaque, tinted, faded) on a plain ground, beside a
+// textured picture, dragged by fractions of a point as a finger drags it: its rows are drawn on
+// whole pixels, so the kept pixels move with them, and its clip cuts the rows at its edges the
+// same way wherever they are.
+struct Shelf {
+    ScenePtr scene = Scene::create();
+    std::shared_ptr<ui::ListView> list = ui::ListView::create();
+
+    Shelf() {
+        scene->addChild(LayerColor::create(Color4B(200, 180, 140, 255), 1136, 768));
+        scene->addChild(sprite(200, 150, {150, 650}));
+        list->setContentSize({520, 420});
+        list->setPosition(Vec2(300, 160));
+        list->setItemsMargin(8);
+        for (int i = 0; i < 30; ++i) {
+            auto row = Node::create();
+            row->setContentSize({500, 110});
+            auto backing = sprite(64, 48, {250, 55});
+            backing->setScale(500 / 64.f, 110 / 48.f);
+            row->addChild(backing);
+            auto tinted = sprite(40, 40, {60, 55}, 2.2f);
+            tinted->setColor(Color3B(150, 150, 150));
+            row->addChild(tinted);
+            row->addChild(sprite(30, 30, {200, 55}, 1.7f, 180));
+            auto label = ui::Text::create("第" + std::to_string(i) + "行", "", 22);
+            label->setPosition(Vec2(380, 55));
+            row->addChild(label);
+            list->pushBackCustomItem(row);
+        }
+        list->doLayout();
+        scene->addChild(list);
+    }
+    void drag(float by) { list->setInnerContainerPosition(list->getInnerContainerPosition() + Vec2(0, by)); }
+};
+
+using ShelfChange = MoveStep<Shelf>;
+
+TEST(ShiftedScrolling, AListDraggedByFractionsMovesItsKeptPixels) {
+    Shelf s;
+    // Drawn again without the move, the whole list would be: a quarter of the target.
+    const std::vector<ShelfChange> changes = {
+        // A large stretch is kept from its second frame.
+        {"shown a frame", [](Shelf&) {}, 1, std::nullopt},
+        {"up by a fraction", [](Shelf& s) { s.drag(9.3f); }, 0.05, std::nullopt},
+        {"up again", [](Shelf& s) { s.drag(9.4f); }, 0.05, std::nullopt},
+        {"a row cut at each edge", [](Shelf& s) { s.drag(61.7f); }, 0.1, std::nullopt},
+        {"down", [](Shelf& s) { s.drag(-7.6f); }, 0.05, std::nullopt},
+    };
+    expectSameAsWhole(s, changes);
+}
 
 // A town of flat pictures, as the stand-in art draws one: a one-colour ground (or a textured one,
 // so the kept pixels must move), framed boxes whose rows and columns repeat between their borders

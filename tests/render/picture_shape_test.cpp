@@ -45,6 +45,9 @@ const ShapeCase kShapes[] = {
     {"every_pixel_differs", 6, 4, [](int x, int y) { return 0xFF000000u | uint32_t(x * 7 + y * 50); }, {0, 0, 0, 0},
      {0, 0, 6, 4, 0, 0, 0, 0}},
     {"all_clear", 5, 5, [](int, int) { return 0u; }, {0, 0, 0, 0}, {0, 0, 0, 0, 0, 5, 0, 5}},
+    // A full-width band on top of a post: the post, taller than the band is wide, is the larger.
+    {"band_on_a_post", 10, 12, [](int x, int y) { return y < 2 || x < 3 ? 0xFF405060u : 0u; }, {0, 0, 0, 0},
+     {0, 0, 3, 12, 3, 10, 2, 12}},
     // A part is read on its own: the rim's corner alone has no opaque pixel.
     {"part_of_a_picture", 20, 12, [](int x, int y) { return rimmed(x, y, 20, 12); }, {0, 0, 3, 3},
      {0, 0, 0, 0, 0, 0, 0, 0}},

@@ -70,6 +70,39 @@ NodePtr serverList() {
     return list;
 }
 
+// Rows on stretched pictures, opaque, tinted and faded, in a list scrolled by a fraction so that
+// its clip cuts the rows at both of its edges.
+NodePtr stretchedList() {
+    auto list = ListView::create();
+    list->setContentSize({500, 380});
+    list->setPosition(300, 200);
+    list->setItemsMargin(8);
+    struct Look {
+        Vec2 at;
+        float scaleX, scaleY;
+        Color3B tint;
+        uint8_t opacity;
+    };
+    const Look looks[] = {{{240, 55}, 480 / 64.f, 110 / 48.f, Color3B::white(), 255},
+                          {{70, 55}, 1.7f, 1.9f, Color3B(150, 150, 150), 255},
+                          {{220, 55}, 2.3f, 1.3f, Color3B::white(), 150},
+                          {{380, 55}, 1.9f, 2.1f, Color3B(90, 200, 140), 190}};
+    for (int i = 0; i < 12; ++i) {
+        auto row = Node::create();
+        row->setContentSize({480, 110});
+        for (const Look& look : looks) {
+            auto picture = opaqueSprite(look.at, look.scaleX, look.scaleY);
+            picture->setColor(look.tint);
+            picture->setOpacity(look.opacity);
+            row->addChild(picture);
+        }
+        list->pushBackCustomItem(row);
+    }
+    list->doLayout();
+    list->setInnerContainerPosition({0, -(list->getInnerContainerSize().height - 380) + 137.3f});
+    return list;
+}
+
 // Opaque and translucent pictures in every way a sprite can be drawn, some partly off screen.
 NodePtr artBoard() {
     auto board = Node::create();
@@ -205,6 +238,7 @@ const Screen kScreens[] = {
     {"try_play", [] { return layoutScreen("login/try_play.json"); }, true},
     {"long_server_list", serverList, true},
     {"long_server_list_on_clear", serverList, false},
+    {"stretched_list", stretchedList, true},
     {"art_board", artBoard, false},
     {"art_board_on_backdrop", artBoard, true},
 };
