@@ -1,6 +1,7 @@
 // HttpManager: every exchange with a server. POSTs a request, decodes the JSON reply (a long one
-// on the worker thread, where the client asks for it) and hands it to the caller on the main thread; owns the reactions shared by the whole client: the
-// wait spinner, the network-failure hint and the loss of the session (status 403).
+// on the worker thread, where the client asks for it) and hands it to the caller on the main
+// thread; owns the reactions shared by the whole client: the wait spinner, the network-failure
+// hint and the loss of the session (status 403).
 #pragma once
 
 #include <functional>

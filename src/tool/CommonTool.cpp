@@ -1,6 +1,7 @@
 #include "tool/CommonTool.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -73,17 +74,11 @@ size_t table_num(const json& obj) {
     const size_t most = entries.size();
     std::vector<bool> present(most + 1, false);
     for (const auto& [key, value] : entries) {
-        if (key.empty() || key.size() > 19 || key[0] < '1' || key[0] > '9') continue;
+        if (key.empty() || key[0] == '0') continue;
         size_t v = 0;
-        bool digits = true;
-        for (char c : key) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            v = v * 10 + static_cast<size_t>(c - '0');
-        }
-        if (digits && v <= most) present[v] = true;
+        const char* end = key.data() + key.size();
+        const auto [at, error] = std::from_chars(key.data(), end, v);
+        if (error == std::errc() && at == end && v <= most) present[v] = true;
     }
     size_t n = 0;
     while (n < most && present[n + 1]) ++n;
