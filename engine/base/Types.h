@@ -82,6 +82,7 @@ struct Affine {
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
     static Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    bool operator==(const Affine&) const = default;
     // The upright box around a rectangle after this transform.
     Rect hull(const Rect& r) const {
         Vec2 p[4] = {apply(r.origin), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),

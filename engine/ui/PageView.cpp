@@ -20,10 +20,10 @@ long PageView::clampIndex(long index) const {
 }
 
 namespace {
-// In pages: unmade pages this near the view are made, and the ones made for the view alone are
-// let go beyond this.
-constexpr float kReach = 1;
+// In pages: the ones made for the view alone are let go beyond this.
 constexpr float kKeep = 3;
+// A view at rest on a page may sit a float's error off it; that shows no neighbour.
+constexpr float kSlack = 1e-3f;
 }  // namespace
 
 void PageView::addPage(const WidgetPtr& page) { insertPage(page, pages_.size()); }
@@ -98,14 +98,16 @@ void PageView::fillView() {
     const float at = -getInnerContainerPosition().x / width;
     for (size_t i = 0; i < pages_.size(); ++i) {
         const float page = float(i);
-        if (page + 1 > at - kReach && page < at + 1 + kReach) {
+        // Only what the view shows is made: a swipe makes the page it uncovers in the frame that
+        // first shows it, and a long book opens and closes with its one page.
+        if (page + 1 > at + kSlack && page < at + 1 - kSlack) {
             make(i, false);
         } else if (pages_[i] && lazy_[i].make && !lazy_[i].kept && !isDragging() &&
                    (page + 1 < at - kKeep || page > at + 1 + kKeep)) {
             WidgetPtr gone = std::move(pages_[i]);
             pages_[i] = nullptr;
             gone->removeFromParent();
-                }
+        }
     }
     if (isDragging()) viewMoved_ = true;
 }

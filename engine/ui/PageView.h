@@ -28,9 +28,9 @@ public:
     using Maker = std::function<WidgetPtr()>;
 
     void addPage(const WidgetPtr& page);
-    // A page made when it is needed: when it comes within a page of the view, or is asked for by
-    // its place (getPage) or by a name the finder places on it (found by findWidget before it is
-    // made). Pages made for the view alone are let go again when the view is far from them.
+    // A page made when it is needed: when it comes into the view, or is asked for by its place
+    // (getPage) or by a name the finder places on it (found by findWidget before it is made).
+    // Pages made for the view alone are let go again when the view is far from them.
     void addLazyPage(Maker make);
     // Which lazy page (from 0) holds `name`, by rule; nullopt for a name no page holds.
     using Finder = std::function<std::optional<size_t>(const std::string& name)>;

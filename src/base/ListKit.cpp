@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 
@@ -113,19 +114,99 @@ bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowK
 namespace {
 constexpr const char* kDarkDot = "common_circle0.png";
 constexpr const char* kLitDot = "common_circle1.png";
+// Points around a dot's place that count as the dot when asking whether it can be seen.
+constexpr float kDotReach = 64;
+
+// The dots of a long page view: one a page, each made when it comes into view or is asked for
+// by name, so that a roster of a thousand pages opens and closes with the few dots the screen
+// shows. The made ones lie in order and follow the row's opacity (a fade of the screen).
+class PageDots : public engine::Node {
+public:
+    PageDots(std::vector<engine::Vec2> places, int z, size_t shown)
+        : places_(std::move(places)), made_(places_.size(), nullptr), z_(z), shown_(shown) {}
+    const char* typeName() const override { return "PageDots"; }
+    std::string describe() const override { return "dots=" + std::to_string(places_.size()); }
+
+    engine::Node* childOnDemand(const std::string& name) override {
+        const size_t n = numberAfter(name, "dot_");
+        return n >= 1 && n <= places_.size() ? make(n) : nullptr;
+    }
+
+    void setOpacity(uint8_t o) override {
+        Node::setOpacity(o);
+        for (const engine::NodePtr& dot : made_)
+            if (dot) dot->setOpacity(o);
+    }
+
+    // Dot `page` lit and the others of the first `count` dark, those made later too.
+    void light(size_t count, size_t page) {
+        count_ = std::min(count, places_.size());
+        lit_ = page;
+        for (size_t n = 1; n <= count_; ++n)
+            if (engine::Node* dot = made(n)) setFrame(dot, n == lit_ ? kLitDot : kDarkDot);
+    }
+
+protected:
+    void beforeChildren(engine::Renderer& r, const engine::Affine& world) override {
+        // The dots stand still on the row: what can be seen changes only when the row moves.
+        if (looked_ && world == lookedFrom_) return;
+        looked_ = true;
+        lookedFrom_ = world;
+        const size_t shown = std::min(shown_, places_.size());
+        for (size_t n = 1; n <= shown; ++n) {
+            if (made(n)) continue;
+            const engine::Vec2 at = places_[n - 1];
+            const engine::Rect box(at.x - kDotReach, at.y - kDotReach, 2 * kDotReach, 2 * kDotReach);
+            if (!r.outOfView(world.hull(box))) make(n);
+        }
+    }
+
+private:
+    // A dot a screen took away is made again.
+    engine::Node* made(size_t n) const {
+        const engine::NodePtr& dot = made_[n - 1];
+        return dot && dot->getParent() == this ? dot.get() : nullptr;
+    }
+
+    engine::Node* make(size_t n) {
+        if (engine::Node* dot = made(n)) return dot;
+        auto dot = engine::ui::ImageView::create(n <= count_ && n == lit_ ? kLitDot : kDarkDot,
+                                                 engine::ui::TextureResType::Plist);
+        dot->setName("dot_" + std::to_string(n));
+        dot->setPosition(places_[n - 1]);
+        dot->setLocalZOrder(z_);
+        if (n > shown_) dot->setVisible(false);
+        if (getOpacity() != 255) dot->setOpacity(getOpacity());
+        engine::Node* after = nullptr;
+        for (size_t k = n + 1; k <= made_.size() && !after; ++k) after = made(k);
+        addChildBefore(dot, after);
+        made_[n - 1] = dot;
+        return dot.get();
+    }
+
+    std::vector<engine::Vec2> places_;
+    std::vector<engine::NodePtr> made_;  // by number
+    int z_;
+    size_t shown_;
+    size_t count_ = 0, lit_ = 0;
+    bool looked_ = false;
+    engine::Affine lookedFrom_;
+};
 }  // namespace
 
 void addPageDots(engine::Node& holder, size_t pages, const std::function<engine::Vec2(size_t n)>& at, int z, size_t shown) {
-    for (size_t n = 1; n <= pages; ++n) {
-        auto dot = engine::ui::ImageView::create(kDarkDot, engine::ui::TextureResType::Plist);
-        dot->setName("dot_" + std::to_string(n));
-        dot->setPosition(at(n));
-        if (n > shown) dot->setVisible(false);
-        holder.addChild(dot, z);
-    }
+    std::vector<engine::Vec2> places;
+    places.reserve(pages);
+    for (size_t n = 1; n <= pages; ++n) places.push_back(at(n));
+    holder.addChild(std::make_shared<PageDots>(std::move(places), z, shown), z);
 }
 
 void lightPageDot(engine::Node& holder, size_t count, size_t page) {
+    for (const engine::NodePtr& child : holder.getChildren())
+        if (auto* dots = dynamic_cast<PageDots*>(child.get())) {
+            dots->light(count, page);
+            return;
+        }
     for (size_t n = 1; n <= count; ++n)
         setFrame(engine::ui::findWidget(&holder, "dot_" + std::to_string(n)), n == page ? kLitDot : kDarkDot);
 }

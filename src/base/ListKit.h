@@ -210,10 +210,11 @@ size_t fillListNow(engine::ui::ListView& list, const std::string& screen, const 
 bool fillPages(engine::ui::PageView& view, const std::string& screen, const RowKind& kind, size_t count,
                std::function<void(engine::ui::Widget& page, size_t number)> draw,
                std::function<size_t(const std::string& name)> holder);
-// The dots under a page view, one a page: "dot_1", "dot_2", … on `holder` at z-order `z`, dark,
-// dot n where `at(n)` puts it; those after the first `shown` are made hidden (a long bag keeps its
-// row short). The page shown is marked either by its dot lit (lightPageDot) or by one lit marker
-// over the dark dots, moved along as the page turns (addPageMarker).
+// The dots under a page view, one a page: "dot_1", "dot_2", … at z-order `z`, dark, dot n where
+// `at(n)` puts it, on a row of their own on `holder` (its dump line says "dots=N"). Each is made
+// when it comes into view or a lookup names it; those after the first `shown` are hidden (a long
+// bag keeps its row short). The page shown is marked either by its dot lit (lightPageDot) or by
+// one lit marker over the dark dots, moved along as the page turns (addPageMarker).
 void addPageDots(engine::Node& holder, size_t pages, const std::function<engine::Vec2(size_t n)>& at, int z = 0,
                  size_t shown = SIZE_MAX);
 // Dot `page` (from 1) lit, the other dots of the first `count` dark.

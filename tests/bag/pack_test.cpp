@@ -334,7 +334,10 @@ TEST_F(Bag, PagesFarFromTheViewAreLetGoButAChangedCellKeepsItsPage) {
     auto* view = dynamic_cast<engine::ui::PageView*>(node("pack/page_view"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->madePage(12), nullptr);  // the last page, not made at opening
-    ASSERT_NE(view->madePage(1), nullptr);   // the next one, made beside the view
+    EXPECT_EQ(view->madePage(1), nullptr);   // the next one, made when the view shows it
+    view->setCurPageIndex(1);
+    harness->run(0.2f);
+    ASSERT_NE(view->madePage(1), nullptr);
     view->setCurPageIndex(9);
     harness->run(0.2f);
     EXPECT_EQ(view->madePage(1), nullptr);

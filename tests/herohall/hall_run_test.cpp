@@ -32,6 +32,8 @@ TEST(SampleWorld, TheHeroBuildingsOpenTheirScreensAndTheirRequestsAreAnswered) {
           // The manual's building stands right of the screen: the city is dragged first.
           << "drag 700 150 300 150\nwait 2\ndrag 700 150 300 150\nwait 2\n"
           << "tap building_7\nwait HeroAchieveLayer\nwait 1\n"
+          // The tenth hero is on the second page: a swipe to the left turns to it.
+          << "drag HeroAchieveLayer/book_cell_3 HeroAchieveLayer/book_cell_1\nwait 1\n"
           << "dump " << (dir / "manual.txt").string() << "\n"
           << "tap HeroAchieveLayer/achieve_btn\nwait AchieveListDialog\nwait 1\n"
           << "tap AchieveListDialog/achieve_set_1/up_btn\nwait AchieveAffirmUpDialog\nwait 1\n"

@@ -102,6 +102,11 @@ TEST_F(Manual, OwnedHeroesAreOpaqueAndBadgedTheOthersFadedButTheirBonus) {
         {7, false, attrName("p_attack") + "+60"},
         {10, false, attrName("mingzhong") + "+2%"},
     };
+    // The tenth hero is on the second page: the player turns to it, and its fades run there.
+    auto* view = dynamic_cast<engine::ui::PageView*>(node(std::string(H) + "book_pages"));
+    ASSERT_NE(view, nullptr);
+    view->setCurPageIndex(1);
+    settleAll();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         const std::string cell = std::string(H) + "book_cell_" + std::to_string(c.cell) + "/";

@@ -3,6 +3,7 @@
 // tap that does nothing once its screen is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -339,7 +340,19 @@ TEST_F(ListKit, APageViewMakesPagesNearTheViewAndFindsACellOnAnUnmadePage) {
         }));
     harness_.step(1.0f / 60);
     EXPECT_EQ(view->pageCount(), kPages);
-    EXPECT_LE(drawn, 3u);
+    // At rest the view shows one page, and only that one is made; a drag makes the page it
+    // uncovers before the frame that first shows it is drawn.
+    EXPECT_EQ(drawn, 1u);
+    EXPECT_EQ(view->madePage(1), nullptr);
+    harness_.touchDown({150, 100});
+    harness_.touchMove({140, 100});
+    harness_.touchMove({120, 100});
+    EXPECT_EQ(view->madePage(1), nullptr);
+    harness_.step(1.0f / 60);
+    EXPECT_NE(view->madePage(1), nullptr);
+    EXPECT_EQ(drawn, 2u);
+    harness_.touchUp({120, 100});
+    harness_.run(0.5f);
     EXPECT_EQ(view->madePage(kPages - 1), nullptr);
     EXPECT_NE(view->dumpTree().find("pages=500"), std::string::npos);
 
@@ -362,7 +375,8 @@ TEST(PageDots, OneDotAPageAndOnlyThePageShownLit) {
         auto* dot = engine::ui::findWidgetAs<engine::ui::ImageView>(holder.get(), "dot_" + std::to_string(n));
         return dot ? dot->getVirtualRenderer()->file() : std::string("<none>");
     };
-    ASSERT_EQ(holder->getChildrenCount(), 4u);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_NE(holder->dumpTree().find("dots=4"), std::string::npos);
     engine::Node* third = engine::ui::findWidget(holder.get(), "dot_3");
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->getPosition(), engine::Vec2(30, 5));
@@ -385,6 +399,46 @@ TEST(PageDots, OneDotAPageAndOnlyThePageShownLit) {
     EXPECT_EQ(marker->getName(), "dot_marker");
     EXPECT_EQ(marker->getVirtualRenderer()->file(), lit);
     EXPECT_EQ(marker->getLocalZOrder(), 3);
+}
+
+// A row of five hundred dots, 40 points apart, on a 1136-point stage: the dots on the stage are
+// made at the first frame, the others when a lookup names them, each in its place and order, lit
+// or faded as the row is.
+TEST_F(ListKit, ALongDotRowMakesTheDotsInViewAndTheOthersWhenNamed) {
+    harness_.setDrawEveryFrame(true);
+    auto holder = engine::Node::create();
+    harness_.scene()->addChild(holder);
+    constexpr size_t kDots = 500, kShown = 480;
+    kit::addPageDots(*holder, kDots, [](size_t n) { return engine::Vec2{40.0f * static_cast<float>(n), 100}; }, 2, kShown);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    engine::Node* row = holder->getChildren().front().get();
+    EXPECT_EQ(row->getChildrenCount(), 0u);
+    harness_.step(1.0f / 60);
+    const size_t inView = row->getChildrenCount();
+    EXPECT_GE(inView, 28u);  // x 40 to 1120
+    EXPECT_LE(inView, 32u);
+    EXPECT_NE(holder->dumpTree().find("dots=500"), std::string::npos);
+
+    kit::lightPageDot(*holder, kDots, 450);
+    engine::Node* far = engine::ui::findWidget(holder.get(), "dot_450");
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->getPosition(), engine::Vec2(18000, 100));
+    EXPECT_EQ(far->getLocalZOrder(), 2);
+    EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(far)->getVirtualRenderer()->file(), "common_circle1.png");
+    EXPECT_FALSE(engine::ui::findWidget(holder.get(), "dot_490")->isVisible());
+    for (const char* none : {"dot_501", "dot_0", "dot_01", "dot_"}) EXPECT_EQ(engine::ui::findWidget(holder.get(), none), nullptr) << none;
+    ASSERT_NE(engine::ui::findWidget(holder.get(), "dot_200"), nullptr);
+    std::vector<size_t> order;
+    for (const auto& dot : row->getChildren()) order.push_back(kit::numberAfter(dot->getName(), "dot_"));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(order.size(), inView + 3);
+
+    // A fade of the screen reaches the dots made and those made after it.
+    row->setOpacity(100);
+    EXPECT_EQ(far->getOpacity(), 100);
+    EXPECT_EQ(engine::ui::findWidget(holder.get(), "dot_300")->getOpacity(), 100);
+    harness_.step(1.0f / 60);
+    EXPECT_EQ(row->getChildrenCount(), inView + 4);
 }
 
 TEST(NumberAfter, ReadsOnlyAPlainNumberFromOne) {
