@@ -195,6 +195,7 @@ private:
 }  // namespace
 
 void addPageDots(engine::Node& holder, size_t pages, const std::function<engine::Vec2(size_t n)>& at, int z, size_t shown) {
+    if (pages == 0) return;
     std::vector<engine::Vec2> places;
     places.reserve(pages);
     for (size_t n = 1; n <= pages; ++n) places.push_back(at(n));
