@@ -1422,10 +1422,13 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
             // tints); only an untinted one is kept as pixels for the renderer to copy itself.
             const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
             const bool inTarget = placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= tw && placed.y + placed.h <= th;
-            SDL_ScaleMode scale = SDL_ScaleModeNearest;
-            const bool nearest = SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest;
+            // Asked only of a stretch that may be kept.
+            const auto nearest = [t] {
+                SDL_ScaleMode scale = SDL_ScaleModeNearest;
+                return SDL_GetTextureScaleMode(t, &scale) == 0 && scale == SDL_ScaleModeNearest;
+            };
             const bool small = long(placed.w) * placed.h * kSmallStretchShare <= long(tw) * th;
-            if (!c.exact && unblended && target_ && software_ && nearest) {
+            if (!c.exact && unblended && target_ && software_ && nearest()) {
                 c.stretchKept =
                     white && blendsInPlace()
                         ? tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr
@@ -1435,7 +1438,7 @@ void Renderer::drawTexture(Texture& tex, const PixelRect& src, const Vec2 quad[4
             // A blended stretch inside the target that nothing clips: kept, blended by the
             // renderer itself when untinted (SDL scales first, then blends, the same way).
             if (!c.exact && !unblended && target_ && software_ && opaqueFast_ && inTarget && placed.w > 0 &&
-                placed.h > 0 && (clips_.empty() || contains(clips_.back(), placed)) && nearest && blendsInPlace()) {
+                placed.h > 0 && (clips_.empty() || contains(clips_.back(), placed)) && nearest() && blendsInPlace()) {
                 c.stretchKept =
                     white ? tex.stretchedPixels(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr
                           : tex.stretched(renderer_, src.x, src.y, src.w, src.h, placed.w, placed.h, small) != nullptr;

@@ -203,13 +203,12 @@ void addPageDots(engine::Node& holder, size_t pages, const std::function<engine:
 }
 
 void lightPageDot(engine::Node& holder, size_t count, size_t page) {
+    // Only addPageDots makes dots, on a row of its own (none for no page).
     for (const engine::NodePtr& child : holder.getChildren())
         if (auto* dots = dynamic_cast<PageDots*>(child.get())) {
             dots->light(count, page);
             return;
         }
-    for (size_t n = 1; n <= count; ++n)
-        setFrame(engine::ui::findWidget(&holder, "dot_" + std::to_string(n)), n == page ? kLitDot : kDarkDot);
 }
 
 engine::Node* addPageMarker(engine::Node& holder, engine::Vec2 at, int z) {
