@@ -235,6 +235,7 @@ PixelRect Renderer::reachOf(float x0, float y0, float x1, float y1) const {
 void Renderer::enqueue(Command& c) {
     c.clipped = !clips_.empty();
     if (c.clipped) c.clip = clips_.back();
+    c.outerClip = clips_.size() > 1 ? clips_[clips_.size() - 2] : PixelRect{};
     if (!software_) {
         // Elsewhere only a cover of the whole target is sure to the pixel.
         const int w = int(view_.device.width), h = int(view_.device.height);
@@ -839,17 +840,24 @@ bool Renderer::findShift(Shift& shift) const {
         const Command& c = queue_[at];
         const Command* from = nullptr;
         size_t fromAt = 0;
+        bool clipMoved = false;
         for (size_t j : unmatchedKept_) {
             const Command& k = keptDraws_[j];
             if (!k.exact || k.texId != c.texId || k.kind != c.kind || k.placed.w != c.placed.w ||
-                k.placed.h != c.placed.h || !std::equal(k.src, k.src + 4, c.src) || k.clipped != c.clipped ||
-                (k.clipped && !same(k.clip, c.clip)))
+                k.placed.h != c.placed.h || !std::equal(k.src, k.src + 4, c.src) || k.clipped != c.clipped)
+                continue;
+            // A clip of its own that moved with it (a name boxed in its list cell) tells how the
+            // list moved inside its clip; one on its own (a name on a picture flying by) does not.
+            const bool moves = k.clipped && !same(k.clip, c.clip);
+            if (moves && (empty(c.outerClip) || !same(k.outerClip, c.outerClip) ||
+                          !same(moved(k.clip, c.placed.x - k.placed.x, c.placed.y - k.placed.y), c.clip)))
                 continue;
             const size_t apart = j > at ? j - at : at - j;
             const size_t fromApart = fromAt > at ? fromAt - at : at - fromAt;
             if (!from || apart < fromApart) {
                 from = &k;
                 fromAt = j;
+                clipMoved = moves;
             }
         }
         if (!from) continue;
@@ -857,7 +865,7 @@ bool Renderer::findShift(Shift& shift) const {
         s.dx = c.placed.x - from->placed.x;
         s.dy = c.placed.y - from->placed.y;
         // The layer moves inside the clip it is drawn in (a list), or over the whole target.
-        s.area = c.clipped ? intersection(c.clip, whole) : whole;
+        s.area = c.clipped ? intersection(clipMoved ? c.outerClip : c.clip, whole) : whole;
         if ((s.dx == 0 && s.dy == 0) || std::abs(s.dx) >= s.area.w || std::abs(s.dy) >= s.area.h) continue;
         auto v = std::find_if(votes.begin(), votes.end(), [&](const Vote& o) {
             return o.shift.dx == s.dx && o.shift.dy == s.dy && same(o.shift.area, s.area);

@@ -126,6 +126,9 @@ private:
         bool flipV = false;
         bool stretchKept = false;  // a stretch inside the target, drawn from the picture's kept one
         PixelRect clip;
+        // The clip it was drawn in before its own innermost one (w == 0 with a single clip: the
+        // target), to tell a list that moves clips of its own along with it.
+        PixelRect outerClip;
         // The picture drawn: the pointers are used only while queued, the id to compare frames.
         Texture* tex = nullptr;
         SDL_Texture* sdlTex = nullptr;

@@ -92,7 +92,7 @@ Script Script::parse(const std::string& text, std::string* error) {
         Step st{toks[0], {toks.begin() + 1, toks.end()}, number};
         const std::string& v = st.verb;
         size_t n = st.args.size();
-        bool valid = (v == "wait" && n == 1) || (v == "tap" && (n == 1 || n == 2)) ||
+        bool valid = ((v == "wait" || v == "gone") && n == 1) || (v == "tap" && (n == 1 || n == 2)) ||
                      (v == "drag" && (n == 2 || n == 4)) || (v == "type" && n >= 1) || (v == "clear" && n == 1) || (v == "back" && n == 0) ||
                      (v == "screenshot" && n == 1) || (v == "dump" && n == 1);
         if (!valid) {
@@ -146,7 +146,7 @@ bool Script::update(float dt, Renderer* renderer) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return true;
             }
-            log("script: line " + std::to_string(s.line) + ": no node at " + s.args[0]);
+            log("script: line " + std::to_string(s.line) + (s.verb == "gone" ? ": still a node at " : ": no node at ") + s.args[0]);
             r = Result::Failed;
         }
         waitingSince_ = 0;
@@ -167,6 +167,8 @@ Script::Result Script::runStep(const Step& s, Renderer* renderer) {
         waitLeft_ = std::stod(a[0]);
         return Result::Done;
     }
+    if (s.verb == "gone")
+        return findNodeByPath(Director::instance().getRunningScene(), a[0]) ? Result::NotYet : Result::Done;
     if (s.verb == "tap") {
         Vec2 p;
         if (a.size() == 2) {

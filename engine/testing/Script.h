@@ -1,11 +1,12 @@
 // A plain-text list of steps driven against the live client, one step at a time between frames:
-//   wait SECONDS | wait PATH | tap PATH | tap X Y | drag PATH PATH | drag X1 Y1 X2 Y2 | type PATH TEXT...
-//   clear PATH | back | screenshot FILE | dump FILE
+//   wait SECONDS | wait PATH | gone PATH | tap PATH | tap X Y | drag PATH PATH | drag X1 Y1 X2 Y2
+//   type PATH TEXT... | clear PATH | back | screenshot FILE | dump FILE
 // `type` adds to what the box holds (a saved account name, say); `clear` empties it first.
 // PATH is a '/'-separated list of node names; a token holding blanks goes in double quotes.
 // Lines starting with '#' are comments. A step naming a node that is not there yet (a reply still
 // on its way) waits for it, frame after frame, until five seconds of real time and thirty of the
-// clock have both gone by; `wait PATH` only waits for the node.
+// clock have both gone by; `wait PATH` only waits for the node, and `gone PATH` waits, as long,
+// until no node is there (a wait spinner, which takes every touch while it shows).
 #pragma once
 
 #include <string>

@@ -43,13 +43,39 @@ TEST(Script, ParsesStepsAndQuotedNames) {
 }
 
 TEST(Script, BadLinesAreRefusedWithTheirNumber) {
-    for (const char* text : {"wait\n", "wait 1 2\n", "jump 3\n", "tap \"open\n", "drag a\n", "clear\n", "clear a b\n"}) {
+    for (const char* text : {"wait\n", "wait 1 2\n", "gone\n", "gone a b\n", "jump 3\n", "tap \"open\n", "drag a\n", "clear\n", "clear a b\n"}) {
         std::string err;
         Script s = Script::parse(std::string("back\n") + text, &err);
         EXPECT_TRUE(s.steps().empty()) << text;
         EXPECT_NE(err.find("line 2"), std::string::npos) << text;
     }
 }
+// A tap after `gone` waits while the spinner shows, and goes once it is gone.
+TEST(Script, GoneWaitsUntilTheNodeIsNoLongerThere) {
+    Harness harness;
+    auto scene = Scene::create();
+    auto spinner = Node::create();
+    spinner->setName("loading");
+    scene->addChild(spinner);
+    harness.runScene(scene);
+    std::string err;
+    Script script = Script::parse("gone loading\nwait 0.5\n", &err);
+    ASSERT_EQ(err, "");
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(script.update(1.0f / 60, nullptr));
+        harness.step(1.0f / 60);
+    }
+    EXPECT_FALSE(script.done());
+    spinner->removeFromParent();
+    int frames = 0;
+    while (script.update(1.0f / 60, nullptr) && frames < 100) {
+        harness.step(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_NEAR(frames, 30, 2);  // the half second after it went, not the time it showed
+}
+
 // A box the client filled in (a saved account name): typing adds to it, clearing replaces it.
 TEST(Script, TypeAddsToTheBoxAndClearEmptiesItFirst) {
     struct Case {

@@ -481,6 +481,54 @@ TEST_P(FlatTownTest, LeavesThePixelsTheWholeFrameMakes) {
 INSTANTIATE_TEST_SUITE_P(Scenes, FlatTownTest, ::testing::ValuesIn(kTownCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A sideways strip of stand-in pictures, as a shop shows its goods: each a box with its name
+// clipped to the box, and a flat price tag, over a flat framed backdrop that stays still. Only
+// the names differ from the last frame where they are, and their clips move with them inside the
+// strip's: the kept pixels move. A name cut by the strip's edge is drawn again.
+struct Stall {
+    ScenePtr scene = Scene::create();
+    std::shared_ptr<ui::ListView> strip = ui::ListView::create();
+
+    Stall() {
+        scene->addChild(LayerColor::create(Color4B(60, 40, 30, 255), 1136, 768));
+        auto backdrop = Sprite::createWithTexture(framed(900, 200, 0xFFC8B478, 0xFF5A3C28));
+        backdrop->setPosition(Vec2(568, 250));
+        scene->addChild(backdrop);
+        strip->setDirection(ui::ScrollView::Direction::Horizontal);
+        strip->setContentSize({820, 140});
+        strip->setPosition(Vec2(158, 178));
+        for (int i = 0; i < 24; ++i) {
+            auto item = Node::create();
+            item->setContentSize({135, 140});
+            auto goods = Sprite::create("stall_goods_" + std::to_string(i) + ".png");
+            goods->setPosition(Vec2(67, 80));
+            item->addChild(goods);
+            auto tag = Sprite::createWithTexture(framed(80, 24, 0xFFFFFFFF, 0xFF3050A0));
+            tag->setPosition(Vec2(67, 20));
+            item->addChild(tag);
+            strip->pushBackCustomItem(item);
+        }
+        strip->doLayout();
+        scene->addChild(strip);
+    }
+    void drag(float by) { strip->setInnerContainerPosition(strip->getInnerContainerPosition() + Vec2(by, 0)); }
+};
+
+using StallChange = MoveStep<Stall>;
+
+TEST(ShiftedScrolling, AStripOfStandInPicturesMovesItsKeptPixels) {
+    Stall s;
+    const std::vector<StallChange> changes = {
+        {"left", [](Stall& s) { s.drag(-14); }, 0.02, Vec2(-14, 0)},
+        {"left again", [](Stall& s) { s.drag(-13); }, 0.02, Vec2(-13, 0)},
+        {"by a fraction", [](Stall& s) { s.drag(-13.6f); }, 0.05, std::nullopt},
+        {"a name cut at each edge", [](Stall& s) { s.drag(-40); }, 0.05, std::nullopt},
+        {"right", [](Stall& s) { s.drag(9); }, 0.05, std::nullopt},
+        {"still", [](Stall&) {}, 0, Vec2(0, 0)},
+    };
+    expectSameAsWhole(s, changes);
+}
+
 // Shifting off, the same moves are drawn whole or in changed areas, never moved.
 TEST(ShiftedScrolling, OffItNeverMoves) {
     Harness h;

@@ -24,15 +24,17 @@ TEST(SampleWorld, TheGiftButtonOpensTheStarChestsOnAStageMapAndTheRegionGiftOnAR
     fs::create_directories(dir);
     auto dump = [&dir](const char* name) { return "dump " + (dir / name).string() + "\n"; };
     // menus_4 leads to the furthest stage map (region 5, scene 5), whose tiers are all claimable;
-    // the HUD's items come up hidden there, and x_but shows them with the gift button.
+    // the HUD's items come up hidden there, and x_but shows them with the gift button. Showing
+    // them asks for the notices under the wait spinner, and each claim asks under it too: a tap
+    // waits for it to go, as a player would, on a slow machine too.
     const std::string steps = std::string("type account veteran9\ntype password secret12\ntap login_btn\ntap enter_btn\n")
         + "wait HeroInfoLayer\nwait 2\ntap RedPacketLayer/close_btn\nwait 1\ntap boss_prompt/close_btn\nwait 1\n"
-        + "tap menus_4\nwait GkMapLayer\nwait 1\ntap x_but\nwait 1\ntap cleanGk_Gift\nwait GkStarGiftDialog\nwait 1\n" + dump("stars.txt")
-        + "tap GkStarGiftDialog/tier_btn\nwait 2\ntap GkStarGiftDialog/close_btn\nwait 1\n"
+        + "tap menus_4\nwait GkMapLayer\nwait 1\ntap x_but\nwait 1\ngone loading\ntap cleanGk_Gift\nwait GkStarGiftDialog\nwait 1\n" + dump("stars.txt")
+        + "tap GkStarGiftDialog/tier_btn\nwait 2\ngone loading\ntap GkStarGiftDialog/close_btn\nwait 1\n"
         + "tap cleanGk_Gift\nwait GkStarGiftDialog\nwait 1\n" + dump("stars_again.txt")
         + "tap GkStarGiftDialog/close_btn\nwait 1\n"
         + "tap back_btn\nwait ForceMapLayer\nwait 1\ntap cleanGk_Gift\nwait ForceGiftDialog\nwait 1\n" + dump("gift.txt")
-        + "tap ForceGiftDialog/get_btn\nwait 2\ntap ForceGiftDialog/close_btn\nwait 1\n"
+        + "tap ForceGiftDialog/get_btn\nwait 2\ngone loading\ntap ForceGiftDialog/close_btn\nwait 1\n"
         + "tap cleanGk_Gift\nwait ForceGiftDialog\nwait 1\n" + dump("gift_again.txt");
     const int rc = sampleworld::run(dir, steps, 90);
     const std::string out = readAll(dir / "out.txt");
