@@ -3,6 +3,7 @@
 #include "base/PopScreen.h"
 #include "base/SceneKit.h"
 #include "commonData/StringTable.h"
+#include "engine/base/FreeAside.h"
 #include "engine/ui/ListView.h"
 #include "guide/GuideTables.h"
 #include "tool/CommonTool.h"
@@ -50,6 +51,11 @@ void drawKind(engine::Node* node, const json& type) {
 }  // namespace
 
 const std::vector<std::string> CrossServerStoreLayer::kWidgets = widgetList();
+
+// A long store's data goes on the worker: closing does not wait for it.
+CrossServerStoreLayer::~CrossServerStoreLayer() {
+    engine::freeAside(std::move(data_));
+}
 
 void CrossServerStoreLayer::init() {
     data_ = kit::cachedRecord(kFiles.cacheKey);

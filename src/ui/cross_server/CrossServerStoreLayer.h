@@ -16,6 +16,7 @@ public:
     static inline const kit::RowKind kCell = {"cross_server/kfsc_cell.json", {"kind_img"}, "item_"};
     static constexpr int kLogRows = 4;
     static const std::vector<std::string> kWidgets;
+    ~CrossServerStoreLayer() override;
     const char* typeName() const override { return "CrossServerStoreLayer"; }
 
     void onEnter() override;
