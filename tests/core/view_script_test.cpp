@@ -50,7 +50,8 @@ TEST(Script, BadLinesAreRefusedWithTheirNumber) {
         EXPECT_NE(err.find("line 2"), std::string::npos) << text;
     }
 }
-// A tap after `gone` waits while the spinner shows, and goes once it is gone.
+
+// `gone` holds the script while the node shows; the next step starts once it is gone.
 TEST(Script, GoneWaitsUntilTheNodeIsNoLongerThere) {
     Harness harness;
     auto scene = Scene::create();
